@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+
+#include "platform/core/core.h"
+
+namespace {
+
+using numbers::NOT_SET;
+using testing::ElementsAre;
+
+TEST(Numbers, RealsBecomeIntegersTowardsZeroAndWrap) {
+    const std::pair<double, int> cases[] = {{2.9, 2},     {-2.9, -2},        {2147483648.0, -2147483647 - 1},
+                                            {NOT_SET, 0}, {4294967297.5, 1}, {numbers::INFINITE, 0}};
+    for (const auto& [real, integer] : cases) EXPECT_EQ(numbers::toInt32(real), integer) << real;
+    EXPECT_EQ(numbers::toUint32(-1), 4294967295U);
+}
+
+TEST(Numbers, HalvesRoundUpAndNaNPropagates) {
+    EXPECT_EQ(numbers::round(2.5), 3);
+    EXPECT_EQ(numbers::round(-2.5), -2);
+    EXPECT_EQ(numbers::round(0.49999999999999994), 0);
+    for (const double result :
+         {numbers::min(NOT_SET, 1), numbers::min(1, NOT_SET), numbers::max(NOT_SET, 1), numbers::max(1, NOT_SET)}) {
+        EXPECT_TRUE(std::isnan(result));
+    }
+}
+
+TEST(Numbers, PrintAsTheShortestRoundTrip) {
+    const std::pair<double, std::string> cases[] = {{5, "5"},
+                                                    {-0.0, "0"},
+                                                    {-12.5, "-12.5"},
+                                                    {0.1 + 0.2, "0.30000000000000004"},
+                                                    {1e-6, "0.000001"},
+                                                    {1.5e-7, "1.5e-7"},
+                                                    {1e20, "100000000000000000000"},
+                                                    {1e21, "1e+21"},
+                                                    {NOT_SET, "NaN"}};
+    for (const auto& [real, printed] : cases) EXPECT_EQ(numbers::toText(real), printed);
+    EXPECT_EQ(numbers::toFixed(2.5, 0), "3");
+    EXPECT_EQ(numbers::toFixed(-0.001, 2), "0.00");
+}
+
+TEST(Numbers, AreReadLeniently) {
+    const std::pair<std::string, double> cases[] = {{" 12 ", 12},      {"", 0},          {"-.5", -0.5},
+                                                    {"+1e3", 1000},    {"0x1F", 31},     {"-", NOT_SET},
+                                                    {"12px", NOT_SET}, {"nan", NOT_SET}, {"1e999", numbers::INFINITE}};
+    for (const auto& [written, real] : cases) EXPECT_TRUE(numbers::same(numbers::fromText(written), real)) << written;
+    EXPECT_EQ(numbers::parseFloat("1.5px"), 1.5);
+    EXPECT_EQ(numbers::parseInt("-17.9"), -17);
+}
+
+TEST(Text, WorksByCodePoint) {
+    EXPECT_THAT(text::split("a,,b,", ","), ElementsAre("a", "", "b", ""));
+    EXPECT_THAT(text::split("α+β", ""), ElementsAre("α", "+", "β"));
+    EXPECT_EQ(text::toUpper("żółć αβ"), "ŻÓŁĆ ΑΒ");
+    EXPECT_EQ(text::toCodePoints("a\xE2\x82"), U"a\uFFFD");
+    EXPECT_EQ(text::percentEncode("a b&ü#"), "a%20b%26%C3%BC%23");
+}
+
+TEST(OrderedMap, KeepsInsertionOrderThroughChanges) {
+    OrderedMap<std::string, int> map{{"z", 1}, {"a", 2}, {"m", 3}};
+    map.set("z", 4);
+    map.erase("a");
+    map["a"] = 5;
+    EXPECT_THAT(map.keys(), ElementsAre("z", "m", "a"));
+    EXPECT_THAT(map.values(), ElementsAre(4, 3, 5));
+    EXPECT_EQ(map.get("m"), 3);
+}
+
+}  // namespace
