@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace runtime {
+
+/// Raw bytes.
+using Bytes = std::string;
+
+/// A file or folder in the read-only application package or in the application's storage.
+/// No path leaves its root: one that is absolute or has a ".." part does not exist and cannot be written.
+class File {
+public:
+    enum class Root { Package, Storage };
+
+    static File inPackage(std::string path) { return {Root::Package, std::move(path)}; }
+    static File inStorage(std::string path) { return {Root::Storage, std::move(path)}; }
+    /// The file of an "app:/" or "app-storage:/" location.
+    static std::optional<File> fromUrl(std::string_view url);
+
+    /// Whether a path stays below the folder it is resolved in.
+    static bool isContainedPath(std::string_view path);
+    /// Moves a root. They start as QUORBITS_PACKAGE_DIR (else "package" beside the program) and
+    /// QUORBITS_STORAGE_DIR (else "quorbits/storage" in the user's data folder).
+    static void setRoot(Root root, std::filesystem::path folder);
+
+    Root root() const { return root_; }
+    /// Relative to the root, folders separated by "/".
+    const std::string& path() const { return path_; }
+    /// The last part of the path.
+    std::string name() const;
+    std::string url() const;
+    /// For libraries that open files themselves; empty for a path that would leave its root.
+    std::filesystem::path nativePath() const;
+    File resolve(std::string_view relativePath) const;
+
+    bool exists() const;
+    bool isFolder() const;
+    /// A folder's entries, sorted by name.
+    std::vector<File> list() const;
+    std::optional<Bytes> read() const;
+
+    /// Replaces the file atomically, creating its folders. Like all changes, it fails in the package.
+    bool write(std::string_view bytes) const;
+    bool moveTo(const File& target) const;
+    bool makeParentFolders() const;
+    /// Deletes a file or an empty folder; true if there was one.
+    bool remove() const;
+
+    bool operator==(const File&) const = default;
+
+private:
+    File(Root root, std::string path) : root_(root), path_(std::move(path)) {}
+    bool isWritable() const;
+
+    Root root_;
+    std::string path_;
+};
+
+}  // namespace runtime

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/core.h"
+#include "platform/runtime/input.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace runtime {
+
+/// The application's one window and its OpenGL ES 3 context, which has a depth and a stencil buffer. It feeds `input()`
+/// and the activation events. Until it is opened it only has a size, which is enough for laying things out.
+class Window {
+public:
+    static constexpr int DEFAULT_WIDTH = 1280;
+    static constexpr int DEFAULT_HEIGHT = 720;
+
+    ~Window();
+
+    /// Shows the window at its present size; does nothing more when it is open. False if there is no display.
+    bool open(const std::string& title = "Quorbits");
+    bool isOpen() const { return window_ != nullptr; }
+
+    /// Opens the window if need be, and makes a context current unless one is. False if the driver offers none.
+    bool createContext();
+    /// Everything on the GPU is lost with it.
+    void destroyContext();
+    bool hasContext() const { return context_ != nullptr; }
+    /// Shows the frame that has been drawn.
+    void present();
+
+    /// In pixels.
+    int width() const { return width_; }
+    int height() const { return height_; }
+    /// Keeps the context, and raises `resized` on a change.
+    void resize(int width, int height);
+
+    void minimize();
+    /// Keeps the screen from dimming and locking.
+    void keepAwake();
+
+    /// Why `open` or `createContext` last failed.
+    const std::string& lastError() const { return lastError_; }
+
+    Event<> resized;
+
+private:
+    class EventPump;
+
+    bool fail();
+    bool createSurface(const std::string& title, int width, int height);
+    void handle(const SDL_Event& event);
+    void handleWindowChange(int change);
+    void movePointer(PointerEvent::Phase phase, int x, int y) const;
+    void readSize();
+    void setSize(int width, int height);
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    Ref<EventPump> pump_;
+    int width_ = DEFAULT_WIDTH;
+    int height_ = DEFAULT_HEIGHT;
+    std::string lastError_;
+};
+
+/// Between tests the window and its context stay, since they are slow to make; size and listeners are reset.
+Window& window();
+
+}  // namespace runtime

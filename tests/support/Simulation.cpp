@@ -1,0 +1,161 @@
+#include "support/Simulation.h"
+
+#include <fstream>
+#include <thread>
+
+#include "platform/runtime/Device.h"
+#include "platform/runtime/EventLoop.h"
+#include "platform/runtime/File.h"
+#include "platform/runtime/loop.h"
+
+namespace support {
+namespace {
+
+namespace fs = std::filesystem;
+namespace loop = runtime::loop;
+using namespace std::chrono_literals;
+using RealClock = std::chrono::steady_clock;
+
+/// An endless chain of immediate timeouts must not stop time.
+constexpr int MAX_TURNS_PER_MOMENT = 1000;
+/// Nor must an endless chain of transfers hang a test.
+constexpr auto REAL_TIME_LIMIT = 300s;
+constexpr auto POLL_PERIOD = 200us;
+
+fs::path makeTempFolder() {
+    std::string pattern = fs::temp_directory_path() / "quorbits-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("Unable to make a temporary folder.");
+    return pattern;
+}
+
+void writeFile(const fs::path& path, std::string_view bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+runtime::Clock::Duration toDuration(double ms) {
+    return runtime::Clock::Duration(std::llround(ms * 1000));
+}
+
+Callback<std::string> appendTo(std::vector<std::string>& lines) {
+    return unowned([&lines](const std::string& line) { lines.push_back(line); });
+}
+
+}  // namespace
+
+Simulation::Simulation() : folder_(makeTempFolder()) {
+    runtime::setClock(&clock);
+    runtime::File::setRoot(runtime::File::Root::Package, folder_ / "package");
+    runtime::File::setRoot(runtime::File::Root::Storage, folder_ / "storage");
+    runtime::seedRandom(1);
+    boot();
+}
+
+Simulation::~Simulation() {
+    core::resetStatics();
+    runtime::setClock(nullptr);
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+}
+
+void Simulation::advance(double ms) {
+    runTo(clock.time + toDuration(ms), true);
+}
+
+void Simulation::skip(double ms) {
+    runTo(clock.time + toDuration(ms), false);
+    runTo(clock.time, true);
+}
+
+void Simulation::frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        if (!runtime::isActive()) throw std::logic_error("There are no frames in the background.");
+        runTo(loop::nextFrameDue(), true);
+    }
+}
+
+bool Simulation::runUntil(const std::function<bool()>& condition, double limitMs) {
+    const Duration end = clock.time + toDuration(limitMs);
+    const RealTime deadline = RealClock::now() + REAL_TIME_LIMIT;
+    lastNews_ = RealClock::now();
+    while (!awaitTransfers(condition, deadline)) {
+        if (clock.time >= end || RealClock::now() > deadline) return false;
+        clock.time = nextStop(end, true);
+        if (loop::turn()) lastNews_ = RealClock::now();
+        loop::frameIfDue();
+    }
+    return true;
+}
+
+void Simulation::finishTransfers() {
+    lastNews_ = RealClock::now();
+    awaitTransfers([] { return false; }, RealClock::now() + REAL_TIME_LIMIT);
+}
+
+void Simulation::restart() {
+    clock.wallTimeAtStart = clock.wallTime();
+    clock.time = {};
+    boot();
+}
+
+void Simulation::writePackageFile(const std::string& path, std::string_view bytes) const {
+    writeFile(folder_ / "package" / path, bytes);
+}
+
+void Simulation::writeStorageFile(const std::string& path, std::string_view bytes) const {
+    writeFile(folder_ / "storage" / path, bytes);
+}
+
+void Simulation::boot() {
+    core::resetStatics();
+    runtime::Device& device = runtime::device();
+    device.preferredLanguages = {"en-US"};
+    device.debugOutput = appendTo(traces);
+    device.warningOutput = appendTo(platformWarnings);
+    device.openUrl = appendTo(openedUrls);
+}
+
+void Simulation::runTo(Duration end, bool withFrames) {
+    while (true) {
+        runDueWork();
+        if (withFrames) loop::frameIfDue();
+        if (clock.time >= end) return;
+        clock.time = nextStop(end, withFrames);
+    }
+}
+
+void Simulation::runDueWork() {
+    for (int turn = 0; turn < MAX_TURNS_PER_MOMENT; ++turn) {
+        loop::turn();
+        if (loop::nextTimerDue().value_or(Duration::max()) > clock.time) return;
+    }
+}
+
+Simulation::Duration Simulation::nextStop(Duration end, bool withFrames) const {
+    Duration stop = loop::nextTimerDue().value_or(end);
+    if (withFrames && runtime::isActive()) stop = std::min(stop, loop::nextFrameDue());
+    return std::min(stop > clock.time ? stop : clock.time + 1ms, end);
+}
+
+/// Does all that can be done without time passing, and returns whether the condition came to hold.
+bool Simulation::awaitTransfers(const std::function<bool()>& condition, RealTime deadline) {
+    int turnsWithoutNews = 0;
+    while (!condition()) {
+        const RealTime realNow = RealClock::now();
+        const bool busy = loop::sourcesBusy();
+        if (!busy) lastNews_ = realNow;
+        const bool timerDue = loop::nextTimerDue().value_or(Duration::max()) <= clock.time;
+        const bool hasWork = timerDue && ++turnsWithoutNews < MAX_TURNS_PER_MOMENT;
+        const bool isWaiting = busy && realNow - lastNews_ < transferPatience;
+        if (realNow > deadline || !(hasWork || isWaiting)) return false;
+
+        if (loop::turn()) {
+            lastNews_ = RealClock::now();
+        } else if (!hasWork) {
+            std::this_thread::sleep_for(POLL_PERIOD);
+        }
+    }
+    return true;
+}
+
+}  // namespace support
