@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/display/Container.h"
+#include "platform/display/Touch.h"
+
+namespace gpu {
+class Context;
+}
+namespace runtime {
+struct KeyEvent;
+struct PointerEvent;
+}  // namespace runtime
+
+namespace display {
+
+class Renderer;
+
+/// The root of the display list, measured in points and shown in a view port of the window. It has no loop of its
+/// own: its owner calls `nextFrame` after the 3D scene has been drawn. It starts out stopped.
+/// `setTouchable(false)` on the stage keeps new touches from everything; a touch that hits nothing goes to the stage.
+class Stage final : public Container {
+public:
+    /// The stage that was made last, until it is disposed.
+    static Stage* current();
+
+    /// The view port starts out at one pixel to the point.
+    Stage(double width, double height);
+    ~Stage() override;
+    void dispose() override;
+
+    double stageWidth() const { return size_.x; }
+    double stageHeight() const { return size_.y; }
+    /// Raises `onResize` if the size changes.
+    void setStageSize(double width, double height);
+    /// In the window's pixels.
+    const Rect& viewPort() const { return viewPort_; }
+    void setViewPort(const Rect& viewPort) { viewPort_ = viewPort; }
+    /// Pixels to a point.
+    double contentScale() const { return viewPort_.width / size_.x; }
+    double pointsPerInch() const;
+
+    /// While it is started the stage follows the runtime's pointers and keys. Stopping it cancels running touches.
+    void start();
+    void stop();
+    bool isStarted() const { return started_; }
+
+    /// Advances by the time since the last call and draws. Without a context it only advances.
+    void nextFrame(gpu::Context* context);
+    /// Runs the frame scheduler, `onEnterFrame` and `onValidate`, unless the stage is stopped. Needs no GPU.
+    void advance(double seconds);
+    /// Draws over whatever the back buffer holds; the caller clears and presents.
+    void draw(gpu::Context& context);
+    /// The draw calls of the last `draw`.
+    int drawCount() const { return drawCount_; }
+    /// The seconds that the stage has been advanced by.
+    double time() const { return time_; }
+
+    /// Reports a finger at a point of the stage, and delivers the event at once.
+    void touch(int id, TouchPhase phase, Point position, double pressure = 1);
+
+    Rect localBounds() const override { return {0, 0, size_.x, size_.y}; }
+    DisplayObject* hitTest(Point point) override;
+
+    Event<> onResize;
+    /// With the seconds since the last frame.
+    Event<double> onEnterFrame;
+    /// The last step of a frame before it is drawn, in which controls lay themselves out.
+    Event<> onValidate;
+    Event<runtime::KeyEvent&> onKeyDown;
+
+protected:
+    void constructed() override;
+
+private:
+    void followPointer(const runtime::PointerEvent& event);
+    void forwardKey(runtime::KeyEvent& event);
+    Touch* findTouch(int id);
+    void deliver(Touch& touch);
+    void cancelTouch(Touch& touch);
+
+    Point size_;
+    Rect viewPort_;
+    bool started_ = false;
+    double time_ = 0;
+    double lastFrameAt_ = 0;
+    int drawCount_ = 0;
+    std::vector<Touch> touches_;
+    Ref<Renderer> renderer_;
+};
+
+}  // namespace display

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gpu {
+
+/// A picture in main memory: RGBA bytes with straight alpha, top row first.
+class Bitmap {
+public:
+    static constexpr int CHANNELS = 4;
+    static constexpr int MAX_SIDE = 8192;
+
+    Bitmap() = default;
+    Bitmap(int width, int height, std::uint32_t argb = 0);
+
+    /// Reads a PNG, a JPEG or a texture page. Damaged bytes give nothing.
+    static std::optional<Bitmap> decode(std::string_view bytes);
+    bool savePng(const std::string& path) const;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::uint8_t* data() const { return bytes_.data(); }
+    std::uint8_t* data() { return bytes_.data(); }
+
+    /// 0xAARRGGBB. Pixels outside the picture read as 0 and ignore writes.
+    std::uint32_t pixel(int x, int y) const;
+    void setPixel(int x, int y, std::uint32_t argb);
+    void fill(std::uint32_t argb);
+
+    /// A copy of another size, each pixel of which is the average of those it covers.
+    Bitmap resized(int width, int height) const;
+    /// Multiplies the colours by their alpha.
+    void premultiply();
+
+    bool operator==(const Bitmap&) const = default;
+
+private:
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    std::size_t offsetOf(int x, int y) const { return (static_cast<std::size_t>(y) * width_ + x) * CHANNELS; }
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint8_t> bytes_;
+};
+
+}  // namespace gpu
