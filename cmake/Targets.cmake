@@ -10,6 +10,11 @@ target_precompile_headers(precompiled PRIVATE
     <span> <sstream> <stdexcept> <string> <string_view> <tuple> <typeindex> <unordered_map> <unordered_set>
     <utility> <variant> <vector> <fmt/format.h>)
 
+# The compiled header embeds the checkout's path, so ccache is given this file to hash in its place. The flags and the
+# system headers behind it are hashed anyway.
+get_target_property(precompiled_headers precompiled PRECOMPILE_HEADERS)
+file(CONFIGURE OUTPUT CMakeFiles/precompiled.dir/cmake_pch.hxx.pch.sum CONTENT "${precompiled_headers}")
+
 function(quorbits_settings target)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)
     target_link_libraries(${target} PUBLIC fmt::fmt)
