@@ -1,0 +1,177 @@
+#include "domain/codec.h"
+
+#include <fmt/format.h>
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+#include <google/protobuf/unknown_field_set.h>
+
+#include <bit>
+#include <memory>
+
+namespace domain {
+namespace {
+
+using google::protobuf::EnumDescriptor;
+using google::protobuf::EnumValueDescriptor;
+using google::protobuf::FieldDescriptor;
+
+// Reflection moves an unlisted number of a proto2 enumeration among the unknown fields, where the accessor would read
+// "absent". Only a descriptor made for that number gets it into the field, and the library keeps the function that
+// makes one private. An explicit instantiation may name a private member, which is how it is reached here.
+const EnumValueDescriptor* enumValue(const EnumDescriptor& type, int number);
+
+template <const EnumValueDescriptor* (EnumDescriptor::*find)(int) const>
+struct OpenEnumerations {
+    friend const EnumValueDescriptor* enumValue(const EnumDescriptor& type, int number) { return (type.*find)(number); }
+};
+template struct OpenEnumerations<&EnumDescriptor::FindValueByNumberCreatingIfUnknown>;
+
+enum WireType { VARINT = 0, FIXED64 = 1, LENGTH_DELIMITED = 2, FIXED32 = 5 };
+constexpr int WIRE_TYPE_BITS = 3;
+
+[[noreturn]] void fail(std::string_view what) {
+    throw DecodeError(fmt::format("Bad data format: {}.", what));
+}
+
+/// Takes wire values off the front of a run of bytes.
+class Input {
+public:
+    explicit Input(std::string_view bytes) : rest_(bytes) {}
+
+    bool atEnd() const { return rest_.empty(); }
+
+    uint64_t varint() {
+        uint64_t value = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            const auto byte = static_cast<uint8_t>(take(1).front());
+            value |= uint64_t{byte & 0x7Fu} << shift;
+            if ((byte & 0x80) == 0) return value;
+        }
+        fail("a number is too long");
+    }
+
+    template <class Word>
+    Word fixed() {
+        Word value = 0;
+        int shift = 0;
+        for (const char byte : take(sizeof(Word))) {
+            value |= Word{static_cast<uint8_t>(byte)} << shift;
+            shift += 8;
+        }
+        return value;
+    }
+
+    std::string_view delimited() { return take(varint()); }
+
+private:
+    std::string_view take(uint64_t size) {
+        if (size > rest_.size()) fail("the input ends inside a value");
+        const std::string_view taken = rest_.substr(0, size);
+        rest_.remove_prefix(size);
+        return taken;
+    }
+
+    std::string_view rest_;
+};
+
+void readUnknown(Input& input, int number, uint64_t wireType, google::protobuf::UnknownFieldSet& fields) {
+    switch (wireType) {
+        case VARINT: return fields.AddVarint(number, input.varint());
+        case FIXED64: return fields.AddFixed64(number, input.fixed<uint64_t>());
+        case LENGTH_DELIMITED: return fields.AddLengthDelimited(number, std::string(input.delimited()));
+        case FIXED32: return fields.AddFixed32(number, input.fixed<uint32_t>());
+        default: fail(fmt::format("field {} has the invalid wire type {}", number, wireType));
+    }
+}
+
+/// Only strings and messages are ever repeated.
+void readElement(Input& input, ProtoMessage& message, const FieldDescriptor* field) {
+    const auto& access = *message.GetReflection();
+    const std::string_view bytes = input.delimited();
+    if (field->type() == FieldDescriptor::TYPE_STRING) return access.AddString(&message, field, std::string(bytes));
+    decode(bytes, *access.AddMessage(&message, field));
+}
+
+void readSingular(Input& input, ProtoMessage& message, const FieldDescriptor* field) {
+    const auto& access = *message.GetReflection();
+    if (access.HasField(message, field))
+        fail(fmt::format("{}.{} cannot be set twice", field->containing_type()->name(), field->json_name()));
+
+    switch (field->type()) {
+        case FieldDescriptor::TYPE_BOOL: return access.SetBool(&message, field, input.varint() != 0);
+        case FieldDescriptor::TYPE_INT32: return access.SetInt32(&message, field, static_cast<int32_t>(input.varint()));
+        case FieldDescriptor::TYPE_UINT32:
+            return access.SetUInt32(&message, field, static_cast<uint32_t>(input.varint()));
+        case FieldDescriptor::TYPE_UINT64: return access.SetUInt64(&message, field, input.varint());
+        case FieldDescriptor::TYPE_DOUBLE:
+            return access.SetDouble(&message, field, std::bit_cast<double>(input.fixed<uint64_t>()));
+        case FieldDescriptor::TYPE_ENUM:
+            return access.SetEnum(&message, field, enumValue(*field->enum_type(), static_cast<int>(input.varint())));
+        case FieldDescriptor::TYPE_STRING: return access.SetString(&message, field, std::string(input.delimited()));
+        case FieldDescriptor::TYPE_MESSAGE: return decode(input.delimited(), *access.MutableMessage(&message, field));
+        default: throw std::logic_error("The protocol has no fields of the type of " + field->full_name());
+    }
+}
+
+void setToInitialValue(ProtoMessage& message, const FieldDescriptor* field) {
+    const auto& access = *message.GetReflection();
+    switch (field->cpp_type()) {
+        case FieldDescriptor::CPPTYPE_BOOL: return access.SetBool(&message, field, false);
+        case FieldDescriptor::CPPTYPE_INT32: return access.SetInt32(&message, field, 0);
+        case FieldDescriptor::CPPTYPE_UINT32: return access.SetUInt32(&message, field, 0);
+        case FieldDescriptor::CPPTYPE_UINT64: return access.SetUInt64(&message, field, 0);
+        case FieldDescriptor::CPPTYPE_DOUBLE: return access.SetDouble(&message, field, field->default_value_double());
+        case FieldDescriptor::CPPTYPE_ENUM: return access.SetEnum(&message, field, enumValue(*field->enum_type(), 0));
+        case FieldDescriptor::CPPTYPE_STRING: return access.SetString(&message, field, "");
+        default: access.MutableMessage(&message, field);
+    }
+}
+
+void completeRequiredFields(ProtoMessage& message) {
+    const auto& access = *message.GetReflection();
+    const auto& type = *message.GetDescriptor();
+    for (int index = 0; index < type.field_count(); ++index) {
+        const FieldDescriptor* field = type.field(index);
+        if (field->is_required() && !access.HasField(message, field)) setToInitialValue(message, field);
+        if (!field->message_type()) continue;
+
+        if (field->is_repeated()) {
+            for (int element = 0; element < access.FieldSize(message, field); ++element)
+                completeRequiredFields(*access.MutableRepeatedMessage(&message, field, element));
+        } else if (access.HasField(message, field)) {
+            completeRequiredFields(*access.MutableMessage(&message, field));
+        }
+    }
+}
+
+}  // namespace
+
+std::string encode(const ProtoMessage& message) {
+    if (message.IsInitialized()) return message.SerializeAsString();
+
+    const std::unique_ptr<ProtoMessage> complete(message.New());
+    complete->CopyFrom(message);
+    completeRequiredFields(*complete);
+    return complete->SerializeAsString();
+}
+
+void decode(std::string_view bytes, ProtoMessage& message) {
+    for (Input input(bytes); !input.atEnd();) {
+        const uint64_t tag = input.varint();
+        const uint64_t wideNumber = tag >> WIRE_TYPE_BITS;
+        if (wideNumber == 0 || wideNumber > FieldDescriptor::kMaxNumber) fail("a field number is out of range");
+
+        const auto number = static_cast<int>(wideNumber);
+        const FieldDescriptor* field = message.GetDescriptor()->FindFieldByNumber(number);
+        if (!field) {
+            const uint64_t wireType = tag & ((1 << WIRE_TYPE_BITS) - 1);
+            readUnknown(input, number, wireType, *message.GetReflection()->MutableUnknownFields(&message));
+        } else if (field->is_repeated()) {
+            readElement(input, message, field);
+        } else {
+            readSingular(input, message, field);
+        }
+    }
+}
+
+}  // namespace domain

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "domain/fwd.h"
+
+// Messages to bytes and back. Use these rather than the generated classes' own parsing, whose rules differ from the
+// protocol's.
+
+namespace domain {
+
+/// Bytes that are no message of the wanted type.
+class DecodeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Required fields are always written: one that was never set goes out with its initial value.
+std::string encode(const ProtoMessage& message);
+
+/// Reads into a new message, which keeps what was read so far if this throws a DecodeError.
+/// The field number alone decides how a value is read; a required field may be missing; a singular field may not
+/// arrive twice; enumeration numbers and fields that the schema does not list are kept.
+void decode(std::string_view bytes, ProtoMessage& message);
+
+template <class T>
+T decode(std::string_view bytes) {
+    T message;
+    decode(bytes, message);
+    return message;
+}
+
+}  // namespace domain

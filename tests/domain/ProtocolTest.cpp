@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+
+#include "domain/codec.h"
+#include "domain/proto/bootstrap.pb.h"
+#include "domain/proto/common.pb.h"
+#include "domain/proto/inventory.pb.h"
+#include "domain/proto/quest.pb.h"
+#include "domain/stubs.h"
+
+using namespace domain;
+
+namespace {
+
+std::string bytes(std::string_view hex) {
+    std::string result;
+    for (const std::string& pair : text::split(hex, " ")) result += static_cast<char>(std::stoi(pair, nullptr, 16));
+    return result;
+}
+
+template <class T>
+void expectWireForm(const T& message, std::string_view hex) {
+    EXPECT_EQ(encode(message), bytes(hex));
+    EXPECT_EQ(decode<T>(bytes(hex)).DebugString(), message.DebugString());
+}
+
+// The expected bytes were made with `protoc --encode`.
+TEST(Codec, AgreesWithTheReferenceEncoder) {
+    IdRequest id;
+    id.set_id("-1");
+    id.set_rest(300);
+    expectWireForm(id, "0a 02 2d 31 10 ac 02");
+
+    MonsterEquipmentChangeRequest change;
+    change.set_monster_id("m");
+    EquipmentSlot& slot = *change.add_slots();
+    slot.set_type(EquipmentSlot::SKILL);
+    slot.set_index(4294967295);
+    slot.set_value("s");
+    expectWireForm(change, "0a 01 6d 32 0b 08 01 10 ff ff ff ff 0f 1a 01 73");
+
+    CombatAction roundEnd;
+    roundEnd.set_type(CombatAction::ROUND_END);
+    roundEnd.add_hp_deltas()->set_side(CombatAction::OPPONENT);
+    roundEnd.mutable_hp_deltas(0)->set_hp_delta(-12);
+    roundEnd.mutable_seed_info()->set_seed_index(3);
+    roundEnd.mutable_seed_info()->set_seed_value(16807);
+    expectWireForm(roundEnd, "08 05 3a 0d 08 01 10 f4 ff ff ff ff ff ff ff ff 01 42 06 08 03 10 a7 83 01");
+
+    BackPack pack;
+    pack.add_user_balances()->set_type(PREMIUM);
+    pack.mutable_user_balances(0)->set_value(1234.5);
+    pack.set_user_xp(7);
+    expectWireForm(pack, "22 0b 08 01 11 00 00 00 00 00 4a 93 40 68 07");
+}
+
+TEST(Codec, RequiredFieldsMayBeMissingOnReadingButAreAlwaysWritten) {
+    const auto pack = decode<BackPack>(bytes("22 00"));
+    EXPECT_EQ(pack.user_balances(0).type(), FREE);
+    EXPECT_TRUE(std::isnan(pack.user_balances(0).value()));
+
+    EXPECT_EQ(encode(pack), bytes("22 0b 08 00 11 00 00 00 00 00 00 f8 7f"));
+    EXPECT_EQ(encode(StoryStepRequest()), bytes("0a 00 10 00"));
+}
+
+TEST(Codec, KeepsWhatTheSchemaDoesNotList) {
+    const auto slot = decode<ChamberSlot>(bytes("08 02 10 06"));
+    EXPECT_TRUE(slot.has_rarity());
+    EXPECT_EQ(static_cast<int>(slot.rarity()), 6);
+    EXPECT_EQ(encode(slot), bytes("08 02 10 06"));
+
+    // Field 99 as a number, then as text, ahead of the known field.
+    EXPECT_EQ(encode(decode<BooleanRequest>(bytes("98 06 07 9a 06 01 78 08 01"))), bytes("08 01 98 06 07 9a 06 01 78"));
+}
+
+TEST(Codec, TheFieldNumberDecidesHowAValueIsRead) {
+    EXPECT_EQ(decode<IdRequest>(bytes("08 01 78")).id(), "x");
+}
+
+TEST(Codec, RefusesMalformedInput) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"08 00 08 01", "Bad data format: CombatAction.type cannot be set twice."},
+        {"3a 04 10 00 10 01", "Bad data format: HpDeltaResult.hpDelta cannot be set twice."},
+        {"1a 05 78", "ends inside a value"},
+        {"42 01 08 01", "ends inside a value"},
+        {"1a ff ff ff ff ff ff ff ff ff 01", "ends inside a value"},
+        {"08 ff ff ff ff ff ff ff ff ff ff 01", "too long"},
+        {"9b 06", "wire type 3"},
+        {"00 00", "out of range"},
+    };
+    for (const auto& malformed : cases) {
+        EXPECT_THAT([&] { decode<CombatAction>(bytes(malformed.first)); },
+                    testing::ThrowsMessage<DecodeError>(testing::HasSubstr(malformed.second)));
+    }
+}
+
+TEST(Stubs, HandTheCallToTheSendFunctionUnderItsOwnName) {
+    std::vector<std::string> sent;
+    const auto quests = make<QuestService>();
+    quests->sendFunction = [&](const std::string& name, const ProtoMessage&, const ResponseHandler&,
+                               const ProtoMessage& type) { sent.push_back(name + " " + type.GetDescriptor()->name()); };
+
+    quests->markMiniGame({}, {});
+    quests->collectAchievementReward({}, {});
+
+    EXPECT_THAT(sent,
+                testing::ElementsAre(
+                    "com.kavro.tindercrag.QuestService.markMiniGame ResultResponse",
+                    "com.kavro.tindercrag.QuestService.collectAchievementReward CollectAchievementRewardResponse"));
+}
+
+TEST(Reply, FindsTheBackPackOfAnyMessage) {
+    ContinentResponse response;
+    EXPECT_EQ(Reply::of(response).backPack(), nullptr);
+    response.mutable_back_pack()->set_stars(3);
+    EXPECT_EQ(Reply::of(response).backPack()->stars(), 3u);
+
+    EXPECT_EQ(Reply::of(ErrorResponse()).backPack(), nullptr);
+    EXPECT_EQ(Reply::failure("gone").backPack(), nullptr);
+}
+
+}  // namespace
