@@ -14,6 +14,8 @@ add_link_options(LINKER:--gc-sections LINKER:--as-needed)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     # Without a timestamp in it, the precompiled header is the same whenever it is rebuilt.
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp" -fdebug-default-version=4)
+    # CMake would also name the header's source by its absolute path, which ccache cannot make relative.
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 endif()
 
 # Thin archives only name their objects, so changing one file does not copy a whole library.
