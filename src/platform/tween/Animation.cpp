@@ -7,8 +7,8 @@
 namespace tween {
 namespace {
 
-/// Frame times are sums of sixtieths, which fall a hair short of the durations that they add up to.
-constexpr double TIME_TOLERANCE = 1e-9;
+/// The clock counts whole microseconds, so frame times can fall a hair short of the duration that they add up to.
+constexpr double TIME_TOLERANCE = 1e-5;
 
 std::vector<Ref<Animation>> animations;
 bool allPaused = false;

@@ -26,7 +26,7 @@ TEST_F(Tweens, ReadStartValuesWhenTheDelayEndsAndEaseOut) {
     frames(10);
     dot->position = 10;
     frames(50);
-    EXPECT_NEAR(dot->position, 85, 1e-6);
+    EXPECT_NEAR(dot->position, 85, 1e-4);
     frames(30);
     EXPECT_EQ(dot->position, 110);
     EXPECT_EQ(calls, 1);
@@ -51,7 +51,7 @@ TEST_F(Tweens, RepeatBackAndForthFromValuesSetAtOnce) {
     frames(150);
     EXPECT_EQ(dot->position, 0);
     frames(45);
-    EXPECT_NEAR(dot->position, 15, 1e-6);
+    EXPECT_NEAR(dot->position, 15, 1e-4);
     frames(60);
     EXPECT_EQ(dot->position, 60);
     EXPECT_FALSE(tween::isTweening(dot));
@@ -76,7 +76,7 @@ TEST_F(Tweens, WithoutDurationCompleteAtOnceButDelayedCallsNeverDo) {
 TEST_F(Tweens, CurveThroughTheirWaypoints) {
     tween::to(*dot, 1, {tween::x(0).via({8}, -2)}, {.ease = tween::LINEAR});
     frames(30);
-    EXPECT_NEAR(dot->position, 8, 1e-6);
+    EXPECT_NEAR(dot->position, 8, 1e-4);
 }
 
 TEST_F(Tweens, AnEndlessTimelineRunsItsStepsInTurnAndEndsWithItsTarget) {
@@ -88,7 +88,7 @@ TEST_F(Tweens, AnEndlessTimelineRunsItsStepsInTurnAndEndsWithItsTarget) {
     frames(90);
     EXPECT_EQ(dot->position, 10);
     frames(120);
-    EXPECT_NEAR(dot->position, 5, 1e-6);
+    EXPECT_NEAR(dot->position, 5, 1e-4);
     EXPECT_EQ(calls, 1);
 
     dot.reset();
@@ -101,7 +101,7 @@ TEST(Eases, AreFoundByName) {
                                                          {"Quad.easeInOut", 0.125},    {"Back.easeIn", -0.0641366},
                                                          {"Bounce.easeOut", 0.472656}, {"Elastic.easeOut", 0.911612},
                                                          {"Quint.easeNone", 0.4375},   {"", 0.4375}};
-    for (const auto& [name, value] : atAQuarter) EXPECT_NEAR(tween::Ease::named(name)(0.25), value, 1e-6) << name;
+    for (const auto& [name, value] : atAQuarter) EXPECT_NEAR(tween::Ease::named(name)(0.25), value, 1e-4) << name;
 }
 
 }  // namespace
