@@ -1,0 +1,342 @@
+"""Turns the tables in content/game/ into the game's configuration XML, its map positions and their English texts."""
+
+import re
+import sys
+import tomllib
+import xml.etree.ElementTree as ET
+from collections import defaultdict
+from pathlib import Path
+
+TABLES = Path(__file__).resolve().parents[2] / "content" / "game"
+ATTRIBUTES = ("health", "damage", "luck", "regenerationrate")
+ELEMENTAL_ANIMATIONS = ("strike", "slam", "bolt", "burst")
+TARGETS = {"self": "TARGET_SELF_SINGLE", "other": "TARGET_OTHER_SINGLE"}
+
+
+def table(name):
+    return tomllib.loads((TABLES / f"{name}.toml").read_text(encoding="utf-8"))
+
+
+def node(tag, *children, text=None, **attributes):
+    """An element; children and attributes that are None are left out."""
+    element = ET.Element(tag, {name: str(value) for name, value in attributes.items() if value is not None})
+    element.extend(child for child in children if child is not None)
+    element.text = None if text is None else str(text)
+    return element
+
+
+def reward(kind, subtype, amount, chance=None):
+    amount = "-".join(map(str, amount)) if isinstance(amount, list) else amount
+    return node("reward", type=kind, subtype=subtype, amount=amount, chance=chance)
+
+
+def at_level(line, level):
+    return line[0] + line[1] * level
+
+
+class Output:
+    """Collects the generated files by their path below data/."""
+
+    def __init__(self):
+        self.files = defaultdict(str)
+
+    def xml(self, name, root):
+        ET.indent(root)
+        self.files[f"xml/{name}.xml"] = ET.tostring(root, encoding="unicode") + "\n"
+
+    def texts(self, bundle, key, entry):
+        """The title (the key in words, unless the entry has a name) and the description of one thing."""
+        lines = f"title_{key}={entry.get('name') or re.sub(r'(?<=[a-z])(?=[A-Z])', ' ', key)}\n"
+        if "about" in entry:
+            lines += f"description_{key}={entry['about']}\n"
+        self.files[f"locale/en_US/{bundle}.properties"] += lines
+
+
+# Monsters and their equipment
+
+
+def write_monsters(out, monsters):
+    overview = node("monsters")
+    for position, (sku, monster) in enumerate(monsters["monster"].items()):
+        scale = monsters["rarity_scale"][monster["rarity"]]
+        growth = [(round(monsters["base"] * weight * scale, 2), round(monsters["per_level"] * weight * scale, 2))
+                  for weight in monster["stats"]]
+        shared = dict(id=sku, element=monster["element"], type=monster.get("type"), rarity=monster["rarity"],
+                      sortKey=101 + position, continent=monster.get("continent", 1))
+        attributes = [node(name, base=base, addPerLevel=step) for name, (base, step) in zip(ATTRIBUTES, growth)]
+        out.xml(f"monsters/{sku}", node("monster", *attributes, **shared))
+        overview.append(node("monster", **shared, power=";".join(f"{sum(part):.2f}" for part in zip(*growth))))
+        out.texts("monsters/monsters", sku, monster)
+    out.xml("monsters/monsters", overview)
+
+
+def write_access_lists(out, equipment, monsters):
+    lists = defaultdict(list)
+    for kind in ("skill", "talent", "item"):
+        for sku, entry in equipment[kind].items():
+            if "level" in entry:
+                lists[entry.get("access") or entry["element"]].append((kind, sku, entry["level"]))
+    for sku, monster in monsters["monster"].items():
+        if "skill" in monster:
+            lists[sku].append(("skill", monster["skill"], monsters["unique_level"]))
+
+    order = [sku for kind in ("skill", "talent", "item") for sku in equipment[kind]]
+    for name, entries in lists.items():
+        accesses = [node("access", type=f"monster{kind}", id=sku, minLevel=level, index=order.index(sku))
+                    for kind, sku, level in entries]
+        out.xml(f"accesses/{name}", node("accesses", *accesses))
+
+
+def mastery_node(sku, mastery, skill):
+    damage = round(skill["damage"] * mastery["damage_factor"]) if "damage_factor" in mastery else None
+    cooldown = skill["cooldown"] + mastery["cooldown_change"] if "cooldown_change" in mastery else None
+    return node("mastery", id=sku, icon=sku, minLevel=mastery["level"], damage=damage, cooldown=cooldown,
+                impact=mastery.get("impact"))
+
+
+def skill_node(sku, skill, equipment):
+    animation = skill["animation"]
+    if animation in ELEMENTAL_ANIMATIONS:
+        animation += "_" + skill["element"]
+    preconditions = None
+    if "below_health" in skill:
+        preconditions = node("preconditions", node("param", attr=f"hpPercentBelow={skill['below_health']}"))
+    masteries = [mastery_node(name, equipment["mastery"][name], skill) for name in skill.get("masteries", [])]
+    return node("skill",
+                node("animation", kind="active", id=animation),
+                node("combat", node("sorting", text=equipment["rating"][skill.get("rating", "attack")]), preconditions),
+                node("masteries", *masteries),
+                id=sku, impact=skill.get("impact", "hit"), kind=skill.get("kind", "general"), element=skill["element"],
+                rarity=skill.get("rarity", "common"), damage=skill.get("damage", 0), miniGame=skill.get("game"),
+                maxcharges=skill.get("charges", -1), cooldown=skill.get("cooldown", -1))
+
+
+def passive_animation(entry):
+    return node("animation", kind="passive", id=entry["passive"]) if "passive" in entry else None
+
+
+def write_equipment(out, equipment):
+    for sku, skill in equipment["skill"].items():
+        out.xml(f"monsterskills/{sku}", skill_node(sku, skill, equipment))
+    for sku, talent in equipment["talent"].items():
+        out.xml(f"monstertalents/{sku}", node("talent", passive_animation(talent), id=sku, impact=talent["impact"],
+                                              element="neutral", rarity=talent.get("rarity", "common")))
+    for sku, item in equipment["item"].items():
+        out.xml(f"monsteritems/{sku}", node("item", id=sku, slot=item["slot"], impact="empty", rarity=item["rarity"],
+                                            recovery=item.get("recovery"), training=item.get("training")))
+    bundles = {"skill": "monsters/skills", "mastery": "monsters/masteries", "talent": "monsters/talents",
+               "item": "monsters/items", "functional": "functionalitems"}
+    for kind, bundle in bundles.items():
+        for sku, entry in equipment[kind].items():
+            out.texts(bundle, sku, entry)
+
+
+def write_functional_items(out, items):
+    for sku, item in items.items():
+        if item.get("catch"):
+            precondition, animation, effect = "targetCatchable", "catch", {"action": "Catch"}
+        else:
+            precondition, animation = "selfHealable", "medipack"
+            effect = {"on": "self", "formula": f"HealingMedipackbased α={item['heal']} β=100000"}
+        out.xml(f"functionalitems/{sku}", node("item", node("animation", kind="active", id=animation),
+                                               id=sku, precondition=precondition, impact=sku))
+        out.xml(f"impacts/{sku}", impact_node([{"id": sku, "phase": "functional", **effect}]))
+
+
+# Effect descriptions
+
+
+def rule_node(tag, name_attribute, text, **attributes):
+    """A formula, action or condition, from its name and parameters separated by blanks."""
+    if text is None:
+        return None
+    name, *parameters = text.split()
+    return node(tag, *(node("param", attr=parameter) for parameter in parameters), **{name_attribute: name}, **attributes)
+
+
+def effect_node(effect):
+    element = node("effect",
+                   node("influencePercent", text=effect["percent"]) if "percent" in effect else None,
+                   rule_node("formular", "name", effect.get("formula")),
+                   rule_node("condition", "type", effect.get("condition"), subtype="params"),
+                   rule_node("action", "name", effect.get("action")),
+                   passive_animation(effect),
+                   id=effect["id"], type=effect.get("type", "direct"), list=effect.get("list"),
+                   spawnImpact=effect.get("spawn"))
+    if "trigger" in effect:
+        name, count = effect["trigger"].split()
+        element.append(node("trigger", type=name, count=count))
+    if "turns" in effect:
+        element.append(node("continuous", type="round" if effect["turns"] > 0 else "infinite", count=effect["turns"]))
+    return element
+
+
+def impact_node(effects):
+    return node("impact", *(node("phase", node("target", effect_node(effect), value=TARGETS[effect.get("on", "other")]),
+                                 name=effect.get("phase", "per")) for effect in effects))
+
+
+def write_impacts(out, impacts):
+    for name, entries in impacts.items():
+        effects = [effect for entry in entries for effect in (impacts[entry] if isinstance(entry, str) else [entry])]
+        out.xml(f"impacts/{name}", impact_node(effects))
+
+
+# The world
+
+
+def team_node(team):
+    members = (member.split(":") for member in team.split())
+    return node("monsterTeam", *(node("monster", id=sku, level=level) for sku, level in members), chance=0)
+
+
+def location_node(location, location_id, precursor, world, economy):
+    level, is_stage = location["level"], location["kind"] == "stage"
+    shares = economy["fight_xp_share"] if is_stage else [1]
+    xp = ",".join(str(round(at_level(economy["player_xp"], level) * share)) for share in shares)
+    teams = [team_node(team) for team in location["teams"]]
+    element = node(location["kind"],
+                   node("rewards", reward("currency", "free", at_level(economy["fight_coins"], level)),
+                        xp=xp, chest=location["chest"]),
+                   node("wait", skipable=int("wait" in location), wait=location.get("wait", 0)),
+                   node("active", duration=location["open_hours"]) if "open_hours" in location else None,
+                   id=location_id, unlockLevel=level, unlockLocation=precursor, arena=location["arena"],
+                   skyBox=f"3d-skybox/{location['arena']}")
+    if is_stage:
+        borders = enumerate(world["star_borders"], 1)
+        element.append(node("stars", *(node("star", id=star, text=border) for star, border in borders)))
+        teams = [node("starTeams", team, star=star) for star, team in enumerate(teams)]
+    element.append(node("teams", *teams))
+    return element
+
+
+def position_line(key, entry, layer="environment"):
+    line = f"{key}=positionX:{entry['at'][0]},positionY:{entry['at'][1]},layer:{layer},isAnimation:0"
+    if "drift" in entry:
+        drift = dict(move="relative", x=entry["drift"], y=0, duration=600, repeat=-1, isYoyo=1, ease="Sine.easeInOut")
+        line += "".join(f",tween_drift_{name}:{value}" for name, value in drift.items())
+    return line + "\n"
+
+
+def write_continent(out, continent, precursor, world, economy):
+    """Returns the continent's last location, which unlocks the next continent."""
+    name = f"continent_{continent['id']}"
+    root = node("continent", id=continent["id"])
+    positions = "map=width:{},height:{}\n".format(*continent["size"])
+
+    for location in continent["location"]:
+        location_id = f"{continent['id']}_{location['number']}"
+        root.append(location_node(location, location_id, precursor, world, economy))
+        positions += position_line(f"{location['kind']}_{location_id}", location)
+        out.texts(name, f"{location['kind']}_{location_id}", location)
+        precursor = f"{location['kind'][0]}_{location_id}"
+    for number, spot in enumerate(continent["spots"], 1):
+        spot_id = f"{continent['id']}_{number}"
+        root.append(node("spot", id=spot_id, unlockLevel=spot["level"], resource=spot["resource"]))
+        positions += position_line(f"spot_{spot_id}", spot)
+    for currency, resource in world["resource"].items():
+        root.append(node("resource", id=currency, currency=currency, **resource))
+    for number, decoration in enumerate(continent["decoration"], 1):
+        decoration_id = f"{continent['id']}_{number}"
+        root.append(node("decoration", id=decoration_id, interactive=int("about" in decoration)))
+        positions += position_line(f"deco_{decoration_id}", decoration, "sky" if "drift" in decoration else "ground")
+        out.texts(name, f"decoration_{decoration_id}", decoration)
+
+    out.xml(name, root)
+    out.files[f"assets/properties/positions/{name}.properties"] = positions
+    return precursor
+
+
+def write_world(out, world, economy):
+    entries, precursor = [], None
+    out.texts("universe", "world_1", world)
+    for column, continent in enumerate(world["continent"]):
+        entries.append(node("continent", node("position", x=column, y=0), id=continent["id"], hasContent=1,
+                            unlockLevel=continent["location"][0]["level"], unlockLocation=precursor))
+        # The map entry and the loaded continent look their texts up under different keys.
+        out.texts("universe", continent["id"], continent)
+        out.texts("universe", f"continent_{continent['id']}", continent)
+        precursor = write_continent(out, continent, precursor, world, economy)
+    out.xml("universe", node("universe", node("world", *entries, id=1)))
+
+
+# Levels, chests and the shop
+
+
+def write_levels(out, economy):
+    levels, monster = range(1, economy["max_level"] + 1), economy["monster_level"]
+    out.xml("userlevel", node("levels", *(
+        node("level", value=level, xp=at_level(economy["player_xp"], level), max=int(level == levels[-1]))
+        for level in levels)))
+    out.xml("level", node("levels", *(
+        node("level", node("price", currency="free", amount=at_level(monster["price"], level)), id=level,
+             regenerationBaseTime=at_level(monster["recovery_seconds"], level),
+             tpBase=at_level(monster["training_points"], level), xpBase=at_level(monster["training_yield"], level))
+        for level in levels)))
+
+
+def write_chests(out, economy):
+    kinds = dict(economy["chests"])
+    growth = kinds.pop("growth")
+    chests, books = node("chests"), node("trainingBooks")
+    for rarity, chest in kinds.items():
+        for level in range(1, economy["max_level"] + 1):
+            coins, points = ([round(bound * (1 + growth * (level - 1))) for bound in chest[key]]
+                             for key in ("coins", "points"))
+            chests.append(node(
+                "chest",
+                reward("currency", "free", coins),
+                reward("currency", "premium", chest["gems"]) if "gems" in chest else None,
+                reward("trainingBook", "", chest["books"]),
+                *(reward("functionalItem", item, 1, chance) for item, chance in chest["items"].items()),
+                *(reward("monster", sku, 1, chance) for sku, chance in chest.get("monsters", {}).items()),
+                rarity=rarity, level=level, duration=chest["minutes"]))
+            books.append(node("book", rarity=rarity, level=level, tpMin=points[0], tpMax=points[1]))
+    out.xml("chests", chests)
+    out.xml("trainingBooks", books)
+
+
+def write_shop(out, economy, monsters, functional_items):
+    def item_type(item):
+        return "monster" if item in monsters else "functionalitem" if item in functional_items else "currency"
+
+    for_sale, not_for_sale = node("products"), node("products")
+    for position, (sku, product) in enumerate(economy["product"].items()):
+        items = [node("item", type=item_type(item), id=item, amount=amount) for item, amount in product["items"].items()]
+        tag = "bundle" if len(items) > 1 else items[0].get("type")
+        amount, currency = product.get("price", "-1 free").split()
+        out.xml(f"shop/{sku}", node("product", node("price", currency=currency, amount=amount), *items,
+                                    sku=sku, buyableAmount=product.get("limit", -1)))
+        overview = for_sale if "price" in product else not_for_sale
+        overview.append(node("product", sku=sku, sort=101 + position, type=tag, sale=product.get("sale")))
+        if "level" in product:
+            out.xml(f"restrictions/{tag}_{items[0].get('id')}", node("restriction", minlevel=product["level"]))
+        if "name" in product:
+            out.texts("shop/products", sku, product)
+    out.xml("shop/products", for_sale)
+    out.xml("shop/notforsale", not_for_sale)
+    for kind, limit in economy["stock_limit"].items():
+        out.xml(f"restrictions/{kind}", node("restriction", maxamount=limit))
+
+
+def generate():
+    """Every generated file as text, by its path below data/."""
+    monsters, equipment, economy = table("monsters"), table("equipment"), table("economy")
+    out = Output()
+    write_monsters(out, monsters)
+    write_access_lists(out, equipment, monsters)
+    write_equipment(out, equipment)
+    write_functional_items(out, equipment["functional"])
+    write_impacts(out, table("impacts"))
+    write_world(out, table("world"), economy)
+    write_levels(out, economy)
+    write_chests(out, economy)
+    write_shop(out, economy, monsters["monster"], equipment["functional"])
+    return dict(out.files)
+
+
+if __name__ == "__main__":
+    for relative_path, contents in generate().items():
+        path = Path(sys.argv[1]) / relative_path
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(contents, encoding="utf-8")
