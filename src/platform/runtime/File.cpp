@@ -32,8 +32,8 @@ fs::path& folderOf(File::Root root) {
     return root == File::Root::Package ? package : storage;
 }
 
-bool writeWhole(const fs::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary);
+bool writeBytes(const fs::path& path, std::string_view bytes, std::ios::openmode mode) {
+    std::ofstream out(path, std::ios::binary | mode);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
     return !out.fail();
@@ -108,9 +108,13 @@ std::optional<Bytes> File::read() const {
 bool File::write(std::string_view bytes) const {
     if (!makeParentFolders()) return false;
     const File unfinished(root_, path_ + UNFINISHED_SUFFIX);
-    if (writeWhole(unfinished.nativePath(), bytes) && unfinished.moveTo(*this)) return true;
+    if (writeBytes(unfinished.nativePath(), bytes, std::ios::trunc) && unfinished.moveTo(*this)) return true;
     unfinished.remove();
     return false;
+}
+
+bool File::append(std::string_view bytes) const {
+    return makeParentFolders() && writeBytes(nativePath(), bytes, std::ios::app);
 }
 
 bool File::moveTo(const File& target) const {

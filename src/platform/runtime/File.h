@@ -46,6 +46,8 @@ public:
 
     /// Replaces the file atomically, creating its folders. Like all changes, it fails in the package.
     bool write(std::string_view bytes) const;
+    /// For logs, where a torn last line does no harm.
+    bool append(std::string_view bytes) const;
     bool moveTo(const File& target) const;
     bool makeParentFolders() const;
     /// Deletes a file or an empty folder; true if there was one.
