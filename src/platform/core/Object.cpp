@@ -76,10 +76,14 @@ void collectGarbage() {
     Lifetime::collect();
 }
 
-std::string className(const std::type_info& type) {
+std::string qualifiedClassName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> readable(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-    const std::string name = readable ? readable.get() : type.name();
+    return readable ? readable.get() : type.name();
+}
+
+std::string className(const std::type_info& type) {
+    const std::string name = qualifiedClassName(type);
     const auto qualifier = name.rfind("::", name.find('<'));
     return qualifier == std::string::npos ? name : name.substr(qualifier + 2);
 }

@@ -67,7 +67,8 @@ private:
 /// Deletes every object that no `Ref` holds any more. The event loop calls it between turns.
 void collectGarbage();
 
-/// The name of a class, without its namespace.
+/// The name of a class, with and without its namespace.
+std::string qualifiedClassName(const std::type_info& type);
 std::string className(const std::type_info& type);
 
 std::size_t liveObjectCount();

@@ -1,0 +1,37 @@
+#include "kernel/analysis/hooks.h"
+
+namespace kernel {
+
+void Peg::commit(const std::string& event, const Values& values) {
+    commits_.push_back({event, values, nullptr});
+}
+
+void Peg::commitImpl(const std::string& event, const runtime::Json& parameters) {
+    commits_.push_back({event, {}, &parameters});
+}
+
+void Peg::screen(const std::string& screenName, const std::string& className) {
+    screens_.emplace_back(screenName, className);
+}
+
+void Peg::popup(const std::string& screenName, const std::string& className) {
+    screen(screenName, className);
+}
+
+void Peg::destructor() {
+    commits_.clear();
+    screens_.clear();
+}
+
+void Peg::replayTo(IAnalysis& successor) const {
+    for (const auto& [event, values, parameters] : commits_) {
+        if (parameters) {
+            successor.commitImpl(event, *parameters);
+        } else {
+            successor.commit(event, values);
+        }
+    }
+    for (const auto& [screenName, className] : screens_) successor.screen(screenName, className);
+}
+
+}  // namespace kernel

@@ -1,0 +1,215 @@
+#include "kernel/enums/enums.h"
+
+#include <array>
+
+#include "platform/core/core.h"
+
+namespace kernel {
+namespace {
+
+// Every table here is indexed by the members' values.
+
+constexpr std::string_view ELEMENTS[] = {"neutral", "fire", "earth", "water", "air"};
+constexpr std::string_view MONSTER_TYPES[] = {"", "dragon", "elemental", "temporary", "hidden", "boss"};
+constexpr std::string_view SKILL_KINDS[] = {"", "type", "unique", "fi"};
+constexpr std::string_view CURRENCIES[] = {"free", "premium", "pvp", "external"};
+constexpr std::string_view TUTORIAL_STATES[] = {"monster", "person", "achievement", "stage",  "dungeon",
+                                                "boss",    "combat", "inventory",   "chamber"};
+
+struct Rarity {
+    std::string_view config;
+    double modifier;
+    const char* color;
+    const char* letter;
+    int sorting;
+
+    bool operator==(std::string_view text) const { return config == text; }
+};
+
+constexpr Rarity RARITIES[] = {
+    {"common", 1, "gre", "c", 1},       //
+    {"uncommon", 1.25, "blu", "u", 2},  //
+    {"rare", 1.5, "yel", "r", 3},       //
+    {"legendary", 2, "ora", "l", 5},    //
+    {"special", 1, "blk", "s", 0},      //
+    {"epic", 1.75, "prp", "e", 4},
+};
+
+constexpr RarityE RARITIES_BY_SERVER_NUMBER[] = {RarityE::COMMON, RarityE::UNCOMMON, RarityE::RARE, RarityE::EPIC,
+                                                 RarityE::LEGENDARY};
+
+struct CombatInfo {
+    const char* color;
+    std::string_view setup = {};
+    int blink = 1;
+    bool removeOnClick = false;
+
+    bool operator==(std::string_view text) const { return !setup.empty() && setup == text; }
+};
+
+constexpr CombatInfo COMBAT_INFOS[] = {
+    {"white", "critical"},        // CRITICAL_HIT
+    {"white", "dodge"},           // DODGE
+    {"green"},                    // ATTACK_EFFECTIVE
+    {"red"},                      // ATTACK_INEFFECTIVE
+    {"grey", "confuse"},          // CONFUSE
+    {"red", "burn"},              // BURN
+    {"blue", "frozen"},           // FROZEN
+    {"green", "heal"},            // HEAL
+    {"red"},                      // MINI_GAME_RESULT_1
+    {"orange"},                   // MINI_GAME_RESULT_2
+    {"yellow"},                   // MINI_GAME_RESULT_3
+    {"yellow-green"},             // MINI_GAME_RESULT_4
+    {"green"},                    // MINI_GAME_RESULT_5
+    {"red"},                      // CONVERT_MISSED_20
+    {"yellow"},                   // CONVERT_MISSED_50
+    {"green"},                    // CONVERT_MISSED_100
+    {"grey", "disable"},          // DISABLE
+    {"red", {}, 2},               // TIMES_UP
+    {"green", {}, 2, true},       // GO
+    {"red"},                      // FLED
+    {"red", "damage"},            // DAMAGE
+    {"white", {}, 2, true},       // FIRST_ATTACK_BY_USER
+    {"white", {}, 2, true},       // FIRST_ATTACK_BY_RANDOM
+    {"red", "hypothermia"},       // HYPOTHERMIA
+    {"red", "impale"},            // IMPALE
+    {"red", "electrocute"},       // ELECTROCUTE
+    {"red", "hermorrhage"},       // HERMORRHAGE
+    {"white", {}, 2, true},       // FIRST_ATTACK_BY_OPPONENT
+    {"green", "convertSuccess"},  // CONVERT_SUCCESS
+};
+static_assert(std::size(COMBAT_INFOS) == CombatInfoTypeE::CONVERT_SUCCESS + 1);
+
+/// The row of a value; an unlisted value takes the first.
+template <class Table>
+const auto& rowOf(const Table& table, int value) {
+    return table[value >= 0 && value < lists::count(table) ? value : 0];
+}
+
+template <class Enumeration, class Table>
+std::optional<Enumeration> memberNamed(const Table& table, std::string_view name) {
+    const int index = lists::indexOf(table, name);
+    if (index < 0) return std::nullopt;
+    return Enumeration(static_cast<typename Enumeration::Member>(index));
+}
+
+}  // namespace
+
+ElementE ElementE::configToEnum(std::string_view config) {
+    return memberNamed<ElementE>(ELEMENTS, config).value_or(NEUTRAL);
+}
+
+std::string ElementE::enumToConfig(ElementE element) {
+    return std::string(rowOf(ELEMENTS, element.value()));
+}
+
+std::string ElementE::getTexturePath() const {
+    return "3d/element_circles/" + enumToConfig(*this);
+}
+
+RarityE RarityE::configToEnum(std::string_view config) {
+    return memberNamed<RarityE>(RARITIES, config).value_or(COMMON);
+}
+
+std::string RarityE::enumToConfig(RarityE rarity) {
+    return std::string(rowOf(RARITIES, rarity.value()).config);
+}
+
+RarityE RarityE::dtoToEnum(int dto) {
+    return rowOf(RARITIES_BY_SERVER_NUMBER, dto);
+}
+
+double RarityE::modifier() const {
+    return rowOf(RARITIES, value()).modifier;
+}
+
+std::string RarityE::color() const {
+    return rowOf(RARITIES, value()).color;
+}
+
+std::string RarityE::letter() const {
+    return rowOf(RARITIES, value()).letter;
+}
+
+int RarityE::sorting() const {
+    return rowOf(RARITIES, value()).sorting;
+}
+
+std::string RarityE::getTexturePath() const {
+    return "3d/rarity_back/back_" + letter();
+}
+
+MonsterTypeE MonsterTypeE::configToEnum(std::string_view config) {
+    return memberNamed<MonsterTypeE>(MONSTER_TYPES, config).value_or(UNTYPED);
+}
+
+std::string MonsterTypeE::enumToConfig(MonsterTypeE type) {
+    return std::string(rowOf(MONSTER_TYPES, type.value()));
+}
+
+MonsterSkillKindE MonsterSkillKindE::configToEnum(std::string_view config) {
+    return memberNamed<MonsterSkillKindE>(SKILL_KINDS, config).value_or(GENERAL);
+}
+
+CurrencyE CurrencyE::configToEnum(std::string_view config) {
+    return memberNamed<CurrencyE>(CURRENCIES, text::toLower(config)).value_or(EXTERNAL);
+}
+
+std::string CurrencyE::enumToConfig(CurrencyE currency) {
+    return std::string(rowOf(CURRENCIES, currency.value()));
+}
+
+UserSideE UserSideE::getOtherSide(UserSideE side) {
+    return side == EVOLUTION ? PRIME : EVOLUTION;
+}
+
+std::string UserSideE::pathAbbr() const {
+    return value() == EVOLUTION ? "e" : "p";
+}
+
+std::vector<TutorialStateTypeE> TutorialStateTypeE::configToEnums(std::string_view config) {
+    std::vector<TutorialStateTypeE> types;
+    for (const auto& condition : text::split(config, ";")) {
+        const auto type = memberNamed<TutorialStateTypeE>(TUTORIAL_STATES, text::split(condition, ":").front());
+        if (type) types.push_back(*type);
+    }
+    return types;
+}
+
+std::string TutorialStateTypeE::enumToConfig(TutorialStateTypeE type) {
+    return std::string(rowOf(TUTORIAL_STATES, type.value()));
+}
+
+int AnimatedRewardE::gapBefore() const {
+    return value() >= USER_PROGRESS ? 500 : 0;
+}
+
+int AnimatedRewardE::gapAfter() const {
+    switch (value()) {
+        case MONSTER_HEALTH:
+        case MONSTER_REGRATE:
+        case MONSTER_DAMAGE: return 100;
+        case MONSTER_HP:
+        case MONSTER_HP_MAXHP:
+        case MONSTER_MAXHP: return 500;
+        default: return 1000;
+    }
+}
+
+std::optional<CombatInfoTypeE> CombatInfoTypeE::getEnumFromAnimationSetup(std::string_view setup) {
+    return memberNamed<CombatInfoTypeE>(COMBAT_INFOS, setup);
+}
+
+std::string CombatInfoTypeE::color() const {
+    return rowOf(COMBAT_INFOS, value()).color;
+}
+
+int CombatInfoTypeE::blink() const {
+    return rowOf(COMBAT_INFOS, value()).blink;
+}
+
+bool CombatInfoTypeE::removeOnClick() const {
+    return rowOf(COMBAT_INFOS, value()).removeOnClick;
+}
+
+}  // namespace kernel

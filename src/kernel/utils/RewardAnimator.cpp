@@ -1,0 +1,33 @@
+#include "kernel/utils/RewardAnimator.h"
+
+#include "platform/runtime/Device.h"
+
+namespace kernel {
+namespace {
+
+Ref<IRewardAnimator> registered;
+const core::OnReset forgetAnimator([] { registered.reset(); });
+
+}  // namespace
+
+IRewardAnimator* RewardAnimatorInstance::instance() {
+    return registered;
+}
+
+void RewardAnimatorInstance::setInstance(IRewardAnimator& animator) {
+    if (registered) {
+        runtime::trace("[WARNING] Unable to set reward animator instance, due to existing instance.");
+        return;
+    }
+    registered = animator;
+}
+
+void RewardAnimatorInstance::animate(AnimatedRewardE kind, int delta, ITextureAtlasPresentation* presentation) {
+    if (registered) registered->animate(kind, delta, presentation);
+}
+
+void RewardAnimatorInstance::unlockEquipment(MonsterEquipmentVO& equipment) {
+    if (registered) registered->unlockEquipment(equipment);
+}
+
+}  // namespace kernel
