@@ -1,0 +1,66 @@
+"""Packs pictures into the pages of a texture atlas."""
+
+import struct
+from xml.sax.saxutils import quoteattr
+
+import numpy
+from PIL import Image
+
+from raster import encode
+
+PAGE_SIZE = 2048
+BORDER = 2  # Repeated edge pixels, so that filtering never reads a neighbour.
+FORMAT_VERSION = 1
+FORMAT_RGBA = 0
+
+
+def texture_page(size, png, density):
+    """The bytes of an .atf file."""
+    return b"ATF" + struct.pack("<BBHHf", FORMAT_VERSION, FORMAT_RGBA, *size, density) + png
+
+
+def _shelve(sizes):
+    """Places cells on shelves, tallest first. Returns a list of pages, each {key: (x, y)}."""
+    pages, bottoms, shelves = [], [], []
+    for key, (width, height) in sorted(sizes.items(), key=lambda item: (-item[1][1], -item[1][0], item[0])):
+        shelf = next((shelf for shelf in shelves if shelf["x"] + width <= PAGE_SIZE), None)
+        if not shelf:
+            page = next((i for i, bottom in enumerate(bottoms) if bottom + height <= PAGE_SIZE), len(pages))
+            if page == len(pages):
+                pages.append({})
+                bottoms.append(0)
+            shelf = {"page": page, "x": 0, "y": bottoms[page]}
+            shelves.append(shelf)
+            bottoms[page] += height
+        pages[shelf["page"]][key] = (shelf["x"], shelf["y"])
+        shelf["x"] += width
+    return pages
+
+
+def _cell(picture, scale):
+    image = picture.image()
+    if scale != 1:
+        image = image.resize([max(1, round(side * scale)) for side in image.size], Image.BICUBIC)
+    return Image.fromarray(numpy.pad(numpy.asarray(image), ((BORDER, BORDER), (BORDER, BORDER), (0, 0)), "edge"))
+
+
+def _region(name, corner, cell):
+    x, y = corner[0] + BORDER, corner[1] + BORDER
+    width, height = cell.width - 2 * BORDER, cell.height - 2 * BORDER
+    return f'  <SubTexture name={quoteattr(name)} x="{x}" y="{y}" width="{width}" height="{height}"/>\n'
+
+
+def pack(atlas_name, pictures, scale):
+    """Returns (size, PNG, region list) for each page. Names with equal pictures share a region."""
+    cells = {picture.digest: _cell(picture, scale) for picture in pictures.values()}
+    pages = []
+    for number, corners in enumerate(_shelve({key: cell.size for key, cell in cells.items()}), 1):
+        size = [max(corner[axis] + cells[key].size[axis] for key, corner in corners.items()) for axis in (0, 1)]
+        page = Image.new("RGBA", size)
+        for key, corner in corners.items():
+            page.paste(cells[key], corner)
+        regions = "".join(_region(name, corners[picture.digest], cells[picture.digest])
+                          for name, picture in sorted(pictures.items()) if picture.digest in corners)
+        xml = f'<TextureAtlas imagePath="{atlas_name}-{number}.atf">\n{regions}</TextureAtlas>\n'
+        pages.append((size, encode(page), xml))
+    return pages

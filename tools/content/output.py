@@ -1,0 +1,136 @@
+"""Collects what the content sources make, and turns it into the files that the client reads."""
+
+from collections import defaultdict
+
+import atlas
+import style
+from cache import cached_map
+from raster import Picture, greyed, render_svg
+
+LOCALES = ["en_US", "de_DE", "fr_FR", "it_IT", "es_ES", "pl_PL", "tr_TR", "pt_PT", "el_GR", "lt_LT"]
+
+PIXELS_PER_POINT = 3  # The stage is 250 points high, so this is sharp at 720 lines.
+PIXELS_PER_POINT_BY_FACTOR = {1: 1.5, 2: PIXELS_PER_POINT, 3: PIXELS_PER_POINT}
+
+
+def _add(table, key, value, kind):
+    if key in table:
+        raise ValueError(f"The {kind} {key} is made twice")
+    table[key] = value
+
+
+class Output:
+    """The `out` that every generator's `build(out)` is given. Paths are relative to the content root."""
+
+    def __init__(self):
+        self._files = {}
+        self._texts = {}
+        self._sprites = {}
+        self._textures = {}
+        self._loose_pictures = {}
+        self._slices = {}
+        self._copies = {}
+
+    def file(self, path, content):
+        _add(self._files, path, content.encode() if isinstance(content, str) else content, "file")
+
+    def text(self, bundle, key, *translations):
+        """A text in English, or in each of LOCALES. Saying the same twice is allowed."""
+        if len(translations) not in (1, len(LOCALES)):
+            raise ValueError(f"{bundle}/{key} has {len(translations)} translations")
+        if self._texts.get((bundle, key)) != translations:
+            _add(self._texts, (bundle, key), translations, "text")
+
+    def sprite(self, name, width, height, body, insets=None, grey=None):
+        """A 2D texture such as "hud/icons/icon_health", drawn by SVG elements in a box of width x height points.
+
+        `insets` (one number, or left, top, right, bottom) makes it a nine-slice; `grey` names a greyed copy.
+        """
+        self.picture(name, _drawing(name, width, height, body, PIXELS_PER_POINT), insets, grey)
+
+    def picture(self, name, picture, insets=None, grey=None):
+        """A 2D texture from a `raster.Picture` of PIXELS_PER_POINT."""
+        _add(self._sprites, name, picture, "texture")
+        if insets is not None:
+            self._slices[name] = insets if isinstance(insets, (tuple, list)) else (insets,) * 4
+        if grey:
+            self.copy(grey, name, grey=True)
+
+    def copy(self, name, original, grey=False):
+        """Another name for a 2D texture, which may come from any generator and lie in another atlas."""
+        _add(self._copies, name, (original, grey), "texture")
+
+    def texture3d(self, atlas_path, name, picture=None, size=None, body=None):
+        """A region of a 3D atlas such as "3d-stages/shared": a `Picture`, or SVG elements in a box of `size` pixels."""
+        _add(self._textures, (atlas_path, name), picture or _drawing(name, *size, body, 1), "3D texture")
+
+    def png(self, path, width, height, body):
+        """A picture file of its own, drawn by SVG elements in a box of width x height pixels."""
+        _add(self._loose_pictures, path, _drawing(path, width, height, body, 1), "file")
+
+    def sprites(self):
+        """Every 2D texture as a `Picture`, by name."""
+        pictures = _rendered(self._sprites)
+        for grey in (True, False):
+            originals = {name: original for name, (original, is_grey) in self._copies.items() if is_grey == grey}
+            copies = [pictures[original] for original in originals.values()]
+            for name, copy in zip(originals, cached_map(greyed, [(each,) for each in copies]) if grey else copies):
+                _add(pictures, name, copy, "texture")
+        return pictures
+
+    def textures3d(self):
+        """Every 3D texture as a `Picture`, by atlas and name."""
+        return _rendered(self._textures)
+
+    def finish(self):
+        """Returns all files, by path."""
+        for path, picture in _rendered(self._loose_pictures).items():
+            self.file(path, picture.png)
+        self._write_bundles()
+        self._write_slices()
+        self._write_atlases()
+        return dict(sorted(self._files.items()))
+
+    def _write_bundles(self):
+        bundles = defaultdict(list)
+        for (bundle, key), translations in self._texts.items():
+            for locale, text in zip(LOCALES, translations):
+                bundles[f"locale/{locale}/{bundle}.properties"].append(f"{key}={text}")
+        for path, lines in bundles.items():
+            self.file(path, "\n".join(lines))
+
+    def _write_slices(self):
+        copied = {name: self._slices[original] for name, (original, _) in self._copies.items()
+                  if original in self._slices}
+        properties = defaultdict(list)
+        for name, insets in sorted((self._slices | copied).items()):
+            atlas_name, inner = name.split("/", 1)
+            properties[atlas_name].append("{}=left:{},top:{},right:{},bottom:{}".format(inner, *insets))
+        for atlas_name, lines in properties.items():
+            self.file(f"assets/properties/{atlas_name}.properties", "\n".join(lines))
+
+    def _write_atlases(self):
+        flat, spatial = defaultdict(dict), defaultdict(dict)
+        for name, picture in self.sprites().items():
+            flat[name.split("/")[0]][name] = picture
+        for (atlas_path, name), picture in self.textures3d().items():
+            spatial[atlas_path][name] = picture
+
+        jobs = [(f"assets/android/{factor}x/{name}", pictures, pixels / PIXELS_PER_POINT, pixels / factor)
+                for name, pictures in flat.items() for factor, pixels in PIXELS_PER_POINT_BY_FACTOR.items()]
+        jobs += [(f"assets/android/x/{path}", pictures, 1, 1) for path, pictures in spatial.items()]
+        calls = [(path.split("/")[-1], pictures, scale) for path, pictures, scale, _ in jobs]
+        for (path, _, _, density), pages in zip(jobs, cached_map(atlas.pack, calls)):
+            for number, (size, png, regions) in enumerate(pages, 1):
+                self.file(f"{path}-{number}.atf", atlas.texture_page(size, png, density))
+                self.file(f"{path}-{number}.xml", regions)
+
+
+def _drawing(name, width, height, body, scale):
+    """The arguments of `render_svg`."""
+    return name, style.document(width, height, body), max(1, round(width * scale)), max(1, round(height * scale))
+
+
+def _rendered(table):
+    drawings = {key: value for key, value in table.items() if not isinstance(value, Picture)}
+    return table | dict(zip(drawings, cached_map(render_svg, list(drawings.values()))))
