@@ -1,0 +1,38 @@
+#include "platform/controls/Header.h"
+
+#include "platform/controls/Label.h"
+#include "platform/display/TextField.h"
+
+namespace controls {
+
+Header::Header() : field_(add<display::TextField>()), left_(add<LayoutGroup>()), right_(add<LayoutGroup>()) {}
+
+Header::~Header() = default;
+
+void Header::draw() {
+    const HorizontalLayout row{.gap = gap_.value, .verticalAlign = VAlign::Middle};
+    left_->setLayout(row);
+    right_->setLayout(row);
+    const Size left = validatedSize(*left_);
+    const Size right = validatedSize(*right_);
+    const double beforeTitle = padding().left + left.width + titleGap_.value;
+    const double afterTitle = padding().right + right.width + titleGap_.value;
+
+    field_->setText(title_);
+    const Extent forTitle = room()[X].inset(beforeTitle + afterTitle);
+    const Size title = fitText(*field_, format_.value, effect_.value, valueOr(forTitle.fixed, forTitle.max));
+    setMeasuredSize({beforeTitle + title.width + afterTitle,
+                     std::max({left.height, title.height, right.height}) + padding().vertical()});
+
+    const double middle = padding().top + (actualHeight() - padding().vertical()) / 2;
+    const Extent titleX{.min = beforeTitle, .max = actualWidth() - afterTitle - title.width};
+    left_->setPosition(padding().left, middle - left.height / 2);
+    right_->setPosition(actualWidth() - padding().right - right.width, middle - right.height / 2);
+    field_->setPosition(titleX.clamp((actualWidth() - title.width) / 2), middle - title.height / 2);
+}
+
+void Header::childLayoutChanged(Control&) {
+    if (!isValidating()) invalidate(Invalid::Layout);
+}
+
+}  // namespace controls
