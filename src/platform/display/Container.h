@@ -63,6 +63,7 @@ private:
     void announceArrival(DisplayObject& object);
     std::vector<Ref<DisplayObject>> members() const;
     static void orphan(DisplayObject& object);
+    static void forgetStage(DisplayObject& object);
 
     std::vector<Ref<DisplayObject>> children_;
     Ref<DisplayObject> underlay_;

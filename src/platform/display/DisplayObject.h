@@ -11,7 +11,7 @@ namespace display {
 
 class Container;
 class Filter;
-class LayerCache;
+class Layer;
 class Painter;
 class Stage;
 class TouchEvent;
@@ -185,7 +185,7 @@ private:
     Ref<DisplayObject> mask_;
     Weak<DisplayObject> maskedObject_;
     Ref<Filter> filter_;
-    Ref<LayerCache> layerCache_;
+    Ref<Layer> layer_;
     std::vector<std::pair<const void*, Ref<AnyListeners>>> bubbling_;
 };
 

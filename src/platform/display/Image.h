@@ -40,7 +40,9 @@ private:
 /// An image of a loaded picture file, whose pixels can be read. Several may share the same pixels.
 class Picture final : public Image {
 public:
-    explicit Picture(std::shared_ptr<const gpu::Bitmap> pixels);
+    explicit Picture(gpu::Bitmap pixels);
+    /// Shares the pixels of another.
+    explicit Picture(const Picture* original);
 
     const gpu::Bitmap& pixels() const { return *pixels_; }
 

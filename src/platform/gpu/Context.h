@@ -8,8 +8,6 @@
 #include "platform/gpu/Resources.h"
 #include "platform/gpu/States.h"
 
-struct SDL_Window;
-
 namespace gpu {
 
 /// What one frame asked of the GPU.
@@ -29,8 +27,8 @@ public:
     static constexpr int SLOT_COUNT = 8;
     static constexpr int REGISTER_COUNT = 256;
 
-    /// Without a window the back buffer is off screen. Throws if the driver offers no context.
-    explicit Context(SDL_Window* window);
+    /// Opens the runtime's window if need be. Throws if the driver offers no context.
+    Context();
     ~Context() override;
 
     /// With `recreate`, the surface delivers a new context in a later turn.
@@ -106,6 +104,7 @@ private:
     /// Counts a state call and tells whether there is a driver to send it to.
     bool acceptStateCall();
     void requireDriver() const;
+    void applyViewport() const;
     void applyWriteMasks() const;
     void applyScissor() const;
     void applyStencil() const;

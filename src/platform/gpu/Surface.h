@@ -9,7 +9,7 @@ namespace gpu {
 
 class Context;
 
-/// The application's one source of GPU contexts. They draw into the runtime's window, or off screen if none is open.
+/// The application's one source of GPU contexts. They draw into the runtime's window.
 class Surface final : public virtual Object {
 public:
     static constexpr auto BASELINE_EXTENDED = "baselineExtended";

@@ -1,0 +1,124 @@
+#include "platform/display/render/TextPicture.h"
+
+#include "platform/display/render/Painter.h"
+#include "platform/display/render/TexturePage.h"
+
+namespace display {
+
+namespace {
+
+constexpr double MAX_SIDE = 4096;
+/// In ems: how far slanted letters, accents and descenders may reach out of their line.
+constexpr double OVERHANG = 0.25;
+/// Two box blurs in a row make a soft falloff; each takes this share of the effect's `blur` as its radius.
+constexpr int BLUR_PASSES = 2;
+constexpr double BLUR_RADIUS_SHARE = 0.25;
+
+/// Averages `count` values that lie `stride` apart over a sliding window.
+void blurRun(std::uint8_t* values, int count, std::ptrdiff_t stride, int radius, std::vector<int>& sums) {
+    sums.resize(count + 1);
+    int* before = sums.data();
+    for (int i = 0; i < count; ++i) before[i + 1] = before[i] + values[i * stride];
+    for (int i = 0; i < count; ++i) {
+        values[i * stride] =
+            (before[std::min(i + radius + 1, count)] - before[std::max(i - radius, 0)]) / (2 * radius + 1);
+    }
+}
+
+Coverage blurred(Coverage coverage, int radius) {
+    std::vector<int> sums;
+    std::uint8_t* values = coverage.values.data();
+    const std::ptrdiff_t width = coverage.width;
+    for (int pass = 0; pass < BLUR_PASSES; ++pass) {
+        for (int y = 0; y < coverage.height; ++y) blurRun(values + y * width, coverage.width, 1, radius, sums);
+        for (int x = 0; x < coverage.width; ++x) blurRun(values + x, coverage.height, width, radius, sums);
+    }
+    return coverage;
+}
+
+Coverage coverageOf(const TextLayout& layout, double boxWidth, double scale, const Rect& area) {
+    Coverage coverage{static_cast<int>(area.width), static_cast<int>(area.height), {}};
+    coverage.values.resize(static_cast<std::size_t>(coverage.width) * coverage.height);
+    const double em = layout.format.size * scale;
+    double top = -area.y;
+    for (const TextLayout::Line& line : layout.lines) {
+        // A baseline on a pixel's edge keeps the feet of the letters crisp.
+        Point pen{layout.indentOf(line, boxWidth) * scale - area.x, std::round(top + TextLayout::ASCENT * em)};
+        for (const Glyph& glyph : line.glyphs) {
+            layout.font->rasterize(glyph.index, em, pen + glyph.offset * em, coverage);
+            pen.x += glyph.advance * em;
+        }
+        top += TextLayout::LINE_HEIGHT * em;
+    }
+    return coverage;
+}
+
+/// Lays one colour, as strongly as `gain` times the coverage, over the picture.
+void layOver(gpu::Bitmap& picture, const Coverage& coverage, std::uint32_t color, double gain, double maxAlpha) {
+    std::uint8_t* rgba = picture.data();
+    for (const std::uint8_t value : coverage.values) {
+        if (value != 0) {
+            const double alpha = std::min(value * gain / 0xFF, 1.0) * maxAlpha;
+            const double total = alpha + rgba[3] * (1 - alpha) / 0xFF;
+            for (int channel = 0; channel < 3; ++channel) {
+                const int wanted = static_cast<int>(color >> (16 - 8 * channel) & 0xFF);
+                rgba[channel] = std::lround(rgba[channel] + (wanted - rgba[channel]) * alpha / total);
+            }
+            rgba[3] = std::lround(total * 0xFF);
+        }
+        rgba += gpu::Bitmap::CHANNELS;
+    }
+}
+
+/// The lines' extent in points, with room for what reaches out of them.
+Rect inkBounds(const TextLayout& layout, double boxWidth) {
+    double left = boxWidth;
+    double right = 0;
+    for (const TextLayout::Line& line : layout.lines) {
+        left = std::min(left, layout.indentOf(line, boxWidth));
+        right = std::max(right, layout.indentOf(line, boxWidth) + line.width);
+    }
+    const double overhang = layout.format.size * OVERHANG;
+    return Rect::fromEdges(left, 0, right, layout.size.y).inflated(overhang, overhang);
+}
+
+}  // namespace
+
+void TextPicture::paint(const Painter& painter, const TextLayout& layout, const TextEffect& effect, double boxWidth) {
+    if (!(layout.size.x > 0 && painter.pixelScale() > 0)) return;
+    const Rect ink = inkBounds(layout, boxWidth);
+    const double reach = effect.distance + effect.blur;
+    if (!painter.shows(ink.inflated(reach, reach))) return;
+
+    const double largestScale = MAX_SIDE / (std::max(ink.width, ink.height) + 2 * reach);
+    const double scale = std::min(scaleChoice_.choose(painter.pixelScale()), largestScale);
+    if (std::exchange(scale_, scale) != scale) rasterize(layout, effect, boxWidth);
+    painter.drawRaster(*page_, origin_, scale_);
+}
+
+void TextPicture::rasterize(const TextLayout& layout, const TextEffect& effect, double boxWidth) {
+    const double angle = effect.angle * numbers::PI / 180;
+    const Point shift = Point{std::cos(angle), std::sin(angle)} * (effect.distance * scale_);
+    const int radius = static_cast<int>(std::lround(effect.blur * BLUR_RADIUS_SHARE * scale_));
+
+    const Rect ink = Matrix{.a = scale_, .d = scale_}.map(inkBounds(layout, boxWidth));
+    const Rect shade =
+        Matrix{.tx = shift.x, .ty = shift.y}.map(ink).inflated(radius * BLUR_PASSES, radius * BLUR_PASSES);
+    const Rect all = ink.united(shade);
+    const Rect area =
+        Rect::fromEdges(std::floor(all.x), std::floor(all.y), std::ceil(all.right()), std::ceil(all.bottom()));
+
+    const Coverage letters = coverageOf(layout, boxWidth, scale_, area);
+    gpu::Bitmap picture(letters.width, letters.height);
+    if (effect.alpha > 0 && effect.strength > 0) {
+        const Rect shifted{area.x - shift.x, area.y - shift.y, area.width, area.height};
+        layOver(picture, blurred(coverageOf(layout, boxWidth, scale_, shifted), radius), effect.color, effect.strength,
+                effect.alpha);
+    }
+    layOver(picture, letters, layout.format.color, 1, 1);
+
+    origin_ = area.topLeft();
+    page_ = make<StoredPage>(std::move(picture));
+}
+
+}  // namespace display

@@ -1,0 +1,50 @@
+#include "platform/display/render/TexturePage.h"
+
+#include "platform/display/render/Renderer.h"
+#include "platform/gpu/TextureFile.h"
+#include "platform/runtime/Device.h"
+
+namespace display {
+
+void TexturePage::revise(int width, int height, bool opaque) {
+    static std::uint64_t lastRevision = 0;
+    width_ = width;
+    height_ = height;
+    opaque_ = opaque;
+    revision_ = ++lastRevision;
+}
+
+StoredPage::StoredPage(gpu::Bitmap bitmap) : bitmap_(std::move(bitmap)) {
+    revise(bitmap_.width(), bitmap_.height());
+}
+
+StoredPage::StoredPage(const gpu::TextureFile& header, std::string file) : file_(std::move(file)) {
+    revise(header.width, header.height, header.format == gpu::TextureFile::Format::OpaqueRgb);
+}
+
+StoredPage::~StoredPage() = default;
+
+gpu::Texture* StoredPage::prepare(Renderer& renderer) {
+    if (isDisposed() || width() == 0 || height() == 0) return nullptr;
+    if (texture_ && texture_->isValid()) return texture_;
+
+    auto pixels = file_.empty() ? std::optional(bitmap_) : gpu::Bitmap::decode(file_);
+    if (!pixels) {
+        runtime::warn(fmt::format("the pixels of a {} x {} texture page are damaged", width(), height()));
+        dispose();
+        return nullptr;
+    }
+    if (!isOpaque()) pixels->premultiply();
+    texture_ = renderer.context().createTexture(width(), height());
+    texture_->upload(*pixels);
+    return texture_;
+}
+
+void StoredPage::dispose() {
+    TexturePage::dispose();
+    bitmap_ = {};
+    std::string().swap(file_);
+    texture_ = nullptr;
+}
+
+}  // namespace display

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/core/core.h"
+#include "platform/gpu/Bitmap.h"
+
+namespace gpu {
+class Texture;
+struct TextureFile;
+}  // namespace gpu
+
+namespace display {
+
+class Renderer;
+
+/// Pixels that can be put on the GPU when they are about to be drawn, and put there again after a context loss.
+class TexturePage : public virtual Object {
+public:
+    int width() const { return width_; }
+    int height() const { return height_; }
+    /// Whether it hides all that lies behind it, so that it can be drawn without blending.
+    bool isOpaque() const { return opaque_; }
+    /// Differs between any two pictures that pages have held.
+    std::uint64_t revision() const { return revision_; }
+
+    /// The pixels on the GPU, with premultiplied alpha; null if there are none to draw.
+    virtual gpu::Texture* prepare(Renderer& renderer) = 0;
+    virtual void dispose() { disposed_ = true; }
+    bool isDisposed() const { return disposed_; }
+
+protected:
+    /// Announces a new picture of that size.
+    void revise(int width, int height, bool opaque = false);
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    bool opaque_ = false;
+    bool disposed_ = false;
+    std::uint64_t revision_ = 0;
+};
+
+/// A page whose pixels come from main memory. One made from a file keeps only the compressed bytes.
+class StoredPage final : public TexturePage {
+public:
+    explicit StoredPage(gpu::Bitmap bitmap);
+    StoredPage(const gpu::TextureFile& header, std::string file);
+    ~StoredPage() override;
+
+    gpu::Texture* prepare(Renderer& renderer) override;
+    void dispose() override;
+
+private:
+    gpu::Bitmap bitmap_;
+    std::string file_;
+    Ref<gpu::Texture> texture_;
+};
+
+}  // namespace display

@@ -1,0 +1,121 @@
+#include "platform/gpu/Bitmap.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "platform/gpu/TextureFile.h"
+
+namespace gpu {
+
+namespace {
+
+using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr unsigned OPAQUE = 255;
+
+std::optional<Bitmap> decodePicture(std::string_view bytes) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream) return std::nullopt;
+    const SdlSurface loaded(IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface);
+    if (!loaded || loaded->w > Bitmap::MAX_SIDE || loaded->h > Bitmap::MAX_SIDE) return std::nullopt;
+    const SdlSurface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) return std::nullopt;
+
+    Bitmap bitmap(rgba->w, rgba->h);
+    SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
+                      bitmap.data(), rgba->w * Bitmap::CHANNELS);
+    return bitmap;
+}
+
+/// The source pixels, from the first to before the second, that pixel `index` of `count` covers.
+std::pair<int, int> coveredSpan(int index, int count, int sourceCount) {
+    const int first = index * sourceCount / count;
+    return {first, std::max(first + 1, (index + 1) * sourceCount / count)};
+}
+
+/// Colours are weighted by their alpha, so that transparent pixels do not darken an edge.
+std::uint32_t average(const Bitmap& bitmap, std::pair<int, int> columns, std::pair<int, int> rows) {
+    std::uint64_t alphaSum = 0;
+    std::array<std::uint64_t, 3> colorSums{};
+    for (int y = rows.first; y < rows.second; ++y) {
+        for (int x = columns.first; x < columns.second; ++x) {
+            const std::uint32_t argb = bitmap.pixel(x, y);
+            alphaSum += argb >> 24;
+            for (int channel = 0; channel < 3; ++channel) {
+                colorSums[channel] += (argb >> 24) * (argb >> (8 * channel) & 0xFF);
+            }
+        }
+    }
+    if (alphaSum == 0) return 0;
+    std::uint64_t argb = alphaSum / ((columns.second - columns.first) * (rows.second - rows.first)) << 24;
+    for (int channel = 0; channel < 3; ++channel) argb |= colorSums[channel] / alphaSum << (8 * channel);
+    return static_cast<std::uint32_t>(argb);
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, std::uint32_t argb)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), bytes_(offsetOf(0, height_)) {
+    if (argb != 0) fill(argb);
+}
+
+std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
+    if (!TextureFile::hasSignature(bytes)) return decodePicture(bytes);
+
+    const auto header = TextureFile::readHeader(bytes);
+    if (!header) return std::nullopt;
+    auto bitmap = decodePicture(bytes.substr(TextureFile::HEADER_SIZE));
+    if (bitmap && (bitmap->width() != header->width || bitmap->height() != header->height)) return std::nullopt;
+    return bitmap;
+}
+
+bool Bitmap::savePng(const std::string& path) const {
+    const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(data()), width_, height_, 32,
+                                                                width_ * CHANNELS, SDL_PIXELFORMAT_RGBA32),
+                             SDL_FreeSurface);
+    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+std::uint32_t Bitmap::pixel(int x, int y) const {
+    if (!contains(x, y)) return 0;
+    const std::uint8_t* rgba = data() + offsetOf(x, y);
+    return static_cast<std::uint32_t>(rgba[3]) << 24 | rgba[0] << 16 | rgba[1] << 8 | rgba[2];
+}
+
+void Bitmap::setPixel(int x, int y, std::uint32_t argb) {
+    if (!contains(x, y)) return;
+    std::uint8_t* rgba = data() + offsetOf(x, y);
+    rgba[0] = argb >> 16 & 0xFF;
+    rgba[1] = argb >> 8 & 0xFF;
+    rgba[2] = argb & 0xFF;
+    rgba[3] = argb >> 24;
+}
+
+void Bitmap::fill(std::uint32_t argb) {
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) setPixel(x, y, argb);
+    }
+}
+
+Bitmap Bitmap::resized(int width, int height) const {
+    Bitmap result(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            result.setPixel(x, y, average(*this, coveredSpan(x, width, width_), coveredSpan(y, height, height_)));
+        }
+    }
+    return result;
+}
+
+void Bitmap::premultiply() {
+    for (std::uint8_t *rgba = data(), *end = rgba + bytes_.size(); rgba != end; rgba += CHANNELS) {
+        const unsigned alpha = rgba[3];
+        if (alpha == OPAQUE) continue;
+        for (int channel = 0; channel < 3; ++channel) rgba[channel] = (rgba[channel] * alpha + OPAQUE / 2) / OPAQUE;
+    }
+}
+
+}  // namespace gpu
