@@ -22,6 +22,7 @@ struct TextureOptions {
 
 /// Loads files and keeps them by name, each as what it is: a texture (".atf", ".png", ".jpg"), an atlas (a region
 /// list, named after its page), XML (".xml", ".pex"), JSON (".json"), a sound (".mp3") or else raw bytes.
+/// A file that is missing or damaged is left out with a warning.
 class AssetStore final : public virtual Object {
 public:
     /// The last part of a location, without its extension.
@@ -39,7 +40,7 @@ public:
     /// Calls `complete` once everything queued so far has been loaded or has failed: at once if there is nothing to
     /// wait for, otherwise in a later turn.
     void loadQueue(Callback<> complete);
-    bool isLoading() const { return loading_; }
+    bool isLoading() const { return !completions_.empty(); }
 
     /// A loose texture or a region of an atlas; null if there is none.
     Texture* texture(const std::string& name) const;
@@ -62,9 +63,6 @@ public:
     void removeXml(const std::string& name) { xml_.erase(name); }
     void removeBytes(const std::string& name) { bytes_.erase(name); }
 
-    /// Raised with a sentence that names a file which is missing or damaged.
-    Event<std::string> onError;
-
 private:
     struct Request {
         std::string location;
@@ -81,17 +79,18 @@ private:
     void load(const Request& request);
     bool store(const Request& request, std::string bytes);
     bool storeXml(const Request& request, std::string_view bytes);
-    void buildAtlases();
+    bool storeAtlas(const runtime::Xml& regions);
+    bool isQueued(const std::string& name) const;
     void runDueCompletions();
 
     double scaleFactor_;
     int connections_;
     bool verbose_ = false;
-    bool loading_ = false;
+    bool turnScheduled_ = false;
     std::deque<Request> queue_;
     std::deque<Completion> completions_;
     std::size_t filesDone_ = 0;
-    std::vector<runtime::Xml> regionLists_;
+    std::vector<runtime::Xml> listsAwaitingPage_;
 
     std::map<std::string, Ref<Texture>> textures_;
     std::map<std::string, Ref<TextureAtlas>> atlases_;

@@ -1,0 +1,22 @@
+#include "assets/IAtlasDependency.h"
+
+#include "assets/Asset.h"
+
+namespace assets {
+
+void AtlasBinding::setTextureName(const std::string& name) {
+    if (name == textureName_) return;
+    textureName_ = name;
+    const std::string atlas = name.empty() ? "" : "assets/{X}/" + name.substr(0, name.find('/'));
+    if (atlas == atlas_) return atlasAvailable();
+
+    if (!atlas_.empty()) {
+        Asset::removeDependency(*this);
+        // Unbound from the old atlas, the object would not hear of its release.
+        atlasUnavailable();
+    }
+    atlas_ = atlas;
+    if (!atlas_.empty()) Asset::addDependency(*this);
+}
+
+}  // namespace assets

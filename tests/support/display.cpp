@@ -1,0 +1,93 @@
+#include "support/display.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/display/Font.h"
+#include "platform/display/Stage.h"
+#include "platform/runtime/input.h"
+#include "support/folders.h"
+
+namespace support {
+
+namespace {
+
+using Phase = runtime::PointerEvent::Phase;
+
+constexpr auto FONT_FOLDER = "/usr/share/fonts/truetype/open-sans/";
+
+void point(Phase phase, display::Point point, int finger) {
+    const display::Stage* stage = display::Stage::current();
+    if (!stage) throw std::logic_error("There is no stage to touch.");
+    const display::Point pixel = stage->viewPort().topLeft() + point * stage->contentScale();
+    runtime::input().movePointer({.phase = phase, .x = pixel.x, .y = pixel.y, .id = finger});
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw std::runtime_error("Cannot read " + path);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+void savePng(const gpu::Bitmap& picture, const std::string& path) {
+    if (!picture.savePng(path)) throw std::runtime_error("Cannot write " + path);
+}
+
+template <class Number>
+std::string bytesOf(Number number) {
+    return {reinterpret_cast<const char*>(&number), sizeof number};
+}
+
+}  // namespace
+
+void press(display::Point at, int finger) {
+    point(Phase::Began, at, finger);
+}
+
+void moveFinger(display::Point to, int finger) {
+    point(Phase::Moved, to, finger);
+}
+
+void lift(display::Point at, int finger) {
+    point(Phase::Ended, at, finger);
+}
+
+void tap(display::Point at) {
+    press(at);
+    lift(at);
+}
+
+display::Point centerOf(const display::DisplayObject& object) {
+    return object.boundsIn(nullptr).center();
+}
+
+void embedFonts() {
+    display::Font::embed(ITALIC_FONT, readFile(std::string(FONT_FOLDER) + "OpenSans-Italic.ttf"));
+    display::Font::embed(BOLD_ITALIC_FONT, readFile(std::string(FONT_FOLDER) + "OpenSans-BoldItalic.ttf"));
+}
+
+std::string texturePage(const gpu::Bitmap& picture, float density) {
+    return std::string("ATF\1\0", 5) + bytesOf<std::uint16_t>(picture.width()) +
+           bytesOf<std::uint16_t>(picture.height()) + bytesOf(density) + pngBytes(picture);
+}
+
+std::string pngBytes(const gpu::Bitmap& picture) {
+    const auto path = std::filesystem::temp_directory_path() / fmt::format("quorbits-picture-{}.png", getpid());
+    savePng(picture, path);
+    std::string bytes = readFile(path);
+    std::filesystem::remove(path);
+    return bytes;
+}
+
+std::string saveScreenshot(const gpu::Bitmap& frame, const std::string& name) {
+    const std::filesystem::path path = fmt::format("{}/screenshots/{}.png", buildFolder(), name);
+    std::filesystem::create_directories(path.parent_path());
+    savePng(frame, path);
+    return path;
+}
+
+}  // namespace support

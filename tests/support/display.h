@@ -1,0 +1,37 @@
+#pragma once
+
+// Fingers, fonts, atlases and screenshots for tests of anything on the display list.
+
+#include <string>
+#include <vector>
+
+#include "platform/display/Geometry.h"
+#include "platform/gpu/Bitmap.h"
+
+namespace display {
+class DisplayObject;
+}
+
+namespace support {
+
+/// These act as the window would, at a point of the current stage. Time does not pass.
+void press(display::Point point, int finger = 0);
+void moveFinger(display::Point point, int finger = 0);
+void lift(display::Point point, int finger = 0);
+void tap(display::Point point);
+/// The middle of the object, in stage coordinates.
+display::Point centerOf(const display::DisplayObject& object);
+
+inline constexpr auto ITALIC_FONT = "UiSans-It";
+inline constexpr auto BOLD_ITALIC_FONT = "UiSans-BoldIt";
+/// Embeds the game's two faces from the system's font folder.
+void embedFonts();
+
+/// The bytes of a texture page (".atf") that holds the picture.
+std::string texturePage(const gpu::Bitmap& picture, float density = 1);
+std::string pngBytes(const gpu::Bitmap& picture);
+
+/// Writes `build/<preset>/screenshots/<name>.png` and returns that path.
+std::string saveScreenshot(const gpu::Bitmap& frame, const std::string& name);
+
+}  // namespace support
