@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kernel/Signal.h"
+#include "kernel/resources/ResourceBundle.h"
+
+namespace kernel {
+
+/// The locale service: every text that the client shows is looked up here, by bundle id and key.
+///
+/// A look-up tries the locales of the chain in order, unless it names one `locale`, which then has no fallback.
+/// One that finds nothing is logged; ask `hasProperty` first where a key may be missing.
+class ResourceManager {
+public:
+    static ResourceManager& getInstance();
+
+    /// The supported locales, such as "de_DE".
+    const std::vector<std::string>& locales() const { return locales_; }
+    void setLocales(std::vector<std::string> locales) { locales_ = std::move(locales); }
+
+    /// The locale of the texts first, the fallback last. At first it is the device's language code alone.
+    const std::vector<std::string>& localeChain() const { return localeChain_; }
+    /// Throws `std::invalid_argument` for a locale that is not supported.
+    void setLocaleChain(const std::vector<std::string>& chain);
+    std::string locale() const;
+
+    /// Replaces the bundle of the same id and locale. A bundle without a locale belongs to the fallback.
+    void addBundle(ResourceBundle& bundle, bool commit = true);
+    /// Without a locale, from all the supported ones.
+    void removeBundle(const std::string& id, const std::string& locale = {}, bool commit = true);
+    ResourceBundle* getBundle(const std::string& id, const std::string& locale = {}) const;
+
+    bool hasProperty(const std::string& id, const std::string& key, const std::string& locale = {}) const;
+    /// Empty when there is no such text.
+    std::string getString(const std::string& id, const std::string& key, const TextParameters& parameters = {},
+                          const std::string& locale = {}) const;
+    /// `getString` for callers to whom a missing text differs from an empty one.
+    std::optional<std::string> findString(const std::string& id, const std::string& key,
+                                          const TextParameters& parameters = {}, const std::string& locale = {}) const;
+    int getInt(const std::string& id, const std::string& key, const std::string& locale = {}) const;
+    double getNumber(const std::string& id, const std::string& key, const std::string& locale = {}) const;
+    std::optional<std::string> getObject(const std::string& id, const std::string& key,
+                                         const std::string& locale = {}) const;
+
+    /// The chain has been set, or bundles have come or gone: time to read texts again.
+    Signal<> onChange;
+    /// The chain has become a different one.
+    Signal<> onLocaleChainChange;
+
+private:
+    ResourceManager();
+
+    ResourceBundle* bundleWith(const std::string& id, const std::string& key, const std::string& locale) const;
+    ResourceBundle* lookUp(const std::string& id, const std::string& key, const std::string& locale) const;
+
+    std::vector<std::string> locales_;
+    std::vector<std::string> localeChain_;
+    /// By id and locale.
+    std::map<std::pair<std::string, std::string>, Ref<ResourceBundle>> bundles_;
+};
+
+/// Short for `ResourceManager::getInstance().getString(...)`.
+std::string localized(const std::string& bundleId, const std::string& key, const TextParameters& parameters = {});
+
+}  // namespace kernel
