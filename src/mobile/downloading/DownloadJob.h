@@ -1,0 +1,81 @@
+#pragma once
+
+#include <map>
+
+#include "kernel/IDestructible.h"
+#include "kernel/interfaces/IDownloadManager.h"
+#include "mobile/downloading/UnzipQueue.h"
+#include "mobile/downloading/packs.h"
+#include "platform/runtime/EventLoop.h"
+#include "platform/runtime/LoadQueue.h"
+
+namespace mobile {
+
+/// Fetches and installs one content pack, and reports through its manager's signals.
+class DownloadJob : public kernel::IDestructible {
+public:
+    /// What all jobs of a batch share.
+    struct Context {
+        Weak<kernel::IDownloadManager> reports;
+        Weak<runtime::LoadQueue> loader;
+        Ref<UnzipQueue> unzipQueue;
+    };
+
+    DownloadJob(std::string jobPath, Context context);
+
+    /// The job may complete within the call.
+    virtual void start() = 0;
+    /// Whether all the pack's files are in place. Meaningful once the job has completed.
+    virtual bool installed() const = 0;
+    /// Asks the job to have the next waiting archive unpacked, and returns whether it took care of that.
+    virtual bool startUnzip() { return false; }
+
+    void destructor() override;
+
+protected:
+    const std::string& jobPath() const { return jobPath_; }
+    const packs::JobPath& pack() const { return pack_; }
+    const Context& context() const { return context_; }
+    kernel::IDownloadManager& reports() const { return *context_.reports; }
+    runtime::File storedArchive() const { return runtime::File::inStorage(pack_.archive); }
+
+    /// A load from the content server that is reported when it is slow, and cancelled with the job.
+    Ref<runtime::Load> makeLoad(const std::string& serverPath, const std::string& name,
+                                const Callback<runtime::Load&>& onComplete, const Callback<runtime::Load&>& onFail);
+    /// Loads through the shared queue, again and again until it succeeds. It makes up that share of the job's download.
+    void loadPersistently(const std::string& serverPath, double share, const Callback<runtime::Load&>& onComplete);
+    void completeWithoutWork();
+
+private:
+    struct OpenLoad {
+        Weak<runtime::Load> load;
+        runtime::Timer retardTimeout;
+    };
+
+    void loadStarted(runtime::Load& load);
+    void loadCompleted(runtime::Load& load);
+
+    std::string jobPath_;
+    packs::JobPath pack_;
+    Context context_;
+    /// By the load's name.
+    std::map<std::string, OpenLoad> loads_;
+};
+
+/// Downloads a pack's archive into the storage, unless an interrupted run has left it there, and has it unpacked.
+class DownloadJobZip final : public DownloadJob {
+public:
+    using DownloadJob::DownloadJob;
+
+    void start() override;
+    bool installed() const override { return installed_; }
+    bool startUnzip() override { return context().unzipQueue->startUnzip(); }
+
+private:
+    void onArchiveLoaded(runtime::Load& load);
+    void unpack();
+
+    bool installed_ = false;
+};
+
+}  // namespace mobile

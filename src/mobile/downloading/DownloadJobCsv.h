@@ -1,0 +1,48 @@
+#pragma once
+
+#include <set>
+
+#include "mobile/downloading/DownloadJob.h"
+
+namespace mobile {
+
+/// Compares a pack's file list with the installed one and fetches only the files that have changed. When too many have,
+/// it hands over to the whole archive.
+class DownloadJobCsv final : public DownloadJob {
+public:
+    using DownloadJob::DownloadJob;
+
+    void start() override;
+    bool installed() const override { return zip_ ? zip_->installed() : failedPaths_.empty(); }
+    bool startUnzip() override { return zip_ && zip_->startUnzip(); }
+    void destructor() override;
+
+private:
+    struct MissingFile {
+        packs::ListedFile listed;
+        double progress = 0;
+        std::optional<runtime::Bytes> bytes;
+    };
+
+    void handOverToArchive();
+    void onListLoaded(runtime::Load& load);
+    void findMissingFiles(const std::vector<packs::ListedFile>& listed);
+
+    void fetchMissingFiles();
+    void onFileProgress(runtime::Load& load);
+    void onFilesFetched();
+    void markFailed(const std::string& path);
+
+    void scheduleInstall(std::size_t index);
+    void install(std::size_t index);
+    void storeList();
+
+    std::string list_;
+    OrderedMap<std::string, MissingFile> missing_;
+    std::set<std::string> failedPaths_;
+    Ref<runtime::LoadQueue> assetLoader_;
+    Ref<DownloadJobZip> zip_;
+    runtime::Timer installTimeout_;
+};
+
+}  // namespace mobile

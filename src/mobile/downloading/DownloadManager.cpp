@@ -1,0 +1,201 @@
+#include "mobile/downloading/DownloadManager.h"
+
+#include "assets/Scale.h"
+#include "kernel/utils/Net.h"
+#include "mobile/DynamicConfigProvider.h"
+#include "mobile/downloading/DownloadJobCsv.h"
+#include "platform/runtime/Device.h"
+
+namespace mobile {
+namespace {
+
+using runtime::File;
+using runtime::Load;
+
+constexpr auto VERSIONS_FILE = "assets.txt";
+constexpr double INDEX_RETRY_DELAY_MS = 1000;
+constexpr int PHASES_PER_JOB = 2;
+
+/// The lines that consist of a key, the separator and a value.
+OrderedMap<std::string, std::string> parsePairs(std::string_view lines, std::string_view separator) {
+    OrderedMap<std::string, std::string> pairs;
+    for (const std::string& line : text::split(lines, "\n")) {
+        const std::vector<std::string> fields = text::split(line, separator);
+        if (fields.size() == 2) pairs.set(fields[0], fields[1]);
+    }
+    return pairs;
+}
+
+// Keys and versions become parts of paths in the storage.
+OrderedMap<std::string, std::string> parseIndex(std::string_view index) {
+    OrderedMap<std::string, std::string> versions;
+    for (const auto& [key, version] : parsePairs(index, " ")) {
+        const bool safe = packs::isVersion(version) && !text::contains(key, "/") && !text::contains(key, "..");
+        if (safe) versions.set(key, version);
+    }
+    return versions;
+}
+
+}  // namespace
+
+DownloadManager::DownloadManager(std::string affiliate)
+    : affiliate_(std::move(affiliate)),
+      version_(text::split(File::inPackage("data/version.txt").read().value_or(""), "\n").front()),
+      unzipQueue_(make<UnzipQueue>(*this)) {
+    openQueue(true);
+    onLoadProgress.add(bind(this, [this](const std::string& jobPath, double fraction) {
+        reportProgress(progress_[jobPath].download, fraction);
+    }));
+    onInstallProgress.add(bind(this, [this](const std::string& jobPath, double fraction) {
+        reportProgress(progress_[jobPath].install, fraction);
+    }));
+    onLoadComplete.add(bind(this, &DownloadManager::onJobComplete));
+    if (auto* monitor = kernel::Net::transmitter()) monitor->onStatus.add(bind(this, &DownloadManager::onNetStatus));
+}
+
+void DownloadManager::enlist(const std::vector<std::string>& keys) {
+    checkList_.insert(checkList_.end(), keys.begin(), keys.end());
+    if (available_) return plan();
+    if (!std::exchange(awaitsIndex_, true)) loadIndex();
+}
+
+void DownloadManager::prepare(int amount, bool hasNet) {
+    openQueue(hasNet);
+    kernel::DestructUtils::destroyList(downloadJobs_);
+    progress_.clear();
+    jobAmount_ = amount;
+    progressAmount_ = amount * PHASES_PER_JOB;
+}
+
+void DownloadManager::start(const std::string& jobPath) {
+    const DownloadJob::Context context{.reports = this, .loader = loader_, .unzipQueue = unzipQueue_};
+    const bool isDelta = text::toLower(text::split(jobPath, ".").back()) == "csv";
+    Ref<DownloadJob> job;
+    if (isDelta) {
+        job = make<DownloadJobCsv>(jobPath, context);
+    } else {
+        job = make<DownloadJobZip>(jobPath, context);
+    }
+    downloadJobs_.set(jobPath, job);
+    onLoadStart.execute(jobPath);
+    job->start();
+}
+
+void DownloadManager::deleteRemovedFiles() {
+    if (!fileStates_) return;
+    FileStates::deleteForeignLists();
+    const std::optional<FileStates> current = FileStates::generate();
+    if (!current) return;
+    fileStates_->deleteMissingFrom(*current);
+    fileStates_.reset();
+}
+
+void DownloadManager::openQueue(bool autoLoad) {
+    if (!loader_) loader_ = make<runtime::LoadQueue>(1, autoLoad);
+}
+
+void DownloadManager::closeQueue() {
+    if (loader_) std::exchange(loader_, nullptr)->dispose();
+}
+
+void DownloadManager::onNetStatus(bool hasNet) {
+    if (!loader_ || loader_->autoLoad() == hasNet) return;
+    loader_->setAutoLoad(hasNet);
+    hasNet ? loader_->resume() : loader_->pause();
+}
+
+void DownloadManager::loadIndex() {
+    const std::string url =
+        DynamicConfigProvider::getInstance().contentUrl("latest/latest.txt" + cacheDefeatingQuery());
+    const auto load = make<Load>(runtime::HttpRequest{.url = url}, "latest");
+    load->onProgress = bind(this, [this](const Load& index) { onProgress.execute(index.progress()); });
+    load->onComplete = bind(this, &DownloadManager::onIndexLoaded);
+    load->onFail =
+        bind(this, [this] { runtime::setTimeout(bind(this, &DownloadManager::loadIndex), INDEX_RETRY_DELAY_MS); });
+    openQueue(true);
+    loader_->append(*load);
+}
+
+void DownloadManager::onIndexLoaded(Load& load) {
+    awaitsIndex_ = false;
+    const bool isErrorPage = text::contains(load.content(), "<?xml");
+    if (!isErrorPage) {
+        available_ = parseIndex(load.content());
+        readInstalledVersions();
+    }
+    closeQueue();
+    plan();
+}
+
+void DownloadManager::readInstalledVersions() {
+    for (const auto& [key, version] : parsePairs(File::inStorage(VERSIONS_FILE).read().value_or(""), "=")) {
+        if (packs::isRemembered(key)) loaded_.set(key, version);
+    }
+}
+
+void DownloadManager::writeInstalledVersions() const {
+    std::vector<std::string> lines;
+    for (const auto& [key, version] : loaded_) lines.push_back(key + "=" + version);
+    const File file = File::inStorage(VERSIONS_FILE);
+    if (!file.write(text::join(lines, "\n"))) runtime::warn("Unable to write " + file.url());
+}
+
+void DownloadManager::plan() {
+    std::vector<std::string> jobPaths;
+    for (const std::string& key : std::exchange(checkList_, {})) {
+        const std::string forAffiliate = key + "_" + affiliate_;
+        const std::string forScale = fmt::format("{}_{}x", forAffiliate, assets::Scale::FACTOR());
+        for (const std::string& variant : {key, forAffiliate + "_x", forScale}) {
+            // Jobs are known by their paths, so a second one of the same path would never be counted.
+            const std::optional<std::string> jobPath = planJob(variant);
+            if (jobPath && !lists::contains(jobPaths, *jobPath)) jobPaths.push_back(*jobPath);
+        }
+    }
+    if (!jobPaths.empty() && !fileStates_) fileStates_ = FileStates::generate();
+    onProgress.execute(1);
+    onEnlistComplete.execute(jobPaths);
+}
+
+std::optional<std::string> DownloadManager::planJob(const std::string& key) const {
+    const std::string* latest = available_ ? available_->find(key) : nullptr;
+    if (!latest) return std::nullopt;
+    const std::string* installed = loaded_.find(key);
+    if (!installed) return packs::archivePath(key, *latest);
+
+    const bool isOutdated = packs::versionCompare(*installed, *latest) > 0;
+    if (!isOutdated && packs::installedList(key).exists()) return std::nullopt;
+    return packs::archivePath(key, *latest) + "|" + packs::listPath(key, *latest);
+}
+
+void DownloadManager::reportProgress(double& phase, double fraction) {
+    phase = fraction;
+    double sum = 0;
+    for (const auto& [jobPath, job] : progress_) sum += job.download + job.install;
+    onProgress.execute(sum / progressAmount_);
+}
+
+void DownloadManager::onJobComplete(const std::string& jobPath) {
+    const Ref<DownloadJob> job = downloadJobs_.get(jobPath);
+    if (!job) return;
+    downloadJobs_.erase(jobPath);
+    job->destructor();
+
+    const packs::JobPath pack(jobPath);
+    if (job->installed()) {
+        loaded_.set(pack.key, pack.version);
+    } else {
+        // Its new file list may be in place already, so only the whole archive can be trusted to repair it.
+        loaded_.erase(pack.key);
+    }
+
+    if (jobAmount_ > 0) --jobAmount_;
+    if (jobAmount_ == 0) {
+        writeInstalledVersions();
+        return closeQueue();
+    }
+    for (DownloadJob* remaining : downloadJobs_.values()) {
+        if (remaining->startUnzip()) break;
+    }
+}
+
+}  // namespace mobile

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "kernel/interfaces/INetTransmitter.h"
+#include "platform/runtime/EventLoop.h"
+
+namespace display {
+class DisplayObject;
+}
+namespace native {
+struct Alert;
+}
+namespace runtime {
+class Load;
+}
+
+namespace mobile {
+
+class NetStatusIcon;
+
+/// The GUI's handling of the back key, which the monitor's dialog blocks while it shows.
+class IBackKeyBlockers : public virtual Object {
+public:
+    virtual void addBlocker(display::DisplayObject& blocker) = 0;
+    virtual void removeBlocker(display::DisplayObject& blocker) = 0;
+};
+
+/// The network monitor. A call that takes 4 seconds brings an icon; after 9 seconds without a network, a dialog comes
+/// and the queue of server calls stops until the network returns or the player asks to retry.
+class NetTransmitter final : public kernel::INetTransmitter {
+public:
+    /// Needs the HUD atlas.
+    explicit NetTransmitter(IBackKeyBlockers& backKey);
+
+    void status() override;
+    void initialize(display::Container& uiRoot) override;
+    void addInteraction(const std::string& key) override;
+    void removeInteraction(const std::string& key) override;
+    bool hidden() const override;
+    void setHidden(bool hidden) override;
+    bool hasNet() const override { return hasNet_; }
+    bool hasCSV(const std::string& id) const override;
+    bool avoidWlan() const override { return avoidWlan_; }
+    void setAvoidWlan(bool avoidWlan) override { avoidWlan_ = avoidWlan; }
+    void setBackground(bool background) override;
+
+private:
+    void buildDialog();
+    void readNetworkInfo();
+    void transmit(bool hasNet);
+
+    void testConnection();
+    void onProbeAnswered(runtime::Load& probe);
+    void onProbeFailed();
+
+    void markSlow(const std::string& key);
+    void startMissingNetTimers();
+    void cancelMissingNetTimers();
+    void startBadInteraction();
+    void stopBadInteraction();
+    void addDialog();
+    void removeDialog();
+    void onDialogClosed(int option);
+
+    Ref<IBackKeyBlockers> backKey_;
+    Ref<NetStatusIcon> icon_;
+    Ref<native::Alert> dialog_;
+    Weak<display::Container> uiRoot_;
+    Ref<runtime::Load> probe_;
+
+    bool hasNet_ = true;
+    bool hasWlan_ = false;
+    bool avoidWlan_ = false;
+    bool dialogOnStage_ = false;
+    /// The calls on the wire, each with the timer that marks it slow.
+    std::map<std::string, runtime::Timer> interactions_;
+    std::set<std::string> badInteractions_;
+    runtime::Timer dialogTimeout_;
+    runtime::Timer iconTimeout_;
+    runtime::Timer probeTimeout_;
+};
+
+}  // namespace mobile
