@@ -1,0 +1,49 @@
+#include "platform/scene3d/material/TextureResource.h"
+
+#include "platform/gpu/TextureFile.h"
+#include "platform/scene3d/render/Context3DResource.h"
+
+namespace scene3d {
+
+void TextureResource::setContentFromBitmapData(gpu::Bitmap bitmap) {
+    if (bitmap.width() != width_ || bitmap.height() != height_) texture_ = nullptr;
+    width_ = bitmap.width();
+    height_ = bitmap.height();
+    pending_ = std::move(bitmap);
+    awaitingContent_ = false;
+}
+
+bool TextureResource::setContentFromATF(std::string_view bytes) {
+    if (!gpu::TextureFile::hasSignature(bytes)) return false;
+    auto bitmap = gpu::Bitmap::decode(bytes);
+    if (bitmap) setContentFromBitmapData(std::move(*bitmap));
+    return bitmap.has_value();
+}
+
+gpu::Texture* TextureResource::getTexture(Context3DResource& context) {
+    if (awaitingContent_ || !hasContent()) return nullptr;
+    if (!texture_) {
+        texture_ = context.context().createTexture(width_, height_);
+        context.contextChanged.add(bind(this, &TextureResource::onContextChanged));
+    }
+    if (pending_) texture_->upload(*std::exchange(pending_, std::nullopt));
+    return texture_;
+}
+
+void TextureResource::onContextChanged() {
+    if (!texture_ || texture_->isValid()) return;
+    texture_ = nullptr;
+    if (pending_) return;
+    awaitingContent_ = !contextLost.empty();
+    contextLost.emit(*this);
+}
+
+void TextureResource::dispose() {
+    if (texture_) texture_->dispose();
+    texture_ = nullptr;
+    pending_.reset();
+    awaitingContent_ = true;
+    contextLost.removeAll();
+}
+
+}  // namespace scene3d
