@@ -3,8 +3,8 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include "platform/runtime/EventLoop.h"
 #include "platform/runtime/Json.h"
-#include "platform/runtime/loop.h"
 
 namespace scene3d {
 namespace {
