@@ -31,6 +31,14 @@ protected:
     /// Fires `radio`. An override brings derived state up to date first.
     virtual void validate();
 
+    /// The setter of a property that announces only a different value.
+    template <class T>
+    void change(T& property, const T& value) {
+        if (property == value) return;
+        property = value;
+        invalidate();
+    }
+
 private:
     void cancelValidation();
 

@@ -5,6 +5,8 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "platform/core/numbers.h"
+
 namespace runtime {
 namespace {
 
@@ -53,6 +55,14 @@ bool Xml::hasAttribute(std::string_view name) const {
 
 std::string Xml::attribute(std::string_view name) const {
     return findAttribute(pugi::xml_node(node_), name).value();
+}
+
+int Xml::intAttribute(std::string_view name) const {
+    return numbers::intFromText(attribute(name));
+}
+
+double Xml::numberAttribute(std::string_view name) const {
+    return numbers::fromText(attribute(name));
 }
 
 std::vector<std::pair<std::string, std::string>> Xml::attributes() const {

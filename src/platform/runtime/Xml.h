@@ -32,6 +32,9 @@ public:
     bool hasAttribute(std::string_view name) const;
     /// Empty when absent.
     std::string attribute(std::string_view name) const;
+    /// As a number; 0 when absent. What is no number gives 0 as a whole number and NaN as a real.
+    int intAttribute(std::string_view name) const;
+    double numberAttribute(std::string_view name) const;
     /// Names and values in document order.
     std::vector<std::pair<std::string, std::string>> attributes() const;
     /// Changes the document, so every handle sees it.

@@ -14,8 +14,10 @@ public:
     void setBonusCount(int count);
     int monsterCount() const { return monsterCount_; }
     void setMonsterCount(int count);
+    void addMonsters(int change) { setMonsterCount(monsterCount_ + change); }
     int chestCount() const { return chestCount_; }
     void setChestCount(int count);
+    void addChests(int change) { setChestCount(chestCount_ + change); }
 
     bool hasBonus() const { return bonusCount_ > 0; }
     bool hasMonster() const { return monsterCount_ > 0; }

@@ -96,6 +96,7 @@ public:
 
     /// A restriction that is a member already is not added again.
     void add(IRestriction& restriction);
+    void clear() { members_.clear(); }
 
 private:
     Mode mode_;

@@ -1,0 +1,18 @@
+#include "kernel/vo/monster/MonsterAttributeVO.h"
+
+#include <cmath>
+
+namespace kernel {
+
+double MonsterAttributeVO::ui() const {
+    if (!std::isnan(factor)) return base() * factor;
+    return std::isnan(calculated) ? base() : calculated;
+}
+
+std::string MonsterAttributeVO::textureName() const {
+    if (kind == HEALTH) return "health_points";
+    if (kind == LUCK) return "clover";
+    return kind;
+}
+
+}  // namespace kernel

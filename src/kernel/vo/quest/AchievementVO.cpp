@@ -1,0 +1,65 @@
+#include "kernel/vo/quest/AchievementVO.h"
+
+#include "interpreting/formula/Formula.h"
+#include "kernel/log/Logger.h"
+
+namespace kernel {
+
+AchievementVO::AchievementVO(std::string id, std::string type, std::string visibility, bool manualPayout, int sorting,
+                             std::string counter)
+    : id_(std::move(id)),
+      type_(std::move(type)),
+      visibility_(std::move(visibility)),
+      manualPayout_(manualPayout),
+      sorting_(sorting),
+      counter_(std::move(counter)) {}
+
+void AchievementVO::setProgress(int progress) {
+    progress_ = progress;
+    invalidate();
+}
+
+void AchievementVO::setRewardsCollected(int steps) {
+    rewardsCollected_ = std::min(steps, achievedStep());
+    invalidate();
+}
+
+int AchievementVO::achievedStep() const {
+    for (const auto& [step, threshold] : thresholdConfig) {
+        if (step >= 1 && threshold > progress_) return step - 1;
+    }
+    return totalSteps();
+}
+
+double AchievementVO::currentProgressPercent() const {
+    return isWorkingOnStep() ? static_cast<double>(progress_) / goal() : 1;
+}
+
+std::string AchievementVO::currentProgressText() const {
+    return display(isWorkingOnStep() ? progress_ : goal()) + "/" + display(goal());
+}
+
+bool AchievementVO::isWorkingOnStep() const {
+    return collectableRewards() == 0 && thresholdConfig.contains(achievedStep() + 1);
+}
+
+int AchievementVO::goal() const {
+    const int step = collectableRewards() > 0 || isWorkingOnStep() ? rewardsCollected_ + 1 : achievedStep();
+    const auto threshold = thresholdConfig.find(step);
+    return threshold == thresholdConfig.end() ? 0 : threshold->second;
+}
+
+std::string AchievementVO::display(int count) const {
+    using interpreting::Formula;
+    if (formula.empty()) return std::to_string(count);
+    try {
+        const Formula::Variables variables{interpreting::FormulaVariable::ofNumber("x", count)};
+        return std::to_string(numbers::toInt32(make<Formula>(formula, variables)->result()));
+    } catch (const std::invalid_argument& error) {
+        Logger::instance().log(LogLevelE::WARNING, this,
+                               fmt::format("Achievement '{}' has a malformed formula: {}", id_, error.what()));
+        return std::to_string(count);
+    }
+}
+
+}  // namespace kernel

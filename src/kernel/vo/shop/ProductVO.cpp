@@ -1,0 +1,139 @@
+#include "kernel/vo/shop/ProductVO.h"
+
+#include "kernel/resources/ResourceManager.h"
+#include "kernel/time/TimerVO.h"
+
+namespace kernel {
+
+ProductVO::ProductVO(std::string sku)
+    : sku_(std::move(sku)),
+      sales_(make<SalesVO>(*this)),
+      boughtAmountRestriction_(make<RestrictionByAmount>(RestrictionByAmount::NO_LIMIT)),
+      levelRestriction_(make<RestrictionList>(RestrictionList::OR)),
+      stockAmountRestriction_(make<RestrictionList>(RestrictionList::OR)) {}
+
+void ProductVO::setTag(std::string tag) {
+    tag_ = std::move(tag);
+    invalidate();
+}
+
+void ProductVO::setComplexity(ComplexityE complexity) {
+    complexity_ = complexity;
+    invalidate();
+}
+
+void ProductVO::setPrice(BalanceVO* price) {
+    price_ = price;
+    invalidate();
+}
+
+void ProductVO::setOptionalPic(std::string texture) {
+    optionalPic_ = std::move(texture);
+    invalidate();
+}
+
+void ProductVO::setIsUsable(bool usable) {
+    isUsable_ = usable;
+    invalidate();
+}
+
+void ProductVO::setCollecting(bool collecting) {
+    collecting_ = collecting;
+    invalidate();
+}
+
+void ProductVO::addItem(ProductItemVO& item) {
+    items_.emplace_back(item);
+    levelRestriction_->add(item.levelRestriction());
+    stockAmountRestriction_->add(item.stockAmountRestriction());
+}
+
+void ProductVO::removeItems() {
+    items_.clear();
+    levelRestriction_->clear();
+    stockAmountRestriction_->clear();
+}
+
+int ProductVO::stockAmounts() const {
+    int sum = 0;
+    for (const auto& item : items_) sum += item->amount();
+    return sum;
+}
+
+int ProductVO::currentStockAmounts() const {
+    int sum = 0;
+    for (const auto& item : items_) sum += item->currentAmount();
+    return sum;
+}
+
+bool ProductVO::isRestricted() const {
+    const TimerVO* cooldown = cooldownTimer();
+    return boughtAmountRestriction_->isRestricted() || levelRestriction_->isRestricted() ||
+           stockAmountRestriction_->isRestricted() || (cooldown && !cooldown->completed());
+}
+
+void ProductVO::setBoughtAmount(int amount) {
+    boughtAmount_ = amount;
+    invalidate();
+}
+
+void ProductVO::setBoughtAmountRestriction(RestrictionByAmount& restriction) {
+    boughtAmountRestriction_ = restriction;
+    invalidate();
+}
+
+RestrictionByLevel* ProductVO::highestLevelRestriction() const {
+    RestrictionByLevel* highest = nullptr;
+    for (const auto& item : items_) {
+        RestrictionByLevel& own = item->levelRestriction();
+        if (!highest || own.unlockLevel() > highest->unlockLevel()) highest = &own;
+    }
+    return highest;
+}
+
+RestrictionByAmount* ProductVO::worstStockAmountRestriction() const {
+    RestrictionByAmount* worst = nullptr;
+    int leastRoom = 0;
+    for (const auto& item : items_) {
+        RestrictionByAmount& own = item->stockAmountRestriction();
+        const int room = own.limit() - item->currentAmount();
+        if (!own.isRestricted() || (worst && room >= leastRoom)) continue;
+        worst = &own;
+        leastRoom = room;
+    }
+    return worst;
+}
+
+TimerVO* ProductVO::cooldownTimer() const {
+    TimerVO* longest = nullptr;
+    for (const auto& item : items_) {
+        TimerVO* own = item->cooldownTimer;
+        if (own && (!longest || own->count() > longest->count())) longest = own;
+    }
+    return longest;
+}
+
+std::string ProductVO::atlasName() const {
+    return items_.empty() ? std::string() : items_.front()->atlasName();
+}
+
+std::string ProductVO::textureName() const {
+    return items_.empty() ? std::string() : items_.front()->textureName();
+}
+
+std::string ProductVO::bundleName() const {
+    const ProductItemVO* item = itemWithTexts();
+    return item ? item->bundleName() : BUNDLE;
+}
+
+std::string ProductVO::resourceId() const {
+    const ProductItemVO* item = itemWithTexts();
+    return item ? item->resourceId() : sku_;
+}
+
+const ProductItemVO* ProductVO::itemWithTexts() const {
+    if (items_.empty() || ResourceManager::getInstance().hasProperty(BUNDLE, "title_" + sku_)) return nullptr;
+    return items_.front();
+}
+
+}  // namespace kernel

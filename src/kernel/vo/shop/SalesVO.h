@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/core.h"
+
+namespace kernel {
+
+class IProduct;
+class SaleVO;
+
+/// The sales that apply to one product, of which the best active one sets its price.
+class SalesVO final : public virtual Object {
+public:
+    using List = std::vector<Ref<SaleVO>>;
+
+    /// The active sale with the lowest percent, the earliest among equals; null when none is active.
+    static SaleVO* bestOf(const List& sales);
+
+    explicit SalesVO(IProduct& product);
+
+    /// A sale that is known already is not added again.
+    void addSale(SaleVO& sale);
+
+    bool hasActive() const { return best(); }
+    SaleVO* best() const { return bestOf(sales_); }
+    /// The share of the price to pay.
+    int percent() const;
+    int savingPercent() const { return FULL_PRICE - percent(); }
+    /// The price to pay, rounded up; 0 for a product without a price.
+    int salePrizeAmount() const;
+
+private:
+    static constexpr int FULL_PRICE = 100;
+
+    Weak<IProduct> product_;
+    List sales_;
+};
+
+}  // namespace kernel
