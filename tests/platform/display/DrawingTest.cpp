@@ -1,0 +1,162 @@
+#include "platform/display/Filter.h"
+#include "platform/display/Image.h"
+#include "platform/display/TextField.h"
+#include "platform/gpu/Context.h"
+#include "platform/runtime/Xml.h"
+#include "support/Fixture.h"
+#include "support/OffscreenStage.h"
+
+namespace display {
+namespace {
+
+constexpr std::uint32_t RED = 0xFF0000;
+constexpr std::uint32_t GREEN = 0x00FF00;
+constexpr std::uint32_t BLUE = 0x0000FF;
+constexpr std::uint32_t BLACK = 0x000000;
+constexpr std::uint32_t OPAQUE = 0xFF000000;
+
+MATCHER_P(Shows, rgb, fmt::format("shows about {:06X}", rgb)) {
+    *result_listener << fmt::format("is {:06X}", arg & 0xFFFFFF);
+    const auto near = [&](int shift) { return std::abs(int(arg >> shift & 0xFF) - int(rgb >> shift & 0xFF)) <= 3; };
+    return near(0) && near(8) && near(16);
+}
+
+/// 12 x 12: a green middle in a red border that is 4 thick.
+Ref<Texture> framedTexture() {
+    gpu::Bitmap pixels(12, 12, OPAQUE | RED);
+    for (int i = 0; i < 16; ++i) pixels.setPixel(4 + i % 4, 4 + i / 4, OPAQUE | GREEN);
+    return Texture::fromBitmap(pixels);
+}
+
+class Drawing : public support::Fixture {
+protected:
+    std::uint32_t at(int x, int y) { return stage.render().pixel(x, y); }
+
+    support::OffscreenStage stage{100, 100, 1};
+};
+
+TEST_F(Drawing, NineSlicesKeepTheirBordersAndTilesTheirSize) {
+    const auto image = stage->add<Image>(framedTexture());
+    image->setSize(96, 48);
+    EXPECT_THAT(at(20, 24), Shows(RED));
+
+    image->setScale9Grid(Rect{4, 4, 4, 4});
+    EXPECT_THAT(at(3, 24), Shows(RED));
+    EXPECT_THAT(at(20, 24), Shows(GREEN));
+    EXPECT_THAT(at(48, 44), Shows(RED));
+    EXPECT_THAT(at(48, 48), Shows(BLACK));
+
+    image->setTiled(true);
+    EXPECT_THAT(at(6 + 36, 6 + 24), Shows(GREEN));
+    EXPECT_THAT(at(36, 24), Shows(RED));
+}
+
+TEST_F(Drawing, ATrimmedRegionKeepsItsPlaceAndTakesNothingFromItsNeighbours) {
+    const auto atlas = make<TextureAtlas>(*framedTexture(), runtime::Xml::parse(R"(<TextureAtlas>
+        <SubTexture name="middle" x="4" y="4" width="4" height="4" frameX="-2" frameY="0" frameWidth="8" frameHeight="4"/>
+        <SubTexture name="outside" x="10" y="0" width="4" height="4"/></TextureAtlas>)"));
+    stage->add<Image>(atlas->texture("middle"))->setScale(10);
+
+    EXPECT_THAT(at(19, 0), Shows(BLACK));
+    EXPECT_THAT(at(20, 0), Shows(GREEN));
+    EXPECT_THAT(at(59, 39), Shows(GREEN));
+    EXPECT_EQ(atlas->texture("outside"), nullptr);
+
+    atlas->dispose();
+    EXPECT_THAT(at(20, 0), Shows(BLACK));
+}
+
+TEST_F(Drawing, GroupsHandDownAlphaAndBlendMode) {
+    const auto group = stage->add<Container>();
+    group->add<Quad>(10, 10, 0x808080);
+    const std::tuple<BlendMode, double, std::uint32_t> cases[] = {{BlendMode::Normal, 0.5, 0x804060},
+                                                                  {BlendMode::Add, 1, 0xFF80C0},
+                                                                  {BlendMode::Add, 0.5, 0xC04080},
+                                                                  {BlendMode::Screen, 1, 0xC080A0}};
+    for (const auto& [mode, alpha, expected] : cases) {
+        group->setBlendMode(mode);
+        group->setAlpha(alpha);
+        EXPECT_THAT(stage.render(0x800040).pixel(5, 5), Shows(expected));
+    }
+}
+
+TEST_F(Drawing, ClipsAndMasksCutInTheirOwnSpace) {
+    const auto content = stage->add<Quad>(80, 80, RED);
+    content->setPosition(10, 10);
+    content->setClipRect(Rect{0, 0, 20, 20});
+    EXPECT_THAT(at(29, 29), Shows(RED));
+    EXPECT_THAT(at(30, 29), Shows(BLACK));
+    content->setClipRect({});
+
+    const auto sibling = stage->add<Quad>(40, 40, BLUE);
+    content->setMask(sibling);
+    EXPECT_THAT(at(5, 5), Shows(BLACK));
+    EXPECT_THAT(at(39, 39), Shows(RED));
+    EXPECT_THAT(at(40, 39), Shows(BLACK));
+    EXPECT_EQ(stage->drawCount(), 1);
+
+    sibling->setPosition(50, 20);
+    sibling->setRotation(numbers::PI / 4);
+    EXPECT_THAT(at(50, 25), Shows(RED));
+    EXPECT_THAT(at(30, 25), Shows(BLACK));
+
+    content->setMask(make<Image>(Texture::fromColor(10, 10, 0x80000000)));
+    EXPECT_THAT(at(15, 15), Shows(0x800000U));
+    EXPECT_THAT(at(25, 15), Shows(BLACK));
+}
+
+TEST_F(Drawing, AFilterIsAppliedAgainOnlyWhenTheContentChanges) {
+    const auto quad = stage->add<Quad>(20, 20, RED);
+    quad->setPosition(30, 30);
+    quad->setFilter(make<GlowFilter>(BLUE, 1, 4));
+    EXPECT_THAT(at(40, 40), Shows(RED));
+    EXPECT_GT(at(51, 40) & BLUE, 0x80);
+    EXPECT_THAT(at(60, 40), Shows(BLACK));
+
+    quad->setX(40);
+    quad->setAlpha(0.5);
+    EXPECT_THAT(at(55, 40), Shows(0x800000U));
+    EXPECT_EQ(stage->drawCount(), 1);
+
+    quad->setColor(GREEN);
+    EXPECT_THAT(at(55, 40), Shows(0x008000U));
+}
+
+TEST_F(Drawing, TheColourMatrixDrainsAndTurnsColours) {
+    const auto quad = stage->add<Quad>(20, 20, 0xA06060);
+    const auto filter = make<ColorMatrixFilter>();
+    quad->setFilter(filter);
+    filter->adjustHue(1);
+    EXPECT_THAT(at(10, 10), Shows(0x468686U));
+    filter->adjustSaturation(-1);
+    EXPECT_THAT(at(10, 10), Shows(0x737373U));
+}
+
+TEST_F(Drawing, QuadsOfOnePageShareADrawCallUnlessAnotherLiesBetweenThem) {
+    const TextureList pages{Texture::fromColor(10, 10, OPAQUE | RED), Texture::fromColor(10, 10, OPAQUE | GREEN)};
+    for (int i = 0; i < 10; ++i) {
+        const auto card = stage->add<Container>();
+        card->setX(i * 10);
+        card->add<Image>(pages[0]);
+        card->add<Image>(pages[1]);
+    }
+    EXPECT_THAT(at(95, 5), Shows(GREEN));
+    EXPECT_EQ(stage->drawCount(), 2);
+
+    stage->add<Image>(pages[0]);
+    EXPECT_THAT(at(5, 5), Shows(RED));
+    EXPECT_EQ(stage->drawCount(), 3);
+}
+
+TEST_F(Drawing, ThePictureComesBackAfterAContextLoss) {
+    stage->add<Image>(framedTexture())->setFilter(make<GlowFilter>(WHITE));
+    stage->add<TextField>("Again", TextFormat{.size = 20, .color = WHITE})->setY(40);
+    const gpu::Bitmap before = stage.render();
+
+    stage.context().dispose();
+    EXPECT_EQ(stage.render(), before);
+    EXPECT_NE(before, gpu::Bitmap(100, 100, OPAQUE));
+}
+
+}  // namespace
+}  // namespace display

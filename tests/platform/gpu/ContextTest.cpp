@@ -1,0 +1,122 @@
+#include "platform/gpu/Context.h"
+#include "platform/gpu/Surface.h"
+#include "platform/gpu/TextureFile.h"
+#include "platform/runtime/Window.h"
+#include "support/Fixture.h"
+#include "support/display.h"
+
+namespace gpu {
+namespace {
+
+constexpr std::uint32_t RED = 0xFFFF0000;
+constexpr std::uint32_t GREEN = 0xFF00FF00;
+constexpr std::uint32_t BLACK = 0xFF000000;
+
+class GpuContext : public support::Fixture {
+protected:
+    GpuContext() {
+        runtime::window().resize(8, 8);
+        Surface::instance().requestContext(Surface::BASELINE);
+        advance(0);
+    }
+
+    static Context& context() { return *Surface::instance().context(); }
+
+    /// Covers the whole target with one triangle that winds clockwise.
+    static void cover(std::array<float, 4> color) {
+        const auto vertices = context().createVertexBuffer(2);
+        vertices->upload(std::array<float, 6>{-1, -1, -1, 3, 3, -1});
+        const auto indices = context().createIndexBuffer();
+        indices->upload(std::array<std::uint32_t, 3>{0, 1, 2});
+        context().setProgram(context().createProgram(
+            "layout(location = 0) in vec2 p; void main() { gl_Position = vec4(p, 0.0, 1.0); }",
+            "uniform vec4 fragmentConstants[2]; out vec4 c; void main() { c = fragmentConstants[1]; }"));
+        context().setProgramConstantsFromVector(ProgramKind::Fragment, 1, color);
+        context().setVertexBufferAt(0, vertices, 0, VertexFormat::Float2);
+        context().drawTriangles(*indices);
+    }
+
+    static std::uint32_t pixel(int x, int y) { return context().drawToBitmap().pixel(x, y); }
+};
+
+TEST_F(GpuContext, ClearIgnoresMasksAndScissorAndLeavesThemInForce) {
+    const PixelRect topLeft{0, 0, 4, 4};
+    context().setScissorRectangle(&topLeft);
+    context().setColorMask(false, true, true, true);
+    context().clear(1, 0, 0);
+    EXPECT_EQ(pixel(7, 7), RED);
+
+    cover({0, 1, 0, 1});
+    EXPECT_EQ(pixel(0, 0), RED | GREEN);
+    EXPECT_EQ(pixel(0, 7), RED);
+    EXPECT_EQ(context().counts().drawCalls, 1);
+    EXPECT_EQ(context().counts().triangles, 1);
+}
+
+TEST_F(GpuContext, CullingAndStencilDecideWhatIsDrawn) {
+    context().clear(0, 0, 0, 1, 1, 127);
+    context().setCulling(Face::Front);
+    cover({1, 0, 0, 1});
+    EXPECT_EQ(pixel(0, 0), BLACK);
+
+    context().setCulling(Face::Back);
+    context().setStencilReferenceValue(127);
+    context().setStencilActions(Face::FrontAndBack, Compare::Equal, StencilAction::Zero);
+    cover({0, 1, 0, 1});
+    cover({1, 0, 0, 1});
+    EXPECT_EQ(pixel(0, 0), GREEN);
+}
+
+TEST_F(GpuContext, ALostContextTakesItsResourcesAlongAndIsReplacedLater) {
+    const auto texture = context().createTexture(4, 4);
+    EXPECT_EQ(context().totalMemory(), 64);
+
+    Surface::instance().loseContext();
+    EXPECT_FALSE(texture->isValid());
+    EXPECT_EQ(Surface::instance().context(), nullptr);
+
+    advance(0);
+    EXPECT_THROW(context().setTextureAt(0, texture), Error);
+    cover({0, 1, 0, 1});
+    EXPECT_EQ(pixel(0, 0), GREEN);
+}
+
+TEST_F(GpuContext, RefusesWhatCannotWork) {
+    EXPECT_THROW(context().createProgram("nonsense", "nonsense"), Error);
+    EXPECT_THROW(context().drawTriangles(*context().createIndexBuffer()), Error);
+    EXPECT_THROW(context().setTextureAt(Context::SLOT_COUNT, nullptr), std::out_of_range);
+    EXPECT_THROW(Surface::instance().requestContext("fancy"), std::invalid_argument);
+
+    int errors = 0;
+    Surface::instance().onError.add(unowned([&] { ++errors; }));
+    Surface::instance().setUnsupportedProfiles({Surface::BASELINE_EXTENDED});
+    Surface::instance().requestContext(Surface::BASELINE_EXTENDED);
+    advance(0);
+    EXPECT_EQ(errors, 1);
+}
+
+TEST(TexturePageFile, IsReadWholeOrNotAtAll) {
+    Bitmap picture(3, 2, 0x80123456);
+    picture.setPixel(2, 1, RED);
+    const std::string page = support::texturePage(picture, 1.5);
+    EXPECT_EQ(TextureFile::readHeader(page)->density, 1.5);
+    EXPECT_EQ(Bitmap::decode(page), picture);
+
+    const auto withByte = [&](int index, char value) { return std::string(page).replace(index, 1, 1, value); };
+    for (const std::string& damaged : {withByte(3, 2), withByte(4, 9), withByte(5, 4), page.substr(0, 9),
+                                       page.substr(0, 40), support::texturePage(picture, 0), std::string()}) {
+        EXPECT_FALSE(Bitmap::decode(damaged));
+    }
+}
+
+TEST(Bitmap, ShrinkingKeepsSolidAreasOpaqueAndEdgesUndarkened) {
+    Bitmap picture(4, 2, RED);
+    picture.setPixel(3, 0, 0);
+    picture.setPixel(3, 1, 0);
+    const Bitmap half = picture.resized(2, 1);
+    EXPECT_EQ(half.pixel(0, 0), RED);
+    EXPECT_EQ(half.pixel(1, 0), 0x7FFF0000);
+}
+
+}  // namespace
+}  // namespace gpu
