@@ -1,5 +1,7 @@
 #include "kernel/log/Logger.h"
 
+#include "platform/runtime/Device.h"
+
 namespace kernel {
 namespace {
 
@@ -30,6 +32,8 @@ void Logger::log(LogLevelE level, LogSource source, std::string message, std::st
 
 void Logger::setup(const Callback<LogVO>& anchor) {
     anchor_ = anchor.weak();
+    runtime::device().warningOutput =
+        unowned([this](const std::string& line) { log(LogLevelE::WARNING, "runtime", line); });
     for (const auto& record : std::exchange(requested_, {})) anchor(record);
 }
 

@@ -16,6 +16,7 @@ public:
     void log(LogLevelE level, LogSource source, std::string message, std::string stackTrace = {});
 
     /// Hands `anchor` the waiting records, oldest first, and every later one. Without one, they wait afresh.
+    /// From here on the platform layer's warnings are logged too.
     void setup(const Callback<LogVO>& anchor);
 
     /// Each adds an entry to the history, marked with its kind unless the id already says it.
@@ -31,7 +32,7 @@ public:
     static bool historyCapped() { return instance().historyCapped_; }
 
     /// Sees every record as it is made, anchored or not.
-    Event<LogVO> onRecord;
+    static inline Event<LogVO> onRecord;
 
 private:
     Callback<LogVO> anchor_;

@@ -1,0 +1,75 @@
+#include "kernel/utils/ArrayUtils.h"
+#include "kernel/utils/BalanceUtils.h"
+#include "kernel/utils/ConfigUtils.h"
+#include "kernel/utils/NumberUtils.h"
+#include "kernel/utils/StringUtils.h"
+#include "platform/runtime/Xml.h"
+#include "support/kernel/KernelFixture.h"
+
+namespace kernel {
+namespace {
+
+using testing::ElementsAre;
+
+using RuleUtilsTest = support::KernelFixture;
+
+TEST_F(RuleUtilsTest, SkipPricesAreTheServers) {
+    const int cases[][3] = {
+        {0, 0, 0},       {1, 1, 10},       {60, 1, 10},        {61, 2, 11},           {3600, 20, 200},
+        {3601, 21, 201}, {13743, 50, 495}, {86400, 260, 2600}, {604800, 1000, 10000}, {1209600, 1864, 18634}};
+    for (const auto& [seconds, premium, free] : cases) {
+        EXPECT_EQ(BalanceUtils::calculateSkipTimePremium(seconds)->amount(), premium) << seconds;
+        EXPECT_EQ(BalanceUtils::calculateSkipTimeFree(seconds)->amount(), free) << seconds;
+    }
+}
+
+TEST_F(RuleUtilsTest, FreeCurrencyIsPricedAlongTheExchangeCurve) {
+    const int cases[][2] = {{0, 0}, {10, 1}, {11, 1}, {50, 5}, {500, 44}, {3000, 250}, {20000, 1563}, {40000, 3063}};
+    for (const auto& [free, premium] : cases) EXPECT_EQ(BalanceUtils::premiumPriceForFreeCurrency(free), premium);
+}
+
+TEST_F(RuleUtilsTest, ANegativeAmountMeansNoPrice) {
+    const auto read = [](const char* xml) { return BalanceUtils::convertPriceConfig(runtime::Xml::parse(xml)); };
+    EXPECT_FALSE(read(R"(<price currency="free" amount="-1"/>)"));
+    EXPECT_EQ(read(R"(<price currency="Premium" amount="7"/>)")->toString(), "7 premium");
+    EXPECT_EQ(read("<price/>")->currency(), CurrencyE::EXTERNAL);
+}
+
+TEST_F(RuleUtilsTest, CountersClimbInEverSmallerSteps) {
+    EXPECT_THAT(NumberUtils::generateCountAmountsList(0, 213), ElementsAre(100, 200, 210, 211, 212, 213));
+    EXPECT_THAT(NumberUtils::generateCountAmountsList(898, 1000), ElementsAre(998, 999, 1000));
+    EXPECT_THAT(NumberUtils::generateCountAmountsList(9, 3), ElementsAre(3));
+    EXPECT_EQ(NumberUtils::generateCountAmountsList(0, INT32_MAX).back(), INT32_MAX);
+}
+
+TEST_F(RuleUtilsTest, EachElementBeatsTheNextInTheCircle) {
+    const char* circle[] = {"water", "fire", "earth", "air", "water"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(ConfigUtils::getElementalDependency(circle[i + 1], circle[i]), 1);
+        EXPECT_EQ(ConfigUtils::getElementalDependency(circle[i], circle[i + 1]), -1);
+        EXPECT_EQ(ConfigUtils::getElementalDependency(circle[i], "plasma"), 0);
+    }
+}
+
+TEST_F(RuleUtilsTest, ListsAndLargeNumbersAreWordedByTheBundle) {
+    addTexts("ui", "listSeparator=,_\nlastListSeparator=_and_\noverThousand={0}k\noverMillion={0}M");
+    EXPECT_EQ(StringUtils::buildList({"a", "b", "c"}), "a, b and c");
+    EXPECT_EQ(StringUtils::buildList({"a"}), "a");
+
+    const std::pair<int, std::string> cases[] = {{9999, "9999"},   {10000, "10.0k"},    {12250, "12.3k"},
+                                                 {12350, "12.4k"}, {999999, "1000.0k"}, {1250000, "1.3M"}};
+    for (const auto& [number, expected] : cases) EXPECT_EQ(StringUtils::shortenThousand(number), expected);
+    EXPECT_EQ(StringUtils::shortenMillion(999999), "999999");
+}
+
+TEST_F(RuleUtilsTest, ShufflingKeepsEveryElement) {
+    const std::vector<int> sorted = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    auto shuffled = sorted;
+    ArrayUtils::randomize(shuffled);
+    EXPECT_NE(shuffled, sorted);
+    EXPECT_THAT(shuffled, testing::UnorderedElementsAreArray(sorted));
+    EXPECT_FALSE(ArrayUtils::getRandomElement(std::vector<int>()));
+}
+
+}  // namespace
+}  // namespace kernel
