@@ -1,5 +1,6 @@
 #include "kernel/log/Monitor.h"
 
+#include "platform/display/Painter.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -76,7 +77,7 @@ Monitor::Monitor() {
     watchProperty("mem", [] {
         return megabytesText(static_cast<double>(runtime::memoryFigures().totalMemory) / BYTES_PER_MEGABYTE);
     });
-    watchProperty("gpu", [this] { return gpuMemory(); });
+    watchProperty("gpu", [this] { return megabytesText(gpuMegabytes_); });
 }
 
 void Monitor::watchProperty(const std::string& label, std::function<std::string()> read) {
@@ -87,6 +88,11 @@ void Monitor::watchProperty(const std::string& label, std::function<std::string(
     labels_->setBox(WIDTH, height);
     values_->setBox(WIDTH - 1, height);
     background_->setHeight(LINE_HEIGHT + height);
+}
+
+void Monitor::paint(display::Painter& painter) {
+    gpuMegabytes_ = static_cast<double>(painter.context().totalMemory()) / BYTES_PER_MEGABYTE;
+    Container::paint(painter);
 }
 
 void Monitor::addedToStage() {
@@ -108,11 +114,6 @@ void Monitor::countFrame(double seconds) {
     values_->setText(text::join(lines, "\n"));
     frames_ = 0;
     seconds_ = 0;
-}
-
-std::string Monitor::gpuMemory() const {
-    const gpu::Context* context = watchedStage_->context();
-    return megabytesText(context ? static_cast<double>(context->totalMemory()) / BYTES_PER_MEGABYTE : -1);
 }
 
 }  // namespace kernel

@@ -30,17 +30,20 @@ public:
     /// Adds a line whose value is read once a second.
     void watchProperty(const std::string& label, std::function<std::string()> read);
 
+    void paint(display::Painter& painter) override;
+
 private:
     void addedToStage() override;
     void removedFromStage() override;
     void countFrame(double seconds);
-    std::string gpuMemory() const;
 
     Ref<display::Quad> background_;
     Ref<display::TextField> labels_;
     Ref<display::TextField> values_;
     Weak<display::Stage> watchedStage_;
     std::vector<std::function<std::string()>> readers_;
+    /// As of the last drawing; -1 before it.
+    double gpuMegabytes_ = -1;
     int frames_ = 0;
     double seconds_ = 0;
 };
