@@ -1,6 +1,5 @@
 #include "kernel/log/Monitor.h"
 
-#include "platform/display/Painter.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -77,7 +76,10 @@ Monitor::Monitor() {
     watchProperty("mem", [] {
         return megabytesText(static_cast<double>(runtime::memoryFigures().totalMemory) / BYTES_PER_MEGABYTE);
     });
-    watchProperty("gpu", [this] { return megabytesText(gpuMegabytes_); });
+    watchProperty("gpu", [this] {
+        const gpu::Context* context = watchedStage_->context();
+        return megabytesText(context ? static_cast<double>(context->totalMemory()) / BYTES_PER_MEGABYTE : -1);
+    });
 }
 
 void Monitor::watchProperty(const std::string& label, std::function<std::string()> read) {
@@ -88,11 +90,6 @@ void Monitor::watchProperty(const std::string& label, std::function<std::string(
     labels_->setBox(WIDTH, height);
     values_->setBox(WIDTH - 1, height);
     background_->setHeight(LINE_HEIGHT + height);
-}
-
-void Monitor::paint(display::Painter& painter) {
-    gpuMegabytes_ = static_cast<double>(painter.context().totalMemory()) / BYTES_PER_MEGABYTE;
-    Container::paint(painter);
 }
 
 void Monitor::addedToStage() {

@@ -30,8 +30,6 @@ public:
     /// Adds a line whose value is read once a second.
     void watchProperty(const std::string& label, std::function<std::string()> read);
 
-    void paint(display::Painter& painter) override;
-
 private:
     void addedToStage() override;
     void removedFromStage() override;
@@ -42,8 +40,6 @@ private:
     Ref<display::TextField> values_;
     Weak<display::Stage> watchedStage_;
     std::vector<std::function<std::string()>> readers_;
-    /// As of the last drawing; -1 before it.
-    double gpuMegabytes_ = -1;
     int frames_ = 0;
     double seconds_ = 0;
 };

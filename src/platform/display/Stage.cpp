@@ -97,6 +97,10 @@ void Stage::draw(gpu::Context& context) {
     drawCount_ = context.counts().drawCalls - callsBefore;
 }
 
+const gpu::Context* Stage::context() const {
+    return renderer_ ? &renderer_->context() : nullptr;
+}
+
 DisplayObject* Stage::hitTest(Point point) {
     if (!admitsTouch(point) || !localBounds().contains(point)) return nullptr;
     DisplayObject* target = Container::hitTest(point);

@@ -50,6 +50,8 @@ public:
     void advance(double seconds);
     /// Draws over whatever the back buffer holds; the caller clears and presents.
     void draw(gpu::Context& context);
+    /// The one that was last drawn into, if any.
+    const gpu::Context* context() const;
     /// The draw calls of the last `draw`.
     int drawCount() const { return drawCount_; }
     /// The seconds that the stage has been advanced by.
