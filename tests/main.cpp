@@ -4,8 +4,11 @@
 
 // Graphics and sound drivers keep memory until exit. Our own objects are accounted for by `core::liveObjectsByClass`.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:libSDL2\nleak:libdbus\nleak:<unknown module>\n";
+    return "leak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:libSDL2\nleak:libdbus\n";
 }
+
+// Null unless the leak sanitizer is linked in.
+extern "C" [[gnu::weak]] void __lsan_do_leak_check();
 
 int main(int argc, char** argv) {
     // No test needs a display or a sound card, and tests that run side by side share the cores.
@@ -13,5 +16,8 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("LP_NUM_THREADS", "2", 0);
     testing::InitGoogleMock(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // At exit the window has unloaded the graphics driver, whose memory can then no longer be told from a leak.
+    if (__lsan_do_leak_check) __lsan_do_leak_check();
+    return result;
 }
