@@ -30,4 +30,8 @@ void RewardAnimatorInstance::unlockEquipment(MonsterEquipmentVO& equipment) {
     if (registered) registered->unlockEquipment(equipment);
 }
 
+void RewardAnimatorInstance::abort() {
+    if (instance()) instance()->abort();
+}
+
 }  // namespace kernel

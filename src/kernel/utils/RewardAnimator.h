@@ -13,6 +13,8 @@ public:
     virtual void animate(AnimatedRewardE kind, int delta, ITextureAtlasPresentation* presentation) = 0;
     /// Shows that a skill, talent or item has become available.
     virtual void unlockEquipment(MonsterEquipmentVO& equipment) = 0;
+    /// Ends every running and waiting animation at once.
+    virtual void abort() = 0;
 };
 
 /// Holds the GUI's reward animator. Until one is registered, requests do nothing.
@@ -23,6 +25,7 @@ struct RewardAnimatorInstance {
 
     static void animate(AnimatedRewardE kind, int delta, ITextureAtlasPresentation* presentation = nullptr);
     static void unlockEquipment(MonsterEquipmentVO& equipment);
+    static void abort();
 };
 
 }  // namespace kernel

@@ -16,13 +16,14 @@ public:
     /// Runs the function of each name that has one, in order, or else the kind's default.
     static void apply(const std::type_info& kind, const std::vector<std::string>& names, Control& control);
 
-    template <class Kind>
-    static void setStyle(const std::string& name, void (*style)(Kind&)) {
+    /// `style` is called with a `Kind&`.
+    template <class Kind, class Style>
+    static void setStyle(const std::string& name, Style style) {
         registerStyle(typeid(Kind), name, [style](Control& control) { style(static_cast<Kind&>(control)); });
     }
-    template <class Kind>
-    static void setDefaultStyle(void (*style)(Kind&)) {
-        setStyle(DEFAULT_NAME, style);
+    template <class Kind, class Style>
+    static void setDefaultStyle(Style style) {
+        setStyle<Kind>(DEFAULT_NAME, style);
     }
 
 private:

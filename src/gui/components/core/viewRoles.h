@@ -1,0 +1,38 @@
+#pragma once
+
+// What a view can declare about itself to the commands, mediators and managers that handle it.
+
+#include "kernel/Signal.h"
+#include "kernel/vo/fwd.h"
+
+namespace gui {
+
+/// A view that must not be shown before its texture atlases are loaded.
+class IAtlasInterested : public virtual Object {
+public:
+    /// Paths such as "assets/{X}/chests". The same at every call, since what is taken is later given back.
+    virtual std::vector<std::string> listAtlasInterest() const = 0;
+};
+
+/// A view that shows the current user.
+class IWithUser : public virtual Object {
+public:
+    virtual kernel::UserVO* user() const = 0;
+    virtual void setUser(kernel::UserVO* user) = 0;
+};
+
+/// A view that owns sources or targets of reward animations, and offers them only while it is shown.
+class IRewardAnimationTheater : public virtual Object {
+public:
+    virtual void registerRewardAnimationParticipants() = 0;
+    virtual void unregisterRewardAnimationParticipants() = 0;
+};
+
+/// A screen that wants to know when it leaves the screen stack.
+class IStackedScreen : public virtual Object {
+public:
+    /// Executed just before the screen is disposed.
+    kernel::Signal<> onPopped;
+};
+
+}  // namespace gui

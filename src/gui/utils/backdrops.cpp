@@ -1,0 +1,26 @@
+#include "gui/utils/backdrops.h"
+
+#include "gui/theme/Colors.h"
+#include "gui/toolkit.h"
+
+namespace gui {
+
+Ref<display::Quad> makeBlackBackdrop(double alpha) {
+    auto quad = make<display::Quad>(1, 1, Colors::black);
+    quad->setAlpha(alpha);
+    return quad;
+}
+
+Ref<display::Quad> makeInvisibleBackdrop() {
+    // A quad of alpha 0 still takes touches, and costs no fill rate.
+    return makeBlackBackdrop(0);
+}
+
+Ref<LayoutGroup> makeScreenBackdrop() {
+    auto backdrop = make<LayoutGroup>(AnchorLayout{});
+    backdrop->add<AtlasImageLoader>(fill(), "hud/bkg/background")->setTiled(true);
+    backdrop->add<AtlasImageLoader>(fill(), "hud/bkg/background_vignette", SCALED);
+    return backdrop;
+}
+
+}  // namespace gui
