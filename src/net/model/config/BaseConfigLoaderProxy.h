@@ -1,0 +1,29 @@
+#pragma once
+
+#include "net/model/config/ConfigLoader.h"
+#include "platform/mvc/Proxy.h"
+
+namespace net {
+
+/// Base of the proxies that hand out configuration files. Each "load" operation completes once, possibly within the
+/// call; each getter gives an absent element until its file has been loaded, and when the file is not installed.
+///
+/// A damaged file of a required loader, or a missing one that the game cannot start without, logs the player out.
+class BaseConfigLoaderProxy : public mvc::Proxy {
+public:
+    using Ids = ConfigLoader::Ids;
+
+protected:
+    static constexpr bool OPTIONAL = false;
+
+    Ref<ConfigLoader> createLoader(const std::string& folder = {}, bool required = true);
+    /// A failure has been reported, so the player is logged out.
+    bool failed() const { return failed_; }
+
+private:
+    void reportFailure(const std::string& path);
+
+    bool failed_ = false;
+};
+
+}  // namespace net

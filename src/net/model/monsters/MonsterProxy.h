@@ -1,0 +1,136 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "domain/fwd.h"
+#include "kernel/enums/enums.h"
+#include "kernel/messages/worldMessages.h"
+#include "kernel/vo/fwd.h"
+#include "platform/mvc/Proxy.h"
+#include "platform/runtime/Xml.h"
+
+namespace kernel {
+class ChangeMonsterEquipmentsVO;
+}
+
+namespace net {
+
+class EquipmentConfigurator;
+class InventoryProxy;
+class MonsterConfigLoaderProxy;
+class MonsterServicesProxy;
+
+/// By slot number, what now sits in each slot that changes; null empties it.
+using EquipmentSlots = std::map<int, Ref<kernel::MonsterEquipmentVO>>;
+
+/// Holds the one record of each monster, and configures it as far as a request asks: LOW from the overview, MEDIUM
+/// from its own file, HIGH with its equipment. A monster whose file is not installed stays at LOW.
+///
+/// A request answers through its callback or, without one, with its RESPONSE message; possibly before it returns.
+class MonsterProxy final : public mvc::Proxy {
+public:
+    using Ids = std::vector<std::string>;
+    using ListCallback = Callback<kernel::MonsterList>;
+    using MapCallback = Callback<kernel::MonsterMap>;
+
+    /// The record under a monster's id, which for a wild one is its sku; null while nothing has asked for it.
+    kernel::MonsterVO* getMonster(const std::string& id) const { return monsters_.get(id); }
+    void deleteMonster(const std::string& id) { monsters_.erase(id); }
+
+    /// The monsters of all teams of a location: at their team's level, at full health and equipped.
+    void requestStageMonsters(kernel::ComplexityE complexity, kernel::CombatLocationVO& stage,
+                              const MapCallback& callback = {});
+    void requestDungeonMonsters(kernel::ComplexityE complexity, kernel::CombatLocationVO& dungeon,
+                                const MapCallback& callback = {});
+    void requestBossMonsters(kernel::ComplexityE complexity, kernel::CombatLocationVO& boss,
+                             const MapCallback& callback = {});
+    /// The player's monsters with those ids, or all of them, in the inventory's order and at least at MEDIUM.
+    void requestUserMonsters(kernel::ComplexityE complexity, const std::optional<Ids>& ids = {},
+                             const ListCallback& callback = {});
+    /// The members of the team that `addPvpMonsters` has entered.
+    void requestPvpMonster(const kernel::MonsterTeamVO& team, const kernel::PersonVO& person,
+                           kernel::ComplexityE complexity, const MapCallback& callback = {});
+    /// One wild monster for each sku.
+    void requestFreeMonsters(kernel::ComplexityE complexity, const Ids& skus, const ListCallback& callback = {},
+                             bool useUserSide = true);
+    /// The player's monsters and, with `withFree`, one of each kind that the player does not own.
+    void requestMonsterCollection(bool withFree);
+
+    /// Enters or updates other players' monsters.
+    kernel::MonsterList addPvpMonsters(const std::vector<domain::Monster>& monsters);
+    /// Records that only show the team of a past fight, and are not kept.
+    void createCombatMessageMonsters(const domain::Team& team, const kernel::PersonVO& person,
+                                     kernel::OwnershipE ownership, const ListCallback& onComplete);
+    /// Turns the wild record of a new monster's sku into that monster, so that the views bound to it go on showing
+    /// it, and puts a fresh wild record in its place. Answers null at once when there is no such record.
+    void segmentMonster(const domain::Monster& dto, kernel::OwnershipE ownership,
+                        const Callback<kernel::MonsterVO*>& onComplete);
+
+    void updateSide(kernel::UserSideE newSide);
+    /// Flags the player's monsters (`own`), or all the others, whose health is at most `border`.
+    void setTutorialLowHpBorder(bool own, double border);
+
+    // Fights. The monsters must have been requested at HIGH.
+
+    /// The teams in the order of the draw, each with the first roll (of 0 to 100) that selects it.
+    static kernel::TeamChances calculateStageTeamChances(const kernel::StageVO& stage);
+    static kernel::TeamChances calculateCombatLocationTeamChances(const kernel::CombatLocationVO& location);
+    /// Picks the opponents with one seeded draw. A location without teams logs the player out and gives null.
+    Ref<kernel::CombatMonsterTeamVO> createLocationCombatTeam(const kernel::CombatLocationVO& location);
+    Ref<kernel::CombatMonsterTeamVO> createUserCombatTeam();
+    Ref<kernel::CombatMonsterTeamVO> createPvpCombatTeam(const kernel::PvpOpponentVO& pvp);
+    /// A new combat monster without actions; null for an unknown id.
+    Ref<kernel::CombatMonsterVO> getCombatMonster(const std::string& id) const;
+
+    // Changes that go to the server.
+
+    void changeMonsterEquipment(const std::string& monsterId, const EquipmentSlots& skillSlots,
+                                const EquipmentSlots& masterySlots, const EquipmentSlots& itemSlots,
+                                const EquipmentSlots& talentSlots);
+    /// Whether the last change sent for the monster put a skill into a slot.
+    bool hasSkillManuallyEquipped(const std::string& monsterId) const { return skillEquipped_.get(monsterId); }
+    void changeTeam(kernel::MonsterTeamVO& offenseTeam, const Ids& offenseIds, kernel::MonsterTeamVO& defenseTeam,
+                    const Ids& defenseIds);
+    void healInstantly(kernel::MonsterVO& monster);
+
+    /// The equipment changes that the commands have not sent yet, or null.
+    Ref<kernel::ChangeMonsterEquipmentsVO> changeEquipment;
+
+protected:
+    void onRegister() override;
+    void onRemove() override;
+
+private:
+    kernel::UserVO& user() const;
+    kernel::UserSideE userSide() const;
+    InventoryProxy& inventory() const;
+    MonsterConfigLoaderProxy& config() const;
+
+    void requestLocationMonsters(kernel::ComplexityE complexity, kernel::CombatLocationVO& location,
+                                 Message<kernel::MonsterMap> response, const MapCallback& callback);
+    void loadWildMonsters(const kernel::MonsterList& monsters, kernel::ComplexityE complexity, bool forLocation,
+                          const Callback<>& onComplete);
+    void loadOwnedMonsters(const kernel::MonsterList& monsters, kernel::ComplexityE complexity, kernel::UserSideE side,
+                           const Callback<>& onComplete);
+    kernel::MonsterList wildMonsters(const Ids& skus);
+    kernel::MonsterList ownMonsters(const std::optional<Ids>& ids) const;
+    std::vector<runtime::Xml> visibleOverview() const;
+    void applyOverview(const kernel::MonsterList& monsters, bool withTraining);
+    void configureWild(kernel::MonsterVO& monster, bool forLocation);
+    kernel::MonsterMap prepareTeams(const kernel::CombatLocationVO& location, kernel::ComplexityE complexity);
+    void enterOverviewMonsters(bool resetKnown);
+    kernel::MonsterList collection(bool withFree);
+
+    Ref<kernel::CombatMonsterTeamVO> createCombatTeam(const kernel::MonsterTeamVO& team) const;
+    void generateActionsForCombatTeam(kernel::CombatMonsterTeamVO& team) const;
+    void emptyTeam(kernel::MonsterTeamVO& team);
+    void fillTeam(kernel::MonsterTeamVO& team, const Ids& ids);
+
+    kernel::MonsterMap monsters_;
+    OrderedMap<std::string, bool> skillEquipped_;
+    Ref<EquipmentConfigurator> equipment_;
+    Ref<MonsterServicesProxy> service_;
+};
+
+}  // namespace net
