@@ -1,0 +1,193 @@
+#include "net/model/services/SimpleWebRPC.h"
+
+#include "domain/codec.h"
+#include "domain/proto/bootstrap.pb.h"
+#include "domain/proto/common.pb.h"
+#include "kernel/log/Logger.h"
+#include "kernel/utils/Net.h"
+#include "platform/runtime/LoadQueue.h"
+#include "platform/runtime/Device.h"
+#include "platform/runtime/EventLoop.h"
+
+namespace net {
+
+using domain::ProtoMessage;
+using domain::Reply;
+using kernel::Logger;
+using kernel::LogLevelE;
+using kernel::Net;
+
+struct SimpleWebRPC::Call {
+    std::string method;
+    runtime::HttpRequest request;
+    domain::ResponseHandler rpcResult;
+    std::unique_ptr<const ProtoMessage> responseType;
+};
+
+namespace {
+
+/// Where a debugging proxy finds the schema of a test environment.
+constexpr auto DESCRIPTION_SERVER = "http://protocol-editor.invalid";
+constexpr auto DESCRIPTION_PREFIX = "tindercrag";
+
+/// Field 1 as a varint. In every other reply field 1 is length-delimited.
+constexpr char ERROR_RESPONSE_TAG = 0x08;
+
+/// "com.kavro.tindercrag.UserService.log" becomes "UserService/log": a package of three segments is left out.
+std::string pathOf(const std::string& qualifiedMethodName) {
+    constexpr int PACKAGE_SEGMENTS = 3;
+    const auto isWord = [](const std::string& segment) {
+        return !segment.empty() &&
+               std::ranges::all_of(segment, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+    };
+
+    std::vector<std::string> segments = text::split(qualifiedMethodName, ".");
+    const bool hasDomain = segments[0] == "com" || segments[0] == "org" || segments[0] == "net";
+    if (hasDomain && segments.size() > PACKAGE_SEGMENTS && isWord(segments[1]) && isWord(segments[2]))
+        segments.erase(segments.begin(), segments.begin() + PACKAGE_SEGMENTS);
+    return text::join(segments, "/");
+}
+
+bool isUsable(const ProtoMessage& message) {
+    const auto* bootstrap = dynamic_cast<const domain::BootstrapResponse*>(&message);
+    if (!bootstrap) return true;
+    const std::string& personId = bootstrap->person().id();
+    return bootstrap->has_user() && !personId.empty() && personId != "0";
+}
+
+/// Null when the body is not a reply of that type.
+std::shared_ptr<const ProtoMessage> decodeAs(const ProtoMessage& type, const std::string& body) {
+    if (body.starts_with(ERROR_RESPONSE_TAG)) return nullptr;
+
+    std::shared_ptr<ProtoMessage> message(type.New());
+    try {
+        domain::decode(body, *message);
+    } catch (const domain::DecodeError&) {
+        return nullptr;
+    }
+    return isUsable(*message) ? message : nullptr;
+}
+
+}  // namespace
+
+SimpleWebRPC::SimpleWebRPC(std::string urlPrefix, std::string environment, bool mustReach)
+    : urlPrefix_(std::move(urlPrefix)), environment_(std::move(environment)), mustReach_(mustReach) {}
+
+void SimpleWebRPC::constructed() {
+    kernel::INetTransmitter* monitor = Net::transmitter();
+    if (!mustReach_ || !monitor) return;
+
+    monitor->onStatus.add(bind(this, &SimpleWebRPC::onNetStatus));
+    monitor->onRetry.add(bind(this, &SimpleWebRPC::onNetRetry));
+    monitor->status();
+}
+
+domain::SendFunction SimpleWebRPC::sendFunction() {
+    return std::bind_front(&SimpleWebRPC::send, Ref<SimpleWebRPC>(this));
+}
+
+void SimpleWebRPC::send(const std::string& qualifiedMethodName, const ProtoMessage& request,
+                        const domain::ResponseHandler& rpcResult, const ProtoMessage& responseType) {
+    const auto call = std::make_shared<const Call>(Call{
+        .method = qualifiedMethodName,
+        .request = {urlPrefix_ + pathOf(qualifiedMethodName) + ".proto", domain::encode(request), contentType(request)},
+        .rpcResult = rpcResult,
+        .responseType = std::unique_ptr<const ProtoMessage>(responseType.New()),
+    });
+    Net::servicesQueue().append(*createLoad(call));
+}
+
+std::string SimpleWebRPC::contentType(const ProtoMessage& request) const {
+    const bool isTest = environment_ == "fixes" || environment_ == "staging" || environment_ == "testing";
+    if (!isTest) return "application/x-protobuf;charset=UTF-8";
+    return fmt::format(R"(application/x-protobuf;messagetype="{}";desc="{}/protobuf/{}-{}.desc";charset=UTF-8)",
+                       request.GetTypeName(), DESCRIPTION_SERVER, DESCRIPTION_PREFIX, environment_);
+}
+
+Ref<runtime::Load> SimpleWebRPC::createLoad(const SharedCall& call) {
+    auto load = make<runtime::Load>(call->request);
+    load->onOpen = bind(this, [this, call] { reportOnTheWire(*call, true); });
+    load->onComplete = bind(this, [this, call](runtime::Load& done) { onCompleted(*call, done.content()); });
+    load->onFail = bind(this, [this, call](runtime::Load& failed) { onFailed(call, failed); });
+    return load;
+}
+
+void SimpleWebRPC::reportOnTheWire(const Call& call, bool onTheWire) const {
+    kernel::INetTransmitter* monitor = Net::transmitter();
+    if (!mustReach_ || !monitor) return;
+
+    const std::string key = "rpc#" + call.method;
+    onTheWire ? monitor->addInteraction(key) : monitor->removeInteraction(key);
+}
+
+void SimpleWebRPC::onCompleted(const Call& call, const std::string& body) {
+    reportOnTheWire(call, false);
+    const Reply reply = readReply(call, body);
+    retryDelay_ = FIRST_RETRY_DELAY;
+    retries_ = 0;
+    call.rpcResult(reply);
+}
+
+Reply SimpleWebRPC::readReply(const Call& call, const std::string& body) const {
+    if (auto expected = decodeAs(*call.responseType, body)) {
+        if (retries_ > 0) {
+            Logger::instance().log(LogLevelE::WARNING, this,
+                                   fmt::format("send service call '{}' {} times", call.method, retries_ + 1));
+        }
+        return Reply(std::move(expected));
+    }
+
+    domain::ErrorResponse error;
+    try {
+        domain::decode(body, error);
+    } catch (const domain::DecodeError& failure) {
+        logFatal(call, failure.what(), body);
+    }
+    return Reply::of(std::move(error));
+}
+
+void SimpleWebRPC::onFailed(const SharedCall& call, const runtime::Load& load) {
+    using Cause = runtime::LoadFailure::Cause;
+    const runtime::LoadFailure& failure = load.failure();
+    reportOnTheWire(*call, false);
+    if (mustReach_ && failure.cause == Cause::InputOutput) return scheduleResend(call);
+
+    const char* cause = failure.cause == Cause::Security ? "security error" : "error status";
+    logFatal(*call, failure.text, failure.body.value_or(cause));
+    call->rpcResult(Reply::failure(failure.text));
+}
+
+void SimpleWebRPC::scheduleResend(const SharedCall& call) {
+    runtime::LoadQueue& queue = Net::servicesQueue();
+    if (!queue.paused()) {
+        queue.setAutoLoad(false);
+        queue.pause();
+    }
+    runtime::trace(fmt::format("Connection to '{}' lost! Retrying service call {} in {} seconds ...", urlPrefix_,
+                               call->method, numbers::toText(retryDelay_ / 1000.0)));
+    runtime::setTimeout(bind(this, [this, call] { resend(call); }), retryDelay_);
+    retryDelay_ = std::min(retryDelay_ * 2, MAX_RETRY_DELAY);
+    ++retries_;
+}
+
+void SimpleWebRPC::resend(const SharedCall& call) {
+    runtime::trace("... retrying service call " + call->method);
+    runtime::LoadQueue& queue = Net::servicesQueue();
+    queue.prepend(*createLoad(call));
+
+    // Without a network the queue stays paused until the monitor resumes it.
+    if (!hasNet_ || queue.autoLoad()) return;
+    queue.setAutoLoad(true);
+    queue.start();
+}
+
+void SimpleWebRPC::logFatal(const Call& call, const std::string& what, const std::string& details) const {
+    if (!mustReach_) return;
+
+    // A reply body may be any bytes, but the record is shown and uploaded as text.
+    const std::string readable = text::fromCodePoints(text::toCodePoints(details));
+    Logger::instance().log(LogLevelE::FATAL, this,
+                           fmt::format("service call {} leads into: {} === {}", call.method, what, readable));
+}
+
+}  // namespace net

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "domain/stubs.h"
+
+namespace runtime {
+class Load;
+}
+
+namespace net {
+
+/// Carries remote calls to the game server as HTTP posts, through the one serial queue that all transports share.
+///
+/// A must-reach transport reports its calls to the network monitor, resends a call that lost its connection until it
+/// gets through, and logs what goes wrong. Any other transport hands each failure straight to the caller.
+class SimpleWebRPC final : public virtual Object {
+public:
+    /// `urlPrefix` ends in "/".
+    SimpleWebRPC(std::string urlPrefix, std::string environment, bool mustReach);
+
+    /// Queues a call. `rpcResult` gets exactly one reply: a message of `responseType`'s type, an `ErrorResponse` or a
+    /// failure.
+    void send(const std::string& qualifiedMethodName, const domain::ProtoMessage& request,
+              const domain::ResponseHandler& rpcResult, const domain::ProtoMessage& responseType);
+
+    /// `send` as a stub wants it. The function keeps this transport alive.
+    domain::SendFunction sendFunction();
+
+protected:
+    void constructed() override;
+
+private:
+    struct Call;
+    using SharedCall = std::shared_ptr<const Call>;
+
+    static constexpr int FIRST_RETRY_DELAY = 250;
+    static constexpr int MAX_RETRY_DELAY = 64'000;
+
+    void onNetStatus(bool hasNet) { hasNet_ = hasNet; }
+    void onNetRetry() { retryDelay_ = FIRST_RETRY_DELAY; }
+
+    std::string contentType(const domain::ProtoMessage& request) const;
+    Ref<runtime::Load> createLoad(const SharedCall& call);
+    void reportOnTheWire(const Call& call, bool onTheWire) const;
+    void onCompleted(const Call& call, const std::string& body);
+    domain::Reply readReply(const Call& call, const std::string& body) const;
+    void onFailed(const SharedCall& call, const runtime::Load& load);
+    void scheduleResend(const SharedCall& call);
+    void resend(const SharedCall& call);
+    void logFatal(const Call& call, const std::string& what, const std::string& details) const;
+
+    std::string urlPrefix_;
+    std::string environment_;
+    bool mustReach_;
+    int retryDelay_ = FIRST_RETRY_DELAY;
+    unsigned retries_ = 0;
+    bool hasNet_ = true;
+};
+
+}  // namespace net

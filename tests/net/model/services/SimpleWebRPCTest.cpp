@@ -1,0 +1,166 @@
+#include "domain/codec.h"
+#include "domain/proto/bootstrap.pb.h"
+#include "domain/proto/common.pb.h"
+#include "kernel/log/Logger.h"
+#include "kernel/trellisk.h"
+#include "kernel/utils/Net.h"
+#include "platform/runtime/LoadQueue.h"
+#include "net/model/services/SimpleWebRPC.h"
+#include "support/Fixture.h"
+#include "support/HttpServer.h"
+
+using domain::Reply;
+using support::HttpServer;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr auto OPEN_CHEST = "/api/UserService/openChest.proto";
+constexpr auto SET_NAME = "/api/UserService/setName.proto";
+const HttpServer::Reply SUCCESS{.body = std::string("\x10\x00", 2)};
+const HttpServer::Reply DROPPED{.body = "cut short", .delivery = HttpServer::Reply::Delivery::Dropped};
+
+struct Monitor final : kernel::INetTransmitter {
+    void status() override { onStatus.execute(online, online); }
+    void initialize(display::Container&) override {}
+    void addInteraction(const std::string& key) override { events.push_back("+" + key); }
+    void removeInteraction(const std::string& key) override { events.push_back("-" + key); }
+    bool hidden() const override { return false; }
+    void setHidden(bool) override {}
+    bool hasNet() const override { return online; }
+    bool hasCSV(const std::string&) const override { return false; }
+    bool avoidWlan() const override { return false; }
+    void setAvoidWlan(bool) override {}
+    void setBackground(bool) override {}
+
+    bool online = true;
+    std::vector<std::string> events;
+};
+
+class SimpleWebRPCTest : public support::Fixture {
+protected:
+    SimpleWebRPCTest() {
+        kernel::Net::setTransmitterInstance(trellisk::ACCESS, monitor.get());
+        kernel::Logger::instance().setup(unowned(
+            [this](const kernel::LogVO& record) { log.push_back(record.level.toString() + " " + record.message); }));
+        server.serve(OPEN_CHEST, SUCCESS);
+        server.serve(SET_NAME, SUCCESS);
+    }
+
+    Ref<domain::UserService> connect(bool mustReach = true, const std::string& environment = "quorbits") {
+        auto stub = make<domain::UserService>();
+        stub->sendFunction = make<net::SimpleWebRPC>(server.url("/api/"), environment, mustReach)->sendFunction();
+        return stub;
+    }
+
+    const Reply& awaitReply() {
+        const size_t before = replies.size();
+        EXPECT_TRUE(runUntil([&] { return replies.size() > before; }, 600'000));
+        return replies.at(before);
+    }
+
+    const Reply& openChestAnswered(const HttpServer::Reply& answer, bool mustReach = true) {
+        server.serveOnce(OPEN_CHEST, answer);
+        connect(mustReach)->openChest({}, keep);
+        return awaitReply();
+    }
+
+    HttpServer server;
+    Ref<Monitor> monitor = make<Monitor>();
+    std::vector<std::string> log;
+    std::vector<Reply> replies;
+    domain::ResponseHandler keep = unowned([this](const Reply& reply) { replies.push_back(reply); });
+};
+
+TEST_F(SimpleWebRPCTest, PostsTheCallsOfAllTransportsOneAtATime) {
+    domain::IdRequest request;
+    request.set_id("2");
+    connect()->openChest(request, keep);
+    connect(true, "staging")->setName(request, keep);
+    ASSERT_TRUE(runUntil([&] { return replies.size() == 2; }));
+
+    const auto requests = server.requests();
+    EXPECT_THAT(server.requestedPaths(), ElementsAre(OPEN_CHEST, SET_NAME));
+    EXPECT_EQ(requests[0].body,
+              "\x0a\x01"
+              "2");
+    EXPECT_EQ(requests[0].contentType, "application/x-protobuf;charset=UTF-8");
+    EXPECT_THAT(requests[1].contentType, HasSubstr(R"(messagetype="com.kavro.tindercrag.domain.IdRequest";desc=")"));
+    EXPECT_TRUE(replies[0].as<domain::ResultResponse>()->has_result());
+
+    const std::string key = "rpc#com.kavro.tindercrag.UserService.";
+    EXPECT_THAT(monitor->events, ElementsAre("+" + key + "openChest", "-" + key + "openChest", "+" + key + "setName",
+                                             "-" + key + "setName"));
+}
+
+TEST_F(SimpleWebRPCTest, ResendsALostCallWithADoublingDelayAheadOfLaterCalls) {
+    constexpr int LOSSES = 10;
+    for (int loss = 0; loss < LOSSES; ++loss) server.serveOnce(OPEN_CHEST, DROPPED);
+    const auto users = connect();
+    users->openChest({}, keep);
+    users->setName({}, keep);
+    ASSERT_TRUE(runUntil([&] { return replies.size() == 2; }, 600'000));
+
+    // 250 + 500 + ... + 64,000 ms, and the ceiling once more.
+    EXPECT_NEAR(runtime::now(), 127'750 + 64'000, 200);
+    std::vector<std::string> expected(LOSSES + 1, OPEN_CHEST);
+    expected.emplace_back(SET_NAME);
+    EXPECT_EQ(server.requestedPaths(), expected);
+    EXPECT_THAT(log, ElementsAre("WARNING send service call 'com.kavro.tindercrag.UserService.openChest' 11 times"));
+}
+
+TEST_F(SimpleWebRPCTest, WithoutANetworkTheResendWaitsForTheMonitor) {
+    monitor->online = false;
+    server.serveOnce(OPEN_CHEST, DROPPED);
+    connect()->openChest({}, keep);
+    EXPECT_FALSE(runUntil([&] { return !replies.empty(); }, 5'000));
+    EXPECT_EQ(server.requests().size(), 1u);
+
+    kernel::Net::servicesQueue().setAutoLoad(true);
+    kernel::Net::servicesQueue().resume();
+    EXPECT_TRUE(awaitReply().as<domain::ResultResponse>());
+}
+
+TEST_F(SimpleWebRPCTest, AnErrorThatWouldAlsoReadAsTheExpectedReplyIsAnError) {
+    const Reply& reply = openChestAnswered({.body = std::string("\x08\x00", 2)});
+
+    ASSERT_TRUE(reply.error());
+    EXPECT_EQ(reply.error()->type(), domain::UNKNOWN);
+    EXPECT_THAT(log, IsEmpty());
+}
+
+TEST_F(SimpleWebRPCTest, GarbageAndErrorStatusesAreFatal) {
+    EXPECT_TRUE(openChestAnswered({.body = "<html>"}).error());
+    EXPECT_TRUE(openChestAnswered({.body = "\x0a\x05\x68"}).error());
+    EXPECT_FALSE(openChestAnswered({.body = "down for repairs", .status = 503}).message());
+
+    const auto fatal = [](const char* ending) {
+        return AllOf(testing::StartsWith("FATAL service call com.kavro.tindercrag.UserService.openChest leads into: "),
+                     testing::EndsWith(ending));
+    };
+    EXPECT_THAT(log, ElementsAre(fatal(" === <html>"), fatal("h"), fatal(" === down for repairs")));
+}
+
+TEST_F(SimpleWebRPCTest, ABootstrapReplyNeedsARealPerson) {
+    for (const auto& [personId, accepted] : {std::pair{"7", true}, {"0", false}, {"", false}}) {
+        domain::BootstrapResponse response;
+        response.mutable_person()->set_id(personId);
+        server.serveOnce("/api/UserService/bootstrap.proto", {.body = domain::encode(response)});
+        connect()->bootstrap({}, keep);
+
+        EXPECT_EQ(awaitReply().error() == nullptr, accepted) << personId;
+    }
+}
+
+TEST_F(SimpleWebRPCTest, ATransportThatNeedNotReachGivesUpQuietly) {
+    EXPECT_FALSE(openChestAnswered(DROPPED, false).message());
+    EXPECT_TRUE(openChestAnswered({.body = "<html>"}, false).error());
+
+    EXPECT_EQ(server.requests().size(), 2u);
+    EXPECT_THAT(log, IsEmpty());
+    EXPECT_THAT(monitor->events, IsEmpty());
+}
+
+}  // namespace
