@@ -16,6 +16,8 @@ PACKAGE = "package"
 VERSION_FORMAT = "%Y%m%d%H%M%S"
 VERSION_WITHOUT_HISTORY = "20260101000000"
 INDEX = "latest/latest.txt"
+# The oldest client that may play, and the file whose arrival tells a client that it is online.
+FIXED_FILES = {"latest/appVersion.txt": b"android=1.0.0", "assetsPackage.txt": b"online"}
 
 
 def _rules():
@@ -90,4 +92,4 @@ def server_tree(packs, previous):
         tree[_list_path(key, version)] = file_list
         tree.update({_single_path(path, digest): files[path] for path, digest in digests.items()})
         index.append(f"{key} {version}")
-    return tree | {INDEX: "\n".join(index).encode()}
+    return tree | FIXED_FILES | {INDEX: "\n".join(index).encode()}

@@ -1,13 +1,12 @@
-"""Turns the tables in content/game/ into the game's configuration XML, its map positions and their English texts."""
+"""Turns the tables in this folder into the game's configuration XML, its map positions and their English texts."""
 
 import re
-import sys
 import tomllib
 import xml.etree.ElementTree as ET
 from collections import defaultdict
 from pathlib import Path
 
-TABLES = Path(__file__).resolve().parents[2] / "content" / "game"
+TABLES = Path(__file__).parent
 ATTRIBUTES = ("health", "damage", "luck", "regenerationrate")
 ELEMENTAL_ANIMATIONS = ("strike", "slam", "bolt", "burst")
 TARGETS = {"self": "TARGET_SELF_SINGLE", "other": "TARGET_OTHER_SINGLE"}
@@ -34,22 +33,22 @@ def at_level(line, level):
     return line[0] + line[1] * level
 
 
-class Output:
-    """Collects the generated files by their path below data/."""
+class ConfigOutput:
+    """The pipeline's output, in the terms of the configuration."""
 
-    def __init__(self):
-        self.files = defaultdict(str)
+    def __init__(self, out):
+        self.file = out.file
+        self._text = out.text
 
     def xml(self, name, root):
         ET.indent(root)
-        self.files[f"xml/{name}.xml"] = ET.tostring(root, encoding="unicode") + "\n"
+        self.file(f"xml/{name}.xml", ET.tostring(root, encoding="unicode") + "\n")
 
     def texts(self, bundle, key, entry):
         """The title (the key in words, unless the entry has a name) and the description of one thing."""
-        lines = f"title_{key}={entry.get('name') or re.sub(r'(?<=[a-z])(?=[A-Z])', ' ', key)}\n"
+        self._text(bundle, f"title_{key}", entry.get("name") or re.sub(r"(?<=[a-z])(?=[A-Z])", " ", key))
         if "about" in entry:
-            lines += f"description_{key}={entry['about']}\n"
-        self.files[f"locale/en_US/{bundle}.properties"] += lines
+            self._text(bundle, f"description_{key}", entry["about"])
 
 
 # Monsters and their equipment
@@ -243,7 +242,7 @@ def write_continent(out, continent, precursor, world, economy):
         out.texts(name, f"decoration_{decoration_id}", decoration)
 
     out.xml(name, root)
-    out.files[f"assets/properties/positions/{name}.properties"] = positions
+    out.file(f"assets/properties/positions/{name}.properties", positions)
     return precursor
 
 
@@ -319,10 +318,9 @@ def write_shop(out, economy, monsters, functional_items):
         out.xml(f"restrictions/{kind}", node("restriction", maxamount=limit))
 
 
-def generate():
-    """Every generated file as text, by its path below data/."""
+def build(pipeline_output):
     monsters, equipment, economy = table("monsters"), table("equipment"), table("economy")
-    out = Output()
+    out = ConfigOutput(pipeline_output)
     write_monsters(out, monsters)
     write_access_lists(out, equipment, monsters)
     write_equipment(out, equipment)
@@ -332,11 +330,3 @@ def generate():
     write_levels(out, economy)
     write_chests(out, economy)
     write_shop(out, economy, monsters["monster"], equipment["functional"])
-    return dict(out.files)
-
-
-if __name__ == "__main__":
-    for relative_path, contents in generate().items():
-        path = Path(sys.argv[1]) / relative_path
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text(contents, encoding="utf-8")
