@@ -1,0 +1,159 @@
+// The rules that the sample configuration must keep, lest the client hang or misbehave.
+
+#include <gmock/gmock.h>
+
+#include "devserver/state/GameConfig.h"
+#include "support/folders.h"
+
+using devserver::intOf;
+using devserver::Xml;
+using testing::AllOf;
+using testing::AnyOf;
+using testing::Ge;
+using testing::Le;
+
+namespace {
+
+class ConfigurationTest : public testing::Test {
+protected:
+    std::vector<Xml> filesIn(const std::string& folder) const {
+        std::vector<Xml> roots;
+        for (const auto& file : std::filesystem::directory_iterator(xmlFolder / folder))
+            roots.push_back(config[folder + "/" + file.path().stem().string()]);
+        return roots;
+    }
+
+    std::vector<Xml> locations() const {
+        std::vector<Xml> all;
+        for (const Xml& continent : config["universe"].descendants("continent")) {
+            for (const Xml& child : config["continent_" + continent.attribute("id")].children()) {
+                if (child.child("teams")) all.push_back(child);
+            }
+        }
+        return all;
+    }
+
+    void expectFile(const std::string& folder, const std::string& id) const {
+        EXPECT_TRUE(config[folder + "/" + id]) << folder << "/" << id;
+    }
+
+    void expectImpact(const std::string& id) const {
+        if (!id.empty() && id != "empty") expectFile("impacts", id);
+    }
+
+    void expectGoods(const std::string& type, const std::string& id) const {
+        if (type == "monster") expectFile("monsters", id);
+        if (type == "functionalItem" || type == "functionalitem") expectFile("functionalitems", id);
+        if (type == "currency") EXPECT_THAT(id, AnyOf("free", "premium", "pvp"));
+    }
+
+    bool spawnsWithoutEnd(const Xml& impact, int depth = 0) const {
+        constexpr int DEEPEST_SENSIBLE = 8;
+        return depth > DEEPEST_SENSIBLE || std::ranges::any_of(impact.descendants("effect"), [&](const Xml& effect) {
+                   return spawnsWithoutEnd(config["impacts/" + effect.attribute("spawnImpact")], depth + 1);
+               });
+    }
+
+    const std::filesystem::path xmlFolder = support::buildFolder() + "/content/all/data/xml";
+    const devserver::GameConfig config{xmlFolder};
+};
+
+TEST_F(ConfigurationTest, HasTheIdsThatTheClientNames) {
+    for (const char* name : {"continent_1_1", "monstertalents/Evil_Talent", "accesses/all"})
+        EXPECT_TRUE(config[name]) << name;
+    for (const char* game : {"whackamole", "timing", "rapidclicking", "drawing"})
+        EXPECT_TRUE(config["miniGames"].childWith("id", game));
+    for (const std::string size : {"Small", "Medium", "Large"}) expectFile("functionalitems", "MediPack_" + size);
+    for (const std::string size : {"Small", "Medium", "Large", "Tutorial"}) {
+        const Xml item = config["functionalitems/Convert_" + size];
+        EXPECT_EQ(config["impacts/" + item.attribute("impact")].descendants("effect").at(0).attribute("id"),
+                  "Convert_" + size);
+    }
+    EXPECT_TRUE(config.chestEntry("chests", "special", 1));
+    EXPECT_EQ(config["stories/Intro"].children().size(), 7u);
+    EXPECT_THAT(config["stories/Intro"].descendants("showOnlyIf"), testing::IsEmpty());
+    EXPECT_TRUE(config["continent_1_1"].childWith("unlockLocation", "d_1_1_1"));
+    EXPECT_LE(config["chamber"].children().size(), 4u);
+}
+
+TEST_F(ConfigurationTest, EveryMonsterHasAnAttackReadyAtEveryLevel) {
+    for (const Xml& monster : config["monsters/monsters"].children()) {
+        const std::string sku = monster.attribute("id");
+        EXPECT_EQ(std::tolower(sku.front()) == 'b', monster.attribute("type") == "boss") << sku;
+        EXPECT_EQ(sku.find('_'), std::string::npos) << "A monster's id ends in \"_\" and its sku: " << sku;
+
+        const std::vector<Xml> skills = config.accesses(sku, "monsterskill");
+        for (size_t known = 1; known <= skills.size(); ++known) {
+            const auto equipped = std::span(skills).first(known).last(std::min<size_t>(known, 4));
+            EXPECT_TRUE(std::ranges::any_of(equipped,
+                                            [&](const Xml& access) {
+                                                const Xml skill = config["monsterskills/" + access.attribute("id")];
+                                                return intOf(skill, "damage") > 0 && intOf(skill, "cooldown") <= 1 &&
+                                                       intOf(skill, "maxcharges") <= 0;
+                                            }))
+                << sku << " at level " << equipped.back().attribute("minLevel");
+        }
+    }
+}
+
+TEST_F(ConfigurationTest, LocationsFitTheScreensThatShowThem) {
+    for (const Xml& location : locations()) {
+        SCOPED_TRACE(devserver::GameConfig::keyOf(location));
+        EXPECT_TRUE(config.chestEntry("chests", location.child("rewards").attribute("chest"), 1));
+
+        std::set<std::string> kinds;
+        for (const Xml& team : location.descendants("monsterTeam")) {
+            std::set<std::string> members;
+            for (const Xml& monster : team.children()) EXPECT_TRUE(members.insert(monster.attribute("id")).second);
+            kinds.merge(members);
+        }
+        EXPECT_THAT(kinds.size(), AllOf(Ge(1u), Le(4u)));
+        for (const std::string& sku : kinds) expectFile("monsters", sku);
+
+        if (location.name() != "stage") continue;
+        EXPECT_EQ(location.child("stars").children().size(), 3u);
+        for (const char* star : {"0", "1", "2", "3"})
+            EXPECT_EQ(location.child("teams").childWith("star", star).children().size(), 1u);
+    }
+}
+
+TEST_F(ConfigurationTest, EquipmentAndGoodsResolve) {
+    for (const Xml& list : filesIn("accesses")) {
+        for (const Xml& access : list.children()) expectFile(access.attribute("type") + "s", access.attribute("id"));
+    }
+    for (const char* folder : {"monsterskills", "monstertalents", "monsteritems", "functionalitems"}) {
+        for (const Xml& piece : filesIn(folder)) {
+            expectImpact(piece.attribute("impact"));
+            for (const Xml& mastery : piece.descendants("mastery")) expectImpact(mastery.attribute("impact"));
+        }
+    }
+    for (const char* name : {"chests", "dailyBonus", "achievements", "newPlayer", "tutorials/tutorials"}) {
+        for (const Xml& reward : config[name].descendants("reward"))
+            expectGoods(reward.attribute("type"), reward.attribute("subtype"));
+    }
+    for (const Xml& product : filesIn("shop")) {
+        for (const Xml& item : product.children("item")) expectGoods(item.attribute("type"), item.attribute("id"));
+    }
+    for (const std::string kind : {"stories", "tutorials"}) {
+        for (const Xml& entry : config[kind + "/" + kind].children()) expectFile(kind, entry.attribute("id"));
+    }
+}
+
+TEST_F(ConfigurationTest, EffectsHaveASingleTargetAndAnEnd) {
+    for (const Xml& impact : filesIn("impacts")) {
+        SCOPED_TRACE(impact.toString());
+        EXPECT_FALSE(spawnsWithoutEnd(impact));
+        for (const Xml& effect : impact.descendants("effect")) {
+            expectImpact(effect.attribute("spawnImpact"));
+            EXPECT_THAT(effect.parent().attribute("value"), AnyOf("TARGET_SELF_SINGLE", "TARGET_OTHER_SINGLE"));
+            EXPECT_TRUE(effect.attribute("type") == "direct" || effect.child("continuous"));
+            EXPECT_FALSE(intOf(effect.child("trigger"), "count") < 0 && effect.hasAttribute("spawnImpact"));
+        }
+    }
+    for (const Xml& talent : filesIn("monstertalents")) {
+        for (const Xml& effect : config["impacts/" + talent.attribute("impact")].descendants("effect"))
+            EXPECT_TRUE(effect.child("continuous")) << talent.attribute("id");
+    }
+}
+
+}  // namespace

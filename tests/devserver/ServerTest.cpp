@@ -1,0 +1,122 @@
+#include <httplib.h>
+
+#include "domain/proto/bootstrap.pb.h"
+#include "domain/proto/common.pb.h"
+#include "support/Fixture.h"
+#include "support/folders.h"
+#include "support/server/TestServer.h"
+
+using namespace domain;
+using devserver::Fault;
+using support::TestServer;
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+class ServerTest : public support::Fixture {
+protected:
+    httplib::Client client() const { return httplib::Client("127.0.0.1", server->port()); }
+
+    std::string signIn(const std::string& identifier) {
+        const auto reply = client().Get("/auth?id=" + identifier + "&lang=de&tO=3600");
+        return text::split(reply->get_header_value("Set-Cookie"), ";").front();
+    }
+
+    httplib::Result post(const std::string& cookie, const std::string& name, const std::string& body) {
+        return client().Post("/api/" + name + ".proto", {{"Cookie", cookie}}, body, "application/x-protobuf");
+    }
+
+    BootstrapResponse bootstrap(const std::string& cookie) {
+        return decode<BootstrapResponse>(post(cookie, "UserService/bootstrap", encode(BootstrapRequest()))->body);
+    }
+
+    httplib::Result rename(const std::string& cookie, const std::string& name) {
+        IdRequest request;
+        request.set_id(name);
+        return post(cookie, "UserService/setName", encode(request));
+    }
+
+    std::optional<TestServer> server{std::in_place, *this, tempFolder() / "players.db"};
+};
+
+TEST_F(ServerTest, ANewPlayerHasTheIntroAheadAndAMonsterInTheTeam) {
+    const BootstrapResponse start = bootstrap(signIn("device"));
+
+    EXPECT_EQ(start.person().id(), "1");
+    EXPECT_EQ(start.user().login_count(), 1u);
+    EXPECT_EQ(start.user().locale(), "de");
+    EXPECT_THAT(start.user().stories(), Contains("Intro_0"));
+    EXPECT_THAT(start.user().tutorials(), Contains("FirstFight"));
+    EXPECT_EQ(start.user().mini_games_size(), 4);
+    EXPECT_THAT(start.user().team(0).slots(), testing::ElementsAre(start.monsters(0).id()));
+    EXPECT_EQ(start.monsters(0).max_health(), std::floor(3 * start.monsters(0).health_modifier() + 50));
+    EXPECT_EQ(start.monsters(0).current_health(), start.monsters(0).max_health());
+    EXPECT_EQ(start.continent().stages(0).id(), "1_1_1");
+    // It is noon in Greenwich, and the player is an hour ahead.
+    EXPECT_EQ(start.daily_bonus().delta_next_day(), 11u * 3600);
+}
+
+TEST_F(ServerTest, PlayersAreKeptApartAndSurviveARestartButSessionsDoNot) {
+    server->prepare(support::players::veteran);
+    const std::string cookie = signIn("ada");
+    rename(cookie, "Ada'); --");
+    const BootstrapResponse before = bootstrap(cookie);
+    EXPECT_EQ(bootstrap(signIn("bob")).person().level(), 1u);
+
+    server.reset();
+    server.emplace(*this, tempFolder() / "players.db");
+
+    for (const std::string& stale : {cookie, std::string()})
+        EXPECT_EQ(decode<ErrorResponse>(rename(stale, "Eve")->body).type(), INVALID_SESSION);
+    BootstrapResponse after = bootstrap(signIn("ada"));
+    EXPECT_EQ(after.person().display_name(), "Ada'); --");
+    after.mutable_user()->set_login_count(after.user().login_count() - 1);
+    EXPECT_EQ(after.DebugString(), before.DebugString());
+}
+
+TEST_F(ServerTest, ServesTheContentAndNothingAroundIt) {
+    EXPECT_EQ(client().Get("/content/latest/appVersion.txt?ac=0.5~1")->body, "android=1.0.0");
+    EXPECT_THAT(client().Get("/content/latest/latest.txt")->body, HasSubstr("bootstrap "));
+    EXPECT_EQ(client().Get("/content/assetsPackage.txt")->status, 200);
+
+    for (const char* path : {"/content/../all/data/xml/universe.xml", "/content/%2e%2e/all/data/xml/universe.xml",
+                             "/content/latest/../../../CMakeCache.txt", "/content//etc/passwd"})
+        EXPECT_EQ(client().Get(path)->status, 404) << path;
+}
+
+TEST_F(ServerTest, UnreadableAndUnknownCallsGetAnErrorWithStatus200) {
+    const std::string cookie = signIn("device");
+    for (const auto& reply : {post(cookie, "UserService/setName", "\x0a\x7f"), post(cookie, "UserService/fly", "x")}) {
+        EXPECT_EQ(reply->status, 200);
+        EXPECT_EQ(decode<ErrorResponse>(reply->body).type(), INVALID_ARGUMENT);
+    }
+}
+
+TEST_F(ServerTest, InjectedFaultsSpoilOneCallEach) {
+    const std::string cookie = signIn("device");
+    server->injectFault(Fault::fail(), "UserService/setName");
+    server->injectFault(Fault::drop(), "UserService/setName");
+    server->injectFault(Fault::error(AUTO_LOGOUT, "60"), "UserService/setName");
+
+    EXPECT_EQ(bootstrap(cookie).person().id(), "1");
+    EXPECT_EQ(rename(cookie, "Ada")->status, 500);
+    EXPECT_FALSE(rename(cookie, "Ada"));
+    EXPECT_EQ(decode<ErrorResponse>(rename(cookie, "Ada")->body).data(), "60");
+    EXPECT_EQ(server->player().name, "Explorer");
+
+    server->injectFault(Fault::stall());
+    std::thread caller([&] { rename(cookie, "Ada"); });
+    while (server->callNames().size() < 5) std::this_thread::yield();
+    EXPECT_EQ(server->player().name, "Explorer");
+    server->releaseStalled();
+    caller.join();
+    EXPECT_EQ(server->player().name, "Ada");
+}
+
+TEST_F(ServerTest, ATakenPortIsReported) {
+    EXPECT_THROW(devserver::DevServer({.content = support::buildFolder() + "/content", .port = server->port()}),
+                 std::runtime_error);
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "devserver/Game.h"
+#include "devserver/players.h"
+
+namespace devserver {
+
+/// What the server does with a call instead of answering it properly.
+struct Fault {
+    enum class Kind { Fail, Drop, Stall, Error };
+
+    /// Status 500 with a body.
+    static Fault fail() { return {Kind::Fail}; }
+    /// The connection is lost before the call takes effect.
+    static Fault drop() { return {Kind::Drop}; }
+    /// The call waits for `DevServer::releaseStalled`, and is then answered.
+    static Fault stall() { return {Kind::Stall}; }
+    /// An `ErrorResponse` of that `domain::ErrorType`.
+    static Fault error(int type, std::string data = {}) { return {Kind::Error, type, std::move(data)}; }
+
+    Kind kind;
+    int errorType = 0;
+    std::string errorData;
+};
+
+/// The stand-in for the sign-in, content and game servers. It listens on 127.0.0.1, on threads of its own, for as long
+/// as it exists. `Game` has the controls for players, time and chance; docs/devserver.md says what it does.
+class DevServer : public Game {
+public:
+    /// Where the packaged settings send the client.
+    static constexpr int DEFAULT_PORT = 8470;
+
+    struct Options {
+        /// The folder that the content build has written.
+        std::filesystem::path content;
+        /// The players' database. Empty: they are kept in memory.
+        std::filesystem::path dataFile;
+        /// 0: any free port.
+        int port = 0;
+    };
+
+    struct ReceivedCall {
+        /// As in "UserService/openChest".
+        std::string name;
+        /// For `domain::decode`.
+        std::string request;
+    };
+
+    /// Throws when the configuration cannot be read or the port is taken.
+    explicit DevServer(const Options& options);
+    ~DevServer();
+
+    int port() const;
+    /// The client's settings of the same names.
+    std::string configUrl() const;
+    std::string apiUrl() const;
+    std::string authUrl() const;
+
+    /// Spoils the next call of that name ("UserService/openChest"), or the very next call. Faults queue up.
+    void injectFault(Fault fault, std::string callName = {});
+    void releaseStalled();
+
+    /// `observer` sees every call as it arrives, on a thread of the server, one call at a time.
+    void observeCalls(std::function<void(const ReceivedCall&)> observer);
+
+private:
+    class Http;
+
+    std::unique_ptr<Http> http_;
+};
+
+}  // namespace devserver
