@@ -1,0 +1,136 @@
+#include "platform/runtime/EventLoop.h"
+#include "platform/runtime/LoadQueue.h"
+#include "support/Fixture.h"
+#include "support/HttpServer.h"
+
+namespace runtime {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using Cause = LoadFailure::Cause;
+using Delivery = support::HttpServer::Reply::Delivery;
+
+class LoadTest : public support::Fixture {
+protected:
+    Ref<Load> get(const std::string& path) {
+        const auto load = make<Load>(HttpRequest{.url = server.url(path)}, path);
+        load->onOpen = note("open ");
+        load->onComplete = note("done ");
+        load->onFail = note("fail ");
+        return load;
+    }
+
+    Ref<Load> fetch(HttpRequest request) {
+        const auto load = make<Load>(std::move(request));
+        load->start();
+        finishTransfers();
+        return load;
+    }
+
+    Callback<Load&> note(std::string what) {
+        return unowned([this, what](const Load& load) { notes.push_back(what + load.name()); });
+    }
+
+    support::HttpServer server;
+    std::vector<std::string> notes;
+};
+
+TEST_F(LoadTest, APostCarriesItsBytesAndTheCookieOfAnEarlierReply) {
+    server.serve("/login", {.headers = {{"Set-Cookie", "id=42; Path=/"}}});
+    server.serve("/call", {.body = "re\0ply"s});
+
+    fetch({.url = server.url("/login")});
+    const auto call = fetch({.url = server.url("/call"), .body = "a\0b"s, .contentType = "application/x-test"});
+
+    EXPECT_EQ(call->content(), "re\0ply"s);
+    const auto request = server.requests().at(1);
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.body, "a\0b"s);
+    EXPECT_EQ(request.contentType, "application/x-test");
+    EXPECT_EQ(request.cookie, "id=42");
+    EXPECT_EQ(now(), 0);
+}
+
+TEST_F(LoadTest, ProgressKnowsTheTotalOnlyWhenTheServerStatesIt) {
+    for (const auto& [delivery, total] : {std::pair{Delivery::Whole, 500'000}, {Delivery::Chunked, 0}}) {
+        server.serve("/file", {.body = std::string(500'000, 'x'), .delivery = delivery});
+        std::set<std::int64_t> totals;
+        const auto load = get("/file");
+        load->onProgress = unowned([&](const Load& running) { totals.insert(running.bytesTotal()); });
+        load->start();
+        finishTransfers();
+        EXPECT_THAT(totals, ElementsAre(total));
+        EXPECT_EQ(load->progress(), 1);
+    }
+}
+
+TEST_F(LoadTest, FailuresNameTheirCause) {
+    server.serve("/dropped", {.body = "half of this", .delivery = Delivery::Dropped});
+    server.serve("/error", {.body = "sorry", .status = 500});
+
+    const LoadFailure dropped = fetch({.url = server.url("/dropped?id=secret")})->failure();
+    EXPECT_EQ(dropped.cause, Cause::InputOutput);
+    EXPECT_THAT(dropped.text, testing::StartsWith(server.url("/dropped: ")));
+    EXPECT_FALSE(dropped.body);
+
+    const LoadFailure error = fetch({.url = server.url("/error")})->failure();
+    EXPECT_EQ(error.cause, Cause::Status);
+    EXPECT_EQ(error.body, "sorry");
+
+    EXPECT_EQ(fetch({.url = "file:///etc/passwd"})->failure().cause, Cause::Security);
+}
+
+TEST_F(LoadTest, ThirtySecondsWithoutProgressCountAsALostConnection) {
+    server.serve("/stalled", {.delivery = Delivery::Stalled});
+    const auto load = get("/stalled");
+    load->start();
+
+    advance(29'990);
+    EXPECT_THAT(notes, ElementsAre("open /stalled"));
+    advance(10);
+    EXPECT_THAT(notes, ElementsAre("open /stalled", "fail /stalled"));
+    EXPECT_EQ(load->failure().cause, Cause::InputOutput);
+}
+
+TEST_F(LoadTest, AQueueIsSerialAndCanBePausedAndReorderedFromACallback) {
+    for (const auto* path : {"/b", "/c"}) server.serve(path, {});
+    LoadQueue& queue = LoadQueue::named("q", 1, true);
+    queue.onAllDone.add(unowned([this] { notes.push_back("all done"); }));
+    const auto first = get("/a");
+    first->onFail = unowned([&] { queue.pause(); });
+    queue.append(*first);
+    queue.append(*get("/b"));
+    EXPECT_TRUE(notes.empty());
+    finishTransfers();
+
+    LoadQueue::named("q", 5, false).prepend(*get("/c"));
+    finishTransfers();
+    EXPECT_THAT(notes, ElementsAre("open /a"));
+
+    queue.resume();
+    finishTransfers();
+    EXPECT_THAT(notes, ElementsAre("open /a", "open /c", "done /c", "open /b", "done /b", "all done"));
+}
+
+TEST_F(LoadTest, AQueueDisposedInsideItsOwnCallbackFallsSilentAndGoes) {
+    server.serve("/a", {});
+    server.serve("/b", {.delivery = Delivery::Stalled});
+    auto queue = make<LoadQueue>(2, false);
+    const Weak<LoadQueue> watched = queue;
+    Ref<Load> first = get("/a");
+    first->onComplete = unowned([&] { std::exchange(queue, nullptr)->dispose(); });
+    for (const Ref<Load>& load : {std::exchange(first, nullptr), get("/b"), get("/c")}) queue->append(*load);
+    finishTransfers();
+    EXPECT_TRUE(notes.empty());
+
+    queue->start();
+    finishTransfers();
+
+    EXPECT_THAT(notes, testing::IsSubsetOf({"open /a", "open /b"}));
+    EXPECT_FALSE(watched);
+    EXPECT_FALSE(core::liveObjectsByClass().contains("Load"));
+}
+
+}  // namespace
+}  // namespace runtime

@@ -1,0 +1,119 @@
+#include "platform/runtime/Json.h"
+#include "platform/runtime/KeyValueStore.h"
+#include "platform/runtime/Sql.h"
+#include "platform/runtime/Unzip.h"
+#include "platform/runtime/Xml.h"
+#include "support/Fixture.h"
+#include "support/samples.h"
+
+namespace runtime {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using StorageTest = support::Fixture;
+
+TEST_F(StorageTest, NoPathLeavesItsRootAndThePackageIsReadOnly) {
+    writePackageFile("secret", "packaged");
+    const std::string outside = tempFolder() / "package/secret";
+    for (const std::string& path : {"../package/secret"s, "a/../../package/secret"s, outside, "a\0b"s}) {
+        const File file = File::inStorage(path);
+        EXPECT_FALSE(file.exists() || file.read() || file.write("x") || file.remove()) << path;
+    }
+    const File packaged = *File::fromUrl("app:/secret");
+    EXPECT_FALSE(packaged.write("x") || packaged.remove());
+    EXPECT_EQ(packaged.read(), "packaged");
+
+    const File odd = File::inStorage("a/b..c");
+    EXPECT_TRUE(odd.write("one") && odd.write("t\0o"s));
+    EXPECT_EQ(odd.read(), "t\0o"s);
+    EXPECT_FALSE(File::inStorage("a").write("over a folder"));
+    EXPECT_THAT(File::inStorage("").list(), ElementsAre(File::inStorage("a")));
+}
+
+TEST_F(StorageTest, TheStoreKeepsWhatWasFlushedAndSetsADamagedFileAside) {
+    KeyValueStore::open("s").set("off", false);
+    KeyValueStore::open("s").set("seen", Json::array({"a", 2.5}));
+    KeyValueStore::open("s").flush();
+    KeyValueStore::open("s").set("unflushed", 1);
+    restart();
+    EXPECT_FALSE(KeyValueStore::open("s").get("off").boolean(true));
+    EXPECT_EQ(KeyValueStore::open("s").get("seen"), Json::array({"a", 2.5}));
+    EXPECT_FALSE(KeyValueStore::open("s").has("unflushed"));
+
+    writeStorageFile("stores/s.json", "{\"off\": fa");
+    restart();
+    EXPECT_FALSE(KeyValueStore::open("s").has("off"));
+    EXPECT_THAT(platformWarnings, ElementsAre(HasSubstr("stores/s.json is damaged")));
+    EXPECT_EQ(File::inStorage("stores/s.json.damaged").read(), "{\"off\": fa");
+}
+
+TEST_F(StorageTest, ADatabaseOpensOnlyWithItsOwnKey) {
+    const File file = File::inStorage("t.db");
+    {
+        SqlDatabase database(file, "0123456789abcdef", 1024);
+        database.execute("CREATE TABLE t (n TEXT, r REAL, absent INTEGER)");
+        database.execute("INSERT INTO t VALUES (?, ?, ?)", {"6", 0.25, {}});
+    }
+    EXPECT_EQ(file.read()->size(), 2 * 1024u);
+    EXPECT_THROW(SqlDatabase(file, "fedcba9876543210", 1024).execute("SELECT * FROM t"), SqlError);
+
+    const SqlRow row = SqlDatabase(file, "0123456789abcdef", 1024).execute("SELECT * FROM t").at(0);
+    EXPECT_EQ(row.integer("n"), 6);
+    EXPECT_EQ(row.real("r"), 0.25);
+    EXPECT_EQ(row.integer("absent", -1), -1);
+}
+
+TEST_F(StorageTest, UnzippingNoticesADamagedEntry) {
+    std::string archive = support::zipArchive({{"good", "fine"}, {"bad", "payload"}});
+    archive[archive.find("payload")] = 'P';
+    writeStorageFile("a.zip", archive);
+    const auto unzip = make<Unzip>(File::inStorage("a.zip"), File::inStorage("out"));
+    std::string error;
+    unzip->onError.add(unowned([&](const std::string& reason) { error = reason; }));
+    unzip->onComplete.add(unowned([] { ADD_FAILURE(); }));
+
+    finishTransfers();
+
+    EXPECT_THAT(error, HasSubstr("'bad' is damaged"));
+    EXPECT_THAT(File::inStorage("out").list(), ElementsAre(File::inStorage("out/good")));
+}
+
+TEST(XmlTest, ElementsOutliveTheLoadAndAbsenceReadsAsEmpty) {
+    const auto found =
+        Xml::parse("\xEF\xBB\xBF<r><a id='1'> x &amp; y <a id='2'/></a>text<b><a id='3'/></b></r>").descendants("a");
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0].text(), "x & y");
+    EXPECT_EQ(found[2].attribute("id"), "3");
+
+    const Xml root = found[0].parent();
+    EXPECT_EQ(root.children().size(), 2u);
+    EXPECT_EQ(root.child("nothing").child("deeper").attribute("id"), "");
+    found[0].setAttribute("sorting", "7");
+    EXPECT_EQ(root.childWith("sorting", "7"), found[0]);
+
+    EXPECT_EQ(Xml::parse("\xFF\xFE<\0u\0/\0>\0"s).name(), "u");
+    std::string error;
+    EXPECT_FALSE(Xml::parse("<open>", &error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(JsonTest, KeepsDocumentOrderAndCopiesAreIndependent) {
+    const std::string source = R"({"z":1,"a":[true,null,0.5,"é"],"m":{}})";
+    const Json original = *Json::parse(source);
+    Json copy = original;
+    copy.set("z", "changed");
+    copy.erase("a");
+
+    EXPECT_EQ(original.dump(), source);
+    EXPECT_EQ(copy.dump(), R"({"z":"changed","m":{}})");
+    EXPECT_EQ(original["a"][2].number(), 0.5);
+    EXPECT_EQ(original["a"][9]["x"].number(7), 7);
+    EXPECT_FALSE(Json::parse("{\"cut\":"));
+    EXPECT_FALSE(Json::parse(std::string(100'000, '[') + std::string(100'000, ']')));
+}
+
+}  // namespace
+}  // namespace runtime
