@@ -44,6 +44,7 @@ TEST_F(EventLoopTest, TimeoutsRunAtTheirTimeInTheOrderSetAndNeverInsideTheCall) 
 }
 
 TEST_F(EventLoopTest, ATimeoutHoldsItsReceiverAndAnIntervalDoesNot) {
+    core::collectGarbage();
     const std::size_t before = core::liveObjectCount();
     setTimeout(bind(make<Counter>(calls).get(), &Counter::count), 500);
     auto ticking = make<Counter>(calls);
