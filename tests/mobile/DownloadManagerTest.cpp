@@ -318,12 +318,8 @@ TEST_F(DownloadManagerTest, ADroppedArchiveIsFetchedAgainAndASlowOneIsReported) 
 }
 
 TEST_F(DownloadManagerTest, ABatchWaitsForTheNetwork) {
-    struct NoBackKey final : IBackKeyBlockers {
-        void addBlocker(display::DisplayObject&) override {}
-        void removeBlocker(display::DisplayObject&) override {}
-    };
     support::startAssetService();
-    kernel::Net::setTransmitterInstance(trellisk::ACCESS, make<NetTransmitter>(*make<NoBackKey>()));
+    kernel::Net::setTransmitterInstance(trellisk::ACCESS, make<NetTransmitter>());
     makeManager();
     publish("core", OLD, {{"a", "a"}});
 

@@ -1,3 +1,4 @@
+#include "kernel/utils/DeviceBack.h"
 #include "kernel/utils/Net.h"
 #include "mobile/network/NetTransmitter.h"
 #include "platform/display/Container.h"
@@ -13,10 +14,8 @@ namespace {
 using testing::ElementsAre;
 using Connection = native::DesktopNetworkInfo::Connection;
 
-struct BackKey final : IBackKeyBlockers {
-    void addBlocker(display::DisplayObject&) override { blocked = true; }
-    void removeBlocker(display::DisplayObject&) override { blocked = false; }
-    bool blocked = false;
+struct Screen final : kernel::IDeviceBackReceiver {
+    void goBack() override {}
 };
 
 class NetTransmitterTest : public support::KernelFixture {
@@ -24,7 +23,7 @@ protected:
     NetTransmitterTest() {
         support::startAssetService();
         addTexts("generic", "netPopupTitle=Network required\nnetNeeded=Please check\nbuttonLabelRetry=Retry");
-        monitor = make<NetTransmitter>(*backKey);
+        monitor = make<NetTransmitter>();
         monitor->onStatus.add(
             unowned([this](bool net, bool wlan) { reports.push_back(net ? wlan ? "wlan" : "mobile" : "none"); }));
         monitor->onRetry.add(unowned([this] { ++retries; }));
@@ -36,7 +35,6 @@ protected:
 
     native::DesktopNetworkInfo& network = *native::desktop().networkInfo;
     native::DesktopDialogs& dialogs = *native::desktop().dialogs;
-    Ref<BackKey> backKey = make<BackKey>();
     Ref<display::Container> root = make<display::Container>();
     Ref<NetTransmitter> monitor;
     std::vector<std::string> reports;
@@ -66,6 +64,8 @@ TEST_F(NetTransmitterTest, ASlowCallShowsTheIconUntilItEnds) {
 }
 
 TEST_F(NetTransmitterTest, WithoutANetworkTheDialogStopsTheQueueUntilARetryOrTheNetworksReturn) {
+    const auto screen = make<Screen>();
+    kernel::DeviceBack::addScreen(*screen);
     network.connect(Connection::None);
     const std::function<void()> waysOut[] = {[&] { dialogs.choose(0); }, [&] { network.connect(Connection::Wlan); }};
     for (const auto& wayOut : waysOut) {
@@ -76,10 +76,10 @@ TEST_F(NetTransmitterTest, WithoutANetworkTheDialogStopsTheQueueUntilARetryOrThe
         advance(300);
         ASSERT_TRUE(dialogs.showing());
         EXPECT_EQ(dialogs.showing()->title, "Network required");
-        EXPECT_TRUE(!showsIcon() && isQueueStopped() && backKey->blocked);
+        EXPECT_TRUE(!showsIcon() && isQueueStopped() && !kernel::DeviceBack::canUseBack());
 
         wayOut();
-        EXPECT_FALSE(dialogs.showing() || isQueueStopped() || backKey->blocked);
+        EXPECT_FALSE(dialogs.showing() || isQueueStopped() || !kernel::DeviceBack::canUseBack());
     }
     EXPECT_EQ(retries, 2);
 }

@@ -1,6 +1,7 @@
 #include "mobile/network/NetTransmitter.h"
 
 #include "kernel/resources/ResourceManager.h"
+#include "kernel/utils/DeviceBack.h"
 #include "kernel/utils/Net.h"
 #include "mobile/DynamicConfigProvider.h"
 #include "mobile/downloading/packs.h"
@@ -22,7 +23,7 @@ native::NetworkInfo& networkInfo() {
 
 }  // namespace
 
-NetTransmitter::NetTransmitter(IBackKeyBlockers& backKey) : backKey_(backKey), icon_(make<NetStatusIcon>()) {
+NetTransmitter::NetTransmitter() : icon_(make<NetStatusIcon>()) {
     networkInfo().init(DynamicConfigProvider::getInstance().appId());
 }
 
@@ -132,7 +133,7 @@ void NetTransmitter::addDialog() {
     stopBadInteraction();
     if (hidden() || !dialog_ || dialogOnStage_) return;
     dialogOnStage_ = true;
-    backKey_->addBlocker(*uiRoot_);
+    kernel::DeviceBack::addBlocker(*uiRoot_);
     native::services().dialogs->show(*dialog_);
 }
 
@@ -145,7 +146,7 @@ void NetTransmitter::removeDialog() {
     }
     if (std::exchange(dialogOnStage_, false)) {
         native::services().dialogs->dismiss(*dialog_);
-        backKey_->removeBlocker(*uiRoot_);
+        kernel::DeviceBack::removeBlocker(*uiRoot_);
     }
     badInteractions_.empty() ? stopBadInteraction() : startBadInteraction();
 }

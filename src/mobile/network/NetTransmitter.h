@@ -6,9 +6,6 @@
 #include "kernel/interfaces/INetTransmitter.h"
 #include "platform/runtime/EventLoop.h"
 
-namespace display {
-class DisplayObject;
-}
 namespace native {
 struct Alert;
 }
@@ -20,19 +17,12 @@ namespace mobile {
 
 class NetStatusIcon;
 
-/// The GUI's handling of the back key, which the monitor's dialog blocks while it shows.
-class IBackKeyBlockers : public virtual Object {
-public:
-    virtual void addBlocker(display::DisplayObject& blocker) = 0;
-    virtual void removeBlocker(display::DisplayObject& blocker) = 0;
-};
-
 /// The network monitor. A call that takes 4 seconds brings an icon; after 9 seconds without a network, a dialog comes
 /// and the queue of server calls stops until the network returns or the player asks to retry.
 class NetTransmitter final : public kernel::INetTransmitter {
 public:
     /// Needs the HUD atlas.
-    explicit NetTransmitter(IBackKeyBlockers& backKey);
+    NetTransmitter();
 
     void status() override;
     void initialize(display::Container& uiRoot) override;
@@ -64,7 +54,6 @@ private:
     void removeDialog();
     void onDialogClosed(int option);
 
-    Ref<IBackKeyBlockers> backKey_;
     Ref<NetStatusIcon> icon_;
     Ref<native::Alert> dialog_;
     Weak<display::Container> uiRoot_;
