@@ -298,7 +298,7 @@ def gloomoth():
     return c
 
 
-def voidmaw():
+def boss_voidmaw():
     void, flesh, glow = "#3a2a6e", "#5a3fa0", "#ff4fd0"
     c = Creature(body=(0, 0.7, 0), head=(0, 1.0, 0), tail=(0, 0.7, -0.6), arm=(0.75, 1.15, 0.05), leg=(0.42, 0.6, 0),
                  ear=(0.5, 1.8, 0))
@@ -323,9 +323,9 @@ def voidmaw():
     return c
 
 
-BODIES = {body.__name__.capitalize(): body for body in (
+BODIES = {body.__name__.title().replace("_", ""): body for body in (
     cindercub, pyrowing, magmaul, puddlefin, shellsurge, tidewyrm, sproutle, thornback, mossgolem, zapkit, stormowl,
-    gloomoth, voidmaw)}
+    gloomoth, boss_voidmaw)}
 
 
 def model(sku):

@@ -9,7 +9,7 @@ BUTTON_PITCHES = {"def": 72, "pri": 79, "sec": 76, "close": 67, "back": 69, "men
 RESOURCE_PITCHES = {"currency_premium": 88, "currency_free": 84, "currency_pvp": 81, "trainingBook": 76, "xp": 79,
                     "functionalItem": 74, "monster": 72, "chest": 69, "level": 77}
 VOICE_PITCHES = {"Cindercub": 70, "Pyrowing": 62, "Magmaul": 42, "Puddlefin": 76, "Shellsurge": 56, "Tidewyrm": 52,
-                 "Sproutle": 79, "Thornback": 48, "Mossgolem": 44, "Zapkit": 82, "Stormowl": 64, "Gloomoth": 73, "Voidmaw": 37}
+                 "Sproutle": 79, "Thornback": 48, "Mossgolem": 44, "Zapkit": 82, "Stormowl": 64, "Gloomoth": 73, "BossVoidmaw": 37}
 LOUD, MEDIUM, SOFT = 0.6, 0.4, 0.22
 
 

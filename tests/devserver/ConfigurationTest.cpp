@@ -1,8 +1,13 @@
 // The rules that the sample configuration must keep, lest the client hang or misbehave.
 
-#include <gmock/gmock.h>
-
 #include "devserver/state/GameConfig.h"
+#include "interpreting/formula/Formula.h"
+#include "kernel/combatEffects/conditions/Conditions.h"
+#include "kernel/combatEffects/effectActions/EffectAction.h"
+#include "kernel/combatEffects/formulas/Formula.h"
+#include "kernel/combatEffects/manager/registries.h"
+#include "kernel/combatEffects/trigger/Triggers.h"
+#include "support/Fixture.h"
 #include "support/folders.h"
 
 using devserver::intOf;
@@ -14,7 +19,7 @@ using testing::Le;
 
 namespace {
 
-class ConfigurationTest : public testing::Test {
+class ConfigurationTest : public support::Fixture {
 protected:
     std::vector<Xml> filesIn(const std::string& folder) const {
         std::vector<Xml> roots;
@@ -76,11 +81,12 @@ TEST_F(ConfigurationTest, HasTheIdsThatTheClientNames) {
     EXPECT_LE(config["chamber"].children().size(), 4u);
 }
 
-TEST_F(ConfigurationTest, EveryMonsterHasAnAttackReadyAtEveryLevel) {
+TEST_F(ConfigurationTest, EveryMonsterHasAModelAndAnAttackReadyAtEveryLevel) {
     for (const Xml& monster : config["monsters/monsters"].children()) {
         const std::string sku = monster.attribute("id");
         EXPECT_EQ(std::tolower(sku.front()) == 'b', monster.attribute("type") == "boss") << sku;
         EXPECT_EQ(sku.find('_'), std::string::npos) << "A monster's id ends in \"_\" and its sku: " << sku;
+        EXPECT_TRUE(std::filesystem::exists(xmlFolder / "../mk/monsters_new" / (sku + ".mk"))) << sku;
 
         const std::vector<Xml> skills = config.accesses(sku, "monsterskill");
         for (size_t known = 1; known <= skills.size(); ++known) {
@@ -100,6 +106,9 @@ TEST_F(ConfigurationTest, LocationsFitTheScreensThatShowThem) {
     for (const Xml& location : locations()) {
         SCOPED_TRACE(devserver::GameConfig::keyOf(location));
         EXPECT_TRUE(config.chestEntry("chests", location.child("rewards").attribute("chest"), 1));
+
+        const std::string arena = location.name() + "_" + location.attribute("id") + ".mk";
+        EXPECT_TRUE(std::filesystem::exists(xmlFolder / "../mk/worlds" / arena));
 
         std::set<std::string> kinds;
         for (const Xml& team : location.descendants("monsterTeam")) {
@@ -153,6 +162,27 @@ TEST_F(ConfigurationTest, EffectsHaveASingleTargetAndAnEnd) {
     for (const Xml& talent : filesIn("monstertalents")) {
         for (const Xml& effect : config["impacts/" + talent.attribute("impact")].descendants("effect"))
             EXPECT_TRUE(effect.child("continuous")) << talent.attribute("id");
+    }
+}
+
+TEST_F(ConfigurationTest, TheCombatRulesKnowEveryNameAndRating) {
+    for (const Xml& impact : filesIn("impacts")) {
+        SCOPED_TRACE(impact.toString());
+        for (const Xml& rule : impact.descendants("formular"))
+            EXPECT_TRUE(kernel::FormulaManager::getFormulaFactory(rule.attribute("name")));
+        for (const Xml& rule : impact.descendants("condition"))
+            EXPECT_TRUE(kernel::ConditionManager::createCondition(rule.attribute("type")));
+        for (const Xml& rule : impact.descendants("trigger"))
+            EXPECT_TRUE(kernel::TriggerManager::createTrigger(rule.attribute("type"), "", 1));
+        for (const Xml& rule : impact.descendants("action"))
+            EXPECT_TRUE(kernel::ActionManager::getEffectAction(rule.attribute("name"), 1));
+    }
+
+    const interpreting::Formula::Variables firstRoundBadlyHurt{"so_e=0.5", "s_bdp=0.5", "m_hp=0.2", "g_r=0"};
+    for (const Xml& skill : filesIn("monsterskills")) {
+        const auto rating =
+            make<interpreting::Formula>(skill.child("combat").child("sorting").text(), firstRoundBadlyHurt);
+        EXPECT_THAT(rating->result(), AllOf(Ge(0.5), Le(1))) << skill.attribute("id");
     }
 }
 
