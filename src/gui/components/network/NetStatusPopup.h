@@ -1,0 +1,26 @@
+#pragma once
+
+#include "gui/components/core/Popup.h"
+
+namespace gui {
+
+/// The notice that a network, or for a download a WLAN, is needed. It cannot be closed, and does not open by itself:
+/// its command puts it on the error layer.
+class NetStatusPopup final : public Popup {
+public:
+    NetStatusPopup();
+
+    const std::string& info() const { return info_; }
+    void setInfo(std::string info);
+    /// Whether it offers to go on over the cellular network.
+    void setShowAction(bool showAction);
+
+protected:
+    void initialize() override;
+
+private:
+    std::string info_;
+    Ref<Label> label_;
+};
+
+}  // namespace gui
