@@ -5,9 +5,9 @@
 #include "domain/proto/common.pb.h"
 #include "kernel/log/Logger.h"
 #include "kernel/utils/Net.h"
-#include "platform/runtime/LoadQueue.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/EventLoop.h"
+#include "platform/runtime/LoadQueue.h"
 
 namespace net {
 

@@ -4,8 +4,8 @@
 #include "kernel/log/Logger.h"
 #include "kernel/trellisk.h"
 #include "kernel/utils/Net.h"
-#include "platform/runtime/LoadQueue.h"
 #include "net/model/services/SimpleWebRPC.h"
+#include "platform/runtime/LoadQueue.h"
 #include "support/Fixture.h"
 #include "support/HttpServer.h"
 
