@@ -1,0 +1,16 @@
+#include "net/controller/NetCommandTable.h"
+
+#include "net/controller/bootstrap/BootstrapCommands.h"
+#include "net/controller/log/LogCommands.h"
+#include "net/controller/startup/StartupCommands.h"
+
+namespace net {
+
+// One line for each feature, which maps its own commands. The order makes no difference.
+void mapNetCommands(const mvc::Actor& module) {
+    mapStartupCommands(module);
+    mapBootstrapCommands(module);
+    mapLogCommands(module);
+}
+
+}  // namespace net
