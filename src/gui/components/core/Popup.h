@@ -67,6 +67,8 @@ protected:
 
 private:
     void open();
+    void scaledOut(bool burn);
+    std::string colourWord() const;
     void showLook();
     void showAction();
     void leaveBackKey();
@@ -81,6 +83,7 @@ private:
     Ref<AtlasImageLoader> contentFrame_;
     Ref<AtlasImageLoader> headerBackground_;
     Ref<AtlasImageLoader> headerIcon_;
+    Ref<TutorialButton> closeButton_;
     Ref<Button> actionButton_;
     Ref<PrimaryDecorator> actionDecorator_;
 };

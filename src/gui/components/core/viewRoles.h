@@ -28,6 +28,9 @@ public:
     virtual void unregisterRewardAnimationParticipants() = 0;
 };
 
+/// A view of the tutorial layer. Its controls keep animating while popups are open, as those of popups do.
+class ITutorialScreen : public virtual Object {};
+
 /// A screen that wants to know when it leaves the screen stack.
 class IStackedScreen : public virtual Object {
 public:

@@ -1,0 +1,211 @@
+#include "gui/GUINotifications.h"
+#include "gui/components/popups/AlertPopup.h"
+#include "gui/components/popups/ElementsPopup.h"
+#include "gui/components/popups/NeedMoreCashPopup.h"
+#include "gui/components/popups/QuestionPopup.h"
+#include "kernel/log/Screens.h"
+#include "kernel/utils/DeviceBack.h"
+#include "kernel/vo/common/BalanceVO.h"
+#include "kernel/vo/user/QuestionVO.h"
+#include "kernel/vo/user/UserVO.h"
+#include "platform/controls/PopUpManager.h"
+#include "support/display.h"
+#include "support/gui/GuiFixture.h"
+
+namespace gui {
+namespace {
+
+using kernel::CurrencyE;
+using kernel::DeviceBack;
+using kernel::NoteVO;
+
+constexpr Message<std::string> PROCEED{"TEST_PROCEED"};
+constexpr Message<std::string> ABORT{"TEST_ABORT"};
+
+class SystemPopupsTest : public support::GuiFixture {
+protected:
+    SystemPopupsTest() {
+        messages->watch(PROCEED, ABORT, KernelNotifications::REQUEST_LOADER, KernelNotifications::RELEASE_LOADER);
+        messages->watchInside(*module, GUINotifications::SHOW_SHOP_SCREEN);
+    }
+
+    Ref<kernel::UserVO> userWith(int free, int premium) {
+        auto user = make<kernel::UserVO>(*make<kernel::PersonVO>("1", "Ada", runtime::Xml()));
+        user->getBalance(CurrencyE::FREE).setAmount(free);
+        user->getBalance(CurrencyE::PREMIUM).setAmount(premium);
+        return user;
+    }
+
+    /// Opens the popup for a price, and lets the player's record arrive.
+    NeedMoreCashPopup& askForCash(CurrencyE currency, int price, kernel::UserVO& user) {
+        messages->sendKernel(
+            KernelNotifications::SHOW_NEED_MORE_CASH,
+            {make<kernel::BalanceVO>(currency, price), NoteVO::kernel(PROCEED, "go"), NoteVO::kernel(ABORT, "stop")});
+        messages->sendKernel(KernelNotifications::RESPONSE_USER, &user);
+        settle();
+        return *find<NeedMoreCashPopup>();
+    }
+
+    controls::Button& button(const std::string& label) {
+        auto* found = dynamic_cast<controls::Button*>(findText(label));
+        if (!found) throw std::runtime_error("no button " + label);
+        return *found;
+    }
+};
+
+TEST_F(SystemPopupsTest, ShortBalanceOffersToPayTheRestWithPremiumCurrency) {
+    const auto user = userWith(490, 1);
+    auto& popup = askForCash(CurrencyE::FREE, 500, *user);
+
+    EXPECT_EQ(messages->last(KernelNotifications::REQUEST_LOADER).holder, "popup-user");
+    EXPECT_EQ(messages->last(KernelNotifications::RELEASE_LOADER), "popup-user");
+    EXPECT_TRUE(popup.proceed());
+    EXPECT_EQ(popup.title(), "500 coins needed");
+    EXPECT_FALSE(DeviceBack::canUseBack()) << "the popup has no close button, so it blocks the back key";
+    screenshot("need-more-cash-proceed");
+
+    tapOn(button("Pay 1"));
+    settle();
+    EXPECT_EQ(messages->payloads(PROCEED), std::vector<std::string>{"go"});
+    EXPECT_EQ(messages->count(ABORT), 0);
+    EXPECT_TRUE(popUps().empty());
+    EXPECT_EQ(kernel::Popups::amount(), 0);
+}
+
+TEST_F(SystemPopupsTest, YesLeadsToTheShopWhenPremiumCurrencyCannotMakeUpTheDifference) {
+    struct Case {
+        CurrencyE currency;
+        int price;
+        int free;
+        int premium;
+        const char* section;
+    };
+    for (const auto& [currency, price, free, premium, section] : {
+             Case{CurrencyE::FREE, 500, 450, 4, "currency"},
+             Case{CurrencyE::PREMIUM, 30, 0, 10, "payment"},
+         }) {
+        const auto user = userWith(free, premium);
+        auto& popup = askForCash(currency, price, *user);
+        EXPECT_FALSE(popup.proceed());
+        if (currency == CurrencyE::PREMIUM) screenshot("need-more-cash-shop");
+        tapOn(button("Yes"));
+        settle();
+        EXPECT_EQ(messages->last(GUINotifications::SHOW_SHOP_SCREEN), section);
+        EXPECT_EQ(messages->count(PROCEED) + messages->count(ABORT), 0);
+        messages->clear();
+    }
+}
+
+TEST_F(SystemPopupsTest, ArenaCurrencyCannotBeBoughtAndAnOverlayTapGivesUp) {
+    const auto user = userWith(0, 1000);
+    auto& popup = askForCash(CurrencyE::PVP, 20, *user);
+    auto* yes = dynamic_cast<controls::Button*>(findText(""));
+    ASSERT_TRUE(yes);
+    EXPECT_FALSE(yes->isEnabled());
+    screenshot("need-more-cash-pvp");
+
+    support::tap({2, 2});
+    settle();
+    EXPECT_EQ(messages->payloads(ABORT), std::vector<std::string>{"stop"});
+    EXPECT_EQ(messages->count(PROCEED), 0);
+    EXPECT_FALSE(popup.parent());
+}
+
+TEST_F(SystemPopupsTest, ABalanceThatHasCaughtUpMissesNothingAndProceeds) {
+    const auto user = userWith(600, 0);
+    auto& popup = askForCash(CurrencyE::FREE, 500, *user);
+    EXPECT_EQ(popup.missing(), 0);
+    EXPECT_TRUE(popup.proceed()) << "a premium price of 0 is covered by any balance";
+}
+
+TEST_F(SystemPopupsTest, QuestionSendsOneOfItsNotes) {
+    const auto ask = [this] {
+        module->send(GUINotifications::SHOW_QUESTION_POPUP,
+                     {"Give up the fight?", NoteVO::kernel(KernelNotifications::COMBAT_OVER, "surrender"),
+                      NoteVO::kernel(ABORT, "no"), "The monsters keep their health."});
+        settle();
+    };
+    messages->watch(KernelNotifications::COMBAT_OVER);
+
+    ask();
+    screenshot("question");
+    tapOn(button("OK"));
+    settle();
+    EXPECT_EQ(messages->payloads(KernelNotifications::COMBAT_OVER), std::vector<std::string>{"surrender"});
+    EXPECT_EQ(messages->count(ABORT), 0) << "confirming by ending the fight is no refusal";
+
+    ask();
+    messages->sendKernel(KernelNotifications::COMBAT_ENDS);
+    settle();
+    EXPECT_EQ(messages->payloads(ABORT), std::vector<std::string>{"no"});
+    EXPECT_TRUE(popUps().empty());
+
+    ask();
+    pressBackKey();
+    settle();
+    EXPECT_EQ(messages->count(ABORT), 2);
+    EXPECT_TRUE(popUps().empty());
+}
+
+TEST_F(SystemPopupsTest, AlertRunsItsActionOnceAndLeavesTheErrorLayer) {
+    int runs = 0;
+    messages->sendKernel(KernelNotifications::SHOW_ALERT,
+                         {.message = "The chest is already open.", .action = unowned([&runs] { ++runs; })});
+    settle();
+    ASSERT_TRUE(find<AlertPopup>());
+    EXPECT_TRUE(layers->errorLayer().visible());
+    EXPECT_FALSE(DeviceBack::canUseBack());
+    screenshot("alert");
+
+    const display::Point ok = support::centerOf(button("OK"));
+    support::tap(ok);
+    support::tap(ok);
+    settle();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(layers->errorLayer().numChildren(), 0);
+    EXPECT_FALSE(layers->errorLayer().visible());
+}
+
+TEST_F(SystemPopupsTest, ElementsExplanationClosesWhenTheFightEnds) {
+    module->send(GUINotifications::SHOW_ELEMENTS_POPUP);
+    settle();
+    ASSERT_TRUE(find<ElementsPopup>());
+    screenshot("elements");
+
+    messages->sendKernel(KernelNotifications::COMBAT_OVER, "won");
+    settle();
+    EXPECT_FALSE(find<ElementsPopup>());
+    EXPECT_FALSE(DeviceBack::canUseBack());
+}
+
+TEST_F(SystemPopupsTest, PopupsStackAndTheBackKeyClosesTheNewestFirst) {
+    module->send(GUINotifications::SHOW_ELEMENTS_POPUP);
+    module->send(GUINotifications::SHOW_QUESTION_POPUP, {"Really?"});
+    settle();
+    ASSERT_EQ(popUps().size(), 2U);
+    EXPECT_EQ(kernel::Popups::amount(), 2);
+
+    pressBackKey();
+    settle();
+    ASSERT_EQ(popUps().size(), 1U);
+    EXPECT_TRUE(dynamic_cast<ElementsPopup*>(popUps()[0].get()));
+    pressBackKey();
+    settle();
+    EXPECT_TRUE(popUps().empty());
+    EXPECT_FALSE(DeviceBack::canUseBack());
+}
+
+TEST_F(SystemPopupsTest, RemovingAllPopupsAtOnceFreesTheBackKey) {
+    module->send(GUINotifications::SHOW_ELEMENTS_POPUP);
+    const auto user = userWith(0, 0);
+    askForCash(CurrencyE::FREE, 100, *user);
+    ASSERT_EQ(popUps().size(), 2U);
+
+    controls::PopUpManager::instance().removeAllPopUps(true);
+    settle();
+    EXPECT_FALSE(DeviceBack::canUseBack()) << "no disposed popup may keep or take the back key";
+    EXPECT_EQ(kernel::Popups::amount(), 0);
+}
+
+}  // namespace
+}  // namespace gui
