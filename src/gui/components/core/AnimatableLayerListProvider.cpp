@@ -1,0 +1,83 @@
+#include "gui/components/core/AnimatableLayerListProvider.h"
+
+#include "gui/utils/GuiSounds.h"
+#include "platform/controls/scroll/Scroller.h"
+
+namespace gui {
+
+void AnimatableLayerListProvider::setVo(Object* vo) {
+    vo_ = vo;
+    update();
+}
+
+void AnimatableLayerListProvider::destructor() {
+    removeAll();
+    setVo(nullptr);
+}
+
+void AnimatableLayerListProvider::removeAll() {
+    release();
+    for (const auto& pushed : pushed_) {
+        if (pushed.part) pushed.part->onTouch.remove(bind(this, &AnimatableLayerListProvider::followTouch));
+    }
+    pushed_.clear();
+}
+
+void AnimatableLayerListProvider::addPush(DisplayObject& part) {
+    for (const auto& pushed : pushed_) {
+        if (pushed.part.get() == &part) return;
+    }
+    pushed_.push_back({&part});
+    part.onTouch.add(bind(this, &AnimatableLayerListProvider::followTouch));
+}
+
+void AnimatableLayerListProvider::removePush(DisplayObject& part) {
+    release();
+    std::erase_if(pushed_, [&part](const Pushed& pushed) { return pushed.part.get() == &part; });
+    part.onTouch.remove(bind(this, &AnimatableLayerListProvider::followTouch));
+}
+
+void AnimatableLayerListProvider::followTouch(TouchEvent& event) {
+    if (touchId_ < 0) {
+        const auto* began = event.touches().empty() ? nullptr : &event.touches().front();
+        for (const auto& touch : event.touches()) {
+            if (touch.phase == TouchPhase::Began) began = &touch;
+        }
+        if (!began || began->phase != TouchPhase::Began) return;
+        touchId_ = began->id;
+        press();
+        GuiSounds::playUI("btn_" + pushSound + "_down");
+        return;
+    }
+    const Touch* touch = event.touchById(touchId_);
+    if (touch && touch->phase != TouchPhase::Ended && !touch->cancelled && !controls::Scroller::isDraggedBy(*touch)) {
+        return;
+    }
+    const bool lifted = touch && touch->phase == TouchPhase::Ended && !touch->cancelled;
+    release();
+    if (lifted) GuiSounds::playUI("btn_" + pushSound + "_up");
+}
+
+void AnimatableLayerListProvider::press() {
+    for (auto& pushed : pushed_) {
+        if (!pushed.part) continue;
+        auto& part = *pushed.part;
+        pushed.restingPosition = part.position();
+        pushed.restingScale = part.scale();
+        const Rect box = part.localBounds();
+        const double shrink = pushed.restingScale * (1 - PRESSED_SCALE);
+        part.setScale(pushed.restingScale * PRESSED_SCALE);
+        part.setPosition(part.x() + (box.x + box.width / 2) * shrink, part.y() + (box.y + box.height / 2) * shrink);
+    }
+}
+
+void AnimatableLayerListProvider::release() {
+    if (std::exchange(touchId_, -1) < 0) return;
+    for (const auto& pushed : pushed_) {
+        if (!pushed.part) continue;
+        pushed.part->setScale(pushed.restingScale);
+        pushed.part->setPosition(pushed.restingPosition.x, pushed.restingPosition.y);
+    }
+}
+
+}  // namespace gui

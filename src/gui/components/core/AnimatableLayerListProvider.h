@@ -1,0 +1,50 @@
+#pragma once
+
+#include "gui/components/core/LayerList.h"
+
+namespace gui {
+
+/// Base of the providers whose parts shrink while a finger presses them, with the press sounds of `pushSound`.
+/// Setting the item runs `update`.
+class AnimatableLayerListProvider : public virtual ILayerListProvider {
+public:
+    static constexpr double PRESSED_SCALE = 0.9;
+
+    Object* vo() const override { return vo_; }
+    void setVo(Object* vo) override;
+    /// Sets the item to none through `setVo`, so that a subclass's override runs.
+    void destructor() override;
+
+    /// Set by the list before every rebuild.
+    bool isPartOfPopup = false;
+    /// Forgets every part registered for press feedback; the list calls it before each rebuild.
+    void removeAll();
+
+protected:
+    /// Redraws the item; called whenever it is set.
+    virtual void update() {}
+
+    /// The parts shrink to 0.9 about their centres together while a touch on any of them lasts.
+    void addPush(DisplayObject& part);
+    void removePush(DisplayObject& part);
+
+    /// The sounds are "btn_" + this + "_down" and "_up".
+    std::string pushSound = "def";
+
+private:
+    struct Pushed {
+        Weak<DisplayObject> part;
+        Point restingPosition;
+        double restingScale = 1;
+    };
+
+    void followTouch(TouchEvent& event);
+    void press();
+    void release();
+
+    Ref<Object> vo_;
+    std::vector<Pushed> pushed_;
+    int touchId_ = -1;
+};
+
+}  // namespace gui

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "gui/components/core/AnimatableLayerListProvider.h"
+
+namespace assets {
+class AtlasImage;
+}
+namespace display {
+class MovieClip;
+}
+namespace kernel {
+class CountdownClockVO;
+}
+
+namespace gui {
+
+class LocationParticles;
+class StageProgressBar;
+class TutorialLayoutGroup;
+
+/// Draws one location of a continent map in eight layers: shadow, plates with ring and stars, picture, number plate
+/// and "new" sign, level plate with padlock and clock, texts, resource sparkle, and the tap area. It plays the unlock
+/// sequence when a location that it drew locked is found open.
+///
+/// The map drives it through `LayerList::informProviders`: `updateLocation`, `toggleCooldownUpdate`, `harvestSpot` and
+/// `updateAppearance`.
+class LocationIconProvider final : public AnimatableLayerListProvider, public ITutorialLayerListProvider {
+public:
+    static constexpr int LAYERS = 8;
+    /// The scale of the stage artwork on the map.
+    static constexpr double SCALE_FACTOR = 0.35;
+    static constexpr double UNLOCK_ANIMATION_DURATION = 1.5;
+    static constexpr double UNLOCK_ICON_DELAY = 0.6;
+    static constexpr double UNLOCK_ICON_TIME = 0.3;
+    static constexpr double TOUCH_OFFSET = -2;
+
+    /// Puts a layer's container at the location's map position, shows or hides it, lets it take touches or not, and
+    /// starts the animations that the continent's positions file gives the location. The offset is the icon's, for the
+    /// tap area.
+    static void updateGeneric(kernel::LocationVO* location, DisplayObject& container, double offsetX = 0,
+                              double offsetY = 0);
+    /// Whether the location counts as locked, and whether its level restriction is in force.
+    static bool isLocked(const kernel::LocationVO& location);
+    static bool isLevelRestricted(const kernel::LocationVO& location);
+    static std::string generateHighlightId(const kernel::LocationVO* location);
+
+    void setVo(Object* vo) override;
+    Ref<DisplayObject> createContent(int layerIndex) override;
+    void destructor() override;
+    bool isEnabled() const override { return enabled_; }
+    void setIsEnabled(bool enabled) override;
+
+    kernel::LocationVO* location() const;
+    /// 1 locked, 0 open, -1 not drawn since the location was set.
+    int lockState() const { return lockState_; }
+    bool showedUnlock() const { return showedUnlock_; }
+    DisplayObject* layer(int index) const { return containers_.at(index); }
+
+    /// Refreshes decorations when `decorator` is set, every other location otherwise.
+    void updateLocation(bool decorator);
+    void toggleCooldownUpdate(bool enabled) { cooldownUpdateEnabled_ = enabled; }
+    /// Makes this spot's sparkle the source of the harvest's reward animation.
+    void harvestSpot(kernel::SpotVO& spot);
+    void updateAppearance(kernel::LocationVO& location);
+    LocationParticles* particles() const { return particles_; }
+
+protected:
+    void update() override;
+
+private:
+    struct Stars {
+        Ref<assets::AtlasImage> earned;
+        Ref<assets::AtlasImage> empty;
+    };
+
+    void refreshLayer(int index);
+    void refreshShadow();
+    void refreshBackground();
+    void refreshPictures();
+    void refreshForeground();
+    void refreshFront();
+    void refreshLabels();
+    void refreshParticles();
+    void updateTouchBait();
+    void buildPictures();
+    void watchWait(kernel::LocationVO* location, bool watch);
+    void onWaitChanged();
+    void onRewarding(bool rewarding);
+    void interactedInTutorial(Object* vo);
+    void addGlowRing(double delay);
+    void pulseStar(assets::AtlasImage& star);
+    Point iconOffset() const;
+
+    std::array<Ref<LayoutGroup>, LAYERS> containers_;
+    std::array<Ref<display::Container>, LAYERS> inner_;
+    Ref<TutorialLayoutGroup> tutorialGroup_;
+    bool enabled_ = true;
+    int lockState_ = -1;
+    int lastLockState_ = -1;
+    bool showUnlock_ = false;
+    bool showedUnlock_ = false;
+    bool cooldownUpdateEnabled_ = true;
+    bool rewardingInProgress_ = false;
+    std::vector<Weak<DisplayObject>> pushContainer_;
+    Weak<kernel::LocationVO> watched_;
+
+    Ref<assets::AtlasImage> shadowImg_;
+    Ref<assets::AtlasImage> bkgShadow_, progressBack_, lockedBkg_, unlockedBkg_;
+    Ref<StageProgressBar> progress_;
+    std::array<Stars, 3> stars_;
+    Ref<assets::AtlasImage> image_, imageLocked_;
+    Ref<display::MovieClip> movie_, movieLocked_;
+    Ref<assets::AtlasImage> numberBkg_;
+    Ref<LayoutGroup> newSign_;
+    Ref<AtlasImageLoader> levelBkg_;
+    Ref<assets::AtlasImage> lock_, unlock_;
+    Ref<display::MovieClip> clockIcon_;
+    Ref<LayoutGroup> numberBox_;
+    Ref<Label> numberLabel_, levelLabel_, cooldownClock_, newLabel_;
+    Ref<kernel::CountdownClockVO> countdown_;
+    Ref<LocationParticles> particles_;
+    Ref<display::Container> touchBait_;
+};
+
+}  // namespace gui

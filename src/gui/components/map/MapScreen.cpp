@@ -1,0 +1,386 @@
+#include "gui/components/map/MapScreen.h"
+
+#include "assets/Asset.h"
+#include "assets/AtlasImage.h"
+#include "gui/components/core/LayerList.h"
+#include "gui/components/map/LocationIconProvider.h"
+#include "gui/components/map/MapLocators.h"
+#include "kernel/vo/user/UserVO.h"
+#include "kernel/vo/world/BossVO.h"
+#include "kernel/vo/world/ContinentVO.h"
+#include "kernel/vo/world/DecorationVO.h"
+#include "kernel/vo/world/DungeonVO.h"
+#include "kernel/vo/world/FeatureVO.h"
+#include "kernel/vo/world/SpotVO.h"
+#include "kernel/vo/world/StageVO.h"
+#include "platform/controls/Callout.h"
+#include "platform/display/Stage.h"
+#include "platform/runtime/EventLoop.h"
+#include "platform/tween/Tween.h"
+
+namespace gui {
+namespace {
+
+using kernel::CombatLocationVO;
+using kernel::LocationVO;
+
+constexpr double MINIMUM_DRAG_INCHES = 0.2;
+constexpr double DECELERATION = 0.99;
+constexpr double CALLOUT_WIDTH = 150;
+constexpr double APPEARANCE_DELAYS[] = {0.1, 0.15, 0.2};
+
+std::string atlasOf(const std::string& prefix, const std::string& continentId) {
+    return "assets/{X}/" + prefix + continentId;
+}
+
+template <class Map>
+void collect(const Map& locations, std::vector<LocationVO*>& ground, std::vector<LocationVO*>& environment,
+             std::vector<LocationVO*>& sky) {
+    for (const auto& [id, location] : locations) {
+        if (!location->hasProperties()) {
+            if (location->kind() != kernel::DecorationVO::KIND) environment.push_back(location);
+            continue;
+        }
+        const auto& layer = location->properties().layer;
+        (layer == "ground" ? ground : layer == "sky" ? sky : environment).push_back(location);
+    }
+}
+
+std::vector<Ref<Object>> sortedByY(std::vector<LocationVO*> locations) {
+    std::stable_sort(locations.begin(), locations.end(), [](LocationVO* a, LocationVO* b) {
+        const double ay = a->hasProperties() ? a->properties().positionY : 0;
+        const double by = b->hasProperties() ? b->properties().positionY : 0;
+        return ay < by;
+    });
+    return {locations.begin(), locations.end()};
+}
+
+/// The best of `locations` by unlock level: open, placed and level-locked ones only; a later one wins only when higher.
+template <class Map>
+void consider(const Map& locations, CombatLocationVO*& best) {
+    for (const auto& [id, location] : locations) {
+        auto* restriction = location->levelRestriction();
+        if (!location->hasProperties() || location->locked() || !restriction) continue;
+        if (const auto* stage = dynamic_cast<kernel::StageVO*>(location.get()); stage && !stage->availableForPvp()) {
+            continue;
+        }
+        if (!best || restriction->unlockLevel() > best->levelRestriction()->unlockLevel()) best = location;
+    }
+}
+
+}  // namespace
+
+MapScreen::MapScreen() : ScrollContainer(NoLayout{}) {
+    setMinimumDragDistance(MINIMUM_DRAG_INCHES);
+    setDecelerationRate(DECELERATION);
+    setScrollPolicy(controls::ScrollPolicy::On, controls::ScrollPolicy::On);
+    setScrollBarFactory(nullptr);
+    setSnapScrollPositionsToPixels(true);
+    setHasElasticEdges(false);
+}
+
+void MapScreen::initialize() {
+    ScrollContainer::initialize();
+    map_ = make<assets::AtlasImage>();
+    addChild(*map_);
+    for (auto* list : {&ground_, &environment_, &sky_}) {
+        *list = make<LayerList>(&LayerList::provide<LocationIconProvider>, LocationIconProvider::LAYERS);
+        addChild(**list);
+        (*list)->setTutorial(true);
+        (*list)->setIsEnabled(false);
+        (*list)->onTriggerComponent.add(bind(this, &MapScreen::onIconTapped));
+    }
+    locators_ = make<LayoutGroup>();
+    addChild(*locators_);
+    locator_ = locators_->add<AvatarLocator>();
+    locator_->onTriggered.add(bind(this, &MapScreen::onLocatorTapped));
+    if (user_) locator_->setPerson(&user_->person());
+    onScrollComplete.add(bind(this, &MapScreen::rememberScrollPosition));
+    if (continent_) updateContinent();
+}
+
+void MapScreen::dispose() {
+    onScrollComplete.remove(bind(this, &MapScreen::rememberScrollPosition));
+    tween::killDelayedCallsTo(bind(this, &MapScreen::autoScroll));
+    tween::killDelayedCallsTo(bind(this, &MapScreen::enableTaps));
+    if (!atlasId_.empty()) {
+        assets::Asset::atlasDisinterest({atlasOf("map_", atlasId_), atlasOf("locations_", atlasId_)});
+        atlasId_.clear();
+    }
+    onLocationSelected.removeAll();
+    onAssetsComplete.removeAll();
+    onScreenShown.removeAll();
+    onScreenHidden.removeAll();
+    spotLocators_.clear();
+    continent_ = nullptr;
+    user_ = nullptr;
+    focusSpot_ = nullptr;
+    locatorLocation_ = bestLocation_ = nullptr;
+    ScrollContainer::dispose();
+}
+
+std::vector<std::string> MapScreen::listAtlasInterest() const {
+    return assets::Asset::STANDARD_ATLAS_LIST();
+}
+
+void MapScreen::setUser(kernel::UserVO* user) {
+    user_ = user;
+    if (!user_) return;
+    if (lastLocation.empty()) lastLocation = user_->person().lastLocation;
+    if (locator_) locator_->setPerson(&user_->person());
+}
+
+void MapScreen::setContinent(kernel::ContinentVO* continent) {
+    continent_ = continent;
+    avoidFocus_ = true;
+    if (isInitialized() && continent_) updateContinent();
+}
+
+void MapScreen::updateContinent() {
+    if (!focusSpotId_.empty()) {
+        focusSpot_ = continent_->spots.get(focusSpotId_);
+        focusSpotId_.clear();
+    }
+    if (continent_->id() == atlasId_) return onAtlasLoaded();
+    if (!atlasId_.empty()) {
+        assets::Asset::atlasDisinterest({atlasOf("map_", atlasId_), atlasOf("locations_", atlasId_)});
+    }
+    atlasId_ = continent_->id();
+    // Only the last request builds: a continent chosen while another one loads replaces it.
+    const int request = ++atlasRequest_;
+    assets::Asset::atlasInterest(bind(this,
+                                      [this, request] {
+                                          if (request == atlasRequest_ && !isDisposed()) onAtlasLoaded();
+                                      }),
+                                 {atlasOf("map_", atlasId_), atlasOf("locations_", atlasId_)});
+}
+
+void MapScreen::onAtlasLoaded() {
+    if (!continent_) return;
+    stopScrolling();
+    for (const auto& [key, spotLocator] : spotLocators_) spotLocator->removeFromParent(/*andDispose=*/true);
+    spotLocators_.clear();
+    std::vector<LocationVO*> ground, environment, sky;
+    collect(continent_->decorations, ground, environment, sky);
+    collect(continent_->features, ground, environment, sky);
+    collect(continent_->dungeons, ground, environment, sky);
+    collect(continent_->stages, ground, environment, sky);
+    collect(continent_->bosses, ground, environment, sky);
+    collect(continent_->spots, ground, environment, sky);
+    ground_->setData(sortedByY(ground));
+    environment_->setData(sortedByY(environment));
+    sky_->setData(sortedByY(sky));
+    map_->setTextureName("map_" + continent_->id() + "/plan");
+    mapLoaded();
+}
+
+Size MapScreen::viewSize() const {
+    if (actualWidth() > 0 && actualHeight() > 0) return {actualWidth(), actualHeight()};
+    if (stage()) return {stage()->stageWidth(), stage()->stageHeight()};
+    return {1, 1};
+}
+
+void MapScreen::mapLoaded() {
+    map_->setScale(1);
+    const double w = std::max(map_->width(), 1.0);
+    const double h = std::max(map_->height(), 1.0);
+    const bool sized = controls::isSet(continent_->mapWidth) && controls::isSet(continent_->mapHeight);
+    const double stretch = sized ? (continent_->mapWidth / w + continent_->mapHeight / h) / 2 : 1;
+    const Size view = viewSize();
+    viewScale_ = numbers::max(MIN_SCALE, numbers::max(view.width / w, view.height / h));
+    map_->setScale(viewScale_ * stretch);
+    forEachList([this](LayerList& list) { list.setScale(viewScale_); });
+    locators_->setScale(viewScale_);
+
+    selectLocatorTarget();
+    if (locatorLocation_) {
+        locator_->jumpTo(*locatorLocation_, 0);
+    } else {
+        tween::killTweensOf(*locator_);
+        locator_->setAlpha(0);
+    }
+    for (const auto& [key, spot] : continent_->spots) {
+        if (spotLocators_.find(key)) continue;
+        const auto pin = make<SpotLocator>(*spot);
+        pin->onTriggered.add(bind(this, &MapScreen::onSpotLocatorTapped));
+        locators_->addChild(*pin);
+        pin->refresh();
+        spotLocators_.set(key, pin);
+    }
+    pictureReady_ = true;
+    onAssetsComplete.execute();
+    if (locatorLocation_) {
+        tween::killDelayedCallsTo(bind(this, &MapScreen::autoScroll));
+        tween::killDelayedCallsTo(bind(this, &MapScreen::enableTaps));
+        tween::delayedCall(AUTO_SCROLL_DELAY, bind(this, &MapScreen::autoScroll));
+        tween::delayedCall(ENABLE_DELAY, bind(this, &MapScreen::enableTaps));
+    }
+}
+
+void MapScreen::autoScroll() {
+    if (focusSpot_ && focusSpot_->hasProperties()) {
+        const Size view = viewSize();
+        const auto& properties = focusSpot_->properties();
+        scrollToPosition(numbers::max(0, properties.positionX * viewScale_ - view.width / 2),
+                         numbers::max(0, properties.positionY * viewScale_ - view.height / 2));
+        const Ref<kernel::SpotVO> spot = focusSpot_;
+        int index = 0;
+        for (auto* list : {ground_.get(), environment_.get(), sky_.get()}) {
+            const Weak<LayerList> held(list);
+            tween::delayedCall(APPEARANCE_DELAYS[index++], bind(this, [held, spot] {
+                                   if (!held) return;
+                                   held->informProviders<LocationIconProvider>(
+                                       [&spot](LocationIconProvider& provider) { provider.updateAppearance(*spot); });
+                               }));
+        }
+    } else if (locatorLocation_) {
+        scrollToCenter(*locatorLocation_, SCROLL_SECONDS);
+    }
+    avoidFocus_ = false;
+    focusSpot_ = nullptr;
+}
+
+void MapScreen::scrollToCenter(const LocationVO& location, double seconds) {
+    if (!location.hasProperties()) return;
+    const Size view = viewSize();
+    const auto& properties = location.properties();
+    scrollToPosition(numbers::max(0, properties.positionX * viewScale_ - view.width / 2),
+                     numbers::max(0, properties.positionY * viewScale_ - view.height / 2), seconds);
+}
+
+CombatLocationVO* MapScreen::namedLocation(const std::string& kindId) const {
+    const auto separator = kindId.find('_');
+    const std::string kind = separator == std::string::npos ? "" : kindId.substr(0, separator);
+    if (kind == "d") return continent_->dungeons.get(kindId.substr(separator + 1));
+    if (kind == "b") return continent_->bosses.get(kindId.substr(separator + 1));
+    if (kind == "s") return continent_->stages.get(kindId.substr(separator + 1));
+    return continent_->stages.get(kindId);
+}
+
+void MapScreen::selectLocatorTarget() {
+    const Ref<CombatLocationVO> previousBest = bestLocation_;
+    bestLocation_ = nullptr;
+    locatorLocation_ = nullptr;
+    if (!continent_) return;
+    CombatLocationVO* best = nullptr;
+    consider(continent_->bosses, best);
+    consider(continent_->dungeons, best);
+    consider(continent_->stages, best);
+    bestLocation_ = best;
+    if (previousBest && best && best != previousBest) locatorLocation_ = best;
+    if (!locatorLocation_ && !lastLocation.empty()) locatorLocation_ = namedLocation(lastLocation);
+    if (!locatorLocation_) locatorLocation_ = best;
+    if (locatorLocation_) lastLocation = locatorLocation_->kindId();
+}
+
+int MapScreen::updateLocations() {
+    if (!pictureReady_ || !continent_) return 0;
+    const Ref<CombatLocationVO> before = locatorLocation_;
+    selectLocatorTarget();
+    if (!locatorLocation_ || locatorLocation_ == before) {
+        centerOnLastScrollPosition();
+        refreshOthers();
+        return 0;
+    }
+    setTapsEnabled(false);
+    scrollToCenter(*locatorLocation_, SCROLL_SECONDS);
+    const double walk = locator_->jumpTo(*locatorLocation_, AUTO_SCROLL_DELAY);
+    const int arrival = static_cast<int>((AUTO_SCROLL_DELAY + walk) * 1000);
+    runtime::setTimeout(bind(this, &MapScreen::refreshDecorations), AUTO_SCROLL_DELAY * 1000);
+    runtime::setTimeout(bind(this, &MapScreen::refreshOthers), arrival);
+    tween::killDelayedCallsTo(bind(this, &MapScreen::enableTaps));
+    tween::delayedCall(numbers::max(AUTO_SCROLL_DELAY + walk, LocationIconProvider::UNLOCK_ANIMATION_DURATION),
+                       bind(this, &MapScreen::enableTaps));
+    return arrival + static_cast<int>(LocationIconProvider::UNLOCK_ANIMATION_DURATION * 1000);
+}
+
+void MapScreen::refreshLocations(bool decorator) {
+    forEachList([decorator](LayerList& list) {
+        list.informProviders<LocationIconProvider>(
+            [decorator](LocationIconProvider& provider) { provider.updateLocation(decorator); });
+    });
+}
+
+void MapScreen::centerOnLastScrollPosition() {
+    if (controls::isSet(hsp_) && controls::isSet(vsp_)) scrollToPosition(hsp_, vsp_);
+}
+
+void MapScreen::rememberScrollPosition() {
+    hsp_ = horizontalScrollPosition();
+    vsp_ = verticalScrollPosition();
+}
+
+void MapScreen::toggleCooldownUpdate(bool enabled) {
+    forEachList([enabled](LayerList& list) {
+        list.informProviders<LocationIconProvider>(
+            [enabled](LocationIconProvider& provider) { provider.toggleCooldownUpdate(enabled); });
+    });
+}
+
+void MapScreen::focusOnSpot(const std::string& spotId) {
+    if (!continent_) {
+        focusSpotId_ = spotId;
+        return;
+    }
+    focusSpot_ = continent_->spots.get(spotId);
+    if (!avoidFocus_) autoScroll();
+}
+
+bool MapScreen::tapsEnabled() const {
+    return environment_ && environment_->isEnabled();
+}
+
+void MapScreen::setTapsEnabled(bool enabled) {
+    forEachList([enabled](LayerList& list) { list.setIsEnabled(enabled); });
+}
+
+void MapScreen::forEachList(const std::function<void(LayerList&)>& action) const {
+    for (auto* list : {ground_.get(), environment_.get(), sky_.get()}) {
+        if (list) action(*list);
+    }
+}
+
+void MapScreen::onIconTapped(Object* vo, DisplayObject* part) {
+    // A disabled list still reports taps, so the map keeps to its own state.
+    if (isScrolling() || !tapsEnabled()) return;
+    auto* location = dynamic_cast<LocationVO*>(vo);
+    if (!location) return;
+    const auto showInfo = [&] {
+        if (!part) return;
+        const auto text = make<Label>("callout", location->title() + "\n" + location->description());
+        text->setWordWrap(true);
+        text->setWidth(CALLOUT_WIDTH);
+        if (const auto callout = controls::Callout::show(*text, *part, controls::CalloutPositions::Vertical)) {
+            callout->closeOnTouchBeganOutside = true;
+        }
+    };
+    if (const auto* decoration = dynamic_cast<kernel::DecorationVO*>(location)) {
+        if (decoration->interactive()) showInfo();
+        return;
+    }
+    if (dynamic_cast<kernel::FeatureVO*>(location) && LocationIconProvider::isLevelRestricted(*location)) {
+        return showInfo();
+    }
+    if (auto* spot = dynamic_cast<kernel::SpotVO*>(location)) harvest(*spot);
+    onLocationSelected.execute(location);
+}
+
+void MapScreen::harvest(kernel::SpotVO& spot) {
+    forEachList([&spot](LayerList& list) {
+        list.informProviders<LocationIconProvider>(
+            [&spot](LocationIconProvider& provider) { provider.harvestSpot(spot); });
+    });
+}
+
+void MapScreen::onLocatorTapped() {
+    if (isScrolling() || !locatorLocation_) return;
+    onLocationSelected.execute(locatorLocation_);
+}
+
+void MapScreen::onSpotLocatorTapped(kernel::SpotVO* spot) {
+    if (!spot) return;
+    harvest(*spot);
+    onLocationSelected.execute(spot);
+}
+
+}  // namespace gui

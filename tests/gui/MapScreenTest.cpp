@@ -1,0 +1,180 @@
+#include "assets/Asset.h"
+#include "gui/components/core/LayerList.h"
+#include "gui/components/map/LocationIconProvider.h"
+#include "gui/components/map/MapLocators.h"
+#include "gui/components/map/MapScreen.h"
+#include "gui/components/map/StageProgressBar.h"
+#include "kernel/vo/user/PersonVO.h"
+#include "kernel/vo/user/UserVO.h"
+#include "kernel/vo/world/ContinentVO.h"
+#include "kernel/vo/world/DecorationVO.h"
+#include "kernel/vo/world/SpotVO.h"
+#include "kernel/vo/world/StageVO.h"
+#include "platform/display/Stage.h"
+#include "support/OffscreenStage.h"
+#include "support/gui/builtContent.h"
+#include "support/kernel/KernelFixture.h"
+#include "support/kernel/assetService.h"
+
+namespace gui {
+namespace {
+
+using kernel::ContinentVO;
+using kernel::StageVO;
+
+/// A continent of the sample content: its positions, with stages that open one level after another.
+struct Continent {
+    Continent(kernel::UserVO& user, const std::string& id, int stages) : vo(make<ContinentVO>(nullptr, id)) {
+        for (int number = 1; number <= stages; ++number) {
+            const auto stageId = id + "_" + std::to_string(number);
+            kernel::CombatLocationConfig config{.levelRestriction = make<kernel::RestrictionByLevel>(&user, number)};
+            vo->stages.set(stageId,
+                           make<StageVO>(*vo, stageId, config, StageVO::Thresholds{{1, 60}, {2, 140}, {3, 240}}));
+        }
+        vo->spots.set(id + "_1", make<kernel::SpotVO>(*vo, id + "_1"));
+        vo->resources.set("free", kernel::CurrencyE::FREE);
+        vo->decorations.set(id + "_1", make<kernel::DecorationVO>(*vo, id + "_1", true));
+        vo->applyPositions(support::builtContentFile("assets/properties/positions/continent_" + id + ".properties"));
+    }
+
+    StageVO& stage(int number) const { return **vo->stages.find(vo->id() + "_" + std::to_string(number)); }
+
+    Ref<ContinentVO> vo;
+};
+
+class MapScreenTest : public support::KernelFixture {
+protected:
+    MapScreenTest() {
+        support::installBuiltAtlases(*this, {"hud", "map", "map_1_1", "locations_1_1", "map_1_2", "locations_1_2"});
+        support::startAssetService();
+        assets::Asset::atlasInterest({}, {"assets/{X}/map"});
+        advance(0);
+        person->setLevel(3);
+        map->setSize(stage->stageWidth(), stage->stageHeight());
+        map->setUser(user);
+        stage->addChild(*map);
+    }
+
+    void show(Continent& continent) {
+        map->setContinent(continent.vo);
+        advance(2100);
+    }
+
+    LocationIconProvider* providerOf(const kernel::LocationVO& location) const {
+        for (auto* list : {&map->ground(), &map->environment(), &map->sky()}) {
+            for (int index = 0; index < list->numProviders(); ++index) {
+                auto& provider = dynamic_cast<LocationIconProvider&>(list->providerAt(index));
+                if (provider.location() == &location) return &provider;
+            }
+        }
+        return nullptr;
+    }
+
+    support::OffscreenStage stage;
+    Ref<kernel::PersonVO> person = make<kernel::PersonVO>("7", "Kira", runtime::Xml{}, true);
+    Ref<kernel::UserVO> user = make<kernel::UserVO>(*person);
+    Ref<MapScreen> map = make<MapScreen>();
+};
+
+TEST_F(MapScreenTest, BuildsTheContinentWithLocksAndStarsAndPutsTheMarkerAtTheBestStage) {
+    Continent continent(*user, "1_1", 8);
+    continent.stage(1).setStars(3);
+    continent.stage(2).setStars(1);
+    show(continent);
+
+    EXPECT_DOUBLE_EQ(map->viewScale(), MapScreen::MIN_SCALE);
+    EXPECT_EQ(map->environment().numProviders(), 9);  // Eight stages and the spot; the decoration lies on the ground.
+    EXPECT_EQ(map->ground().numProviders(), 1);
+    EXPECT_EQ(map->bestLocation(), &continent.stage(3));
+    EXPECT_EQ(map->locatorLocation(), &continent.stage(3));
+    EXPECT_EQ(map->lastLocation, "s_1_1_3");
+    EXPECT_TRUE(map->tapsEnabled());
+
+    EXPECT_EQ(providerOf(continent.stage(1))->lockState(), 0);
+    EXPECT_EQ(providerOf(continent.stage(4))->lockState(), 1);
+    // The locked stage shows its level plate and padlock; the open one its ring, but no padlock.
+    EXPECT_TRUE(providerOf(continent.stage(4))->layer(4)->visible());
+    stage.screenshot("map-1_1");
+}
+
+TEST_F(MapScreenTest, ReturningAfterALevelUpWalksTheMarkerAndPlaysTheUnlockOnce) {
+    Continent continent(*user, "1_1", 8);
+    show(continent);
+    ASSERT_EQ(map->locatorLocation(), &continent.stage(3));
+    EXPECT_EQ(map->updateLocations(), 0);  // Nothing new: the map stays as it was.
+
+    person->setLevel(4);
+    const int sequence = map->updateLocations();
+    EXPECT_EQ(map->locatorLocation(), &continent.stage(4));
+    EXPECT_FALSE(map->tapsEnabled());
+    EXPECT_GT(sequence, 500 + 1500);
+
+    advance(sequence);
+    auto* provider = providerOf(continent.stage(4));
+    EXPECT_TRUE(provider->showedUnlock());
+    EXPECT_EQ(provider->lockState(), 0);
+    EXPECT_TRUE(map->tapsEnabled());
+
+    // A second return finds nothing new to play.
+    EXPECT_EQ(map->updateLocations(), 0);
+    EXPECT_FALSE(provider->showedUnlock());
+}
+
+TEST_F(MapScreenTest, SwitchingContinentsRebuildsEveryLayerWithoutTouchingTheOldParts) {
+    Continent first(*user, "1_1", 8);
+    Continent second(*user, "1_2", 4);
+    show(first);
+    auto* provider = &dynamic_cast<LocationIconProvider&>(map->environment().providerAt(0));
+    const Ref<DisplayObject> oldBackground(provider->layer(1));
+
+    show(second);
+    ASSERT_EQ(&map->environment().providerAt(0), provider);  // Providers are kept by position...
+    EXPECT_NE(provider->layer(1), oldBackground.get());      // ...but every part is new.
+    EXPECT_EQ(provider->layer(1)->parent()->parent(), &map->environment());
+
+    // A wait that ends refreshes the icon, and reaches only the parts that are on the map.
+    second.stage(1).setWait(0);
+    advance(100);
+    EXPECT_EQ(map->environment().numProviders(), 5);
+    stage.screenshot("map-1_2");
+
+    show(first);
+    EXPECT_EQ(map->bestLocation(), &first.stage(3));
+}
+
+TEST_F(MapScreenTest, TappingAnOpenStageSelectsItAndTapsWaitForTheMap) {
+    Continent continent(*user, "1_1", 8);
+    std::vector<kernel::LocationVO*> selected;
+    map->onLocationSelected.add(unowned([&](kernel::LocationVO* location) { selected.push_back(location); }));
+    map->setContinent(continent.vo);
+    advance(600);
+
+    auto* provider = providerOf(continent.stage(1));
+    const auto tapStage = [&] {
+        support::tap(support::centerOf(*provider->layer(7)));
+        advance(50);
+    };
+    tapStage();
+    EXPECT_TRUE(selected.empty());  // The map has not switched its taps on yet.
+
+    advance(2000);
+    tapStage();
+    ASSERT_EQ(selected.size(), 1U);
+    EXPECT_EQ(selected.front(), &continent.stage(1));
+}
+
+TEST(StageProgressBarTest, FillsItsArcSegmentBySegment) {
+    auto bar = make<StageProgressBar>();
+    bar->setProgress(0.5);
+    const double expected[] = {0.507, 0.379, 0.251, 0.123, -0.005, -0.005, -0.005, -0.005, -0.005, -0.005};
+    for (int index = 0; index < StageProgressBar::SEGMENTS; ++index) {
+        EXPECT_NEAR(bar->segmentRotation(index), expected[index], 1e-9) << index;
+    }
+    bar->setProgress(1.7);
+    EXPECT_DOUBLE_EQ(bar->progress(), 1);
+    bar->setProgress(-1);
+    EXPECT_DOUBLE_EQ(bar->segmentRotation(9), StageProgressBar::START_ANGLE);
+}
+
+}  // namespace
+}  // namespace gui
