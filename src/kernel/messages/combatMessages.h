@@ -13,7 +13,8 @@ namespace kernel {
 /// Where the next fight takes place.
 struct CombatLocationChoice {
     Ref<CombatLocationVO> location;
-    bool tutorial = false;
+    /// Whether it is a tutorial's fight. Absent when only the location is chosen, which leaves that as it was.
+    std::optional<bool> tutorial = std::nullopt;
 };
 
 struct PvpOpponentRequest {
