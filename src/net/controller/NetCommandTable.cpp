@@ -3,6 +3,8 @@
 #include "net/controller/bootstrap/BootstrapCommands.h"
 #include "net/controller/log/LogCommands.h"
 #include "net/controller/startup/StartupCommands.h"
+#include "net/controller/user/LeaderboardCommands.h"
+#include "net/controller/world/WorldCommands.h"
 
 namespace net {
 
@@ -11,6 +13,8 @@ void mapNetCommands(const mvc::Actor& module) {
     mapStartupCommands(module);
     mapBootstrapCommands(module);
     mapLogCommands(module);
+    mapLeaderboardCommands(module);
+    mapWorldCommands(module);
 }
 
 }  // namespace net

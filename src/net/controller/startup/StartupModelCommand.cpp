@@ -11,9 +11,19 @@
 #include "net/model/inventory/InventoryProxy.h"
 #include "net/model/monsters/MonsterProxy.h"
 #include "net/model/monsters/TrainingProxy.h"
+#include "net/model/quest/AchievementsProxy.h"
+#include "net/model/quest/MiniGameProxy.h"
+#include "net/model/quest/StoryProxy.h"
+#include "net/model/quest/TutorialPreventionProxy.h"
+#include "net/model/quest/TutorialProxy.h"
 #include "net/model/services/facades.h"
+#include "net/model/settings/SharedObjectProxy.h"
 #include "net/model/shop/BillingProxy.h"
 #include "net/model/shop/ShopProxy.h"
+#include "net/model/user/LeaderboardProxy.h"
+#include "net/model/user/UserProxy.h"
+#include "net/model/world/StartCombatProxy.h"
+#include "net/model/world/WorldProxy.h"
 
 namespace net {
 
@@ -28,12 +38,22 @@ void StartupModelCommand::execute(kernel::StartupVO* startup) {
     mapProxy<PvpConfigLoaderProxy>();
 
     mapServiceFacades(*this, startup->apiPath, startup->environment);
+    mapProxy<UserProxy>(startup->environment, startup->affiliate);
 
     if (startup->isMobile()) mapProxy<BillingProxy>();
     mapProxy<TrainingProxy>();
     mapProxy<InventoryProxy>();
     mapProxy<ShopProxy>();
     mapProxy<MonsterProxy>();
+    mapProxy<WorldProxy>();
+    mapProxy<AchievementsProxy>();
+    mapProxy<TutorialProxy>();
+    mapProxy<MiniGameProxy>();
+    mapProxy<StoryProxy>();
+    mapProxy<StartCombatProxy>();
+    mapProxy<SharedObjectProxy>();
+    mapProxy<TutorialPreventionProxy>();
+    mapProxy<LeaderboardProxy>();
 }
 
 }  // namespace net

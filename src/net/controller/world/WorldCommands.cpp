@@ -93,8 +93,7 @@ public:
     void execute(CombatLocationVO* location) override {
         if (!location || location->wait() <= 0) return;
         const auto price = BalanceUtils::calculateSkipTimeFree(location->wait());
-        check(*price,
-              NoteVO::kernel(KernelNotifications::PAY_TO_SKIP_COMBAT_LOCATION_PROCEED, {location, price}));
+        check(*price, NoteVO::kernel(KernelNotifications::PAY_TO_SKIP_COMBAT_LOCATION_PROCEED, {location, price}));
     }
 };
 

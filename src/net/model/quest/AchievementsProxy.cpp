@@ -31,10 +31,9 @@ void applyProgress(AchievementVO& achievement, const domain::Achievement& messag
 }  // namespace
 
 Ref<AchievementVO> AchievementsProxy::build(const runtime::Xml& config, const domain::Achievement* message) {
-    auto achievement =
-        make<AchievementVO>(config.attribute("id"), config.attribute("type"), config.attribute("visibility"),
-                            config.attribute("payout") == "manual", config.intAttribute("sorting"),
-                            config.attribute("counter"));
+    auto achievement = make<AchievementVO>(config.attribute("id"), config.attribute("type"),
+                                           config.attribute("visibility"), config.attribute("payout") == "manual",
+                                           config.intAttribute("sorting"), config.attribute("counter"));
     if (const auto formula = config.child("formula")) achievement->formula = formula.text();
     for (const auto& step : config.child("thresholds").children()) {
         const int id = step.intAttribute("id");

@@ -36,7 +36,8 @@ public:
 private:
     void rearm() {
         timeout_.cancel();
-        if (!blocked_ && !queue_.empty()) timeout_ = runtime::setTimeout(bind(this, &OutOfDateTriggers::fire), DELAY_MS);
+        if (!blocked_ && !queue_.empty())
+            timeout_ = runtime::setTimeout(bind(this, &OutOfDateTriggers::fire), DELAY_MS);
     }
 
     void fire() {

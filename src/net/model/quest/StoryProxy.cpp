@@ -46,10 +46,9 @@ void StoryProxy::setup(const std::optional<std::vector<std::string>>& list, int 
         }
         proxy<QuestConfigLoaderProxy>().loadStoriesOverview(bind(this, [this, open] { fileStories(open, false); }));
     } else if (loginCount <= 1) {
-        sendKernel(KernelNotifications::LOG,
-                   LogVO(LogLevelE::ERROR, this,
-                         "Missing story with login count " + std::to_string(loginCount) + "; stories list" +
-                             describe(list)));
+        sendKernel(KernelNotifications::LOG, LogVO(LogLevelE::ERROR, this,
+                                                   "Missing story with login count " + std::to_string(loginCount) +
+                                                       "; stories list" + describe(list)));
         proxy<QuestConfigLoaderProxy>().loadStoriesOverview(bind(this, [this] { fileStories({}, true); }));
     } else {
         send(NetModuleNotifications::SETUP_STORIES_DONE);

@@ -37,8 +37,7 @@ Ref<TutorialSlideVO> slideOf(const std::string& tutorialId, const runtime::Xml& 
 
 }  // namespace
 
-TutorialProxy::TutorialProxy()
-    : outOfDate_(make<OutOfDateTriggers>(bind(this, &TutorialProxy::onTriggerOutOfDate))) {}
+TutorialProxy::TutorialProxy() : outOfDate_(make<OutOfDateTriggers>(bind(this, &TutorialProxy::onTriggerOutOfDate))) {}
 
 void TutorialProxy::onRemove() {
     outOfDate_->dispose();
@@ -52,10 +51,9 @@ void TutorialProxy::setup(const std::optional<std::vector<std::string>>& list, i
     if (list && !list->empty()) {
         config.loadTutorialsOverview(bind(this, [this, open = *list] { fileTutorials(open, false); }));
     } else if (loginCount <= 1) {
-        sendKernel(KernelNotifications::LOG,
-                   LogVO(LogLevelE::ERROR, this,
-                         "Missing tutorials with login count " + std::to_string(loginCount) + "; tutorial list" +
-                             describe(list)));
+        sendKernel(KernelNotifications::LOG, LogVO(LogLevelE::ERROR, this,
+                                                   "Missing tutorials with login count " + std::to_string(loginCount) +
+                                                       "; tutorial list" + describe(list)));
         config.loadTutorialsOverview(bind(this, [this] { fileTutorials({}, true); }));
     } else {
         initialized_ = true;
@@ -82,7 +80,7 @@ void TutorialProxy::fileTutorials(const std::vector<std::string>& open, bool all
 }
 
 std::vector<Ref<TutorialVO>> TutorialProxy::getTutorialsByTrigger(const std::string& trigger,
-                                                                 const std::string& except) const {
+                                                                  const std::string& except) const {
     std::vector<Ref<TutorialVO>> found;
     for (const auto& tutorial : tutorials_.values()) {
         if (tutorial->trigger == trigger && tutorial->id != except) found.push_back(tutorial);
@@ -97,18 +95,19 @@ void TutorialProxy::initTutorial(const std::string& id, const Callback<>& onComp
         return;
     }
     sendKernel(KernelNotifications::REQUEST_LOADER, loaderHolder(id));
-    proxy<QuestConfigLoaderProxy>().loadTutorial(id, bind(this, [this, id, onComplete] {
-        const Ref<TutorialVO> tutorial = tutorials_.get(id);
-        if (tutorial && !tutorial->initialized()) {
-            TutorialVO::Slides slides;
-            for (const auto& element : proxy<QuestConfigLoaderProxy>().getTutorial(id).children()) {
-                slides.push_back(slideOf(id, element));
+    proxy<QuestConfigLoaderProxy>().loadTutorial(
+        id, bind(this, [this, id, onComplete] {
+            const Ref<TutorialVO> tutorial = tutorials_.get(id);
+            if (tutorial && !tutorial->initialized()) {
+                TutorialVO::Slides slides;
+                for (const auto& element : proxy<QuestConfigLoaderProxy>().getTutorial(id).children()) {
+                    slides.push_back(slideOf(id, element));
+                }
+                tutorial->setup(slides);
             }
-            tutorial->setup(slides);
-        }
-        onComplete();
-        sendKernel(KernelNotifications::RELEASE_LOADER, loaderHolder(id));
-    }));
+            onComplete();
+            sendKernel(KernelNotifications::RELEASE_LOADER, loaderHolder(id));
+        }));
 }
 
 void TutorialProxy::setStep(const std::string& id, int step) {
@@ -128,7 +127,8 @@ void TutorialProxy::markAll() {
 
 void TutorialProxy::killTutorials(const std::string& trigger, const std::string& value) {
     for (const auto& tutorial : tutorials_.values()) {
-        if (tutorial->trigger == trigger && tutorial->value == value) setStep(tutorial->id, QuestServicesProxy::FINISHED);
+        if (tutorial->trigger == trigger && tutorial->value == value)
+            setStep(tutorial->id, QuestServicesProxy::FINISHED);
     }
 }
 

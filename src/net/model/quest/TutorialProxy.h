@@ -24,7 +24,7 @@ public:
     void setup(const std::optional<std::vector<std::string>>& list, int loginCount);
     /// Leaves out `except`.
     std::vector<Ref<kernel::TutorialVO>> getTutorialsByTrigger(const std::string& trigger,
-                                                              const std::string& except = {}) const;
+                                                               const std::string& except = {}) const;
     /// Makes sure that the slides are loaded, then calls back.
     void initTutorial(const std::string& id, const Callback<>& onComplete);
     /// A step below 0 marks the tutorial done.

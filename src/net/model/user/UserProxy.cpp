@@ -18,8 +18,8 @@
 #include "kernel/vo/user/PersonVO.h"
 #include "kernel/vo/user/UserVO.h"
 #include "net/model/config/UserConfigLoaderProxy.h"
-#include "net/model/user/LeaderboardProxy.h"
 #include "net/model/quest/AchievementsProxy.h"
+#include "net/model/user/LeaderboardProxy.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Xml.h"
 
@@ -93,7 +93,8 @@ void UserProxy::updateBonus(const domain::DailyBonus& message) {
     if (!bonus_) createBonus(config().dailyBonus());
     bonus_->setSupplied(message.supplied());
     bonus_->consecutiveLogins = static_cast<int>(message.login_count_row());
-    const int delta = static_cast<int>(std::min<std::uint64_t>(message.delta_next_day(), std::numeric_limits<int>::max()));
+    const int delta =
+        static_cast<int>(std::min<std::uint64_t>(message.delta_next_day(), std::numeric_limits<int>::max()));
     if (bonus_->consecutiveNext) {
         bonus_->consecutiveNext->restart(delta);
     } else {

@@ -236,7 +236,8 @@ void WorldProxy::buildContinent(const std::shared_ptr<Build>& build) {
         if (build->onComplete) build->onComplete();
         return;
     }
-    build->continent = make<ContinentVO>(world, world == worlds().get(worldOf(documentId)).get() ? documentId : build->id);
+    build->continent =
+        make<ContinentVO>(world, world == worlds().get(worldOf(documentId)).get() ? documentId : build->id);
     world->continents.set(build->continent->id(), build->continent);
 
     buildFeatures(*build, config);
@@ -245,12 +246,13 @@ void WorldProxy::buildContinent(const std::shared_ptr<Build>& build) {
     buildBosses(*build, config);
     buildSpots(*build, config);
     for (const auto& resource : config.children("resource")) {
-        build->continent->resources.set(resource.attribute("id"), CurrencyE::configToEnum(resource.attribute("currency")));
+        build->continent->resources.set(resource.attribute("id"),
+                                        CurrencyE::configToEnum(resource.attribute("currency")));
     }
     for (const auto& decoration : config.children("decoration")) {
-        build->continent->decorations.set(
-            decoration.attribute("id"),
-            make<DecorationVO>(*build->continent, decoration.attribute("id"), decoration.attribute("interactive") == "1"));
+        build->continent->decorations.set(decoration.attribute("id"),
+                                          make<DecorationVO>(*build->continent, decoration.attribute("id"),
+                                                             decoration.attribute("interactive") == "1"));
     }
     if (build->positions) build->continent->applyPositions(*build->positions);
     unlockContinents(build);
@@ -260,12 +262,9 @@ namespace {
 
 CombatLocationConfig combatConfig(const runtime::Xml& element, UserVO* user) {
     const auto wait = element.child("wait");
-    return {element.attribute("skyBox"),
-            make<RestrictionByLevel>(user, element.intAttribute("unlockLevel")),
-            element.child("rewards"),
-            wait.intAttribute("skipable") == 1,
-            wait.intAttribute("wait"),
-            element.intAttribute("blocked") == 1};
+    return {element.attribute("skyBox"), make<RestrictionByLevel>(user, element.intAttribute("unlockLevel")),
+            element.child("rewards"),    wait.intAttribute("skipable") == 1,
+            wait.intAttribute("wait"),   element.intAttribute("blocked") == 1};
 }
 
 /// Fills a team of a location from its `monster` elements.
