@@ -1,11 +1,11 @@
 #include "net/controller/bootstrap/BootstrapCommands.h"
 
+#include "domain/proto/bootstrap.pb.h"
 #include "kernel/analysis/Dudiz.h"
 #include "kernel/log/DebugUtils.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/messages/appMessages.h"
 #include "kernel/utils/Net.h"
-#include "domain/proto/bootstrap.pb.h"
 #include "net/NetModuleNotifications.h"
 #include "net/controller/bootstrap/EvaluateBootstrapCommand.h"
 #include "net/model/config/QuestConfigLoaderProxy.h"

@@ -118,7 +118,8 @@ kernel::UserVO& EvaluateBootstrapCommand::createUser(const domain::BootstrapResp
     if (dto.has_country_code()) user->country = text::toLower(dto.country_code());
     user->changedSideCount = static_cast<int>(dto.side_switched());
     for (const domain::Balance& balance : dto.balances())
-        user->getBalance(kernel::CurrencyE(static_cast<int>(balance.type()))).setAmount(numbers::toInt32(balance.value()));
+        user->getBalance(kernel::CurrencyE(static_cast<int>(balance.type())))
+            .setAmount(numbers::toInt32(balance.value()));
     user->person().lastLocation = dto.has_last_stage() ? normalisedLocation(dto.last_stage()) : FIRST_LOCATION;
     return *user;
 }
@@ -128,8 +129,8 @@ void EvaluateBootstrapCommand::addTeams(const domain::BootstrapResponse& reply, 
     assets::IAssetProvider& assets = assets::Asset::provider();
     for (const domain::Team& dto : reply.user().team()) {
         const bool isOffense = dto.type() == domain::Team::OFFENSE;
-        const auto team = make<kernel::MonsterTeamVO>(isOffense ? kernel::MonsterTeamVO::OFFENSE
-                                                                : kernel::MonsterTeamVO::DEFENSE);
+        const auto team =
+            make<kernel::MonsterTeamVO>(isOffense ? kernel::MonsterTeamVO::OFFENSE : kernel::MonsterTeamVO::DEFENSE);
         for (int index = 0; index < kernel::MonsterTeamSlotVO::MAX; ++index) {
             kernel::MonsterTeamSlotVO& slot = team->addSlot({}, index + 1);
             if (index >= dto.slots_size()) continue;
@@ -202,7 +203,8 @@ void EvaluateBootstrapCommand::buildLastContinent(const domain::BootstrapRespons
 
 void EvaluateBootstrapCommand::onContinentBuilt() {
     sendKernel(KernelNotifications::HIDE_SPLASH, SPLASH_PART);
-    proxy<MonsterConfigLoaderProxy>().loadMonsterOverview(bind(this, &EvaluateBootstrapCommand::onMonsterOverviewLoaded));
+    proxy<MonsterConfigLoaderProxy>().loadMonsterOverview(
+        bind(this, &EvaluateBootstrapCommand::onMonsterOverviewLoaded));
 }
 
 void EvaluateBootstrapCommand::onMonsterOverviewLoaded() {

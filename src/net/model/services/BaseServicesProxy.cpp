@@ -83,7 +83,8 @@ bool BaseServicesProxy::succeeded(const domain::Reply& reply, const Receipt& rec
 
 const ErrorResponse* BaseServicesProxy::handedBack(const domain::Reply& reply) {
     const ErrorResponse* error = reply.error();
-    const bool isHandedBack = error && (error->type() == domain::INVENTORY_ITEM || error->type() == domain::NO_OPPONENT_FOUND);
+    const bool isHandedBack =
+        error && (error->type() == domain::INVENTORY_ITEM || error->type() == domain::NO_OPPONENT_FOUND);
     return isHandedBack ? error : nullptr;
 }
 
@@ -149,22 +150,22 @@ void BaseServicesProxy::reject(const domain::Reply& reply, const domain::ProtoMe
 AutoLogOutVO BaseServicesProxy::logoutFor(const ErrorResponse& error, const domain::ProtoMessage& expected) const {
     const kernel::ResourceManager& texts = kernel::ResourceManager::getInstance();
     switch (static_cast<int>(error.type())) {
-    case domain::INVALID_SESSION:
-        return {.showDetails = true,
-                .reason = texts.getString(GENERIC, "invalidSessionReason"),
-                .message = texts.getString(GENERIC, "invalidSessionMessage")};
-    case domain::AUTO_LOGOUT:
-        return {.showDetails = true,
-                .reason = texts.getString(GENERIC, "autoLogoutReason"),
-                .message = texts.getString(GENERIC, "autoLogoutMessage"),
-                .secondsLeft = numbers::parseInt(error.data())};
-    case domain::BLOCKED_BY_PVP:
-        return blockedByPvp(error.data());
-    default:
-        return {.showDetails = userIsStaff(),
-                .reason = error.has_reason() ? error.reason() : UNKNOWN_ERROR_RESPONSE,
-                .message = error.has_data() ? error.data()
-                                            : std::string(ERROR_WITHOUT_DATA) + "\nexpecting " + expected.GetTypeName()};
+        case domain::INVALID_SESSION:
+            return {.showDetails = true,
+                    .reason = texts.getString(GENERIC, "invalidSessionReason"),
+                    .message = texts.getString(GENERIC, "invalidSessionMessage")};
+        case domain::AUTO_LOGOUT:
+            return {.showDetails = true,
+                    .reason = texts.getString(GENERIC, "autoLogoutReason"),
+                    .message = texts.getString(GENERIC, "autoLogoutMessage"),
+                    .secondsLeft = numbers::parseInt(error.data())};
+        case domain::BLOCKED_BY_PVP: return blockedByPvp(error.data());
+        default:
+            return {.showDetails = userIsStaff(),
+                    .reason = error.has_reason() ? error.reason() : UNKNOWN_ERROR_RESPONSE,
+                    .message = error.has_data()
+                                   ? error.data()
+                                   : std::string(ERROR_WITHOUT_DATA) + "\nexpecting " + expected.GetTypeName()};
     }
 }
 

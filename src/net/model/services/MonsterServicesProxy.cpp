@@ -72,7 +72,8 @@ void MonsterServicesProxy::healInstantly(kernel::MonsterVO& monster, int rest, c
     request.set_monster_id(id);
     request.set_rest(static_cast<std::uint32_t>(std::max(rest, 0)));
     beginChange(id);
-    monsters->instantHeal(request, bind(this, [this, id, monster = Ref(&monster), onComplete](const domain::Reply& reply) {
+    monsters->instantHeal(request,
+                          bind(this, [this, id, monster = Ref(&monster), onComplete](const domain::Reply& reply) {
                               if (const std::optional<int> wait = correctedWait(reply)) {
                                   monster->healthRegeneration().updateDelta(*wait);
                               } else if (isGranted(reply)) {

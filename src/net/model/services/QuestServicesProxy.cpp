@@ -23,8 +23,9 @@ void QuestServicesProxy::collectAchievementReward(const std::string& achievement
     domain::CollectRewardRequest request;
     request.set_source_id(achievementId);
     quests->collectAchievementReward(request, bind(this, [this, source](const domain::Reply& reply) {
-                                         const auto* collected = examineResult<domain::CollectAchievementRewardResponse>(
-                                             reply, Receipt::from(source));
+                                         const auto* collected =
+                                             examineResult<domain::CollectAchievementRewardResponse>(
+                                                 reply, Receipt::from(source));
                                          if (!collected) return;
                                          proxy<AchievementsProxy>().updateAchievements({collected->achievement()});
                                      }));

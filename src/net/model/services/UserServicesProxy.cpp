@@ -125,11 +125,13 @@ void UserServicesProxy::bootstrap() {
     request.set_version(BOOTSTRAP_VERSION);
     kernel::ICombatCache* cache = kernel::LocalDevice::combat();
     if (cache) {
-        for (const kernel::RawAction& stored : cache->generateRawActions()) *request.add_actions() = toCombatAction(stored);
+        for (const kernel::RawAction& stored : cache->generateRawActions())
+            *request.add_actions() = toCombatAction(stored);
     }
     users().bootstrap(request, bind(this, [this](const domain::Reply& reply) {
                           if (examineResult<domain::BootstrapResponse>(reply))
-                              send(NetModuleNotifications::GET_BOOTSTRAP_RESULT, reply.share<domain::BootstrapResponse>());
+                              send(NetModuleNotifications::GET_BOOTSTRAP_RESULT,
+                                   reply.share<domain::BootstrapResponse>());
                       }));
     // From here on the transport carries the actions, resending them if it has to.
     if (cache) cache->flushActions();
@@ -161,7 +163,8 @@ void UserServicesProxy::changeLanguage(const std::string& language, const Callba
 }
 
 void UserServicesProxy::changeName(const std::string& name, kernel::UserVO& user, const Callback<bool>& onComplete) {
-    users().setName(idRequest(name), bind(this, [this, name, user = Ref(&user), onComplete](const domain::Reply& reply) {
+    users().setName(idRequest(name),
+                    bind(this, [this, name, user = Ref(&user), onComplete](const domain::Reply& reply) {
                         kernel::PersonVO& person = user->person();
                         const bool accepted = succeeded(reply);
                         // Setting the old name again has every view show the valid one.
@@ -239,8 +242,8 @@ void UserServicesProxy::openChest(kernel::ChamberSlotVO& slot, bool collect, int
     if (rest > -1) request.set_rest(static_cast<std::uint32_t>(rest));
     users().openChest(request, bind(this, [this, slot = Ref(&slot), chest, collect](const domain::Reply& reply) {
                           const auto* result = reply.as<domain::ResultResponse>();
-                          const bool refused = !result || (result->has_result() &&
-                                                           result->result() == domain::ResultResponse::ERROR);
+                          const bool refused =
+                              !result || (result->has_result() && result->result() == domain::ResultResponse::ERROR);
                           if (refused) return onChestRefused(reply, *slot, chest.get());
                           onChestGranted(reply, *slot, chest.get(), collect);
                       }));
@@ -266,8 +269,8 @@ void UserServicesProxy::onChestRefused(const domain::Reply& reply, kernel::Chamb
     releaseLoader(OPEN_CHEST_HOLDER);
 }
 
-void UserServicesProxy::onChestGranted(const domain::Reply& reply, kernel::ChamberSlotVO& slot,
-                                       kernel::ChestVO* chest, bool collect) {
+void UserServicesProxy::onChestGranted(const domain::Reply& reply, kernel::ChamberSlotVO& slot, kernel::ChestVO* chest,
+                                       bool collect) {
     const domain::BackPack* backPack = reply.backPack();
     kernel::UserVO& user = *proxy<UserProxy>().userVO();
     auto& inventory = proxy<InventoryProxy>();
@@ -291,19 +294,20 @@ void UserServicesProxy::claimBonus(const kernel::DailyBonusVO& bonus, const Call
     const auto today = bonus.consecutiveChests.find(bonus.today());
     if (today != bonus.consecutiveChests.end()) {
         const kernel::ChestVO& chest = *today->second;
-        Dudiz::hook().commit(Dudiz::CHEST_OPEN, {chest.level(), kernel::RarityE::enumToConfig(chest.rarity()), chest.wait(), -2, "bonus"});
+        Dudiz::hook().commit(Dudiz::CHEST_OPEN,
+                             {chest.level(), kernel::RarityE::enumToConfig(chest.rarity()), chest.wait(), -2, "bonus"});
     }
-    users().claimDailyBonus(noOpRequest(), bind(this, [this, onComplete](const domain::Reply& reply) {
-                                const domain::BackPack* backPack = reply.backPack();
-                                std::optional<Holdings> before;
-                                if (reply.as<domain::ResultResponse>() && backPack)
-                                    before = holdingsBefore(*backPack, *proxy<UserProxy>().userVO(),
-                                                            proxy<InventoryProxy>());
-                                const bool examined = examineResult<domain::ResultResponse>(reply, Receipt::from("bonus"));
-                                sendKernel(KernelNotifications::CHEST_REWARDS_RECEIVED,
-                                           examined && before ? gainsSince(*before, *backPack) : kernel::RewardList());
-                                onComplete();
-                            }));
+    users().claimDailyBonus(
+        noOpRequest(), bind(this, [this, onComplete](const domain::Reply& reply) {
+            const domain::BackPack* backPack = reply.backPack();
+            std::optional<Holdings> before;
+            if (reply.as<domain::ResultResponse>() && backPack)
+                before = holdingsBefore(*backPack, *proxy<UserProxy>().userVO(), proxy<InventoryProxy>());
+            const bool examined = examineResult<domain::ResultResponse>(reply, Receipt::from("bonus"));
+            sendKernel(KernelNotifications::CHEST_REWARDS_RECEIVED,
+                       examined && before ? gainsSince(*before, *backPack) : kernel::RewardList());
+            onComplete();
+        }));
 }
 
 }  // namespace net

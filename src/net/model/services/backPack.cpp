@@ -30,19 +30,19 @@ struct CurrencyRow {
 
 CurrencyRow rowOf(CurrencyE currency) {
     switch (currency.value()) {
-    case CurrencyE::PREMIUM:
-        return {Message<kernel::TriggerValue>("TUTORIAL=CURRENCY_PREMIUM_AMOUNT"), AnimatedRewardE::PREMIUM};
-    case CurrencyE::PVP:
-        return {Message<kernel::TriggerValue>("TUTORIAL=CURRENCY_PVP_AMOUNT"), AnimatedRewardE::PVP_CREDITS};
-    default:
-        return {Message<kernel::TriggerValue>("TUTORIAL=CURRENCY_FREE_AMOUNT"), AnimatedRewardE::FREE};
+        case CurrencyE::PREMIUM:
+            return {Message<kernel::TriggerValue>("TUTORIAL=CURRENCY_PREMIUM_AMOUNT"), AnimatedRewardE::PREMIUM};
+        case CurrencyE::PVP:
+            return {Message<kernel::TriggerValue>("TUTORIAL=CURRENCY_PVP_AMOUNT"), AnimatedRewardE::PVP_CREDITS};
+        default: return {Message<kernel::TriggerValue>("TUTORIAL=CURRENCY_FREE_AMOUNT"), AnimatedRewardE::FREE};
     }
 }
 
 void applyMonsters(const mvc::Actor& actor, const domain::BackPack& backPack, const Receipt& receipt) {
     if (backPack.monster().empty()) return;
     auto& inventory = actor.proxy<InventoryProxy>();
-    for (const domain::Monster& monster : backPack.monster()) inventory.addMonster(monster, receipt.received, receipt.source);
+    for (const domain::Monster& monster : backPack.monster())
+        inventory.addMonster(monster, receipt.received, receipt.source);
 
     kernel::MonsterList monsters;
     for (const domain::Monster& monster : backPack.monster()) {
@@ -79,8 +79,7 @@ void applyTrainingPoints(const mvc::Actor& actor, const domain::BackPack& backPa
         const auto engram = make<kernel::ScalableTextureAtlasPresentation>("icons/icon_engram", "hud", 0.5);
         RewardAnimatorInstance::animate(AnimatedRewardE::TRAINING_POINTS, static_cast<int>(entry.points()) - before,
                                         engram.get());
-        inventory.updateTrainingPoints(entry.sku(), static_cast<int>(entry.points()), receipt.received,
-                                       receipt.source);
+        inventory.updateTrainingPoints(entry.sku(), static_cast<int>(entry.points()), receipt.received, receipt.source);
     }
 }
 
@@ -96,7 +95,8 @@ void applyProgress(const mvc::Actor& actor, const domain::BackPack& backPack) {
 }  // namespace
 
 void applyBackPack(const mvc::Actor& actor, const domain::BackPack& backPack, const Receipt& receipt) {
-    actor.proxy<AchievementsProxy>().updateAchievements({backPack.achievements().begin(), backPack.achievements().end()});
+    actor.proxy<AchievementsProxy>().updateAchievements(
+        {backPack.achievements().begin(), backPack.achievements().end()});
     applyMonsters(actor, backPack, receipt);
     applyBalances(actor, backPack, receipt);
     for (const domain::FunctionalItem& item : backPack.items()) {
