@@ -2,6 +2,7 @@
 
 #include "gui/utils/GuiSounds.h"
 #include "platform/controls/scroll/Scroller.h"
+#include "platform/tween/Tween.h"
 
 namespace gui {
 
@@ -56,6 +57,22 @@ void AnimatableLayerListProvider::followTouch(TouchEvent& event) {
     const bool lifted = touch && touch->phase == TouchPhase::Ended && !touch->cancelled;
     release();
     if (lifted) GuiSounds::playUI("btn_" + pushSound + "_up");
+}
+
+void AnimatableLayerListProvider::wave(bool sinus, double delay) {
+    constexpr double SWELL = 1.2;
+    constexpr double SHRINK = 0.8;
+    for (const auto& pushed : pushed_) {
+        if (!pushed.part) continue;
+        auto& part = *pushed.part;
+        const double scale = part.scale() * (sinus ? SWELL : SHRINK);
+        const Rect box = part.localBounds();
+        const double shift = part.scale() - scale;
+        tween::to(part, WAVE_SECONDS,
+                  {tween::scale(scale), tween::x(part.x() + (box.x + box.width / 2) * shift),
+                   tween::y(part.y() + (box.y + box.height / 2) * shift)},
+                  {.delay = delay, .ease = tween::easeOut(tween::Curve::Quad), .repeat = 1, .yoyo = true});
+    }
 }
 
 void AnimatableLayerListProvider::press() {

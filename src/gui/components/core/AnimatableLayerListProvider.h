@@ -19,6 +19,12 @@ public:
     bool isPartOfPopup = false;
     /// Forgets every part registered for press feedback; the list calls it before each rebuild.
     void removeAll();
+    /// Lets the pressed parts go, as at a long press.
+    void pop() { release(); }
+    /// Swells (`sinus`) or shrinks the parts once and back, after the delay. A subclass may refuse.
+    virtual void wave(bool sinus, double delay);
+
+    static constexpr double WAVE_SECONDS = 0.3;
 
 protected:
     /// Redraws the item; called whenever it is set.

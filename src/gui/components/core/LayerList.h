@@ -2,6 +2,7 @@
 
 #include "gui/components/core/viewRoles.h"
 #include "gui/toolkit.h"
+#include "platform/runtime/EventLoop.h"
 
 namespace gui {
 
@@ -38,6 +39,9 @@ public:
 class LayerList : public LayoutGroup, public IRewardAnimationTheater {
 public:
     using ProviderFactory = Ref<ILayerListProvider> (*)();
+    static constexpr double LONG_PRESS_MS = 750;
+    /// The seconds that a wave takes from one item to its nearest neighbour.
+    static constexpr double WAVE_STEP_SECONDS = 0.2;
 
     /// The factory of a provider class that is made without arguments.
     template <class Provider>
@@ -67,6 +71,14 @@ public:
 
     /// The item's layer-0 part in the list's coordinates, or nothing for an item that the list does not hold.
     std::optional<Rect> getBoundsOf(const Object& vo) const;
+    std::optional<Point> getPositionOf(const Object& vo) const;
+    /// Whether a popup holds the list; settled once a popup or a screen is found above it.
+    bool isPartOfPopup();
+    /// Lets every pressed part of the animated providers go.
+    void forcePop();
+    /// Sends a wave over the animated providers, outward from the item of `origin` or else the first one. A disabled
+    /// list does not wave.
+    void wave(bool sinus = true, const Object* origin = nullptr);
     /// The item whose top-layer part is shown and lies under a point of the list's coordinates, the last drawn first.
     Object* getVoAt(Point point) const;
 
@@ -77,6 +89,13 @@ public:
     Signal<Object*> onTrigger;
     /// The same tap, with the item's top-layer part (or its layer-0 part, for a tap on its tutorial clone).
     Signal<Object*, DisplayObject*> onTriggerComponent;
+    /// The same tap, with its point as shares of the tapped part's width and height.
+    Signal<Object*, double, double> onTriggerDimension;
+    /// A finger held on an item; the release then taps nothing.
+    Signal<Object*> onLongPress;
+    Signal<Object*, DisplayObject*> onLongPressComponent;
+    /// A drag has begun on an item. Without listeners a short drag still ends as a tap.
+    Signal<Object*, const Touch&> onMove;
 
 protected:
     void initialize() override;
@@ -92,6 +111,13 @@ private:
     void relayTutorialInteraction(Object* vo);
     void followTouch(TouchEvent& event);
     int tappedIndex(Point point) const;
+    /// The first visible item under the point, or with `hidden` the first of all.
+    int firstIndexAt(Point point, bool hidden) const;
+    DisplayObject* partOf(int layer, int index) const;
+    void stopTracking();
+    void longPressed();
+    void moved(const Touch& touch);
+    void tapped(Point point);
 
     ProviderFactory provider_;
     int layerAmount_;
@@ -103,6 +129,11 @@ private:
     bool rewardRegistered_ = false;
     std::optional<int> touchId_;
     Point touchStart_;
+    Point touchStartInList_;
+    Point touchInList_;
+    bool longPressed_ = false;
+    runtime::Timer longPressTimer_;
+    std::optional<bool> partOfPopup_;
 };
 
 }  // namespace gui

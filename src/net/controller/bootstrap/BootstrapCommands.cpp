@@ -1,14 +1,18 @@
 #include "net/controller/bootstrap/BootstrapCommands.h"
 
+#include "domain/proto/bootstrap.pb.h"
 #include "kernel/analysis/Dudiz.h"
 #include "kernel/log/DebugUtils.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/messages/appMessages.h"
 #include "kernel/utils/Net.h"
 #include "net/NetModuleNotifications.h"
+#include "net/controller/bootstrap/EvaluateBootstrapCommand.h"
 #include "net/model/config/QuestConfigLoaderProxy.h"
 #include "net/model/config/UserConfigLoaderProxy.h"
+#include "net/model/quest/StoryProxy.h"
 #include "net/model/services/UserServicesProxy.h"
+#include "net/model/user/UserProxy.h"
 #include "platform/mvc/Command.h"
 
 namespace net {
@@ -58,6 +62,25 @@ private:
     bool popupShown_ = false;
 };
 
+/// Keeps the player's state for its evaluation, which waits for the configurations, and sets the stories up.
+class BootstrapResultCommand final : public mvc::Command<SharedBootstrap> {
+public:
+    void execute(const SharedBootstrap& reply) override {
+        DebugUtils::addTimeLog("user data", this);
+        Dudiz::hook().commit(Dudiz::APP_START, {18, "response bootstrap", false});
+        unmap(NetModuleNotifications::GET_BOOTSTRAP_RESULT);
+        proxy<UserProxy>().bootstrap = reply;
+        const domain::User& user = reply->user();
+        proxy<StoryProxy>().setup(std::vector<std::string>(user.stories().begin(), user.stories().end()),
+                                  static_cast<int>(user.login_count()));
+        sendKernel(KernelNotifications::HIDE_SPLASH, SPLASH_PART);
+    }
+
+private:
+    /// A quarter of the splash's share for the bootstrap; the evaluation fills the rest.
+    static constexpr double SPLASH_PART = 0.5;
+};
+
 class RequestQuestConfigsCommand final : public mvc::Command<> {
 public:
     void execute() override {
@@ -78,8 +101,10 @@ public:
 
 void mapBootstrapCommands(const mvc::Actor& module) {
     module.map<BootstrapRequestCommand>(NetModuleNotifications::GET_BOOTSTRAP);
+    module.map<BootstrapResultCommand>(NetModuleNotifications::GET_BOOTSTRAP_RESULT);
     module.map<RequestQuestConfigsCommand>(NetModuleNotifications::REQUEST_QUEST_CONFIGS);
     module.map<RequestUserConfigsCommand>(NetModuleNotifications::REQUEST_USER_CONFIGS);
+    module.map<EvaluateBootstrapCommand>(NetModuleNotifications::EVALUATE_BOOTSTRAP_RESULT);
 }
 
 }  // namespace net

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "domain/stubs.h"
+#include "kernel/vo/fwd.h"
 #include "platform/mvc/Proxy.h"
 
 namespace net {
@@ -75,12 +76,18 @@ protected:
     void requestLoader(const std::string& holder) const;
     void releaseLoader(const std::string& holder) const;
 
+    /// Asks for the common configuration, which the server's texts may need.
+    void onRegister() override;
+    /// Whether the player may see the details of a failure.
+    bool userIsStaff() const;
+
 private:
     static bool isLoggedOut();
     static Ref<domain::ServiceStub>& sharedStub(const std::type_info& service);
 
     void accept(const domain::Reply& reply, const Receipt& receipt) const;
     void reject(const domain::Reply& reply, const domain::ProtoMessage& expected) const;
+    kernel::AutoLogOutVO logoutFor(const domain::ErrorResponse& error, const domain::ProtoMessage& expected) const;
 
     std::string apiPath_;
     std::string environment_;

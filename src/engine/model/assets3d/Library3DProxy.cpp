@@ -1,0 +1,38 @@
+#include "engine/model/assets3d/Library3DProxy.h"
+
+#include "engine/utils/Asset3D.h"
+#include "engine/utils/Asset3DManager.h"
+#include "platform/scene3d/graph/Node.h"
+#include "platform/scene3d/particles/ParticleSystemController.h"
+
+namespace engine {
+
+void Library3DProxy::loadParticles() {
+    Asset3D::enqueueAtlas(PARTICLE_ATLAS);
+}
+
+std::string Library3DProxy::getParticleTexture(const std::string& particle) {
+    return "3d-particles/" + (particle.empty() ? std::string("circle") : particle);
+}
+
+Ref<scene3d::ParticleSystemController> Library3DProxy::getParticleAssembler(const std::string& emitterName,
+                                                                            scene3d::Node& target) {
+    const runtime::Json* library = Asset3D::manager().getObject(EMITTER_LIBRARY);
+    if (!library) return nullptr;
+    const runtime::Json& description = (*library)["emitter"][emitterName];
+    if (!description.isObject()) return nullptr;
+    return scene3d::ParticleSystemController::fromObject(description, target);
+}
+
+Ref<scene3d::Node> Library3DProxy::getProjectile(const std::string& name) {
+    scene3d::Group* library = Asset3D::manager().getScene(PROJECTILES);
+    scene3d::Node* original = library ? library->find(name) : nullptr;
+    return original ? original->clone() : nullptr;
+}
+
+bool Library3DProxy::hasObjectByPath(const std::string& url) const {
+    if (url == EMITTER_LIBRARY) return Asset3D::manager().getObject(EMITTER_LIBRARY) != nullptr;
+    return Assets3DProxy::hasObjectByPath(url);
+}
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#include "engine/utils/Texture3D.h"
+
+namespace engine {
+
+void Texture3D::dispose() {
+    TextureResource::dispose();
+    rawAsset.clear();
+    options = {};
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/scene3d/loading/SceneLoader.h"
+#include "platform/scene3d/material/TextureResource.h"
+
+namespace engine {
+
+/// How a queued file is turned into its item: texture settings and the scene parser's settings.
+struct AssetOptions {
+    double scaleFactor = 1;
+    bool mipMapping = false;
+    scene3d::ParserOptions parser;
+};
+
+/// A texture of the 3D side that remembers the file it came from, so that it can be loaded again when the GPU context
+/// has been replaced.
+class Texture3D : public scene3d::TextureResource {
+public:
+    using TextureResource::TextureResource;
+
+    /// The location that the file was loaded from.
+    std::string rawAsset;
+    AssetOptions options;
+
+    /// Also forgets where it came from, and follows no loss of the context any more.
+    void dispose() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include "gui/components/core/AnimatableLayerListProvider.h"
+#include "platform/display/Quad.h"
+#include "support/display.h"
+#include "support/gui/GuiFixture.h"
+
+namespace gui {
+namespace {
+
+/// An item of the list; its number says where its parts go.
+struct Item final : Object {
+    explicit Item(int place) : place(place) {}
+    int place;
+};
+
+/// Two layers of 30-point squares, 20 points apart, so that neighbours overlap.
+class SquareProvider final : public AnimatableLayerListProvider {
+public:
+    static constexpr int LAYERS = 2;
+    static inline std::vector<std::string> events;
+    static inline double spacing = 20;
+
+    void setVo(Object* vo) override {
+        AnimatableLayerListProvider::setVo(vo);
+        if (vo) events.push_back("vo");
+    }
+
+    Ref<DisplayObject> createContent(int) override {
+        auto part = make<display::Quad>(30, 30);
+        part->setX(dynamic_cast<Item&>(*vo()).place * spacing);
+        return part;
+    }
+
+    void wave(bool, double delay) override { waves.push_back(delay); }
+    void destructor() override {
+        events.push_back("destroyed");
+        AnimatableLayerListProvider::destructor();
+    }
+
+    std::vector<double> waves;
+};
+
+class LayerListTest : public support::GuiFixture {
+protected:
+    LayerListTest() {
+        SquareProvider::events.clear();
+        SquareProvider::spacing = 20;
+        list->onTrigger.add(unowned([this](Object* vo) { taps.push_back(place(vo)); }));
+        list->onLongPress.add(unowned([this](Object* vo) { longPresses.push_back(place(vo)); }));
+    }
+
+    static int place(Object* vo) { return dynamic_cast<Item&>(*vo).place; }
+
+    void fill(int count) {
+        std::vector<Ref<Object>> items;
+        for (int place = 0; place < count; ++place) items.push_back(make<Item>(place));
+        list->setData(items);
+        list->validate();
+    }
+
+    Point at(double x, double y) const { return list->localToGlobal({x, y}); }
+
+    Ref<LayerList> list = layers->interactionLayer().add<LayerList>(
+        controls::LayoutData{.top = 50, .left = 50}, &LayerList::provide<SquareProvider>, SquareProvider::LAYERS);
+    std::vector<int> taps;
+    std::vector<int> longPresses;
+};
+
+TEST_F(LayerListTest, OverlappingItemsAnswerTapsWithTheLaterAndLongPressesWithTheEarlier) {
+    fill(2);
+    support::tap(at(25, 15));
+    EXPECT_EQ(taps, std::vector{1});
+
+    support::press(at(25, 15));
+    advance(LayerList::LONG_PRESS_MS);
+    support::lift(at(25, 15));
+    EXPECT_EQ(longPresses, std::vector{0});
+    EXPECT_EQ(taps, std::vector{1}) << "a long press is no tap";
+}
+
+TEST_F(LayerListTest, AShortDragStartsAMoveAndALongerOneEndsThePress) {
+    fill(1);
+    std::vector<int> moves;
+    support::press(at(10, 15));
+    support::moveFinger(at(22, 15));
+    support::lift(at(22, 15));
+    EXPECT_EQ(taps, std::vector{0}) << "without a listener a drag is still a tap";
+
+    list->onMove.add(unowned([&](Object* vo, const Touch&) { moves.push_back(place(vo)); }));
+    support::press(at(10, 15));
+    support::moveFinger(at(22, 15));
+    support::lift(at(22, 15));
+    EXPECT_EQ(moves, std::vector{0});
+
+    support::press(at(5, 15));
+    support::moveFinger(at(21, 15));
+    support::lift(at(21, 15));
+    EXPECT_EQ(taps, std::vector{0});
+    EXPECT_EQ(moves, std::vector{0});
+}
+
+TEST_F(LayerListTest, AWaveSpreadsOneNeighbourPerFifthOfASecond) {
+    SquareProvider::spacing = 100;
+    fill(4);
+    list->wave();
+    std::vector<double> delays;
+    for (int index = 0; index < list->numProviders(); ++index) {
+        for (double delay : dynamic_cast<SquareProvider&>(list->providerAt(index)).waves) delays.push_back(delay);
+    }
+    EXPECT_THAT(delays, testing::Pointwise(testing::DoubleNear(1e-9), {0.0, 0.2, 0.4, 0.6}));
+
+    list->setIsEnabled(false);
+    list->wave();
+    support::tap(at(310, 15));
+    EXPECT_EQ(dynamic_cast<SquareProvider&>(list->providerAt(1)).waves.size(), 1U) << "a disabled list is still";
+    EXPECT_EQ(taps, std::vector{3}) << "but it reports taps";
+}
+
+TEST_F(LayerListTest, ProvidersAreKeptByPositionAndOnlyTheSurplusIsDestroyed) {
+    fill(5);
+    const Ref<ILayerListProvider> kept = &list->providerAt(0);
+    std::vector<Ref<Object>> fewer(list->data().begin(), list->data().begin() + 3);
+    SquareProvider::events.clear();
+    list->setData(fewer);
+    list->validate();
+    EXPECT_EQ(SquareProvider::events, (std::vector<std::string>{"destroyed", "destroyed"}));
+    EXPECT_EQ(&list->providerAt(0), kept.get());
+    EXPECT_EQ(list->getPositionOf(*fewer[2])->x, 40);
+    EXPECT_FALSE(list->getPositionOf(*make<Item>(9)));
+}
+
+}  // namespace
+}  // namespace gui
