@@ -34,6 +34,7 @@ struct LoopState {
     std::optional<Duration> lastFrame;
     bool active = true;
     bool exitRequested = false;
+    int exitStatus = 0;
 };
 
 LoopState& state() {
@@ -164,12 +165,17 @@ void run() {
     events().exiting.emit();
 }
 
-void requestExit() {
+void requestExit(int status) {
     state().exitRequested = true;
+    state().exitStatus = status;
 }
 
 bool exitRequested() {
     return state().exitRequested;
+}
+
+int exitStatus() {
+    return state().exitStatus;
 }
 
 double random() {

@@ -59,8 +59,10 @@ void setActive(bool active);
 
 /// Runs the loop in real time until `requestExit`.
 void run();
-void requestExit();
+/// Ends the loop after the current turn; the program then ends with `status`.
+void requestExit(int status = 0);
 bool exitRequested();
+int exitStatus();
 
 /// Uniform in [0, 1). Never for anything that the server replays.
 double random();

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "gui/components/core/LayoutGroupLocaled.h"
+
+namespace controls {
+class ProgressBar;
+}
+
+namespace gui {
+
+/// The picture that covers the start: background, logo and a thin bar with its percentage. It only shows progress;
+/// its mediator counts it and takes the splash away.
+class SplashScreen final : public LayoutGroupLocaled {
+public:
+    SplashScreen();
+    void dispose() override;
+
+    double current() const { return current_; }
+    void setCurrent(double current);
+    /// NaN until it is set.
+    double max() const { return max_; }
+    void setMax(double max);
+
+    /// Fades the background, the logo and the bar out, or back in.
+    bool reduce() const { return reduce_; }
+    void setReduce(bool reduce);
+
+protected:
+    void initialize() override;
+    void draw() override;
+    void localesChanged() override { refreshPercentage(); }
+
+private:
+    static constexpr double REDUCE_SECONDS = 0.5;
+
+    std::vector<DisplayObject*> content() const;
+    void refreshBar();
+    void refreshPercentage();
+    void hideReducedContent();
+
+    double current_ = 0;
+    double max_ = numbers::NOT_SET;
+    bool reduce_ = false;
+
+    Ref<AtlasImageLoader> background_;
+    Ref<LayoutGroup> logoArea_;
+    Ref<LayoutGroup> strip_;
+    Ref<controls::ProgressBar> bar_;
+    Ref<Label> label_;
+};
+
+}  // namespace gui

@@ -1,0 +1,13 @@
+#include "gui/controller/GUICommandTable.h"
+
+#include "gui/controller/core/coreCommands.h"
+#include "gui/controller/startup/StartupCommands.h"
+
+namespace gui {
+
+void mapCommandTable(const mvc::Actor& module) {
+    mapStartupCommands(module);
+    mapLoaderCommands(module);
+}
+
+}  // namespace gui

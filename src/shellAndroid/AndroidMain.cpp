@@ -1,0 +1,280 @@
+#include "shellAndroid/AndroidMain.h"
+
+#include "assets/Asset.h"
+#include "assets/MobileAssetProvider.h"
+#include "assets/Scale.h"
+#include "gui/theme/PopupSkins.h"
+#include "gui/theme/TindercragTheme.h"
+#include "kernel/analysis/Dudiz.h"
+#include "kernel/log/Logger.h"
+#include "kernel/log/Monitor.h"
+#include "kernel/resources/ResourceBundleLoader.h"
+#include "kernel/resources/ResourceManager.h"
+#include "kernel/sound/SimplePackedSound.h"
+#include "kernel/sound/SoundManager.h"
+#include "kernel/time/TimerVO.h"
+#include "kernel/utils/Net.h"
+#include "kernel/utils/Push.h"
+#include "mobile/DynamicConfigProvider.h"
+#include "platform/display/Stage.h"
+#include "platform/gpu/Context.h"
+#include "platform/gpu/Surface.h"
+#include "platform/native/system.h"
+#include "platform/runtime/Device.h"
+#include "platform/runtime/EventLoop.h"
+#include "platform/runtime/Window.h"
+#include "platform/runtime/input.h"
+#include "platform/scene3d/graph/Scene.h"
+#include "platform/scene3d/render/Context3DResource.h"
+#include "platform/scene3d/render/Viewport.h"
+#include "platform/tween/Animation.h"
+#include "shell/Shell.h"
+#include "shell/ShellModule.h"
+#include "shellAndroid/AndroidInit.h"
+#include "shellAndroid/Context3DUtil.h"
+#include "shellAndroid/TindercragScreenDensityScaleFactorManager.h"
+
+namespace shellAndroid {
+namespace {
+
+using kernel::Dudiz;
+
+constexpr auto START_SOUND = "sounds/fx_app_start.mp3";
+constexpr auto LANGUAGES = "xml/languages.xml";
+constexpr auto BASICS = "basics.properties";
+constexpr auto FALLBACK_LOCALE = "en_US";
+/// Below this the system volume counts as silence.
+constexpr double AUDIBLE_VOLUME = 0.1;
+/// The runtime ends with this when the device can draw nothing.
+constexpr int NO_GPU_STATUS = 1;
+
+void reportStep(int step, const std::string& text) {
+    Dudiz::hook().commit(Dudiz::APP_START, {step, text, false});
+}
+
+std::string errorReport(const std::exception& error) {
+    // C++ exceptions carry no stack trace of their own.
+    return error.what();
+}
+
+/// The device's first language in front of English, if the client has texts for it.
+std::vector<std::string> deviceLocaleChain(const std::vector<std::string>& locales) {
+    const runtime::Device& device = runtime::device();
+    std::vector<std::string> chain{FALLBACK_LOCALE};
+    const std::string language = device.languageCode();
+    if (language == "en") return chain;
+
+    std::string preferred = device.preferredLanguages.front();
+    if (const auto dash = preferred.find('-'); dash != std::string::npos) preferred[dash] = '_';
+    if (lists::contains(locales, preferred)) {
+        chain.insert(chain.begin(), preferred);
+        return chain;
+    }
+    std::map<std::string, std::string> byLanguage;
+    for (const std::string& locale : locales) byLanguage[text::split(locale, "_").front()] = locale;
+    if (const auto found = byLanguage.find(language); found != byLanguage.end()) chain.insert(chain.begin(), found->second);
+    return chain;
+}
+
+}  // namespace
+
+AndroidMain::AndroidMain() = default;
+
+void AndroidMain::constructed() {
+    trace("construct");
+    startSound_ = make<kernel::SimplePackedSound>("fx", START_SOUND);
+    reportStep(1, "constructed");
+    Context3DUtil::supportsProfile(gpu::Surface::BASELINE_EXTENDED, bind(this, &AndroidMain::profileProbed));
+}
+
+void AndroidMain::trace(const std::string& line) const {
+    runtime::trace("[android] " + line);
+}
+
+void AndroidMain::profileProbed(const std::string& profile, bool success) {
+    if (!success) {
+        // Nothing can be drawn: say why, and end instead of showing the logo for good.
+        runtime::trace("[android] No GPU profile is supported; the last one tried was " + profile + ".");
+        runtime::warn("Quorbits cannot start: the graphics driver offers no usable profile (" + profile + ").");
+        runtime::requestExit(NO_GPU_STATUS);
+        return;
+    }
+    trace("GPU profile " + profile);
+    scene_ = make<scene3d::Scene>();
+    viewport_ = make<scene3d::Viewport>(*scene_, profile);
+    viewport_->onInitialized.add(bind(this, &AndroidMain::viewportInitialized));
+    viewport_->beforePresent.add(bind(this, &AndroidMain::drawOverScene));
+
+    reportStep(2, "2D");
+    activated_ = true;
+    runtime::events().uncaughtError.add(bind(this, &AndroidMain::uncaughtError));
+}
+
+void AndroidMain::viewportInitialized() {
+    reportStep(3, "3D");
+    viewport_->onInitialized.remove(bind(this, &AndroidMain::viewportInitialized));
+    if (!stage_) {
+        controls::PopUpManager::setFactory(&gui::PopupSkins::managerFactory);
+        stage_ = make<display::Stage>(runtime::window().width(), runtime::window().height());
+        stage_->start();
+        scaler_ = make<TindercragScreenDensityScaleFactorManager>(*stage_);
+        resizeViewport();
+        runtime::window().resized.add(bind(this, &AndroidMain::resizeViewport));
+        runtime::events().deactivate.add(bind(this, &AndroidMain::deactivate));
+
+        kernel::Monitor& monitor = kernel::Monitor::monitor();
+        monitor.watchProperty("triangles", [this] { return std::to_string(viewport_->numTriangles()); });
+        monitor.watchProperty("draws 3D", [this] { return std::to_string(viewport_->numDrawCalls()); });
+        monitor.watchProperty("draws 2D", [this] { return std::to_string(stage_->drawCount()); });
+
+        shell_ = make<shell::Shell>();
+        stage_->addChild(*shell_);
+        stage_->addChild(monitor);
+        rootCreated();
+    }
+    runtime::events().frame.add(bind(this, &AndroidMain::frame));
+}
+
+void AndroidMain::resizeViewport() {
+    viewport_->setSize(runtime::window().width(), runtime::window().height());
+}
+
+void AndroidMain::rootCreated() {
+    reportStep(4, "2D root Shell");
+    assets::Asset::setup(*make<assets::MobileAssetProvider>("android"), bind(this, &AndroidMain::splashLoaded),
+                         assets::Scale::FACTOR());
+}
+
+void AndroidMain::splashLoaded() {
+    trace("splash loaded");
+    const auto init = make<AndroidInit>(runtime::device().applicationId);
+    init_ = init;
+    shell_->setScene(*scene_);
+    shell_->interactionLayer().addChild(*init);
+
+    const std::string appId = mobile::DynamicConfigProvider::getInstance().appId();
+    shell::GameServicesInit::initFirebase(6, appId);
+    followSystemVolume();
+    assets::Asset::init(bind(this, &AndroidMain::hudLoaded));
+}
+
+void AndroidMain::followSystemVolume() {
+    native::SystemVolume& volume = *native::services().systemVolume;
+    volume.init(mobile::DynamicConfigProvider::getInstance().appId());
+    if (!volume.isSupported()) return;
+    volume.onChange.add(bind(this, &AndroidMain::applyVolume));
+    volume.registerForChanges();
+    applyVolume(volume.volume());
+}
+
+void AndroidMain::applyVolume(double volume) {
+    kernel::SoundManager::instance().setMuted(volume < AUDIBLE_VOLUME);
+}
+
+void AndroidMain::hudLoaded() {
+    trace("hud loaded");
+    theme_ = make<gui::TindercragTheme>();
+    if (AndroidInit* init = init_) init->addLabel();
+    assets::Asset::enqueueWithName(LANGUAGES, LANGUAGES);
+    assets::Asset::enqueueWithName(BASICS, BASICS);
+    assets::Asset::loadQueue(bind(this, &AndroidMain::packedFilesLoaded));
+}
+
+void AndroidMain::packedFilesLoaded() {
+    kernel::ResourceManager& resources = kernel::ResourceManager::getInstance();
+    display::AssetStore& store = assets::Asset::manager();
+
+    std::vector<std::string> locales;
+    for (const runtime::Xml& child : store.xml(LANGUAGES).children()) locales.push_back(child.text());
+    resources.setLocales(locales);
+    if (!runtime::device().preferredLanguages.empty()) resources.setLocaleChain(deviceLocaleChain(locales));
+
+    const std::string* basics = store.bytes(BASICS);
+    resources.addBundle(*make<kernel::ResourceBundle>(FALLBACK_LOCALE, "basics", basics ? *basics : std::string()));
+    store.removeXml(LANGUAGES);
+    store.removeBytes(BASICS);
+
+    kernel::ResourceBundleLoader::instance().enqueAndLoad("startup", bind(this, [this] {
+        kernel::ResourceBundleLoader::instance().enqueAndLoad("generic", bind(this, &AndroidMain::genericLoaded));
+    }));
+}
+
+void AndroidMain::genericLoaded() {
+    reportStep(7, "packed assets");
+    runtime::input().keyDownCapture.add(bind(shell_.get(), &shell::Shell::onKey));
+    if (AndroidInit* init = init_) init->setup();
+}
+
+// The frame loop.
+
+void AndroidMain::frame(double seconds) {
+    sceneTime_ += seconds * 1000;
+    try {
+        scene_->update(sceneTime_);
+        viewport_->draw();
+    } catch (const std::exception& error) {
+        reportRenderError(error);
+    }
+}
+
+void AndroidMain::drawOverScene(gpu::Context& context) {
+    // The 2D side starts from a clean state, whatever the 3D side left bound.
+    scene3d::Context3DResource& cache = *viewport_->context();
+    cache.invalidate();
+    for (int slot = 0; slot < gpu::Context::SLOT_COUNT; ++slot) {
+        cache.setVertexBufferAt(slot, nullptr);
+        cache.setTextureAt(slot, nullptr);
+        context.setVertexBufferAt(slot, nullptr);
+        context.setTextureAt(slot, nullptr);
+    }
+    stage_->nextFrame(&context);
+}
+
+void AndroidMain::reportRenderError(const std::exception& error) {
+    if (shell::ShellModule* core = shell_ ? shell_->core() : nullptr) {
+        return core->logError("Scene render Error!", errorReport(error));
+    }
+    runtime::trace("Scene render Error!\n" + errorReport(error));
+}
+
+void AndroidMain::uncaughtError(const std::exception& error) {
+    if (shell::ShellModule* core = shell_ ? shell_->core() : nullptr) {
+        core->logError("Uncaught Error!", errorReport(error));
+    }
+}
+
+// The background.
+
+void AndroidMain::deactivate() {
+    if (!activated_) return;
+    activated_ = false;
+    runtime::events().deactivate.remove(bind(this, &AndroidMain::deactivate));
+    stage_->stop();
+    kernel::SoundManager::instance().setBackground(true);
+    if (kernel::IPushNotifications* notifications = kernel::Push::notifications()) notifications->setForeground(false);
+    kernel::TimerVO::background();
+    kernel::Monitor::monitor().setVisible(false);
+    kernel::Logger::addFlow("background");
+    runtime::events().activate.add(bind(this, &AndroidMain::activate));
+    if (kernel::INetTransmitter* transmitter = kernel::Net::transmitter()) transmitter->setBackground(true);
+    runtime::events().frame.remove(bind(this, &AndroidMain::frame));
+    tween::pauseAll();
+}
+
+void AndroidMain::activate() {
+    if (activated_) return;
+    activated_ = true;
+    runtime::events().activate.remove(bind(this, &AndroidMain::activate));
+    stage_->start();
+    kernel::SoundManager::instance().setBackground(false);
+    if (kernel::IPushNotifications* notifications = kernel::Push::notifications()) notifications->setForeground(true);
+    kernel::TimerVO::foreground();
+    kernel::Logger::addFlow("foreground");
+    if (kernel::INetTransmitter* transmitter = kernel::Net::transmitter()) transmitter->setBackground(false);
+    runtime::events().deactivate.add(bind(this, &AndroidMain::deactivate));
+    runtime::events().frame.add(bind(this, &AndroidMain::frame));
+    kernel::Monitor::monitor().setVisible(kernel::Monitor::active());
+    tween::resumeAll();
+}
+
+}  // namespace shellAndroid
