@@ -15,8 +15,8 @@ PIECES = {
     "danger": (50, MINOR, 120, "00550344", "0..0.1.04...3.1.0..0.2.05...4.2.7..6.4.23...5.3.4.1.4.6.4.......", True),
 }
 
-USES = {"screen": "calm", "splash_screen": "wonder", "story_Intro": "wonder", "grouping_screen": "wonder",
-        "combat_over_screen": "calm"}
+USES = {"screen": "calm", "splash_screen": "wonder", "ambient_app_loading": "wonder", "loading_screen": "calm",
+        "story_Intro": "wonder", "grouping_screen": "wonder", "combat_over_screen": "calm"}
 
 
 def compose(name):

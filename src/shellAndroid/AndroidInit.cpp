@@ -28,8 +28,8 @@ void AndroidInit::initANEs() {
     const DynamicConfigProvider& config = DynamicConfigProvider::getInstance();
     kernel::Push::setPushNotifications(trellisk::ACCESS, make<mobile::PushNotificationsAndroid>(config.appId()));
     kernel::LocalDevice::setBillingProvider(
-        trellisk::ACCESS, *make<mobile::BillingProvider>(ANDROID_BILLING, config.appId(),
-                                                         config.getString("googlePlayInAppBillingKey")));
+        trellisk::ACCESS,
+        *make<mobile::BillingProvider>(ANDROID_BILLING, config.appId(), config.getString("googlePlayInAppBillingKey")));
 }
 
 std::string AndroidInit::getMarketUrl(const std::string& appId) const {

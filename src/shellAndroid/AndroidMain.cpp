@@ -72,7 +72,8 @@ std::vector<std::string> deviceLocaleChain(const std::vector<std::string>& local
     }
     std::map<std::string, std::string> byLanguage;
     for (const std::string& locale : locales) byLanguage[text::split(locale, "_").front()] = locale;
-    if (const auto found = byLanguage.find(language); found != byLanguage.end()) chain.insert(chain.begin(), found->second);
+    if (const auto found = byLanguage.find(language); found != byLanguage.end())
+        chain.insert(chain.begin(), found->second);
     return chain;
 }
 
@@ -195,8 +196,9 @@ void AndroidMain::packedFilesLoaded() {
     store.removeBytes(BASICS);
 
     kernel::ResourceBundleLoader::instance().enqueAndLoad("startup", bind(this, [this] {
-        kernel::ResourceBundleLoader::instance().enqueAndLoad("generic", bind(this, &AndroidMain::genericLoaded));
-    }));
+                                                              kernel::ResourceBundleLoader::instance().enqueAndLoad(
+                                                                  "generic", bind(this, &AndroidMain::genericLoaded));
+                                                          }));
 }
 
 void AndroidMain::genericLoaded() {

@@ -67,9 +67,9 @@ Ref<Probe> running;
 const core::OnReset forgetProbe([] { running = nullptr; });
 
 void Probe::answer(bool success) {
-        const Ref<Probe> self = std::exchange(running, nullptr);
-        if (!success && !callback_) throw std::invalid_argument("No GPU profile works, the last tried was " + profile_);
-        callback_(profile_, success);
+    const Ref<Probe> self = std::exchange(running, nullptr);
+    if (!success && !callback_) throw std::invalid_argument("No GPU profile works, the last tried was " + profile_);
+    callback_(profile_, success);
 }
 
 }  // namespace

@@ -57,8 +57,8 @@ void TindercragScreenDensityScaleFactorManager::updateStageSize() {
     stage->setStageSize(width, height);
     const display::Rect& port = stage->viewPort();
     stage->setViewPort({port.x, port.y, width * ratio, nativeHeight});
-    assets::Scale::FINGER_PRINT_RADIUS_PIXEL = numbers::toInt32(
-        assets::Scale::FINGER_PRINT_SIZE_INCHES * runtime::device().dpi() / 2 / stage->contentScale());
+    assets::Scale::FINGER_PRINT_RADIUS_PIXEL =
+        numbers::toInt32(assets::Scale::FINGER_PRINT_SIZE_INCHES * runtime::device().dpi() / 2 / stage->contentScale());
 }
 
 }  // namespace shellAndroid

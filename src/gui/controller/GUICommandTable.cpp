@@ -8,6 +8,7 @@ namespace gui {
 void mapCommandTable(const mvc::Actor& module) {
     mapStartupCommands(module);
     mapLoaderCommands(module);
+    mapSystemPopupCommands(module);
 }
 
 }  // namespace gui

@@ -426,7 +426,8 @@ std::string GameServicesInit::loggableAddress(const std::string& url) {
 void GameServicesInit::signInFailed(runtime::Load& load) {
     analytics(15, "sign in failed");
     showNetworkDialog("tokenServiceFailed", bind(this, &GameServicesInit::sendKeptRequest));
-    const std::vector<std::string> tokenParts = text::split(DynamicConfigProvider::getInstance().getString("tokenUrl"), ".");
+    const std::vector<std::string> tokenParts =
+        text::split(DynamicConfigProvider::getInstance().getString("tokenUrl"), ".");
     const std::string tokenService = tokenParts.size() > 1 ? tokenParts[1] : std::string();
     const std::string reason =
         text::replaceAll(load.failure().text, signInRequest_->url, loggableAddress(signInRequest_->url));

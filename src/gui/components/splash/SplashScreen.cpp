@@ -87,8 +87,8 @@ void SplashScreen::setReduce(bool reduce) {
     if (reduce) {
         for (DisplayObject* part : content()) {
             tween::to(*part, REDUCE_SECONDS, {tween::alpha(0)},
-                      {.onComplete = part == background_.get() ? bind(this, &SplashScreen::hideReducedContent)
-                                                               : Callback<>()});
+                      {.onComplete =
+                           part == background_.get() ? bind(this, &SplashScreen::hideReducedContent) : Callback<>()});
         }
     } else {
         for (DisplayObject* part : content()) {

@@ -27,8 +27,7 @@ void SplashScreenMediator::onRegister() {
     addKernelHandler(KernelNotifications::COMBAT_PROGRESS, bind(this, &SplashScreenMediator::add));
     addKernelHandler(KernelNotifications::ROUND_SPLASH_PROGRESS, bind(this, &SplashScreenMediator::round));
     addKernelHandler(KernelNotifications::ROUND_COMBAT_PROGRESS, bind(this, &SplashScreenMediator::round));
-    addKernelHandler(KernelNotifications::REDUCE_SPLASH,
-                     bind(this, [this](bool reduce) { view().setReduce(reduce); }));
+    addKernelHandler(KernelNotifications::REDUCE_SPLASH, bind(this, [this](bool reduce) { view().setReduce(reduce); }));
     addKernelHandler(KernelNotifications::COMBAT_VISIBLE, bind(this, &SplashScreenMediator::hideForCombat));
     addHandler(GUINotifications::SHOW_SPLASH_AFTER_COMBAT, bind(this, &SplashScreenMediator::showAfterCombat));
 
@@ -75,11 +74,11 @@ void SplashScreenMediator::hideForCombat() {
 void SplashScreenMediator::showAfterCombat() {
     view().setVisible(true);
     tween::to(view(), FADE_SECONDS, {tween::alpha(1)}, {.onComplete = bind(this, [this] {
-                                                           if (isRegistered()) {
-                                                               sendKernel(KernelNotifications::BLOCK_NEXT_DOWN_LOAD,
-                                                                          false);
-                                                           }
-                                                       })});
+                                                            if (isRegistered()) {
+                                                                sendKernel(KernelNotifications::BLOCK_NEXT_DOWN_LOAD,
+                                                                           false);
+                                                            }
+                                                        })});
 }
 
 void LoadingScreenMediator::onRegister() {
