@@ -1,5 +1,6 @@
 #include "shell/ShellModule.h"
 
+#include "engine/EngineModule.h"
 #include "gui/GUIModule.h"
 #include "impact/ImpactModule.h"
 #include "kernel/interfaces/IDownloadManager.h"
@@ -44,6 +45,7 @@ std::string describeState() {
 /// a module lives until it is disposed.
 void createModules(kernel::StartupVO& startup) {
     make<impact::ImpactModule>();
+    make<engine::EngineModule>();
     make<gui::GUIModule>(startup);
 }
 
