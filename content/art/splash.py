@@ -72,6 +72,19 @@ def loading_frame(index):
     return "".join(dots)
 
 
+def wireless_frame(index):
+    """The notice that the network is missing: its arcs light up one after the other."""
+    plate = rect(2, 2, 68, 62, 10, hex_of("night"), f'fill-opacity="0.85" {stroke(width=1.6)}')
+    arcs = ""
+    for arc in range(3):
+        radius, lit = 12 + arc * 10, arc < index
+        reach = radius * 0.7
+        glow = ' filter="url(#glow)"' if lit else ""
+        arcs += (f'<path d="M{36 - reach:g} {46 - reach:g} A{radius} {radius} 0 0 1 {36 + reach:g} {46 - reach:g}" '
+                 f'fill="none" stroke="{hex_of("cyan" if lit else "steel")}" stroke-width="4.5"{glow}/>')
+    return plate + arcs + circle(36, 48, 4, shaded("cyan" if index else "steel", "-orb"), stroke())
+
+
 def build(out):
     out.sprite("splash/background", BACKGROUND_WIDTH, BACKGROUND_HEIGHT, background())
     out.sprite("splash/logo_quorbits_claim", LOGO_WIDTH, LOGO_HEIGHT, logo())
@@ -79,3 +92,5 @@ def build(out):
     out.sprite("splash/bar_fill", 24, 8, bar_fill(), insets=4)
     for index in range(LOADING_FRAMES):
         out.sprite(f"hud/movies/Loading_000{index:02d}", LOADING_SIZE, LOADING_SIZE, at(0, 0, loading_frame(index)))
+    for index in range(4):
+        out.sprite(f"hud/movies/wireless_icon_0{index:02d}", 72, 66, wireless_frame(index))

@@ -39,6 +39,8 @@ public:
     /// The 2D root, once it exists.
     shell::Shell* shell() const { return shell_; }
     display::Stage* stage() const { return stage_; }
+    /// Shows the 3D scene, and the 2D interface over it, once a GPU profile has been found.
+    scene3d::Viewport* viewport() const { return viewport_; }
 
 protected:
     void constructed() override;

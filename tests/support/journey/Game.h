@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "kernel/log/LogVO.h"
+#include "platform/display/DisplayObject.h"
+#include "support/Simulation.h"
+#include "support/server/TestServer.h"
+
+namespace display {
+class Stage;
+}
+namespace shell {
+class Shell;
+}
+namespace shellAndroid {
+class AndroidMain;
+}
+
+namespace support {
+
+class Simulation;
+
+/// The real client, offscreen on the simulation's clock, against a dev server: it is played through touches and the
+/// back key alone, and looked at through what the stage shows.
+///
+///     game.startAs(players::afterTutorial);
+///     game.waitForScreen("home");
+///     game.tap("MAP_BUTTON");
+class Game {
+public:
+    /// How long a wait may let the simulation's time run.
+    static constexpr double DEFAULT_WAIT_MS = 120'000;
+
+    Game(Simulation& simulation, TestServer& server);
+    ~Game();
+
+    /// Installs the built package with the server's addresses, and starts the client as the phone would.
+    void start();
+    /// The server gives the next new player this state first.
+    void startAs(const devserver::DevServer::Setup& player);
+    /// Ends the client and starts it again on the same storage, as after closing it.
+    void restart();
+
+    /// A control by the id that tutorials highlight it by, its name, or the text that it shows; visible and on the
+    /// stage. Null when there is none.
+    display::DisplayObject* find(const std::string& control) const;
+    /// The first visible object of that class on the stage.
+    template <class View>
+    View* find() const {
+        return dynamic_cast<View*>(
+            findWhere([](display::DisplayObject& object) { return dynamic_cast<View*>(&object); }));
+    }
+
+    /// Waits for the control and touches its middle; fails the test when it does not come.
+    void tap(const std::string& control, double limitMs = DEFAULT_WAIT_MS);
+    void pressBack();
+
+    /// These fail the test and return false when the wait is over first.
+    bool waitUntil(const std::function<bool()>& condition, const std::string& what, double limitMs = DEFAULT_WAIT_MS);
+    template <class View>
+    View* waitFor(double limitMs = DEFAULT_WAIT_MS) {
+        waitUntil([this] { return find<View>() != nullptr; }, "a " + core::className(typeid(View)), limitMs);
+        return find<View>();
+    }
+    /// Until the screen of that id is at the top of the stack.
+    bool waitForScreen(const std::string& id, double limitMs = DEFAULT_WAIT_MS);
+
+    /// Draws the next frame and saves it as `build/<preset>/screenshots/journey-<name>.png`.
+    void screenshot(const std::string& name);
+
+    /// Null before `start`.
+    shell::Shell* shell() const;
+    display::Stage* stage() const;
+
+    /// What went wrong in a way that no warning says: textures, texts and sounds that were asked for but missing.
+    const std::vector<std::string>& missing() const { return missing_; }
+    /// Whether the loading screen is up, that is whether somebody holds the loader lock.
+    bool loaderShown() const;
+
+private:
+    display::DisplayObject* findWhere(const std::function<bool(display::DisplayObject&)>& test) const;
+    void installPackage();
+    void watchForMissingContent();
+
+    Simulation& simulation_;
+    TestServer& server_;
+    Ref<shellAndroid::AndroidMain> client_;
+    std::vector<std::string> missing_;
+    Callback<std::string> onTextureMissing_;
+    Callback<kernel::LogVO> onRecord_;
+};
+
+}  // namespace support

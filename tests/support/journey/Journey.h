@@ -1,0 +1,18 @@
+#pragma once
+
+#include "support/journey/Game.h"
+#include "support/kernel/KernelFixture.h"
+
+namespace support {
+
+/// The base of the journeys, which play the whole client against the dev server. Besides an unexpected warning or
+/// error in the log, a journey fails on a missing texture, text or sound, and on a loader lock still held at its end.
+class Journey : public KernelFixture {
+protected:
+    void TearDown() override;
+
+    TestServer server{*this};
+    Game game{*this, server};
+};
+
+}  // namespace support
