@@ -63,7 +63,7 @@ void MonsterEquipmentController::apply() {
     invalidate_ = false;
     for (const kernel::TextureVO& layer : textures_.value_or(std::vector<kernel::TextureVO>{})) {
         if (layer.type != kernel::TextureVO::SKIN) continue;
-        if (layer.enabled) dress(*model, kernel::TextureVO::pathOf(converted_ ? layer.colorOpposite : layer.color));
+        if (layer.enabled) dress(*model, converted_ ? layer.colorOpposite : layer.color);
         return;
     }
 }

@@ -1,0 +1,149 @@
+#include "SceneFixture.h"
+#include "engine/EngineModule.h"
+#include "engine/model/scene/Scene3DProxy.h"
+#include "kernel/combat/AnimationList.h"
+#include "kernel/messages/KernelNotifications.h"
+#include "kernel/vo/combat/CombatMonsterVO.h"
+#include "kernel/vo/combat/TurnActionResultVO.h"
+#include "libraries/animationTree/AnimationTreeVO.h"
+#include "platform/gpu/Bitmap.h"
+#include "platform/gpu/Surface.h"
+#include "platform/scene3d/graph/Scene.h"
+#include "platform/scene3d/render/Viewport.h"
+#include "support/display.h"
+
+namespace engine {
+namespace {
+
+using K = kernel::KernelNotifications;
+using libraries::AnimationTreeVO;
+
+/// One node of every kind the scene plays, some after others, some in parallel.
+constexpr auto EVERY_KIND = R"({"next": [
+    {"type": "3D", "target": "SELF", "animationSet": "action_0", "next": [
+        {"type": "3D", "target": "OTHER", "animationSet": "hurt_0"},
+        {"type": "text", "target": "OTHER", "kind": "damage"}]},
+    {"type": "trigger", "target": "SELF", "peak": "action_0", "next": [
+        {"type": "particles", "target": "OTHER", "duration": 600, "libraryID": "sparks", "origin": "middle"}]},
+    {"type": "mover", "target": "SELF", "destination": "opponent", "sync": {"animationSet": "action_0", "factor": 0.5},
+     "next": [{"type": "mover", "target": "SELF", "destination": "home", "sync": {"animationSet": "jump_0"}}]},
+    {"type": "projectile", "projectile": "mesh", "mesh": "fireball", "duration": 400, "delay": 200},
+    {"type": "2D", "target": "OTHER", "animation": "spark"},
+    {"type": "split", "trend": "critical", "next": [{"type": "3D", "target": "OTHER", "animationSet": "stun_0"}]},
+    {"type": "split", "trend": "default", "delay": 100, "next": [{"type": "text", "kind": "dodge"}]}]})";
+
+class TurnAnimation : public SceneFixture {
+protected:
+    TurnAnimation() {
+        enterFight();
+        shell->sendKernel(K::COMBAT_VISIBLE);
+        advance(1100);
+    }
+
+    /// A turn of the player's monster against the opponent, whose action plays the description.
+    Ref<kernel::TurnActionResultVO> turnOf(const std::string& description, bool skip = false) {
+        auto result = make<kernel::TurnActionResultVO>();
+        result->sources.emplace_back(&player());
+        result->destinations.emplace_back(&opponent());
+        result->animationTree = AnimationTreeVO::getObject(result.get(), AnimationTreeVO::ACTION_NAME, "");
+        result->animationTree->buildTree(runtime::Json::parse(description).value(), unowned([this] {
+                                             completions += 1;
+                                             AnimationTreeVO::dumpActives();
+                                         }));
+        result->animationTree->setSkipTree(skip);
+        return result;
+    }
+
+    scene3d::Node& playerModel() const {
+        return *module->proxy<Scene3DProxy>().getGroupBySlot("player_0")->children().front();
+    }
+
+    int completions = 0;
+};
+
+TEST_F(TurnAnimation, EveryNodeKindCompletesAndTheTreeReportsOnce) {
+    const auto turn = turnOf(EVERY_KIND);
+    shell->sendKernel(K::RESPONSE_ATTACK, turn.get());
+    EXPECT_EQ(shell->count(K::TURN_ANIMATION_START), 1);
+    advance(250);
+    EXPECT_NE(playerModel().transform.position, scene3d::Vec3(0)) << "the mover has set off towards the opponent";
+    support::saveScreenshot(draw(), "scene-turn-in-progress");
+
+    advance(5000);
+    EXPECT_EQ(completions, 1);
+    // Every node but the unplayed branch of the critical split reports itself; the dodge text of the other branch does.
+    EXPECT_EQ(shell->count(K::ANIMATION_NODE_COMPLETE), 12);
+    EXPECT_EQ(shell->count(K::UPDATE_HEALTH_BAR), 0) << "no damage was recorded for this tree";
+    EXPECT_EQ(playerModel().transform.position, scene3d::Vec3(0)) << "the tree's end puts the monsters back";
+}
+
+TEST_F(TurnAnimation, ASkippedActionCompletesAMillisecondLaterAndStartsNoAnimation) {
+    const auto turn = turnOf(EVERY_KIND, true);
+    shell->sendKernel(K::RESPONSE_ATTACK, turn.get());
+    EXPECT_EQ(completions, 0);
+    advance(1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(shell->count(K::TURN_ANIMATION_START), 0);
+    EXPECT_EQ(shell->count(K::ANIMATION_NODE_COMPLETE), 0);
+}
+
+TEST_F(TurnAnimation, ATreeWithoutNodesStillCompletes) {
+    const auto turn = turnOf("{}");
+    shell->sendKernel(K::RESPONSE_ATTACK, turn.get());
+    advance(5);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TurnAnimation, PassivesPlayAroundTheActionAndTheLastOfThemReports) {
+    auto& passives = kernel::PassiveAnimations::animations();
+    const std::string ids = player().id() + "|" + opponent().id() + "|";
+    passives = {ids + "firstPassive", ids + "~action~", ids + "laterPassive"};
+    const auto turn = turnOf(R"({"next": [{"type": "3D", "target": "SELF", "animationSet": "action_0"}]})");
+    shell->sendKernel(K::RESPONSE_ATTACK, turn.get());
+    EXPECT_TRUE(passives.empty());
+    EXPECT_NE(turn->animationTree->name(), AnimationTreeVO::ACTION_NAME) << "a leading passive tree plays first";
+    advance(6000);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TurnAnimation, ASurrenderInMidTurnReleasesTheNodesWithoutACrashOrAReport) {
+    const auto turn = turnOf(R"({"next": [
+        {"type": "3D", "target": "SELF", "animationSet": "action_0", "next": [{"type": "text", "kind": "damage"}]},
+        {"type": "3D", "target": "OTHER", "animationSet": "hurt_0", "delay": 600},
+        {"type": "particles", "target": "OTHER", "duration": 400, "delay": 600},
+        {"type": "2D", "target": "OTHER", "animation": "spark", "delay": 600},
+        {"type": "split", "trend": "default", "delay": 600, "next": [{"type": "text", "kind": "dodge"}]}]})");
+    shell->sendKernel(K::RESPONSE_ATTACK, turn.get());
+    advance(100);
+    shell->sendKernel(K::COMBAT_OVER, std::string("surrender"));
+    advance(3000);
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(shell->count(K::ANIMATION_NODE_COMPLETE), 1) << "only the movement that was playing ends";
+
+    exitFight();
+    EXPECT_TRUE(module->proxy<Scene3DProxy>().scene().children().empty());
+}
+
+TEST_F(TurnAnimation, ASkippedTurnThatTheEndOfTheFightReleasedDoesNotComplete) {
+    const auto turn = turnOf("{}", true);
+    shell->sendKernel(K::RESPONSE_ATTACK, turn.get());
+    shell->sendKernel(K::COMBAT_OVER, std::string("surrender"));
+    advance(10);
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(TurnAnimation, TheSamePictureComesBackAfterTheGpuContextIsLost) {
+    shell->sendKernel(K::COMBAT_OVER, std::string("surrender"));
+    const gpu::Bitmap before = draw();
+    gpu::Surface::instance().loseContext();
+    EXPECT_TRUE(runUntil([this] { return viewport->isReady(); }));
+    advance(100);
+    const gpu::Bitmap after = draw();
+    support::saveScreenshot(after, "scene-after-context-loss");
+    EXPECT_GT(detailOf(after), 0.5);
+    EXPECT_EQ(before.pixel(640, 300), after.pixel(640, 300));
+    EXPECT_EQ(before.pixel(300, 450), after.pixel(300, 450));
+}
+
+}  // namespace
+}  // namespace engine
