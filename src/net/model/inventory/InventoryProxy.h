@@ -9,8 +9,6 @@
 
 namespace net {
 
-class InventoryServicesProxy;
-
 /// What the player owns besides currency: monsters, functional items, training points and chests.
 ///
 /// Its "add" and "update" operations take the server's new totals. `boughtOrUpdated` marks a reply that brought the
@@ -25,6 +23,7 @@ public:
     /// Each once, in order of arrival.
     const std::vector<std::string>& monsterSkus() const { return monsterSkus_; }
     bool ownsMonster(const std::string& sku) const { return lists::contains(monsterSkus_, sku); }
+    /// The most monsters that the player has had, as monsters are never taken away.
     int globalMonsterAmount() const { return lists::count(monsters_); }
     void addMonster(const domain::Monster& monster, bool boughtOrUpdated, const std::string& source = {});
     /// Fetches what the monster has equipped, once in a run.
@@ -56,23 +55,23 @@ public:
     void killTemporaryChest();
 
 protected:
-    void onRegister() override;
     void onRemove() override;
 
 private:
     std::string activeHint(const std::string& sku) const;
     void storeMonster(const domain::Monster& dto, kernel::MonsterVO* converted);
+    /// Animates what the reply changes about a known monster, then applies it.
+    void updateMonster(const domain::Monster& dto, kernel::MonsterVO& monster);
     bool fetchEquipment(kernel::MonsterVO& monster);
+    void applyMonsterEquipment(const domain::MonsterEquipmentInventoryResponse& reply, kernel::MonsterVO& monster);
     bool fetchFunctionalItems(std::vector<std::string> ids);
     void onFunctionalItems(const domain::FunctionalItemsInventoryResponse& reply);
 
     void reportChest(const domain::ChamberSlot& entry, const std::string& source) const;
     void replaceTemporaryChest(const domain::ChamberSlot& entry);
     void applyChamberEntry(const domain::ChamberSlot& entry, bool celebrate);
-    void rememberLastChest(kernel::ChamberSlotVO& slot) const;
     void onChestWaitComplete();
 
-    Ref<InventoryServicesProxy> service_;
     Ref<kernel::MonsterLevelingVO> levels_;
 
     kernel::MonsterMap monsters_;

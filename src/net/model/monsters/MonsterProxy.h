@@ -76,7 +76,7 @@ public:
     /// The teams in the order of the draw, each with the first roll (of 0 to 100) that selects it.
     static kernel::TeamChances calculateStageTeamChances(const kernel::StageVO& stage);
     static kernel::TeamChances calculateCombatLocationTeamChances(const kernel::CombatLocationVO& location);
-    /// Picks the opponents with one seeded draw. A location without teams logs the player out and gives null.
+    /// Picks the opponents with one seeded draw. A location without teams gives null, with an error in the log.
     Ref<kernel::CombatMonsterTeamVO> createLocationCombatTeam(const kernel::CombatLocationVO& location);
     Ref<kernel::CombatMonsterTeamVO> createUserCombatTeam();
     Ref<kernel::CombatMonsterTeamVO> createPvpCombatTeam(const kernel::PvpOpponentVO& pvp);
@@ -106,31 +106,37 @@ private:
     kernel::UserSideE userSide() const;
     InventoryProxy& inventory() const;
     MonsterConfigLoaderProxy& config() const;
+    /// The wild record of a sku, made if there is none.
+    kernel::MonsterVO& freeRecord(const std::string& sku);
+
+    template <class Result>
+    void deliver(Message<Result> response, const Result& result, const Callback<Result>& callback) const;
 
     void requestLocationMonsters(kernel::ComplexityE complexity, kernel::CombatLocationVO& location,
                                  Message<kernel::MonsterMap> response, const MapCallback& callback);
-    void loadWildMonsters(const kernel::MonsterList& monsters, kernel::ComplexityE complexity, bool forLocation,
-                          const Callback<>& onComplete);
-    void loadOwnedMonsters(const kernel::MonsterList& monsters, kernel::ComplexityE complexity, kernel::UserSideE side,
-                           const Callback<>& onComplete);
-    kernel::MonsterList wildMonsters(const Ids& skus);
-    kernel::MonsterList ownMonsters(const std::optional<Ids>& ids) const;
-    std::vector<runtime::Xml> visibleOverview() const;
-    void applyOverview(const kernel::MonsterList& monsters, bool withTraining);
+    /// Configures the wild records of those skus: those of a location as opponents, the others without a side.
+    void loadWild(const Ids& skus, kernel::ComplexityE complexity, bool forLocation, const Callback<>& onComplete);
     void configureWild(kernel::MonsterVO& monster, bool forLocation);
-    kernel::MonsterMap prepareTeams(const kernel::CombatLocationVO& location, kernel::ComplexityE complexity);
+    std::vector<runtime::Xml> visibleOverview() const;
+    static void applyOverviewEntry(kernel::MonsterVO& monster, const runtime::Xml& entry);
+    void applyOverview(const Ids& skus, bool withTraining);
+    void prepareTeams(const kernel::CombatLocationVO& location, kernel::ComplexityE complexity);
+    /// One talent, four skills and a mastery for each equipped skill. `chooseMasteries` also makes the equipped
+    /// mastery the skill's choice.
+    static void equipAutomatically(kernel::MonsterVO& monster, bool chooseMasteries);
+    kernel::MonsterList ownMonsters(const std::optional<Ids>& ids) const;
     void enterOverviewMonsters(bool resetKnown);
     kernel::MonsterList collection(bool withFree);
 
     Ref<kernel::CombatMonsterTeamVO> createCombatTeam(const kernel::MonsterTeamVO& team) const;
     void generateActionsForCombatTeam(kernel::CombatMonsterTeamVO& team) const;
+    void generateActionsForCombatMonster(kernel::CombatMonsterVO& combatMonster) const;
     void emptyTeam(kernel::MonsterTeamVO& team);
     void fillTeam(kernel::MonsterTeamVO& team, const Ids& ids);
 
     kernel::MonsterMap monsters_;
     OrderedMap<std::string, bool> skillEquipped_;
     Ref<EquipmentConfigurator> equipment_;
-    Ref<MonsterServicesProxy> service_;
 };
 
 }  // namespace net

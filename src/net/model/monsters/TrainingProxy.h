@@ -5,7 +5,6 @@
 
 namespace net {
 
-class MonsterServicesProxy;
 struct Wallet;
 
 /// Holds the training table, and buys a monster's next level.
@@ -18,17 +17,14 @@ public:
 
     void train(kernel::MonsterVO& monster);
 
-protected:
-    void onRegister() override;
-
 private:
     int pointsOf(const kernel::MonsterVO& monster) const;
+    Wallet wallet() const;
     void onTrained(kernel::MonsterVO& monster, int pointsBefore, const Wallet& before);
     void releaseLoader();
     void raiseEquipmentHints(const kernel::MonsterList& monsters);
 
     Ref<kernel::MonsterLevelingVO> leveling_;
-    Ref<MonsterServicesProxy> service_;
 };
 
 }  // namespace net

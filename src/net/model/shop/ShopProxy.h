@@ -8,8 +8,6 @@
 
 namespace net {
 
-class ShopServicesProxy;
-
 /// The shop's products and running sales, and the purchase of a product for one of the game's currencies.
 class ShopProxy final : public mvc::Proxy {
 public:
@@ -37,9 +35,6 @@ public:
     /// Answers now, and again whenever a sale begins or ends. The target "all" matches every sale.
     void requestBestSale(const std::string& target);
 
-protected:
-    void onRegister() override;
-
 private:
     friend class ProductRequest;
 
@@ -47,7 +42,6 @@ private:
     void answerBestSale(const std::string& target);
     void onSaleChanged();
 
-    Ref<ShopServicesProxy> service_;
     kernel::ProductMap products_;
     /// By tag, the complexity that all of its products have reached.
     std::map<std::string, kernel::ComplexityE> stages_;

@@ -1,0 +1,175 @@
+#include "domain/proto/backpack.pb.h"
+#include "kernel/messages/KernelNotifications.h"
+#include "kernel/messages/appMessages.h"
+#include "kernel/utils/RewardAnimator.h"
+#include "kernel/vo/chest/ChamberSlotVO.h"
+#include "kernel/vo/equipment/MonsterItemVO.h"
+#include "kernel/vo/equipment/MonsterSkillVO.h"
+#include "kernel/vo/item/FunctionalItemVO.h"
+#include "net/model/inventory/InventoryProxy.h"
+#include "net/model/monsters/MonsterProxy.h"
+#include "support/net/NetStateFixture.h"
+
+namespace net {
+namespace {
+
+using namespace kernel;
+using testing::ElementsAre;
+using K = KernelNotifications;
+
+/// Notes what would fly to the screen, as "kind amount".
+class RecordingAnimator final : public IRewardAnimator {
+public:
+    void animate(AnimatedRewardE kind, int delta, ITextureAtlasPresentation*) override {
+        if (delta != 0) played.push_back(std::to_string(kind.value()) + " " + std::to_string(delta));
+    }
+    void unlockEquipment(MonsterEquipmentVO& equipment) override { unlocked.push_back(equipment.sku); }
+    void abort() override {}
+
+    std::vector<std::string> played;
+    std::vector<std::string> unlocked;
+};
+
+std::string shown(AnimatedRewardE kind, int amount) {
+    return std::to_string(kind.value()) + " " + std::to_string(amount);
+}
+
+domain::ChamberSlot chamberEntry(int id, std::optional<int> rarity, int level = 1, std::optional<int> cooldown = {}) {
+    domain::ChamberSlot entry;
+    entry.set_id(id);
+    if (rarity) entry.set_rarity(static_cast<domain::ChamberSlot::Rarity>(*rarity));
+    entry.set_level(static_cast<std::uint32_t>(level));
+    if (cooldown) entry.set_cooldown(static_cast<std::uint32_t>(*cooldown));
+    return entry;
+}
+
+class InventoryProxyTest : public support::NetStateFixture {
+protected:
+    InventoryProxyTest() {
+        writeMonster("Sproutle", "earth", "common");
+        RewardAnimatorInstance::setInstance(*animator);
+        start();
+        messages->watch(K::NEW_CHEST_AVAILABLE, K::PRELOAD_3D_MONSTER);
+    }
+
+    InventoryProxy& inventory() const { return get<InventoryProxy>(); }
+
+    Ref<RecordingAnimator> animator = make<RecordingAnimator>();
+};
+
+TEST_F(InventoryProxyTest, AGainedMonsterIsAnimatedOnlyWhenItTakesOverAShownWildRecord) {
+    inventory().addMonster(dto("a_Sproutle", "Sproutle"), false);
+    inventory().addMonster(dto("b_Sproutle", "Sproutle"), true, "chest");
+    EXPECT_TRUE(animator->played.empty()) << "no wild record was on screen";
+
+    MonsterList shownWild;
+    get<MonsterProxy>().requestFreeMonsters(ComplexityE::MEDIUM, {"Sproutle"},
+                                            bind(messages.get(), [&](const MonsterList& list) { shownWild = list; }));
+    settle();
+    inventory().addMonster(dto("c_Sproutle", "Sproutle", 2), true, "purchase");
+    settle();
+    EXPECT_EQ(inventory().monsters().get("c_Sproutle"), shownWild.at(0));
+    EXPECT_THAT(animator->played, ElementsAre(shown(AnimatedRewardE::MONSTER, 1)));
+    EXPECT_THAT(inventory().monsterSkus(), ElementsAre("Sproutle"));
+    EXPECT_EQ(inventory().globalMonsterAmount(), 3);
+    EXPECT_EQ(messages->last(K::PRELOAD_3D_MONSTER).url, "mk/monsters_new/Sproutle.mk");
+}
+
+TEST_F(InventoryProxyTest, AnUpdateAnimatesWhatChangedAndMarksWhatTheNewLevelUnlocks) {
+    domain::Monster before = dto("a_Sproutle", "Sproutle", 1, 80);
+    before.set_max_health(100);
+    before.set_damage_modifier(10);
+    inventory().addMonster(before, false);
+    MonsterVO& monster = *inventory().monsters().get("a_Sproutle");
+    for (const auto& [sku, level] : {std::pair{"Reached", 3}, std::pair{"Passed", 2}, std::pair{"Later", 4}}) {
+        auto skill = make<MonsterSkillVO>(sku, &monster);
+        skill->setMinLevel(level);
+        monster.skills().set(sku, skill);
+    }
+
+    domain::Monster after = dto("a_Sproutle", "Sproutle", 3, 130);
+    after.set_max_health(140);
+    after.set_damage_modifier(12.4);
+    inventory().addMonster(after, true, "combat");
+    // Two levels; the smaller of the two health gains; then the attribute.
+    EXPECT_THAT(animator->played,
+                ElementsAre(shown(AnimatedRewardE::MONSTER_LEVEL, 2), shown(AnimatedRewardE::MONSTER_HP_MAXHP, 40),
+                            shown(AnimatedRewardE::MONSTER_DAMAGE, 2)));
+    EXPECT_THAT(animator->unlocked, ElementsAre("Reached"));
+    EXPECT_TRUE(monster.skills().get("Reached")->newUnseen());
+    EXPECT_FALSE(monster.skills().get("Passed")->newUnseen());
+    EXPECT_EQ(monster.level(), 3);
+}
+
+TEST_F(InventoryProxyTest, ItemsCountAbsolutelyAndOnlyGainsAreAnimated) {
+    inventory().addFunctionalItem("Convert_Small", 5, true, "purchase");
+    inventory().addFunctionalItem("Convert_Small", 3, true, "combat");
+    EXPECT_EQ(inventory().functionalItemAmount("Convert_Small"), 3);
+    EXPECT_EQ(inventory().functionalItemAmount("Unknown"), 0);
+    EXPECT_THAT(animator->played, ElementsAre(shown(AnimatedRewardE::FUNCTIONAL_ITEM, 5)));
+
+    // Known items are not fetched again, and the later of two tasks that fetch nothing completes first.
+    std::vector<int> completions;
+    inventory().loadFunctionalItems({"Convert_Small"}, bind(messages.get(), [&] { completions.push_back(1); }));
+    EXPECT_THAT(completions, ElementsAre(1));
+}
+
+TEST_F(InventoryProxyTest, TrainingProgressIsThePointsOverWhatTheLevelAsks) {
+    MonsterList owned;
+    inventory().addMonster(dto("a_Sproutle", "Sproutle", 2), false);
+    EXPECT_TRUE(std::isnan(inventory().monsters().get("a_Sproutle")->trainingProgress())) << "no rarity yet";
+    get<MonsterProxy>().requestUserMonsters(ComplexityE::LOW, std::nullopt,
+                                            bind(messages.get(), [&](const MonsterList& list) { owned = list; }));
+    settle();
+    ASSERT_EQ(owned.size(), 1u);
+    EXPECT_TRUE(std::isnan(owned[0]->trainingProgress())) << "no points for the sku";
+    inventory().updateTrainingPoints("Sproutle", 30, true, "chest");
+    EXPECT_DOUBLE_EQ(owned[0]->trainingProgress(), 1.5);
+    inventory().updateTrainingPoints("Zapkit", 5, false);
+    EXPECT_EQ(inventory().trainingPoints().get("Zapkit"), 5);
+}
+
+TEST_F(InventoryProxyTest, OnlyOneChestOfTheFreeSlotsRunsAtATime) {
+    auto& chamber = inventory().chamber();
+    for (const int id : {0, 1}) {
+        chamber.set(id, make<ChamberSlotVO>(id, true));
+        chamber.get(id)->free = true;
+    }
+    inventory().addChest(chamberEntry(0, 2), true, "combat");
+    inventory().addChest(chamberEntry(1, 1), true, "combat");
+    EXPECT_TRUE(chamber.get(0)->canStart());
+    EXPECT_TRUE(chamber.get(1)->canStart());
+    EXPECT_EQ(chamber.get(0)->chest()->rarity(), RarityE::RARE);
+    EXPECT_TRUE(chamber.get(0)->chest()->free);
+
+    inventory().addChest(chamberEntry(0, 2, 1, 600), false);
+    EXPECT_FALSE(chamber.get(0)->canStart()) << "it is waiting";
+    EXPECT_FALSE(chamber.get(1)->canStart()) << "another one is under way";
+
+    inventory().addChest(chamberEntry(0, std::nullopt), false);
+    EXPECT_FALSE(chamber.get(0)->chest());
+    EXPECT_TRUE(chamber.get(1)->canStart());
+
+    // A slot that the configuration did not name is made, neither free nor locked.
+    inventory().addChest(chamberEntry(7, 3), false);
+    EXPECT_FALSE(chamber.get(7)->locked());
+    EXPECT_FALSE(chamber.get(7)->free);
+    EXPECT_EQ(messages->count(K::NEW_CHEST_AVAILABLE), 4);
+    EXPECT_THAT(animator->played, ElementsAre(shown(AnimatedRewardE::CHEST, 1), shown(AnimatedRewardE::CHEST, 1),
+                                              shown(AnimatedRewardE::CHEST, 1)));
+}
+
+TEST_F(InventoryProxyTest, AWonChestWithoutRoomIsHeldApartUntilTheNextOneOrTheEndOfTheFight) {
+    inventory().addChest(chamberEntry(ChamberSlotVO::TEMPORARY_ID, 5), true, "combat");
+    ChamberSlotVO* temporary = messages->last(K::NEW_CHEST_AVAILABLE);
+    ASSERT_TRUE(temporary);
+    EXPECT_EQ(temporary->id(), ChamberSlotVO::TEMPORARY_ID);
+    EXPECT_EQ(temporary->chest()->rarity(), RarityE::COMMON) << "the tutorial rarity reads as common";
+    EXPECT_TRUE(inventory().chamber().empty());
+
+    inventory().killTemporaryChest();
+    EXPECT_FALSE(temporary->chest());
+}
+
+}  // namespace
+}  // namespace net
