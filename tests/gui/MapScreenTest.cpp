@@ -44,10 +44,10 @@ struct Continent {
 
 class MapScreenTest : public support::KernelFixture {
 protected:
-    MapScreenTest() {
+    explicit MapScreenTest(double width = 446, double height = 250) : stage(width, height) {
         support::installBuiltAtlases(*this, {"hud", "map", "map_1_1", "locations_1_1", "map_1_2", "locations_1_2"});
         support::startAssetService();
-        assets::Asset::atlasInterest({}, {"assets/{X}/map"});
+        assets::Asset::atlasInterest({}, {"assets/{X}/hud", "assets/{X}/map"});
         advance(0);
         person->setLevel(3);
         map->setSize(stage->stageWidth(), stage->stageHeight());
@@ -161,6 +161,27 @@ TEST_F(MapScreenTest, TappingAnOpenStageSelectsItAndTapsWaitForTheMap) {
     tapStage();
     ASSERT_EQ(selected.size(), 1U);
     EXPECT_EQ(selected.front(), &continent.stage(1));
+}
+
+/// A tablet's view, 4:3.
+class MapScreenOnTabletTest : public MapScreenTest {
+protected:
+    MapScreenOnTabletTest() : MapScreenTest(333, 250) {}
+};
+
+TEST_F(MapScreenOnTabletTest, CoversTheViewAndCentresTheMarker) {
+    Continent continent(*user, "1_2", 4);
+    continent.stage(3).setWait(600);  // A stage that waits is no place for the marker.
+    person->setLevel(4);
+    show(continent);
+    EXPECT_DOUBLE_EQ(map->viewScale(), MapScreen::MIN_SCALE);
+    ASSERT_EQ(map->locatorLocation(), &continent.stage(4));
+    const auto& marked = continent.stage(4).properties();
+    EXPECT_NEAR(map->horizontalScrollPosition(), marked.positionX * map->viewScale() - 333 / 2.0, 1);
+    auto* waiting = providerOf(continent.stage(3));
+    EXPECT_TRUE(waiting->layer(4)->visible());
+    EXPECT_NE(continent.stage(3).waitTimer(), nullptr);
+    stage.screenshot("map-1_2-4x3");
 }
 
 TEST(StageProgressBarTest, FillsItsArcSegmentBySegment) {

@@ -626,7 +626,9 @@ void LocationIconProvider::refreshFront() {
         const std::string side = user ? user->person().side().pathAbbr() : "p";
         levelBkg_->setTextureName("hud/frg/mf_label_" + side + "_xp");
         if (levelLabel_ && !levelLabel_->text().empty()) {
+            // The plate lies behind the text, as large as the text is on the map.
             levelLabel_->validate();
+            levelBkg_->setPosition(levelLabel_->x(), levelLabel_->y());
             levelBkg_->setSize(levelLabel_->width(), levelLabel_->height());
         }
     }

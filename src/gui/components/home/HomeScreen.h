@@ -1,0 +1,74 @@
+#pragma once
+
+#include "gui/components/core/LayoutGroupLocaled.h"
+#include "gui/components/core/viewRoles.h"
+#include "kernel/enums/PlayerEnums.h"
+
+namespace gui {
+
+class MapScreen;
+class PrimaryDecorator;
+class PushDecorator;
+
+/// The home screen: the map of the current continent, and over it the menu buttons, the daily bonus, the leaderboard
+/// and settings, and the way to the next continent. It raises signals and sends no messages.
+class HomeScreen final : public LayoutGroupLocaled, public IWithUser {
+public:
+    static constexpr double MENU_BUTTON_SIZE = 55;
+    static constexpr double SIDE_BUTTON_SIZE = 39;
+    static constexpr double EDGE = 5;
+
+    HomeScreen();
+    void dispose() override;
+
+    kernel::UserVO* user() const override { return user_; }
+    void setUser(kernel::UserVO* user) override;
+    void setBonusHint(bool hint);
+    void setChestsHint(bool hint);
+    void setMonstersHint(bool hint);
+    kernel::ContinentVO* continent() const { return continent_; }
+    void setContinent(kernel::ContinentVO* continent);
+    MapScreen& map() const { return *map_; }
+
+    /// The continent that the continent button leads to, or null.
+    kernel::ContinentMapVO* nextContinent() const { return nextContinent_; }
+    void updateMapButton();
+
+    bool bonusVisible() const;
+    bool chamberPulses() const;
+    bool monstersPulse() const;
+    Control& continentButton() const { return *continentButton_; }
+    /// The text that the disabled continent button explains itself with.
+    const std::string& continentCallout() const;
+    /// The menu button of that kind: "monsters", "arena", "chamber", "shop", "bonus", "leaderboard", "settings".
+    Control* menuButton(const std::string& kind) const;
+
+    Signal<> onAvatar;
+    Signal<kernel::CurrencyE> onBalance;
+    Signal<std::string> onMenu;
+    Signal<kernel::ContinentMapVO*> onSwitchContinent;
+
+protected:
+    void initialize() override;
+
+private:
+    Ref<Button> menuButtonOf(const std::string& kind, const std::string& icon, double iconOffsetY,
+                             const std::string& highlightId = {});
+    void updateHighlight();
+
+    Ref<kernel::UserVO> user_;
+    Ref<kernel::ContinentVO> continent_;
+    Ref<kernel::ContinentMapVO> nextContinent_;
+    bool bonusHint_ = false;
+    bool chestsHint_ = false;
+    bool monstersHint_ = false;
+    Ref<MapScreen> map_;
+    std::map<std::string, Ref<Control>> buttons_;
+    Ref<PrimaryDecorator> monstersDecorator_, chamberDecorator_, bonusDecorator_;
+    Ref<Button> continentButton_;
+    Ref<PushDecorator> continentDecorator_;
+    Ref<LayoutGroup> lockBadge_;
+    Ref<Label> lockLevel_;
+};
+
+}  // namespace gui
