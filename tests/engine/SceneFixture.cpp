@@ -130,10 +130,11 @@ void SceneFixture::enterFight(const std::string& stage, const std::string& playe
         teamOf(playerSku, kernel::ElementE::FIRE, kernel::OwnershipE::USER, "player_0", kernel::UserSideE::PRIME);
     combat->opponentTeam = teamOf(opponentSku, kernel::ElementE::WATER, kernel::OwnershipE::FREE, "player_1",
                                   kernel::UserSideE::EVOLUTION);
+    const int starts = shell->count(K::COMBAT_START);
     shell->sendKernel(K::INIT_COMBAT);
     shell->sendKernel(K::RESPONSE_COMBAT_DATA, combat.get());
     shell->sendKernel(K::RESPONSE_COMBAT_DATA, combat.get());
-    EXPECT_TRUE(runUntil([this] { return shell->count(K::COMBAT_START) > 0; }));
+    EXPECT_TRUE(runUntil([this, starts] { return shell->count(K::COMBAT_START) > starts; }));
 }
 
 void SceneFixture::exitFight() {

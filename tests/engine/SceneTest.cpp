@@ -1,6 +1,10 @@
 #include "SceneFixture.h"
+#include "engine/EngineModule.h"
+#include "engine/EngineNotifications.h"
 #include "engine/model/scene/Scene3DProxy.h"
 #include "kernel/messages/KernelNotifications.h"
+#include "kernel/vo/combat/CombatDataVO.h"
+#include "kernel/vo/combat/CombatResultVO.h"
 #include "platform/gpu/Bitmap.h"
 #include "platform/scene3d/graph/Mesh.h"
 #include "support/display.h"
@@ -25,6 +29,52 @@ TEST_F(Scene, TheArenaAndBothMonstersStandReadyAfterTheCameraEntrance) {
 
     const gpu::Bitmap picture = draw();
     support::saveScreenshot(picture, "scene-arena-with-monsters");
+    EXPECT_GT(detailOf(picture), 0.5);
+}
+
+TEST_F(Scene, ARematchPlacesTheMonstersAgainOnTheSameArenaAndStartsTheFight) {
+    enterFight();
+    shell->sendKernel(K::COMBAT_VISIBLE);
+    advance(1100);
+    scene3d::Group* arena = module->proxy<Scene3DProxy>().currentArena();
+    shell->sendKernel(K::COMBAT_OVER, std::string("userDefeated"));
+    shell->sendKernel(K::RESPONSE_COMBAT_RESULT, make<kernel::CombatResultVO>().get());
+    advance(2000);
+    support::saveScreenshot(draw(), "scene-lost-fight");
+
+    shell->sendKernel(K::REPLAY_COMBAT_POST);
+    EXPECT_EQ(shell->count(K::REQUEST_COMBAT_DATA), 1);
+    combat->playerTeam->teamValidated = false;
+    shell->sendKernel(K::RESPONSE_COMBAT_DATA, combat.get());
+    EXPECT_TRUE(runUntil([this] { return shell->count(K::COMBAT_START) == 2; }));
+    EXPECT_EQ(module->proxy<Scene3DProxy>().currentArena(), arena);
+    EXPECT_NE(module->proxy<Scene3DProxy>().getMonsterMeshFor("player_1"), nullptr);
+
+    exitFight();
+    EXPECT_NO_THROW(enterFight("1_1_2", "Sproutle", "Sproutle"));
+    EXPECT_EQ(shell->count(K::COMBAT_START), 3);
+}
+
+TEST_F(Scene, LeavingWhileARematchLoadsLeavesTheNextFightFreeToStart) {
+    enterFight();
+    shell->sendKernel(K::COMBAT_OVER, std::string("surrender"));
+    shell->sendKernel(K::REPLAY_COMBAT_POST);
+    exitFight();
+    EXPECT_FALSE(module->isMapped(EngineNotifications::ENGINE_SCREEN_READY));
+    EXPECT_NO_THROW(enterFight());
+}
+
+TEST_F(Scene, AWonFightEndsWithTheVictoryShot) {
+    enterFight("1_1_1", "Sproutle", "Sproutle");
+    shell->sendKernel(K::COMBAT_VISIBLE);
+    advance(1100);
+    auto result = make<kernel::CombatResultVO>();
+    result->won = true;
+    shell->sendKernel(K::COMBAT_OVER, std::string("opponentDefeated"));
+    shell->sendKernel(K::RESPONSE_COMBAT_RESULT, result.get());
+    advance(1600);
+    const gpu::Bitmap picture = draw();
+    support::saveScreenshot(picture, "scene-won-fight");
     EXPECT_GT(detailOf(picture), 0.5);
 }
 
