@@ -3,6 +3,10 @@
 #include "kernel/vo/fwd.h"
 #include "net/model/services/BaseServicesProxy.h"
 
+namespace runtime {
+class Json;
+}
+
 namespace net {
 
 /// What a transfer of the combat log is for.
@@ -39,8 +43,20 @@ public:
     Ref<kernel::ChamberSlotVO> lastChest;
 
 private:
+    struct Transfer;
+
     void onRemove() override;
-    void onLogAnswered(const domain::Reply& reply, const CombatTransfer& transfer);
+    void onLogAnswered(const domain::Reply& reply, Transfer& transfer);
+    /// Before the backpack is applied: what the result compares with, and the fought location as it was.
+    void prepareResult(const domain::CombatLogResponse& response, Transfer& transfer);
+    kernel::CombatLocationVO* foughtLocation(const domain::CombatResult& verdict) const;
+    static std::string resultName(const domain::CombatResult& verdict, bool surrender);
+    void noteProgress(const domain::CombatResult& verdict, kernel::CombatResultVO& result,
+                      runtime::Json& analytics) const;
+    void commitAnalytics(const domain::CombatLogResponse& response, const kernel::CombatResultVO& result,
+                         runtime::Json& analytics) const;
+    void addGains(const domain::CombatLogResponse& response, const Transfer& transfer);
+    void conclude(kernel::CombatResultVO& result, bool expected);
 };
 
 }  // namespace net
