@@ -74,9 +74,8 @@ void CombatServicesProxy::transferCombatLog(const domain::CombatLogRequest& requ
     kernel::PvpConfigVO* pvp = order.isPvp ? proxy<PvpConfigLoaderProxy>().pvp() : nullptr;
     transfer->result = make<kernel::CombatResultVO>(Ref(pvp));
     lastChest = nullptr;
-    combat->transferCombatLog(request, bind(this, [this, transfer](const domain::Reply& reply) {
-                                  onLogAnswered(reply, *transfer);
-                              }));
+    combat->transferCombatLog(
+        request, bind(this, [this, transfer](const domain::Reply& reply) { onLogAnswered(reply, *transfer); }));
 }
 
 void CombatServicesProxy::onLogAnswered(const domain::Reply& reply, Transfer& transfer) {
@@ -117,22 +116,21 @@ void CombatServicesProxy::onLogAnswered(const domain::Reply& reply, Transfer& tr
     if (result.timer && result.location) result.location->setWait(result.timer->count());
 
     switch (verdict.type()) {
-    case CombatResult::OVER_VICTORY:
-        result.won = true;
-        result.key = kernel::CombatResultVO::WON;
-        addGains(*response, transfer);
-        conclude(result, order.expectResult);
-        break;
-    case CombatResult::INVALID:
-        kernel::Logger::instance().log(kernel::LogLevelE::ERROR, this, "invalid combat");
-        [[fallthrough]];
-    case CombatResult::OVER_DEFEAT:
-        result.won = false;
-        result.key = order.surrender ? kernel::CombatResultVO::SURRENDERED : kernel::CombatResultVO::LOST;
-        conclude(result, order.expectResult);
-        break;
-    default:
-        break;
+        case CombatResult::OVER_VICTORY:
+            result.won = true;
+            result.key = kernel::CombatResultVO::WON;
+            addGains(*response, transfer);
+            conclude(result, order.expectResult);
+            break;
+        case CombatResult::INVALID:
+            kernel::Logger::instance().log(kernel::LogLevelE::ERROR, this, "invalid combat");
+            [[fallthrough]];
+        case CombatResult::OVER_DEFEAT:
+            result.won = false;
+            result.key = order.surrender ? kernel::CombatResultVO::SURRENDERED : kernel::CombatResultVO::LOST;
+            conclude(result, order.expectResult);
+            break;
+        default: break;
     }
     sendKernel(KernelNotifications::CHECK_TUTORIAL_STATES_CHANGED, kernel::TutorialStateTypeE::COMBAT);
 }
@@ -177,12 +175,9 @@ kernel::CombatLocationVO* CombatServicesProxy::foughtLocation(const CombatResult
 
 std::string CombatServicesProxy::resultName(const CombatResult& verdict, bool surrender) {
     switch (verdict.type()) {
-    case CombatResult::OVER_VICTORY:
-        return "won";
-    case CombatResult::OVER_DEFEAT:
-        return surrender ? "surrender" : "lost";
-    default:
-        return "invalid";
+        case CombatResult::OVER_VICTORY: return "won";
+        case CombatResult::OVER_DEFEAT: return surrender ? "surrender" : "lost";
+        default: return "invalid";
     }
 }
 
@@ -268,21 +263,22 @@ void CombatServicesProxy::enterPvp(const std::string& source,
                                    const Callback<const domain::PvpEnterResponse&>& onComplete) {
     auto* combat = service<domain::CombatService>();
     if (!combat) return;
-    combat->pvpEnter(noOpRequest(), bind(this, [this, source, onComplete](const domain::Reply& reply) {
-                         if (const auto* entered = examineResult<domain::PvpEnterResponse>(reply, Receipt::from(source)))
-                             onComplete(*entered);
-                     }));
+    combat->pvpEnter(
+        noOpRequest(), bind(this, [this, source, onComplete](const domain::Reply& reply) {
+            if (const auto* entered = examineResult<domain::PvpEnterResponse>(reply, Receipt::from(source)))
+                onComplete(*entered);
+        }));
 }
 
 void CombatServicesProxy::pvpOpponent(const std::string& id, const std::string& source,
                                       const domain::ResponseHandler& onComplete) {
     auto* combat = service<domain::CombatService>();
     if (!combat) return;
-    combat->pvpOpponent(idRequest(id), bind(this, [this, source, onComplete](const domain::Reply& reply) {
-                            if (examineResult<domain::PvpOpponentResponse>(reply, Receipt::from(source)) ||
-                                handedBack(reply))
-                                onComplete(reply);
-                        }));
+    combat->pvpOpponent(
+        idRequest(id), bind(this, [this, source, onComplete](const domain::Reply& reply) {
+            if (examineResult<domain::PvpOpponentResponse>(reply, Receipt::from(source)) || handedBack(reply))
+                onComplete(reply);
+        }));
 }
 
 void CombatServicesProxy::onRemove() {
