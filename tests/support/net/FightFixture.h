@@ -1,0 +1,57 @@
+#pragma once
+
+#include "devserver/Game.h"
+#include "support/kernel/KernelFixture.h"
+#include "support/kernel/MessageRecorder.h"
+#include "support/net/FightStage.h"
+#include "support/server/TestServer.h"
+
+namespace net {
+class NetModule;
+}
+
+namespace impact {
+class ImpactModule;
+}
+
+namespace support {
+
+/// Fights of the real net and impact modules against the dev server, with the built content in the package and a
+/// `FightStage` in place of the shell, the engine and the screens.
+///
+///     startAs(players::afterTutorial);
+///     enter("s_1_1_2");
+///     ASSERT_TRUE(fightToTheEnd());
+class FightFixture : public KernelFixture {
+protected:
+    FightFixture();
+    ~FightFixture() override;
+
+    /// Prepares the player on the server, then starts the two modules until the player's state is there.
+    void startAs(const devserver::Game::Setup& player);
+    /// Chooses the location, as the grouping screen does, and goes into the fight. `kindId` is as in "s_1_1_2".
+    void enter(const std::string& kindId, bool asTutorial = false);
+    /// Fights the same location again, as the combat-over screen's button does.
+    void fightAgain(const std::string& kindId);
+    /// Runs until the fight is over and the server has judged it.
+    [[nodiscard]] bool fightToTheEnd();
+
+    template <class P>
+    P& netProxy() const {
+        return messagesOfNet().template proxy<P>();
+    }
+
+    kernel::CombatDataVO& fight() const { return *stage->fight(); }
+
+    TestServer server{*this};
+    Ref<MessageRecorder> messages = make<MessageRecorder>();
+    Ref<net::NetModule> net;
+    Ref<impact::ImpactModule> impact;
+    Ref<FightStage> stage;
+
+private:
+    const mvc::Module& messagesOfNet() const;
+    kernel::CombatLocationVO& location(const std::string& kindId) const;
+};
+
+}  // namespace support
