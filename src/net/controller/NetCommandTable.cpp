@@ -1,6 +1,7 @@
 #include "net/controller/NetCommandTable.h"
 
 #include "net/controller/bootstrap/BootstrapCommands.h"
+#include "net/controller/combat/combatCommands.h"
 #include "net/controller/log/LogCommands.h"
 #include "net/controller/startup/StartupCommands.h"
 #include "net/controller/user/LeaderboardCommands.h"
@@ -13,6 +14,7 @@ void mapNetCommands(const mvc::Actor& module) {
     mapStartupCommands(module);
     mapBootstrapCommands(module);
     mapLogCommands(module);
+    mapCombatCommands(module);
     mapLeaderboardCommands(module);
     mapWorldCommands(module);
 }

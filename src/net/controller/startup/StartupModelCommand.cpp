@@ -1,6 +1,7 @@
 #include "net/controller/startup/StartupModelCommand.h"
 
 #include "kernel/vo/common/StartupVO.h"
+#include "net/model/combat/RoundProxy.h"
 #include "net/model/config/FunctionalItemConfigLoaderProxy.h"
 #include "net/model/config/MonsterConfigLoaderProxy.h"
 #include "net/model/config/PvpConfigLoaderProxy.h"
@@ -45,6 +46,7 @@ void StartupModelCommand::execute(kernel::StartupVO* startup) {
     mapProxy<InventoryProxy>();
     mapProxy<ShopProxy>();
     mapProxy<MonsterProxy>();
+    mapProxy<RoundProxy>();
     mapProxy<WorldProxy>();
     mapProxy<AchievementsProxy>();
     mapProxy<TutorialProxy>();
