@@ -2,7 +2,7 @@
 
 import math
 
-from style import ELEMENTS, at, badge, circle, hex_of, rect, stroke
+from style import ELEMENTS, RARITY_COLOURS, at, badge, circle, dark, hex_of, icon, light, rect, shaded, stroke, symbol
 
 CYCLE = ["fire", "earth", "air", "water"]  # Each beats the next; neutral stands in the middle.
 
@@ -39,9 +39,70 @@ def elements_cycle(size):
     return ring + arrows + orbs + centre
 
 
+SIDES = {"p": "blue", "e": "purple"}
+BAR_FILLS = {"bar_green_level": "green", "bar_yellow_level": "yellow", "bar_red_level": "red",
+             "bar_monster_level": "cyan", "bar_monster_level_locked": "grey", "mf_prog_energy": "green"}
+
+
+def trough(width, height):
+    return rect(0.5, 0.5, width - 1, height - 1, height / 2 - 0.5, hex_of("night"), stroke(width=0.8))
+
+
+def liquid(width, height, colour):
+    return (rect(0.5, 0.5, width - 1, height - 1, height / 2 - 0.5, shaded(colour))
+            + rect(1.5, 1, width - 3, (height - 2) * 0.4, (height - 2) * 0.2, "#fff", 'opacity="0.25"'))
+
+
+def bars(out):
+    out.sprite("hud/bars/bar_monster_level_background", 16, 10, trough(16, 10), insets=(5, 0, 5, 0))
+    out.sprite("hud/bars/mf_prog_energy_back", 16, 8, trough(16, 8), insets=(4, 0, 4, 0))
+    for name, colour in BAR_FILLS.items():
+        out.sprite(f"hud/bars/{name}", 12, 8, liquid(12, 8, colour), insets=(4, 0, 4, 0))
+    for side, colour in SIDES.items():
+        out.sprite(f"hud/bars/progress_{side}_xp_bar", 24, 14, trough(24, 14), insets=(7, 0, 7, 0))
+        out.sprite(f"hud/bars/progress_{side}_xp_bar_load", 12, 7, liquid(12, 7, colour), insets=(3, 0, 3, 0))
+    out.sprite("hud/bars/progress_reflection_bar", 12, 5, rect(0, 0, 12, 5, 2.5, "#fff", 'opacity="0.18"'),
+               insets=(3, 0, 3, 0))
+    for name, colour in (("progress_gold_bar", "gold"), ("progress_quorbite_bar", "yellow")):
+        plate = (rect(0.5, 0.5, 23, 15, 7.5, hex_of("night"), stroke(width=0.8))
+                 + rect(1.5, 1.5, 21, 13, 6.5, extra=stroke(colour, 0.7, 0.8)))
+        out.sprite(f"hud/bars/{name}", 24, 16, plate, insets=(8, 0, 8, 0))
+
+
+def person_pieces(out):
+    for side, colour in SIDES.items():
+        tag = (rect(0.5, 1, 23, 14, 4, shaded(dark(colour, 0.15)), stroke())
+               + rect(1.5, 2, 21, 5, 2.5, "#fff", 'opacity="0.15"'))
+        out.sprite(f"hud/frg/mf_label_{side}_xp", 24, 16, tag, insets=(6, 0, 6, 0))
+        out.sprite(f"hud/icons/icon_{side}_xp", 14, 14, badge(14, colour, "star"))
+        out.sprite(f"hud/frg/circle_{side}", 24, 24, circle(12, 12, 11.3, shaded(colour, "-orb"), stroke()))
+    out.sprite("hud/frg/effect_circle", 22, 22, circle(11, 11, 10.2, extra=stroke("cyan", 1.2, 0.9)))
+    glint = ('<linearGradient id="glint" x1="0" x2="1"><stop offset="0" stop-color="#fff" stop-opacity="0"/>'
+             '<stop offset="1" stop-color="#fff" stop-opacity="0.85"/></linearGradient>')
+    out.sprite("hud/frg/effect_circle_mask", 20, 8, glint + rect(0, 0, 20, 8, 4, "url(#glint)"))
+    face = circle(12, 12, 11, hex_of("navy")) + symbol("person", 12, 13, 20, "white")
+    out.sprite("hud/frg/0", 24, 24, face)
+    for avatar, colour in enumerate(["cyan", "green", "yellow", "pink", "orange"], start=1):
+        out.sprite(f"hud/frg/{avatar}", 24, 24, circle(12, 12, 11, dark(colour, 0.5)) + symbol("person", 12, 13, 20, light(colour)))
+
+
+def rarity_frames(out):
+    corners = {1: "M1 13V5Q1 1 5 1H13", 2: "M1 1H9Q13 1 13 5V13", 3: "M1 1V9Q1 13 5 13H13", 4: "M1 13H9Q13 13 13 9V1"}
+    for code, colour in RARITY_COLOURS.items():
+        colour = light(colour, 0.2) if code == "blk" else colour
+        for number, path in corners.items():
+            piece = f'<path d="{path}" fill="none" {stroke(colour, 2.2)} stroke-linecap="round"/>'
+            out.sprite(f"hud/frg/frame_{code}_{number}", 14, 14, piece, insets=6,
+                       grey=f"hud/frg_grey/frame_{code}_{number}")
+
+
 def build(out):
+    bars(out)
+    person_pieces(out)
+    rarity_frames(out)
+    out.sprite("hud/icons/icon_plus", 12, 12, icon("plus", 12))
     out.sprite("hud/icons/icon_gold", 14, 14, badge(14, "gold", "gem"))
-    out.sprite("hud/icons/icon_coins", 14, 14, badge(14, "yellow", "coin"))
+    out.sprite("hud/icons/icon_quorbite", 14, 14, badge(14, "yellow", "coin"))
     out.sprite("hud/icons/icon_pvp", 14, 14, badge(14, "red", "sword"))
     out.sprite("hud/frg/upgrade_reflection", 10, 16, reflection())
     out.sprite("hud/frg/elements_cycle_big", 100, 100, elements_cycle(100))

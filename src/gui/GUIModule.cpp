@@ -1,6 +1,7 @@
 #include "gui/GUIModule.h"
 
 #include "gui/components/core/DisplayLayers.h"
+#include "gui/components/rewards/RewardAnimator.h"
 #include "gui/controller/startup/StartupCommands.h"
 #include "gui/model/ValueProxy.h"
 #include "gui/view/core/LayerMediators.h"
@@ -22,6 +23,8 @@ void GUIModule::onInit() {
 
     auto* layers = dynamic_cast<DisplayLayers*>(startup_->shell.get());
     if (!layers) throw std::logic_error("The GUI module needs the display layers as the shell.");
+    // The kernel's holder keeps it for the whole run.
+    make<RewardAnimator>(layers->interactionLayer());
     mediate<ScreenMediator>(layers->screenLayer());
     mediate<InteractionMediator>(layers->interactionLayer());
     mediate<TutorialScreenMediator>(layers->tutorialLayer());

@@ -1,0 +1,132 @@
+#include "gui/components/rewards/RewardAnimation.h"
+
+#include "assets/Asset.h"
+#include "assets/AtlasImage.h"
+#include "kernel/sound/SoundManager.h"
+#include "platform/tween/Tween.h"
+
+namespace gui {
+
+using kernel::AnimatedRewardE;
+
+namespace {
+
+constexpr double COUNT_POP_SECONDS = 0.2;
+constexpr double COUNT_RISE = 30;
+
+Point centreOf(const Rect& box) {
+    return {box.x + box.width / 2, box.y + box.height / 2};
+}
+
+bool hasPicture(AnimatedRewardE kind) {
+    const int value = kind.value();
+    return value <= AnimatedRewardE::TRAINING_POINTS || value >= AnimatedRewardE::USER_PROGRESS;
+}
+
+bool showsCount(AnimatedRewardE kind) {
+    return kind.value() < AnimatedRewardE::FUNCTIONAL_ITEM;
+}
+
+}  // namespace
+
+RewardAnimation::RewardAnimation(display::Container& layer, Flight flight)
+    : LayoutGroup(NoLayout{}), layer_(layer), flight_(std::move(flight)) {
+    setTouchable(false);
+    setIncludeInLayout(false);
+}
+
+void RewardAnimation::dispose() {
+    for (const auto& child : children()) tween::killTweensOf(*child);
+    tween::killTweensOf(*this);
+    if (!std::exchange(completed_, true)) {
+        for (const auto& participant : flight_.participants) participant->completeRewardAnimation(force_);
+    }
+    flight_.participants.clear();
+    onComplete = nullptr;
+    LayoutGroup::dispose();
+}
+
+void RewardAnimation::destructor(bool force) {
+    force_ = force;
+    removeFromParent(true);
+    if (!isDisposed()) dispose();
+}
+
+std::string RewardAnimation::soundWord() const {
+    switch (flight_.kind.value()) {
+        case AnimatedRewardE::PREMIUM: return "currency_premium";
+        case AnimatedRewardE::FREE: return "currency_free";
+        case AnimatedRewardE::PVP_CREDITS: return "currency_pvp";
+        case AnimatedRewardE::TRAINING_POINTS: return "trainingBook";
+        case AnimatedRewardE::USER_PROGRESS: return "xp";
+        case AnimatedRewardE::FUNCTIONAL_ITEM: return "functionalItem";
+        case AnimatedRewardE::MONSTER: return "monster";
+        case AnimatedRewardE::CHEST: return "chest";
+        default: return {};
+    }
+}
+
+void RewardAnimation::play() {
+    for (const auto& participant : std::vector(flight_.participants)) {
+        participant->startRewardAnimation(flight_.delta);
+    }
+    auto* layer = layer_.get();
+    if (!layer) return;
+    layer->addChild(*this);
+    if (showsCount(flight_.kind)) addCount();
+    if (hasPicture(flight_.kind) && flight_.presentation) addImages();
+    validate();
+    if (const std::string word = soundWord(); !word.empty()) {
+        kernel::SoundManager::instance().playFX(
+            std::string("resource_") + (flight_.delta > 0 ? "gained_" : "invested_") + word,
+            kernel::SoundManager::GUI_GROUP);
+    }
+    setAlpha(0);
+    tween::to(*this, ALPHA_DURATION, {tween::alpha(1)}, {.ease = tween::easeOut(tween::Curve::Quart)});
+    tween::to(*this, ALPHA_DURATION, {tween::alpha(0)},
+              {.delay = DURATION - ALPHA_DURATION,
+               .ease = tween::easeIn(tween::Curve::Quart),
+               .onComplete = bind(this, [this] {
+                   if (onComplete) onComplete(*this);
+               })});
+}
+
+void RewardAnimation::addCount() {
+    const int delta = flight_.delta;
+    auto label = add<Label>("extraLarge_bold", (delta > 0 ? "+" : "") + std::to_string(delta));
+    label->validate();
+    const Point origin = centreOf(flight_.target);
+    label->alignPivot();
+    label->setPosition(origin.x, origin.y);
+    label->setScale(0);
+    tween::to(*label, COUNT_POP_SECONDS, {tween::scale(1)}, {.ease = tween::easeOut(tween::Curve::Back)});
+    tween::to(*label, DURATION - COUNT_POP_SECONDS, {tween::y(origin.y + (delta > 0 ? -COUNT_RISE : COUNT_RISE))},
+              {.delay = ALPHA_DURATION, .ease = tween::easeIn(tween::Curve::Back)});
+}
+
+void RewardAnimation::addImages() {
+    const auto& presentation = *flight_.presentation;
+    const std::string texture = presentation.atlasName() + "/" + presentation.textureName();
+    const auto* scalable = dynamic_cast<const kernel::IScalableTextureAtlasPresentation*>(&presentation);
+    const int count = std::min(MAX_IMAGES, std::abs(flight_.delta));
+    // A gain flies from the source into the target's left end; a loss goes the other way.
+    Point from = centreOf(flight_.source);
+    Point to{flight_.target.x, centreOf(flight_.target).y};
+    if (flight_.delta < 0) std::swap(from, to);
+    const double seconds = count == 1 ? DURATION : DURATION / 2;
+    const double stagger = count == 1 ? 0 : (DURATION / 2) / (count - 1);
+    for (int index = 0; index < count; ++index) {
+        const auto image = assets::Asset::getImage(texture);
+        if (scalable) image->setScale(scalable->scale());
+        image->alignPivot();
+        image->setPosition(from.x, from.y);
+        image->setAlpha(0);
+        addChild(*image);
+        const double delay = index * stagger;
+        tween::to(*image, ALPHA_DURATION, {tween::alpha(1)}, {.delay = delay});
+        tween::to(*image, seconds, {tween::x(to.x), tween::y(to.y)},
+                  {.delay = delay, .ease = tween::easeInOut(tween::Curve::Quad)});
+    }
+}
+
+}  // namespace gui

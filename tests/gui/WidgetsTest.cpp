@@ -1,0 +1,211 @@
+#include "gui/GUINotifications.h"
+#include "gui/components/common/BalanceComponent.h"
+#include "gui/components/common/LevelComponent.h"
+#include "gui/components/common/LevelXpComponent.h"
+#include "gui/components/common/ProgressBarComponent.h"
+#include "gui/components/common/RewardCounter.h"
+#include "gui/components/core/Screen.h"
+#include "gui/components/rewards/RewardAnimator.h"
+#include "kernel/vo/user/UserVO.h"
+#include "platform/display/Quad.h"
+#include "platform/runtime/Xml.h"
+#include "support/display.h"
+#include "support/gui/GuiFixture.h"
+
+namespace gui {
+namespace {
+
+using kernel::AnimatedRewardE;
+using kernel::CurrencyE;
+
+constexpr auto LEVELS = R"(<userlevel><level value="1" xp="100"/><level value="2" xp="200"/>
+    <level value="3" xp="300"/><level value="4" xp="400" max="1"/></userlevel>)";
+
+class PlainScreen final : public Screen {
+public:
+    BalanceComponent& freeBalance() const { return *free_; }
+    BalanceComponent& premiumBalance() const { return *premium_; }
+    LevelXpComponent& experience() const { return *xp_; }
+};
+
+class WidgetsTest : public support::GuiFixture {
+protected:
+    WidgetsTest() {
+        user->person().setLevel(1);
+        user->person().setXp(40);
+        user->person().setSide(kernel::UserSideE::PRIME);
+        user->getBalance(CurrencyE::FREE).setAmount(100);
+        user->getBalance(CurrencyE::PREMIUM).setAmount(12);
+    }
+
+    Ref<PlainScreen> showScreen() {
+        auto screen = make<PlainScreen>();
+        layers->interactionLayer().place(*screen, controls::fill());
+        screen->setUser(user);
+        settle();
+        return screen;
+    }
+
+    /// A spot at the bottom of the stage from which rewards come.
+    Ref<display::Quad> addSource() {
+        auto source = make<display::Quad>(20, 20, 0x00FF00);
+        source->setPosition(200, 200);
+        layers->interactionLayer().addChild(*source);
+        animator->registerSource(*source);
+        return source;
+    }
+
+    Ref<RewardAnimator> animator = make<RewardAnimator>(layers->interactionLayer());
+    Ref<kernel::UserVO> user =
+        make<kernel::UserVO>(*make<kernel::PersonVO>("1", "Ada", runtime::Xml::parse(LEVELS), true));
+    Ref<kernel::TextureAtlasPresentation> coins = make<kernel::TextureAtlasPresentation>("icon_quorbite", "hud/icons");
+};
+
+TEST_F(WidgetsTest, TheHeaderShowsTheUserAndLeadsBackAndToTheShop) {
+    const auto screen = showScreen();
+    int backs = 0;
+    std::vector<CurrencyE> shops;
+    screen->onBack.add(unowned([&] { ++backs; }));
+    screen->onBalance.add(unowned([&](CurrencyE currency) { shops.push_back(currency); }));
+    screenshot("screen-header");
+
+    const BalanceComponent& premium = screen->premiumBalance();
+    EXPECT_EQ(premium.shownText(), "12");
+    EXPECT_EQ(screen->freeBalance().shownText(), "100");
+    support::tap(premium.localToGlobal({premium.width() - 5, premium.height() / 2}));
+    pressBackKey();
+    EXPECT_EQ(shops, std::vector<CurrencyE>{CurrencyE::PREMIUM});
+    EXPECT_EQ(backs, 1);
+}
+
+TEST_F(WidgetsTest, CoinsFlyFromTheirSourceIntoTheBalanceWhichCountsUp) {
+    const auto screen = showScreen();
+    screen->registerRewardAnimationParticipants();
+    const auto source = addSource();
+    const BalanceComponent& free = screen->freeBalance();
+
+    animator->animate(AnimatedRewardE::FREE, 50, coins);
+    user->getBalance(CurrencyE::FREE).setAmount(150);
+    EXPECT_EQ(free.shownText(), "100") << "the balance waits for the coins";
+    advance(RewardAnimator::BATCH_DELAY_MS + 400);
+    EXPECT_EQ(animator->scheduled(), 1);
+    const int counted = std::stoi(free.shownText());
+    EXPECT_GT(counted, 100);
+    EXPECT_LT(counted, 150);
+    screenshot("reward-flight");
+
+    advance(1000);
+    EXPECT_EQ(animator->scheduled(), 0);
+    EXPECT_EQ(free.shownText(), "150");
+}
+
+TEST_F(WidgetsTest, HidingTheScreenAbortsRewardsAndShowsTheRealAmounts) {
+    const auto screen = showScreen();
+    screen->registerRewardAnimationParticipants();
+    const auto source = addSource();
+    animator->animate(AnimatedRewardE::PREMIUM, 8, coins);
+    user->getBalance(CurrencyE::PREMIUM).setAmount(20);
+    animator->animate(AnimatedRewardE::USER_PROGRESS, 0, coins);
+    advance(RewardAnimator::BATCH_DELAY_MS + 300);
+
+    animator->abort();
+    EXPECT_EQ(animator->scheduled(), 0);
+    EXPECT_EQ(screen->premiumBalance().shownText(), "20");
+    EXPECT_EQ(layers->interactionLayer().numChildren(), 2) << "only the screen and the source stay";
+}
+
+TEST_F(WidgetsTest, ARewardWithoutAnyTargetOnTheStageEndsAtOnce) {
+    const auto screen = showScreen();
+    const auto source = addSource();
+    user->getBalance(CurrencyE::FREE).setAmount(130);
+    animator->animate(AnimatedRewardE::FREE, 30, coins);
+    advance(RewardAnimator::BATCH_DELAY_MS);
+    EXPECT_EQ(animator->scheduled(), 0);
+    EXPECT_EQ(screen->freeBalance().shownText(), "130");
+}
+
+TEST_F(WidgetsTest, ExperienceFillsLevelByLevelAndTheHighlightStopsAtTheEnd) {
+    const auto screen = showScreen();
+    screen->registerRewardAnimationParticipants();
+    const auto source = addSource();
+    LevelXpComponent& experience = screen->experience();
+    user->person().setLevel(3);
+    user->person().setXp(150);
+    animator->animate(AnimatedRewardE::USER_PROGRESS, 460, coins);
+    advance(RewardAnimator::BATCH_DELAY_MS + 500 + 50);
+    EXPECT_TRUE(experience.picture()->isRotating());
+    EXPECT_EQ(experience.level()->level(), 1);
+
+    advance(1100);
+    EXPECT_EQ(experience.level()->level(), 2) << "the first level's bar took a little under a second";
+    screenshot("experience-fill");
+    advance(3000);
+    EXPECT_EQ(experience.level()->level(), 3);
+    EXPECT_EQ(experience.bar()->current(), 150);
+    EXPECT_FALSE(experience.picture()->isRotating());
+}
+
+TEST_F(WidgetsTest, ACompletionWithoutAFillShowsTheStateThatChangedMeanwhile) {
+    const auto screen = showScreen();
+    LevelXpComponent& experience = screen->experience();
+    experience.initRewardAnimation(AnimatedRewardE::USER_PROGRESS);
+    user->person().setLevel(2);
+    user->person().setXp(10);
+    advance(200);
+    EXPECT_EQ(experience.level()->level(), 1) << "frozen";
+
+    experience.completeRewardAnimation(true);
+    EXPECT_FALSE(experience.picture()->isRotating());
+    EXPECT_EQ(experience.level()->level(), 2);
+    EXPECT_EQ(experience.bar()->current(), 10);
+}
+
+TEST_F(WidgetsTest, ProgressBarTexts) {
+    struct Case {
+        double current;
+        double max;
+        const char* pre;
+        const char* post;
+        bool displayMax;
+        const char* text;
+        double fill;
+    };
+    const double none = numbers::NOT_SET;
+    for (const auto& [current, max, pre, post, displayMax, text, fill] : {
+             Case{7, none, "", "", true, "7", 0},
+             Case{7, none, "A", "", true, "A 7", 0},
+             Case{999, 1000, "", "", true, "999/1000", 0.99},
+             Case{5, 0, "", "", true, "5/0", 0},
+             Case{30, 20, "", "", true, "30/20", 1},
+             Case{45, 100, "", "%", false, "45%", 0.45},
+             Case{45, 100, "", "%", true, "45/100 %", 0.45},
+             Case{12345, 20000, "", "", true, "12.3k/20.0k", 0.61},
+             Case{12345, 20000, "", "", false, "12345", 0.61},
+             Case{1500000, none, "", "", true, "1.5M", 0},
+         }) {
+        auto bar = make<ProgressBarComponent>(false, displayMax);
+        bar->setCurrent(current);
+        bar->setMax(max);
+        bar->setPreText(pre);
+        bar->setPostText(post);
+        EXPECT_EQ(bar->labelText(), text);
+        EXPECT_DOUBLE_EQ(bar->fill(), fill) << text;
+    }
+}
+
+TEST_F(WidgetsTest, ACounterEndsOnTheCountedAmount) {
+    auto counter = layers->interactionLayer().add<RewardCounter>(controls::LayoutData{}, "bold");
+    counter->setText("{0}/{0}");
+    counter->setAmount(3);
+    counter->validate();
+    EXPECT_EQ(counter->shownText(), "3/3");
+    counter->initRewardAnimation(AnimatedRewardE::MONSTER_LUCK);
+    counter->startRewardAnimation(4);
+    advance(1100);
+    counter->completeRewardAnimation(false);
+    counter->validate();
+    EXPECT_EQ(counter->shownText(), "7/7");
+}
+
+}  // namespace
+}  // namespace gui
