@@ -88,8 +88,9 @@ TEST_F(CombatCamera, AShakeDecaysWithinTwelveSteps) {
     for (int axis = 0; axis < 3; ++axis) EXPECT_LT(std::abs(offset[axis]), 0.0108);
 }
 
-TEST(ArcBall, SmoothingMovesFiveSixthsOfTheWayInASecondAndClampingBoundsTheTargets) {
-    AdjustableArcBallController orbit({0, 1, 0});
+TEST_F(CombatCamera, TheOrbitMovesFiveSixthsOfTheWayInASecondAndClampingBoundsItsTargets) {
+    const auto controller = make<AdjustableArcBallController>(scene3d::Vec3{0, 1, 0});
+    AdjustableArcBallController& orbit = *controller;
     orbit.inertia = 0.1;
     orbit.interpolationSpeed = 0.5;
     orbit.setDistance(9);
