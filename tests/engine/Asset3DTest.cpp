@@ -1,0 +1,180 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "assets/MobileAssetProvider.h"
+#include "engine/utils/Asset3D.h"
+#include "engine/utils/Asset3DManager.h"
+#include "engine/utils/LRUCache.h"
+#include "engine/utils/Scene3DUtils.h"
+#include "engine/utils/TextureAtlas3D.h"
+#include "platform/gpu/Surface.h"
+#include "platform/scene3d/animation/AnimationController.h"
+#include "platform/scene3d/geometry/Geometry.h"
+#include "platform/scene3d/geometry/primitives.h"
+#include "platform/scene3d/graph/Mesh.h"
+#include "platform/scene3d/material/Material.h"
+#include "support/folders.h"
+#include "support/kernel/KernelFixture.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+std::string builtFile(const std::string& path) {
+    std::ifstream file(std::filesystem::path(support::buildFolder()) / "content" / "all" / "data" / path,
+                       std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+class Assets3D : public support::KernelFixture {
+protected:
+    static Asset3DManager& setUp() {
+        Asset3D::setup(*make<assets::MobileAssetProvider>("android"));
+        return Asset3D::manager();
+    }
+
+    void requestContext() {
+        gpu::Surface::instance().requestContext(gpu::Surface::BASELINE);
+        ASSERT_TRUE(runUntil([] { return gpu::Surface::instance().context() != nullptr; }));
+    }
+
+    /// Runs the queue to its end and returns what it reported.
+    std::vector<double> runQueue() {
+        std::vector<double> reports;
+        Asset3D::manager().loadQueue(unowned([&reports](double progress) { reports.push_back(progress); }));
+        EXPECT_TRUE(runUntil([&reports] { return !reports.empty() && reports.back() == 1; }));
+        return reports;
+    }
+
+    void queueFile(const std::string& key, std::string_view bytes) {
+        writePackageFile("data/" + key, bytes);
+        Asset3D::enqueue(key);
+    }
+
+    Asset3DManager& manager = setUp();
+};
+
+TEST_F(Assets3D, AnEmptyQueueIsDoneAtOnceEvenBeforeThereIsAGpuContext) {
+    int calls = 0;
+    Asset3D::loadQueue(unowned([&calls] { calls += 1; }));
+    EXPECT_EQ(calls, 1);
+    EXPECT_THROW(Asset3D::setup(*make<assets::MobileAssetProvider>("android")), std::logic_error);
+}
+
+TEST_F(Assets3D, FilesAreToldApartByTheirFirstBytes) {
+    requestContext();
+    queueFile("misc/a.json", "\n  {\"speed\": 2}");
+    queueFile("misc/b.json", "\t{\"speed\": 2}");
+    queueFile("xml/c.xml", std::string("\xFF\xFE<\0r\0/\0>\0", 10));
+    queueFile("xml/d.xml", "<unclosed");
+    const auto reports = runQueue();
+    EXPECT_EQ((*manager.getObject("a"))["speed"].number(), 2);
+    EXPECT_FALSE(manager.getObject("b"));
+    EXPECT_NE(manager.getByteArray("b"), nullptr);
+    EXPECT_EQ(manager.getXml("c")->name(), "r");
+    EXPECT_FALSE(manager.getXml("d"));
+    EXPECT_DOUBLE_EQ(reports[reports.size() - 2], 0.9);
+}
+
+TEST_F(Assets3D, AnAtlasPageBecomesAnAtlasOfItsRegionsOnceItsFilesAreIn) {
+    requestContext();
+    for (const char* extension : {".atf", ".xml"}) {
+        writePackageFile(std::string("data/assets/android/x/3d-particles-1") + extension,
+                         builtFile(std::string("assets/android/x/3d-particles-1") + extension));
+    }
+    writePackageFile("data/assets/android/x/3d-particles-3.atf", "ATF");
+    writePackageFile("data/assets/android/x/3d-particles-3.xml", "<TextureAtlas/>");
+    Asset3D::enqueueAtlas("assets/{D}x/3d-particles");
+    EXPECT_EQ(manager.numQueuedAssets(), 2) << "the walk ends at the first missing page";
+
+    const auto reports = runQueue();
+    EXPECT_THAT(std::vector(reports.end() - 3, reports.end()), ElementsAre(0.9, 0.9 + (1 - 0.9) / 2, 1));
+    EXPECT_NE(manager.getTextureAtlas("3d-particles-1"), nullptr);
+    EXPECT_NE(dynamic_cast<SubTexture3D*>(Asset3D::getTexture("3d-particles/circle")), nullptr);
+    EXPECT_EQ(manager.getTexture("3d-particles-1"), nullptr) << "the page belongs to its atlas now";
+
+    Asset3D::enqueueAtlas("assets/{D}x/3d-particles");
+    EXPECT_EQ(manager.numQueuedAssets(), 0) << "a loaded page is not queued again";
+}
+
+TEST_F(Assets3D, TheSceneCacheLetsTheSceneUsedLongestAgoGoAndFreesItsGeometry) {
+    std::vector<Ref<scene3d::Group>> scenes;
+    for (char name = 'A'; name <= 'K'; ++name) {
+        const auto scene = make<scene3d::Group>(std::string(1, name));
+        scene->addChild(*make<scene3d::Mesh>(scene3d::primitives::cube().get(), make<scene3d::BasicMaterial>().get()));
+        scenes.push_back(scene);
+    }
+    for (int i = 0; i < 10; ++i) manager.addScene(scenes[i]->name, *scenes[i]);
+    manager.getScene("A");
+    manager.addScene("K", *scenes[10]);
+    EXPECT_TRUE(manager.hasScene("A"));
+    EXPECT_FALSE(manager.hasScene("B"));
+    EXPECT_TRUE(scenes[1]->descendants<scene3d::Mesh>()[0]->geometry()->isDisposed());
+
+    manager.addScene("K", *scenes[1]);
+    EXPECT_FALSE(scenes[10]->descendants<scene3d::Mesh>()[0]->geometry()->isDisposed())
+        << "a scene replaced under its name is not cleaned up";
+}
+
+TEST_F(Assets3D, NamesFollowTheBaseNameRule) {
+    EXPECT_EQ(Asset3DManager::getBasenameFromUrl("file:///x/assets/xml/animationConfig.xml"), "animationConfig");
+    EXPECT_EQ(Asset3DManager::getBasenameFromUrl("a.b.c"), "a.b");
+    EXPECT_EQ(Asset3DManager::getBasenameFromUrl("/my%20page-1.atf?v=2"), "my page-1");
+    EXPECT_EQ(Asset3D::resolvePlaceholders("assets/{D}x/3d-stages/shared"), "assets/android/x/3d-stages/shared");
+}
+
+TEST_F(Assets3D, AtlasRegionsAreFractionsOfThePageSortedWithoutRegardToCase) {
+    const auto page = make<Texture3D>();
+    page->setContentFromBitmapData(gpu::Bitmap(1024, 512));
+    const auto xml = runtime::Xml::parse(R"(<TextureAtlas imagePath="p-1.atf">
+        <SubTexture name="b" x="256" y="128" width="128" height="64"/>
+        <SubTexture name="A" x="0" y="0" width="10" height="20" rotated="TRUE"/>
+        <SubTexture name="C" x="0" y="0" width="10" height="20" frameWidth="0" frameHeight="9"/></TextureAtlas>)");
+    const auto atlas = make<TextureAtlas3D>(*page, &xml);
+    const Rect& region = atlas->getTexture("b")->region();
+    EXPECT_EQ((std::array{region.x, region.y, region.width, region.height}), (std::array{0.25, 0.25, 0.125, 0.125}));
+    EXPECT_TRUE(atlas->getRotation("A"));
+    EXPECT_NE(atlas->getTexture("A")->transformationMatrix(), scene3d::Mat4(1));
+    EXPECT_FALSE(atlas->getTexture("C")->frame());
+    std::vector<std::string> names;
+    EXPECT_THAT(atlas->getNames("", names), ElementsAre("A", "b", "C"));
+    atlas->addRegion("a2", {});
+    names.clear();
+    EXPECT_THAT(atlas->getNames("", names), ElementsAre("A", "a2", "b", "C"));
+}
+
+TEST_F(Assets3D, LabelledAnimationsAreMeasuredInRealTime) {
+    const auto controller =
+        make<scene3d::MasterAnimationController>(std::vector{scene3d::ScalarRegularTimeline("poseTime", 4000, {0, 1})});
+    controller->addLabel("action_0", 1000.7);
+    controller->addLabel("action_0_stop", 2500.2);
+    controller->addLabel("action_0_peak", 1600);
+    EXPECT_DOUBLE_EQ(Scene3DUtils::getAnimationDuration("action_0", *controller, 1.5), 500);
+    EXPECT_DOUBLE_EQ(Scene3DUtils::getAnimationDuration("action_0", *controller, 1, false), 1500);
+    EXPECT_DOUBLE_EQ(Scene3DUtils::getAnimationPeak("action_0", *controller, 1), 300);
+    EXPECT_THROW(Scene3DUtils::getAnimationDuration("jump_0", *controller, 1), std::out_of_range);
+}
+
+TEST_F(Assets3D, AMapOfAnUnknownKindIsSetAndThenRefused) {
+    const auto page = make<Texture3D>();
+    page->setContentFromBitmapData(gpu::Bitmap(64, 64));
+    const auto atlas = make<TextureAtlas3D>(*page);
+    atlas->addRegion("fx/glow", {0.5, 0, 0.5, 0.5});
+    manager.addTextureAtlas("fx-1", *atlas);
+    const auto material = make<scene3d::BasicMaterial>();
+    EXPECT_THROW(Scene3DUtils::setProviderTextureProperties(*material, "glowMap", "fx/glow"), std::invalid_argument);
+    EXPECT_TRUE(material->has("glowMap"));
+    Scene3DUtils::setProviderTextureProperties(*material, "diffuseMap", "fx/glow");
+    EXPECT_EQ(material->get("diffuseMapUvOffset").vector(), scene3d::Vec4(0.5, 0, 0, 1));
+
+    log.expect("unable to load 3D asset: fx/none");
+    Scene3DUtils::setProviderTextureProperties(*material, "alphaMap", "fx/none");
+    EXPECT_FALSE(material->has("alphaMap"));
+}
+
+}  // namespace
+}  // namespace engine
