@@ -18,11 +18,12 @@ GUIModule::GUIModule(kernel::StartupVO& startup) : Module(kernel::ModuleNames::M
 void GUIModule::onInit() {
     joinScope(ScopeNames::SCOPE_KERNEL);
     joinScope(ScopeNames::SCOPE_UI);
+    auto* layers = dynamic_cast<DisplayLayers*>(startup_->shell.get());
+    if (!layers) throw std::logic_error("The GUI module needs the display layers as the shell.");
+    rewardAnimator_ = make<RewardAnimator>(layers->interactionLayer());
     mapProxy<ValueProxy>(startup_->instantOpponentId);
     mapModuleCommands(*this);
 
-    auto* layers = dynamic_cast<DisplayLayers*>(startup_->shell.get());
-    if (!layers) throw std::logic_error("The GUI module needs the display layers as the shell.");
     // The kernel's holder keeps it for the whole run.
     make<RewardAnimator>(layers->interactionLayer());
     mediate<ScreenMediator>(layers->screenLayer());

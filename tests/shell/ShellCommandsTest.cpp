@@ -1,7 +1,10 @@
 #include "kernel/combat/BattleLog.h"
+#include "kernel/log/Logger.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/resources/ResourceManager.h"
+#include "kernel/time/TimerVO.h"
 #include "platform/mvc/Module.h"
+#include "shell/ShellModule.h"
 #include "shell/controller/combat/CombatPhaseCommands.h"
 #include "shell/controller/startup/StartupCommands.h"
 #include "support/kernel/KernelFixture.h"
@@ -95,6 +98,52 @@ TEST_F(ShellCommandsTest, AFightCannotStartWhileAnotherPhaseWaitsForItsMembers) 
 
     EXPECT_THROW(messages->sendKernel(KernelNotifications::EXIT_COMBAT), std::logic_error);
     EXPECT_NE(kernel::BasePhaseCommand::state(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class ShellModuleTest : public support::KernelFixture {
+protected:
+    ~ShellModuleTest() override {
+        messages->dispose();
+        core->dispose();
+    }
+
+    Ref<support::MessageRecorder> messages = make<support::MessageRecorder>();
+    Ref<shell::ShellModule> core = make<shell::ShellModule>();
+};
+
+TEST_F(ShellModuleTest, AFatalReportCarriesTheClientsStateAndIsTheLastRecordSent) {
+    messages->watch(KernelNotifications::LOG);
+    log.expect("before");
+    log.expect("after");
+    kernel::Logger::addScreen("home");
+    kernel::Logger::instance().log(kernel::LogLevelE::WARNING, "Test", "before");
+    core->logError("Uncaught Error!", "the trace");
+    kernel::Logger::instance().log(kernel::LogLevelE::WARNING, "Test", "after");
+
+    const auto records = messages->payloads(KernelNotifications::LOG);
+    ASSERT_EQ(records.size(), 2U);
+    EXPECT_EQ(records[1].level, kernel::LogLevelE::FATAL);
+    EXPECT_EQ(records[1].message, "Uncaught Error!");
+    EXPECT_THAT(records[1].stackTrace, testing::StartsWith("the trace\n\ncurrent:\napp: foreground; screen: "));
+    EXPECT_THAT(records[1].stackTrace, testing::EndsWith("\nhistory:\nscreen:home"));
+}
+
+TEST_F(ShellModuleTest, AForcedLogoutEndsTheLogAndEveryTimer) {
+    messages->watch(KernelNotifications::LOG);
+    log.expect("dropped");
+    core->mapKernel<shell::AutoLogoutCommand>(KernelNotifications::AUTO_LOGOUT);
+    const auto timer = kernel::TimerVO::countdown(10);
+    messages->sendKernel(KernelNotifications::AUTO_LOGOUT, kernel::AutoLogOutVO{});
+    core->autoLogout();
+    kernel::Logger::instance().log(kernel::LogLevelE::WARNING, "Test", "dropped");
+    skip(3000);
+
+    EXPECT_EQ(messages->count(KernelNotifications::LOG), 0);
+    EXPECT_EQ(timer->count(), 10);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "gui/controller/core/coreCommands.h"
 #include "gui/controller/startup/StartupCommands.h"
+#include "gui/view/home/homeCommands.h"
 
 namespace gui {
 
@@ -9,6 +10,7 @@ void mapCommandTable(const mvc::Actor& module) {
     mapStartupCommands(module);
     mapLoaderCommands(module);
     mapSystemPopupCommands(module);
+    mapHomeCommands(module);
 }
 
 }  // namespace gui
