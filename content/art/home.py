@@ -1,4 +1,4 @@
-"""The home screen's menu icons, the padlocks and level plates of locked places, and the running clock of a wait."""
+"""The home screen's menu icons, the padlocks of locked places, and the running clock of a wait."""
 
 import math
 
@@ -74,11 +74,6 @@ def clock_frame(turn):
             + circle(20, 20, 1.6, hex_of("red")))
 
 
-def level_plate(colour):
-    return (rect(0.6, 0.6, 22.8, 14.8, 5, shaded(dark(colour, 0.2)), stroke(width=1))
-            + rect(1.6, 1.6, 20.8, 5, 3, "#ffffff", 'opacity="0.18"'))
-
-
 def ribbon():
     return (shape("M0 3H6V13H0L3 8Z", dark("red", 0.3)) + shape("M34 3H40L37 8L40 13H34Z", dark("red", 0.3))
             + rect(4, 1, 32, 12, 2, shaded("red"), stroke(width=0.8)))
@@ -98,6 +93,4 @@ def build(out):
     out.sprite("hud/icons/unlock_icon", 32, 41, padlock(True))
     for frame in range(12):
         out.sprite(f"hud/movies/clock_{frame:04d}", 40, 40, clock_frame(frame * 30))
-    out.sprite("hud/frg/mf_label_p_xp", 24, 16, level_plate("blue"), insets=6)
-    out.sprite("hud/frg/mf_label_e_xp", 24, 16, level_plate("purple"), insets=6)
     out.sprite("hud/bkg/label_coming_soon", 40, 14, ribbon(), insets=(8, 4, 8, 4))

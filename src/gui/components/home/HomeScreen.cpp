@@ -1,8 +1,11 @@
 #include "gui/components/home/HomeScreen.h"
 
 #include "assets/Asset.h"
+#include "gui/components/common/BalanceComponent.h"
+#include "gui/components/common/LevelXpComponent.h"
 #include "gui/components/decorators/PrimaryDecorator.h"
 #include "gui/components/map/MapScreen.h"
+#include "gui/components/rewards/RewardAnimator.h"
 #include "gui/components/tutorial/TutorialButton.h"
 #include "gui/components/tutorial/TutorialComponents.h"
 #include "gui/utils/GuiSounds.h"
@@ -48,6 +51,19 @@ void HomeScreen::initialize() {
     catcher->setBlendMode(display::BlendMode::Add);
     setBackgroundSkin(catcher);
     place(*map_, fill());
+
+    xp_ = make<LevelXpComponent>();
+    auto avatar = make<PushDecorator>(*xp_);
+    avatar->sound = "menu";
+    xp_->on(TRIGGERED).add(bind(this, [this] { onAvatar.execute(); }));
+    place(*avatar, {.top = 3, .left = EDGE});
+    auto balances = add<LayoutGroup>({.top = 3, .right = EDGE}, HorizontalLayout{.gap = ROW_GAP});
+    premium_ = balances->add<BalanceComponent>();
+    free_ = balances->add<BalanceComponent>();
+    for (const auto& balance : {premium_, free_}) {
+        balance->onPlus.add(bind(this, [this](kernel::CurrencyE currency) { onBalance.execute(currency); }));
+    }
+    updateUser();
 
     auto row = add<LayoutGroup>(
         {.right = EDGE, .bottom = EDGE, .left = EDGE},
@@ -121,6 +137,7 @@ void HomeScreen::initialize() {
     GuiSounds::playUI("screen_creation");
     updateHighlight();
     updateMapButton();
+    registerRewardAnimationParticipants();
     TutorialComponents::instance().addContainer(*this);
 }
 
@@ -141,6 +158,7 @@ void HomeScreen::dispose() {
     if (isInitialized()) {
         TutorialComponents::instance().removeContainer(*this);
         GuiSounds::playUI("screen_destruction");
+        unregisterRewardAnimationParticipants();
     }
     onAvatar.removeAll();
     onBalance.removeAll();
@@ -156,6 +174,35 @@ void HomeScreen::dispose() {
 void HomeScreen::setUser(kernel::UserVO* user) {
     user_ = user;
     map_->setUser(user);
+    updateUser();
+}
+
+void HomeScreen::updateUser() {
+    if (!user_ || !xp_) return;
+    xp_->setPerson(&user_->person());
+    premium_->setBalance(&user_->getBalance(kernel::CurrencyE::PREMIUM));
+    free_->setBalance(&user_->getBalance(kernel::CurrencyE::FREE));
+}
+
+void HomeScreen::registerRewardAnimationParticipants() {
+    auto* animator = RewardAnimator::instance();
+    if (!animator || !xp_) return;
+    animator->registerTarget(*free_, kernel::AnimatedRewardE::FREE);
+    animator->registerTarget(*premium_, kernel::AnimatedRewardE::PREMIUM);
+    animator->registerTarget(*xp_, kernel::AnimatedRewardE::USER_PROGRESS);
+    animator->registerTarget(*buttons_.at("monsters"), kernel::AnimatedRewardE::TRAINING_POINTS);
+}
+
+void HomeScreen::unregisterRewardAnimationParticipants() {
+    auto* animator = RewardAnimator::instance();
+    if (!animator || !xp_) return;
+    for (DisplayObject* target : {static_cast<DisplayObject*>(free_.get()), static_cast<DisplayObject*>(premium_.get()),
+                                  static_cast<DisplayObject*>(xp_.get())}) {
+        animator->unregisterTarget(*target);
+    }
+    if (const auto monsters = buttons_.find("monsters"); monsters != buttons_.end()) {
+        animator->unregisterTarget(*monsters->second);
+    }
 }
 
 void HomeScreen::setBonusHint(bool hint) {

@@ -6,13 +6,15 @@
 
 namespace gui {
 
+class BalanceComponent;
+class LevelXpComponent;
 class MapScreen;
 class PrimaryDecorator;
 class PushDecorator;
 
 /// The home screen: the map of the current continent, and over it the menu buttons, the daily bonus, the leaderboard
 /// and settings, and the way to the next continent. It raises signals and sends no messages.
-class HomeScreen final : public LayoutGroupLocaled, public IWithUser {
+class HomeScreen final : public LayoutGroupLocaled, public IWithUser, public IRewardAnimationTheater {
 public:
     static constexpr double MENU_BUTTON_SIZE = 55;
     static constexpr double SIDE_BUTTON_SIZE = 39;
@@ -33,6 +35,9 @@ public:
     /// The continent that the continent button leads to, or null.
     kernel::ContinentMapVO* nextContinent() const { return nextContinent_; }
     void updateMapButton();
+    /// The balances, the level and the monsters button, as the targets of the rewards that fly in.
+    void registerRewardAnimationParticipants() override;
+    void unregisterRewardAnimationParticipants() override;
 
     bool bonusVisible() const;
     bool chamberPulses() const;
@@ -55,6 +60,7 @@ private:
     Ref<Button> menuButtonOf(const std::string& kind, const std::string& icon, double iconOffsetY,
                              const std::string& highlightId = {});
     void updateHighlight();
+    void updateUser();
 
     Ref<kernel::UserVO> user_;
     Ref<kernel::ContinentVO> continent_;
@@ -63,6 +69,8 @@ private:
     bool chestsHint_ = false;
     bool monstersHint_ = false;
     Ref<MapScreen> map_;
+    Ref<LevelXpComponent> xp_;
+    Ref<BalanceComponent> premium_, free_;
     std::map<std::string, Ref<Control>> buttons_;
     Ref<PrimaryDecorator> monstersDecorator_, chamberDecorator_, bonusDecorator_;
     Ref<Button> continentButton_;

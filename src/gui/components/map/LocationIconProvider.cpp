@@ -6,6 +6,7 @@
 #include "gui/components/map/LocationIconComponent.h"
 #include "gui/components/map/LocationParticles.h"
 #include "gui/components/map/StageProgressBar.h"
+#include "gui/components/rewards/RewardAnimator.h"
 #include "gui/components/tutorial/TutorialLayoutGroup.h"
 #include "gui/utils/GuiSounds.h"
 #include "kernel/resources/ResourceManager.h"
@@ -39,6 +40,7 @@ constexpr double TEXT_FADE_DELAY = 0.5;
 constexpr double TEXT_FADE_TIME = 0.4;
 constexpr double GLOW_TIME = 0.75;
 constexpr double STAR_PULSE_TIME = 0.4;
+constexpr double SOURCE_RELEASE_DELAY_MS = 50;
 constexpr std::uint32_t STAR_GLOW = 0xFBE659;
 constexpr auto HIDDEN = "hidden";
 constexpr auto VISIBLE = "visible";
@@ -256,7 +258,8 @@ void LocationIconProvider::updateLocation(bool decorator) {
 }
 
 void LocationIconProvider::harvestSpot(kernel::SpotVO& spot) {
-    if (&spot == location() && particles_) particles_->initRewardAnimation();
+    if (&spot != location() || !particles_) return;
+    if (auto* animator = RewardAnimator::instance()) animator->registerSource(*particles_);
 }
 
 void LocationIconProvider::updateAppearance(LocationVO& location) {
@@ -266,6 +269,13 @@ void LocationIconProvider::updateAppearance(LocationVO& location) {
 void LocationIconProvider::onRewarding(bool rewarding) {
     rewardingInProgress_ = rewarding;
     update();
+    if (rewarding || !particles_) return;
+    const Weak<LocationParticles> source(particles_.get());
+    runtime::setTimeout(unowned([source] {
+                            auto* animator = RewardAnimator::instance();
+                            if (source && animator) animator->unregisterSource(*source);
+                        }),
+                        SOURCE_RELEASE_DELAY_MS);
 }
 
 void LocationIconProvider::interactedInTutorial(Object* vo) {
@@ -391,7 +401,10 @@ Ref<DisplayObject> LocationIconProvider::createContent(int layerIndex) {
             break;
         }
         case 6:
-            if (particles_) particles_->onRewarding.remove(bind(this, &LocationIconProvider::onRewarding));
+            if (particles_) {
+                particles_->onRewarding.remove(bind(this, &LocationIconProvider::onRewarding));
+                if (auto* animator = RewardAnimator::instance()) animator->unregisterSource(*particles_);
+            }
             particles_ = make<LocationParticles>();
             particles_->onRewarding.add(bind(this, &LocationIconProvider::onRewarding));
             break;
@@ -758,7 +771,10 @@ void LocationIconProvider::destructor() {
     schedule(clockIcon_, false);
     if (countdown_) countdown_->dispose();
     countdown_ = nullptr;
-    if (particles_) particles_->onRewarding.remove(bind(this, &LocationIconProvider::onRewarding));
+    if (particles_) {
+        particles_->onRewarding.remove(bind(this, &LocationIconProvider::onRewarding));
+        if (auto* animator = RewardAnimator::instance()) animator->unregisterSource(*particles_);
+    }
     particles_ = nullptr;
     containers_ = {};
     inner_ = {};

@@ -65,18 +65,18 @@ void LocationParticles::disposeEmitter(Ref<display::ParticleEmitter>& emitter) {
     emitter = nullptr;
 }
 
-void LocationParticles::initRewardAnimation() {
+void LocationParticles::initRewardAnimation(kernel::AnimatedRewardE) {
     if (!dynamic_cast<kernel::SpotVO*>(location_.get())) return;
     onRewarding.execute(true);
     disposeEmitter(harvestSpot_);
     harvestSpot_ = makeEmitter("_harvest");
 }
 
-void LocationParticles::startRewardAnimation() {
+void LocationParticles::startRewardAnimation(int) {
     if (harvestSpot_) harvestSpot_->start(BURST_SECONDS);
 }
 
-void LocationParticles::completeRewardAnimation() {
+void LocationParticles::completeRewardAnimation(bool) {
     disposeEmitter(harvestSpot_);
     onRewarding.execute(false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/components/rewards/IRewardAnimationParticipant.h"
 #include "gui/toolkit.h"
 #include "kernel/enums/PlayerEnums.h"
 
@@ -11,7 +12,7 @@ namespace gui {
 
 /// The resource sparkle over a spot that can be harvested, and the burst of a harvest, which takes part in the reward
 /// animation as its source.
-class LocationParticles final : public LayoutGroup {
+class LocationParticles final : public LayoutGroup, public IRewardAnimationParticipant {
 public:
     static constexpr double SCALE = 0.35;
 
@@ -22,9 +23,9 @@ public:
     void setLocation(kernel::LocationVO* location);
 
     /// Only for a spot, whatever the reward: makes the burst, ready to start.
-    void initRewardAnimation();
-    void startRewardAnimation();
-    void completeRewardAnimation();
+    void initRewardAnimation(kernel::AnimatedRewardE kind = {}) override;
+    void startRewardAnimation(int delta = 0) override;
+    void completeRewardAnimation(bool force = false) override;
 
     bool hasSparkle() const { return spot_; }
     bool hasBurst() const { return harvestSpot_; }

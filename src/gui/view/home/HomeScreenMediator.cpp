@@ -139,6 +139,7 @@ void HomeScreenMediator::handleScreen(const std::string& id, void (HomeScreenMed
 
 void HomeScreenMediator::shown() {
     visible_ = true;
+    view().registerRewardAnimationParticipants();
     view().setVisible(true);
     view().map().onScreenShown.execute(SCREEN_ID);
     sendKernel(KernelNotifications::REQUEST_CHAMBER);
@@ -147,6 +148,7 @@ void HomeScreenMediator::shown() {
 
 void HomeScreenMediator::hidden() {
     visible_ = false;
+    view().unregisterRewardAnimationParticipants();
     view().map().onScreenHidden.execute(SCREEN_ID);
 }
 
