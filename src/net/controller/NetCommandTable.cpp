@@ -1,8 +1,12 @@
 #include "net/controller/NetCommandTable.h"
 
 #include "net/controller/bootstrap/BootstrapCommands.h"
+#include "net/controller/chest/ChestCommands.h"
 #include "net/controller/combat/combatCommands.h"
 #include "net/controller/log/LogCommands.h"
+#include "net/controller/monsters/MonsterCommands.h"
+#include "net/controller/settings/SettingsCommands.h"
+#include "net/controller/shop/ShopCommands.h"
 #include "net/controller/startup/StartupCommands.h"
 #include "net/controller/user/LeaderboardCommands.h"
 #include "net/controller/world/WorldCommands.h"
@@ -17,6 +21,10 @@ void mapNetCommands(const mvc::Actor& module) {
     mapCombatCommands(module);
     mapLeaderboardCommands(module);
     mapWorldCommands(module);
+    mapMonsterCommands(module);
+    mapShopCommands(module);
+    mapChestCommands(module);
+    mapSettingsCommands(module);
 }
 
 }  // namespace net

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "domain/proto/common.pb.h"
 #include "kernel/vo/monster/MonsterTeamVO.h"
 #include "net/model/config/FunctionalItemConfigLoaderProxy.h"
 #include "net/model/config/MonsterConfigLoaderProxy.h"
@@ -11,6 +12,7 @@
 #include "net/model/monsters/MonsterProxy.h"
 #include "net/model/monsters/TrainingProxy.h"
 #include "net/model/quest/MiniGameProxy.h"
+#include "net/model/services/BaseServicesProxy.h"
 #include "net/model/services/facades.h"
 #include "net/model/settings/SharedObjectProxy.h"
 #include "net/model/shop/ShopProxy.h"
@@ -74,6 +76,21 @@ void NetStateFixture::start() {
 void NetStateFixture::connect(TestServer& server) {
     server.signInClient(*this);
     mapServiceFacades(*net, server.apiUrl(), "testing");
+}
+
+void NetStateFixture::fakeServer() {
+    BaseServicesProxy::replaceTransport([this](const std::string& name, const domain::ProtoMessage& request,
+                                               const domain::ResponseHandler& handler, const domain::ProtoMessage&) {
+        // The qualified name ends in the service and the method.
+        const auto parts = text::split(name, ".");
+        const std::string shortName = parts.size() < 2 ? name : parts[parts.size() - 2] + "/" + parts.back();
+        calls.push_back({shortName, request.SerializeAsString()});
+        if (answer) return handler(answer(shortName));
+        domain::ResultResponse success;
+        success.set_result(domain::ResultResponse::SUCCESS);
+        handler(domain::Reply::of(success));
+    });
+    mapServiceFacades(*net, "http://127.0.0.1:1/api/", "testing");
 }
 
 domain::Monster NetStateFixture::dto(const std::string& id, const std::string& sku, int level, double health) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/Reply.h"
+#include "domain/codec.h"
 #include "domain/fwd.h"
 #include "domain/proto/backpack.pb.h"
 #include "kernel/vo/monster/MonsterVO.h"
@@ -28,6 +30,24 @@ protected:
     void start();
     /// Has the facades talk to the server, as the signed-in client.
     void connect(TestServer& server);
+    /// Has the facades hand their calls to `calls`, and answer each at once with `answer`: by default a result of
+    /// SUCCESS.
+    void fakeServer();
+
+    struct SentCall {
+        /// As in "MonsterService/changeEquipment".
+        std::string name;
+        std::string request;
+    };
+
+    template <class Request>
+    std::vector<Request> requestsTo(const std::string& name) const {
+        std::vector<Request> found;
+        for (const auto& call : calls) {
+            if (call.name == name) found.push_back(domain::decode<Request>(call.request));
+        }
+        return found;
+    }
     /// Lets the loads complete.
     void settle() { advance(0); }
 
@@ -43,6 +63,8 @@ protected:
     Ref<kernel::UserVO> user = make<kernel::UserVO>(*person);
     Ref<mvc::Module> net;
     Ref<MessageRecorder> messages = make<MessageRecorder>();
+    std::vector<SentCall> calls;
+    std::function<domain::Reply(const std::string& name)> answer;
 };
 
 }  // namespace support

@@ -16,6 +16,7 @@
 #include "net/model/config/MonsterConfigLoaderProxy.h"
 #include "net/model/monsters/MonsterProxy.h"
 #include "net/model/monsters/TrainingProxy.h"
+#include "net/model/services/CombatServicesProxy.h"
 #include "net/model/services/InventoryServicesProxy.h"
 #include "net/model/settings/SharedObjectProxy.h"
 #include "net/model/shop/ShopProxy.h"
@@ -332,6 +333,7 @@ void InventoryProxy::applyChamberEntry(const domain::ChamberSlot& entry, bool ce
             chest->setOpen(false);
         }
         if (isNew && celebrate) {
+            rememberLastChest(*slot);
             animate(AnimatedRewardE::CHEST, 1, chest);
         }
         sendKernel(KernelNotifications::NEW_CHEST_AVAILABLE, slot);
@@ -353,8 +355,13 @@ void InventoryProxy::replaceTemporaryChest(const domain::ChamberSlot& entry) {
     chest->setRarity(RarityE::dtoToEnum(entry.rarity()));
     chest->setLevel(static_cast<int>(entry.level()));
     chest->setOpen(false);
+    rememberLastChest(*temporary_);
     sendKernel(KernelNotifications::NEW_CHEST_AVAILABLE, temporary_);
     animate(AnimatedRewardE::CHEST, 1, chest);
+}
+
+void InventoryProxy::rememberLastChest(ChamberSlotVO& slot) const {
+    if (auto* combat = findProxy<CombatServicesProxy>()) combat->lastChest = &slot;
 }
 
 void InventoryProxy::onChestWaitComplete() {

@@ -70,6 +70,7 @@ private:
     void reportChest(const domain::ChamberSlot& entry, const std::string& source) const;
     void replaceTemporaryChest(const domain::ChamberSlot& entry);
     void applyChamberEntry(const domain::ChamberSlot& entry, bool celebrate);
+    void rememberLastChest(kernel::ChamberSlotVO& slot) const;
     void onChestWaitComplete();
 
     Ref<kernel::MonsterLevelingVO> levels_;
