@@ -71,9 +71,6 @@ def bars(out):
 
 def person_pieces(out):
     for side, colour in SIDES.items():
-        tag = (rect(0.5, 1, 23, 14, 4, shaded(dark(colour, 0.15)), stroke())
-               + rect(1.5, 2, 21, 5, 2.5, "#fff", 'opacity="0.15"'))
-        out.sprite(f"hud/frg/mf_label_{side}_xp", 24, 16, tag, insets=(6, 0, 6, 0))
         out.sprite(f"hud/icons/icon_{side}_xp", 14, 14, badge(14, colour, "star"))
         out.sprite(f"hud/frg/circle_{side}", 24, 24, circle(12, 12, 11.3, shaded(colour, "-orb"), stroke()))
     out.sprite("hud/frg/effect_circle", 22, 22, circle(11, 11, 10.2, extra=stroke("cyan", 1.2, 0.9)))
@@ -101,8 +98,13 @@ def build(out):
     person_pieces(out)
     rarity_frames(out)
     out.sprite("hud/icons/icon_plus", 12, 12, icon("plus", 12))
-    out.sprite("hud/icons/icon_gold", 14, 14, badge(14, "gold", "gem"))
-    out.sprite("hud/icons/icon_quorbite", 14, 14, badge(14, "yellow", "coin"))
+    out.sprite("hud/icons/icon_gold", 14, 14, badge(14, "gold", "gem"), grey="hud/icons_grey/icon_gold")
+    out.sprite("hud/icons/icon_quorbite", 14, 14, badge(14, "yellow", "coin"), grey="hud/icons_grey/icon_quorbite")
+    out.sprite("hud/icons/icon_engram", 14, 14, badge(14, "cyan", "book"))
+    for name, colour in (("pricelabel_quorbite", "yellow"), ("pricelabel_gold", "gold")):
+        tag = (rect(0.5, 1.5, 23, 11, 4, hex_of("night"), stroke(width=0.8))
+               + rect(1.3, 2.3, 21.4, 9.4, 3.4, extra=stroke(colour, 0.7, 0.9)))
+        out.sprite(f"hud/frg/{name}", 24, 14, tag, insets=(5, 0, 5, 0), grey=f"hud/frg_grey/{name}")
     out.sprite("hud/icons/icon_pvp", 14, 14, badge(14, "red", "sword"))
     out.sprite("hud/frg/upgrade_reflection", 10, 16, reflection())
     out.sprite("hud/frg/elements_cycle_big", 100, 100, elements_cycle(100))

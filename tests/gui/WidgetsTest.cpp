@@ -3,6 +3,7 @@
 #include "gui/components/common/LevelComponent.h"
 #include "gui/components/common/LevelXpComponent.h"
 #include "gui/components/common/ProgressBarComponent.h"
+#include "gui/components/common/ResourceButton.h"
 #include "gui/components/common/RewardCounter.h"
 #include "gui/components/core/Screen.h"
 #include "gui/components/rewards/RewardAnimator.h"
@@ -205,6 +206,71 @@ TEST_F(WidgetsTest, ACounterEndsOnTheCountedAmount) {
     counter->completeRewardAnimation(false);
     counter->validate();
     EXPECT_EQ(counter->shownText(), "7/7");
+}
+
+}  // namespace
+}  // namespace gui
+
+namespace gui {
+namespace {
+
+class CostButtonTest : public support::GuiFixture {
+protected:
+    std::vector<std::string> tagTexts() const {
+        std::vector<std::string> texts;
+        for (auto* tag : button->tags()) texts.push_back(tag->resource() + ":" + tag->text());
+        return texts;
+    }
+
+    Ref<ResourceButton> button = [this] {
+        auto made = make<ResourceButton>();
+        made->setStyleNames({"primary_green"});
+        made->setLabel("Heal");
+        layers->interactionLayer().place(*made, controls::centered());
+        return made;
+    }();
+};
+
+TEST_F(CostButtonTest, TagsComeAndGoWithTheirAmounts) {
+    button->resource("free", 0);
+    button->validate();
+    EXPECT_TRUE(button->tags().empty());
+
+    button->resource("premium", 50);
+    button->resource("xp_p", 120);
+    button->validate();
+    EXPECT_EQ(tagTexts(), (std::vector<std::string>{"premium:50", "xp_p:120 XP"}));
+    screenshot("cost-button");
+
+    button->resource("premium", 0);
+    button->validate();
+    button->resource("premium", 80);
+    button->validate();
+    EXPECT_EQ(tagTexts(), (std::vector<std::string>{"xp_p:120 XP", "premium:80"})) << "a new tag goes to the end";
+}
+
+TEST_F(CostButtonTest, ADisabledButtonHidesItsPricesUnlessToldOtherwise) {
+    button->enable("free", false);
+    button->resource("free", 300);
+    button->setIsEnabled(false);
+    button->validate();
+    EXPECT_FALSE(button->tagsShown());
+    EXPECT_FALSE(button->lockShown());
+
+    button->setShowLock(true).setShowResourcesWhenDisabled(true);
+    button->validate();
+    EXPECT_TRUE(button->tagsShown());
+    EXPECT_TRUE(button->lockShown());
+    EXPECT_FALSE(button->tags()[0]->isEnabled()) << "greyed before its first amount came";
+    screenshot("cost-button-locked");
+}
+
+TEST_F(CostButtonTest, ATapOnTheButtonReachesItsListeners) {
+    int taps = 0;
+    button->on(controls::TRIGGERED).add(unowned([&](controls::Control&) { ++taps; }));
+    button->validate();
+    tapOn(button->button());
+    EXPECT_EQ(taps, 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "gui/components/decorators/PushDecorator.h"
 
+#include "gui/components/common/ResourceButton.h"
 #include "gui/components/core/Callout.h"
 #include "gui/components/text/MultiLineLabel.h"
 #include "gui/utils/GuiSounds.h"
@@ -28,7 +29,7 @@ double verticalShare(PushDecorator::Vertical anchor) {
 
 /// Buttons trigger by themselves when released over themselves; the decorator adds the ring around them.
 bool triggersByRelease(const Control& control) {
-    return dynamic_cast<const Button*>(&control) != nullptr;
+    return dynamic_cast<const Button*>(&control) || dynamic_cast<const ResourceButton*>(&control);
 }
 
 }  // namespace
