@@ -8,6 +8,7 @@
 #include "kernel/analysis/Dudiz.h"
 #include "kernel/combat/Seed.h"
 #include "kernel/log/DebugUtils.h"
+#include "kernel/log/Logger.h"
 #include "kernel/log/Monitor.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/messages/appMessages.h"
@@ -46,9 +47,15 @@ constexpr auto FIRST_CONTINENT = "1_1";
 constexpr double SPLASH_PART = 0.5;
 constexpr int TEAM_MONSTER_PRELOAD_PRIORITY = 2;
 
-/// "1_2_3", "s1_2_3" and "s_1_2_3" all become "s_1_2_3".
-std::string normalisedLocation(const std::string& id) {
-    return text::join(kernel::CombatLocationVO::splitId(id), "_");
+/// The kind's letter, the world, the continent and the location.
+constexpr size_t LOCATION_PARTS = 4;
+
+/// "1_2_3", "s1_2_3" and "s_1_2_3" all become "s_1_2_3". What names no location becomes the first one.
+std::string normalisedLocation(const mvc::Actor& reader, const std::string& id) {
+    const std::vector<std::string> parts = kernel::CombatLocationVO::splitId(id);
+    if (parts.size() == LOCATION_PARTS) return text::join(parts, "_");
+    kernel::Logger::instance().log(kernel::LogLevelE::WARNING, &reader, "bootstrap with an unusable lastStage: " + id);
+    return FIRST_LOCATION;
 }
 
 /// "s_2_3_7" lies on continent "2_3".
@@ -120,7 +127,7 @@ kernel::UserVO& EvaluateBootstrapCommand::createUser(const domain::BootstrapResp
     for (const domain::Balance& balance : dto.balances())
         user->getBalance(kernel::CurrencyE(static_cast<int>(balance.type())))
             .setAmount(numbers::toInt32(balance.value()));
-    user->person().lastLocation = dto.has_last_stage() ? normalisedLocation(dto.last_stage()) : FIRST_LOCATION;
+    user->person().lastLocation = dto.has_last_stage() ? normalisedLocation(*this, dto.last_stage()) : FIRST_LOCATION;
     return *user;
 }
 

@@ -46,12 +46,12 @@ void StartupModelCommand::execute(kernel::StartupVO* startup) {
     mapProxy<InventoryProxy>();
     mapProxy<ShopProxy>();
     mapProxy<MonsterProxy>();
-    mapProxy<RoundProxy>();
     mapProxy<WorldProxy>();
     mapProxy<AchievementsProxy>();
     mapProxy<TutorialProxy>();
     mapProxy<MiniGameProxy>();
     mapProxy<StoryProxy>();
+    mapProxy<RoundProxy>();
     mapProxy<StartCombatProxy>();
     mapProxy<SharedObjectProxy>();
     mapProxy<TutorialPreventionProxy>();

@@ -28,13 +28,17 @@ struct CurrencyRow {
     AnimatedRewardE animation;
 };
 
-CurrencyRow rowOf(CurrencyE currency) {
+/// The currencies that the player sees.
+std::optional<CurrencyRow> rowOf(CurrencyE currency) {
     switch (currency.value()) {
-        case CurrencyE::PREMIUM:
-            return {Message<kernel::TriggerValue>("TUTORIAL=CURRENCY_PREMIUM_AMOUNT"), AnimatedRewardE::PREMIUM};
-        case CurrencyE::PVP:
-            return {Message<kernel::TriggerValue>("TUTORIAL=CURRENCY_PVP_AMOUNT"), AnimatedRewardE::PVP_CREDITS};
-        default: return {Message<kernel::TriggerValue>("TUTORIAL=CURRENCY_FREE_AMOUNT"), AnimatedRewardE::FREE};
+    case CurrencyE::FREE:
+        return CurrencyRow{Message<kernel::TriggerValue>("TUTORIAL=CURRENCY_FREE_AMOUNT"), AnimatedRewardE::FREE};
+    case CurrencyE::PREMIUM:
+        return CurrencyRow{Message<kernel::TriggerValue>("TUTORIAL=CURRENCY_PREMIUM_AMOUNT"), AnimatedRewardE::PREMIUM};
+    case CurrencyE::PVP:
+        return CurrencyRow{Message<kernel::TriggerValue>("TUTORIAL=CURRENCY_PVP_AMOUNT"), AnimatedRewardE::PVP_CREDITS};
+    default:
+        return std::nullopt;
     }
 }
 
@@ -59,15 +63,15 @@ void applyBalances(const mvc::Actor& actor, const domain::BackPack& backPack, co
         kernel::UserBalanceVO& held = user.getBalance(currency);
         const int current = held.amount();
         const int amount = numbers::toInt32(balance.value());
-        const CurrencyRow row = rowOf(currency);
+        const std::optional<CurrencyRow> row = rowOf(currency);
 
-        RewardAnimatorInstance::animate(row.animation, amount - current, &held);
+        if (row) RewardAnimatorInstance::animate(row->animation, amount - current, &held);
         if (receipt.received && amount > current) {
             kernel::Dudiz::hook().commit(kernel::Dudiz::RESOURCE, {"currency", CurrencyE::enumToConfig(currency),
                                                                    amount - current, amount, receipt.source});
         }
         held.setAmount(amount);
-        actor.sendKernel(row.trigger, amount);
+        if (row) actor.sendKernel(row->trigger, amount);
     }
     actor.sendKernel(KernelNotifications::RESPONSE_USER, &user);
 }

@@ -1,0 +1,157 @@
+#include "domain/proto/bootstrap.pb.h"
+#include "kernel/messages/KernelNotifications.h"
+#include "kernel/messages/appMessages.h"
+#include "kernel/sound/SoundHolder.h"
+#include "kernel/sound/SoundManager.h"
+#include "kernel/vo/monster/MonsterTeamVO.h"
+#include "kernel/vo/monster/MonsterVO.h"
+#include "kernel/vo/user/UserVO.h"
+#include "net/NetModuleNotifications.h"
+#include "net/model/inventory/InventoryProxy.h"
+#include "net/model/services/UserServicesProxy.h"
+#include "net/model/shop/BillingProxy.h"
+#include "net/model/user/UserProxy.h"
+#include "net/model/world/WorldProxy.h"
+#include "platform/runtime/Xml.h"
+#include "support/net/NetFixture.h"
+
+using kernel::KernelNotifications;
+using kernel::NetStatus;
+using net::NetModuleNotifications;
+using support::players::afterTutorial;
+using support::players::newcomer;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class StartupTest : public support::NetFixture {
+protected:
+    kernel::UserVO& user() const { return *proxy<net::UserProxy>().userVO(); }
+
+    std::vector<std::string> offense() const {
+        std::vector<std::string> ids;
+        for (const auto& slot : user().offenseTeam->slots) ids.push_back(slot->monsterID);
+        return ids;
+    }
+};
+
+TEST_F(StartupTest, ANewPlayerIsBuiltFromTheBootstrapAndTheNetModuleCompletes) {
+    server.prepare(newcomer);
+    messages->watch(KernelNotifications::REQUEST_DOWN_LOAD_STATE, KernelNotifications::HIDE_SPLASH);
+    startUpCompletely();
+
+    const auto requests = server.requestsTo<domain::BootstrapRequest>("UserService/bootstrap");
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].version(), "alpha");
+    EXPECT_THAT(requests[0].actions(), IsEmpty());
+
+    EXPECT_EQ(user().person().id(), server.player().id);
+    EXPECT_EQ(user().person().lastLocation, "s_1_1_1");
+    EXPECT_EQ(proxy<net::WorldProxy>().currentContinent(), "1_1");
+    EXPECT_EQ(proxy<net::UserProxy>().bootstrap, nullptr);
+    EXPECT_EQ(messages->count(KernelNotifications::REQUEST_DOWN_LOAD_STATE), 1);
+    // The result's quarter and the evaluation's three quarters of the bootstrap's share.
+    EXPECT_THAT(messages->payloads(KernelNotifications::HIDE_SPLASH), testing::IsSupersetOf({0.5, 0.5, 0.5, 0.5}));
+}
+
+TEST_F(StartupTest, AReturningPlayerGetsMonstersTeamAndLastLocation) {
+    server.prepare(afterTutorial);
+    startUpCompletely();
+
+    EXPECT_EQ(user().person().lastLocation, "s_1_1_1");
+    EXPECT_EQ(user().getBalance(kernel::CurrencyE::FREE).amount(), 500);
+    EXPECT_EQ(user().getBalance(kernel::CurrencyE::PREMIUM).amount(), 50);
+    const auto& monsters = proxy<net::InventoryProxy>().monsters();
+    EXPECT_EQ(monsters.size(), 2);
+    // Every team has three places; a team of two leaves the last one free.
+    const std::vector<std::string> team = offense();
+    ASSERT_EQ(team.size(), 3);
+    EXPECT_EQ(monsters.get(team[0])->sku(), "Cindercub");
+    EXPECT_EQ(monsters.get(team[1])->sku(), "Sproutle");
+    EXPECT_EQ(team[2], "");
+    EXPECT_TRUE(monsters.get(team[0])->isInTeam(kernel::MonsterTeamVO::OFFENSE));
+}
+
+TEST_F(StartupTest, TheStartUpRunsOnceAndIsRemovedWhenDone) {
+    server.prepare(afterTutorial);
+    startUpCompletely();
+
+    EXPECT_FALSE(net->isKernelMapped(KernelNotifications::PHASE_STARTUP));
+    EXPECT_FALSE(net->isMapped(KernelNotifications::AFFILIATE_STARTUP_ANDROID));
+    EXPECT_FALSE(net->isMapped(NetModuleNotifications::GET_BOOTSTRAP));
+    EXPECT_FALSE(net->isKernelMapped(KernelNotifications::DOWN_LOAD_STATE));
+    EXPECT_TRUE(net->isMapped(NetModuleNotifications::STARTUP_READY));
+
+    // A second bootstrap request finds nobody to answer it.
+    net->send(NetModuleNotifications::GET_BOOTSTRAP);
+    finishTransfers();
+    EXPECT_EQ(server.requestsTo<domain::BootstrapRequest>("UserService/bootstrap").size(), 1);
+}
+
+TEST_F(StartupTest, TheEndOfTheStartUpGivesTheSoundsTheirAliasesChannelByChannel) {
+    server.prepare(afterTutorial);
+    startUpCompletely();
+
+    const kernel::SoundManager& sounds = kernel::SoundManager::instance();
+    EXPECT_EQ(sounds.ambient().resolve("story_Hollow"), "story_Intro");
+    EXPECT_EQ(sounds.fx().resolve("story_Hollow"), "story_Hollow");
+}
+
+TEST_F(StartupTest, ThePreloaderConfigurationIsAnsweredAtOnceWithoutADocument) {
+    server.prepare(afterTutorial);
+    startUpCompletely();
+    messages->watch(KernelNotifications::RESPONSE_PRELOADER_CONFIG);
+    messages->sendKernel(KernelNotifications::REQUEST_PRELOADER_CONFIG);
+
+    ASSERT_EQ(messages->count(KernelNotifications::RESPONSE_PRELOADER_CONFIG), 1);
+    EXPECT_FALSE(messages->last(KernelNotifications::RESPONSE_PRELOADER_CONFIG));
+}
+
+TEST_F(StartupTest, OnlyMobileAffiliatesWaitForTheDownloadAndGetBilling) {
+    server.prepare(afterTutorial);
+    startUp("kavro");
+    ASSERT_TRUE(runUntil([this] { return proxy<net::UserProxy>().bootstrap != nullptr; }));
+
+    EXPECT_FALSE(net->isKernelMapped(KernelNotifications::DOWN_LOAD_STATE));
+    EXPECT_EQ(net->findProxy<net::BillingProxy>(), nullptr);
+}
+
+TEST_F(StartupTest, WithoutTheBootstrapPackTheCallWaitsForANetworkThePlayerAccepts) {
+    server.prepare(newcomer);
+    messages->watch(KernelNotifications::SHOW_NET_STATUS_POPUP, KernelNotifications::UPDATE_NET_STATUS_POPUP,
+                    KernelNotifications::HIDE_NET_STATUS_POPUP);
+    monitor->change(false, false);
+    startUp();
+    monitor->change(true, false);
+    finishTransfers();
+
+    EXPECT_THAT(server.callNames(), IsEmpty());
+    const NetStatus shown = messages->last(KernelNotifications::SHOW_NET_STATUS_POPUP);
+    EXPECT_FALSE(shown.net);
+    const NetStatus updated = messages->last(KernelNotifications::UPDATE_NET_STATUS_POPUP);
+    EXPECT_TRUE(updated.net);
+    EXPECT_FALSE(updated.wlan);
+
+    // The dialog's button: the player agrees to mobile data.
+    monitor->setAvoidWlan(true);
+    monitor->status();
+    finishTransfers();
+    EXPECT_THAT(server.callNames(), ElementsAre("UserService/bootstrap"));
+    EXPECT_EQ(messages->count(KernelNotifications::HIDE_NET_STATUS_POPUP), 1);
+    EXPECT_EQ(messages->count(KernelNotifications::SHOW_NET_STATUS_POPUP), 1);
+}
+
+TEST_F(StartupTest, WithTheBootstrapPackInstalledTheCallGoesOutAtOnce) {
+    server.prepare(newcomer);
+    messages->watch(KernelNotifications::SHOW_NET_STATUS_POPUP);
+    monitor->installedLists = {"bootstrap"};
+    monitor->change(true, false);
+    startUp();
+    finishTransfers();
+
+    EXPECT_THAT(server.callNames(), ElementsAre("UserService/bootstrap"));
+    EXPECT_EQ(messages->count(KernelNotifications::SHOW_NET_STATUS_POPUP), 0);
+}
+
+}  // namespace
