@@ -31,14 +31,15 @@ struct CurrencyRow {
 /// The currencies that the player sees.
 std::optional<CurrencyRow> rowOf(CurrencyE currency) {
     switch (currency.value()) {
-    case CurrencyE::FREE:
-        return CurrencyRow{Message<kernel::TriggerValue>("TUTORIAL=CURRENCY_FREE_AMOUNT"), AnimatedRewardE::FREE};
-    case CurrencyE::PREMIUM:
-        return CurrencyRow{Message<kernel::TriggerValue>("TUTORIAL=CURRENCY_PREMIUM_AMOUNT"), AnimatedRewardE::PREMIUM};
-    case CurrencyE::PVP:
-        return CurrencyRow{Message<kernel::TriggerValue>("TUTORIAL=CURRENCY_PVP_AMOUNT"), AnimatedRewardE::PVP_CREDITS};
-    default:
-        return std::nullopt;
+        case CurrencyE::FREE:
+            return CurrencyRow{Message<kernel::TriggerValue>("TUTORIAL=CURRENCY_FREE_AMOUNT"), AnimatedRewardE::FREE};
+        case CurrencyE::PREMIUM:
+            return CurrencyRow{Message<kernel::TriggerValue>("TUTORIAL=CURRENCY_PREMIUM_AMOUNT"),
+                               AnimatedRewardE::PREMIUM};
+        case CurrencyE::PVP:
+            return CurrencyRow{Message<kernel::TriggerValue>("TUTORIAL=CURRENCY_PVP_AMOUNT"),
+                               AnimatedRewardE::PVP_CREDITS};
+        default: return std::nullopt;
     }
 }
 

@@ -49,15 +49,16 @@ TEST_F(BackPackTest, ASeedAloneSetsTheGeneratorAndNothingElse) {
 
 TEST_F(BackPackTest, BalancesSendTheirTriggersInOrderAndTheUserOnce) {
     domain::BackPack backPack;
-    for (const auto& [currency, value] : {std::pair{domain::FREE, 400.0}, {domain::PREMIUM, 60.0}, {domain::PVP, 3.0}}) {
+    for (const auto& [currency, value] :
+         {std::pair{domain::FREE, 400.0}, {domain::PREMIUM, 60.0}, {domain::PVP, 3.0}}) {
         domain::Balance& balance = *backPack.add_user_balances();
         balance.set_type(currency);
         balance.set_value(value);
     }
     apply(backPack);
 
-    EXPECT_THAT(messages->names(), ElementsAre(FREE_TRIGGER.name(), PREMIUM_TRIGGER.name(), PVP_TRIGGER.name(),
-                                               "RESPONSE_USER"));
+    EXPECT_THAT(messages->names(),
+                ElementsAre(FREE_TRIGGER.name(), PREMIUM_TRIGGER.name(), PVP_TRIGGER.name(), "RESPONSE_USER"));
     // A smaller amount still triggers, with the new value.
     EXPECT_EQ(messages->last(FREE_TRIGGER).text, "400");
     EXPECT_EQ(user().getBalance(CurrencyE::FREE).amount(), 400);
