@@ -3,6 +3,7 @@
 #include "domain/proto/backpack.pb.h"
 #include "domain/proto/common.pb.h"
 #include "domain/proto/inventory.pb.h"
+#include "domain/proto/shop.pb.h"
 #include "kernel/log/LogVO.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/vo/chest/ChamberSlotVO.h"
@@ -12,6 +13,7 @@
 #include "net/model/services/CombatServicesProxy.h"
 #include "net/model/services/InventoryServicesProxy.h"
 #include "net/model/services/MonsterServicesProxy.h"
+#include "net/model/services/ShopServicesProxy.h"
 #include "net/model/services/UniverseServicesProxy.h"
 #include "net/model/services/UserServicesProxy.h"
 #include "support/net/NetFixture.h"
@@ -112,6 +114,15 @@ TEST_F(ServiceFacadesTest, AnErrorThatTheCallerHandlesLogsNobodyOut) {
         "rival", "test", unowned([&](const domain::Reply& reply) { errorType = reply.error()->type(); }));
     finishTransfers();
     EXPECT_EQ(errorType, domain::NO_OPPONENT_FOUND);
+
+    // Products whose purchases cannot be counted are shown as never bought.
+    server.injectFault(Fault::error(domain::INVENTORY_ITEM), "ShopService/getBoughtAmounts");
+    std::optional<size_t> amounts;
+    proxy<net::ShopServicesProxy>().purchaseAmounts(
+        {"orbs"}, unowned([&](const std::vector<domain::ProductAmount>& answer) { amounts = answer.size(); }));
+    finishTransfers();
+    EXPECT_EQ(amounts, 0u);
+    EXPECT_EQ(messages->count(KernelNotifications::AUTO_LOGOUT), 0);
 
     // Items are needed for every fight: an error left unanswered would make them look spent.
     server.injectFault(Fault::error(domain::INVENTORY_ITEM), "InventoryService/getFunctionalItems");

@@ -6,6 +6,7 @@
 #include "kernel/vo/chest/ChestVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
 #include "net/model/services/MonsterServicesProxy.h"
+#include "net/model/services/QuestServicesProxy.h"
 #include "net/model/services/UserServicesProxy.h"
 #include "support/kernel/KernelFixture.h"
 #include "support/kernel/MessageRecorder.h"
@@ -17,6 +18,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
+
+constexpr auto STORY_STEP = "com.kavro.tindercrag.QuestService.setStoryStep";
+constexpr auto TUTORIAL_STEP = "com.kavro.tindercrag.QuestService.setTutorialStep";
 
 Reply resultOf(std::optional<ResultResponse::Result> outcome) {
     ResultResponse response;
@@ -32,9 +36,9 @@ Reply limitExceeded(const std::string& seconds) {
 }
 
 /// The facades with a transport that the test answers by hand, for replies that the dev server never gives.
-class MonsterChangesTest : public support::KernelFixture {
+class RepliesByHandTest : public support::KernelFixture {
 protected:
-    MonsterChangesTest() {
+    RepliesByHandTest() {
         net::BaseServicesProxy::replaceTransport([this](const std::string& name, const domain::ProtoMessage&,
                                                         const domain::ResponseHandler& handler,
                                                         const domain::ProtoMessage&) {
@@ -44,7 +48,7 @@ protected:
         messages->watch(KernelNotifications::RELEASE_LOADER, KernelNotifications::OPEN_CHEST_REJECT);
     }
 
-    ~MonsterChangesTest() override { messages->dispose(); }
+    ~RepliesByHandTest() override { messages->dispose(); }
 
     void answer(const Reply& reply) {
         const domain::ResponseHandler handler = handlers.front();
@@ -68,7 +72,7 @@ struct Outcome {
     std::vector<std::string> events;
 };
 
-TEST_F(MonsterChangesTest, ATrainingCompletesUnlessTheServerSaysNo) {
+TEST_F(RepliesByHandTest, ATrainingCompletesUnlessTheServerSaysNo) {
     const std::vector<Outcome> outcomes{
         {ResultResponse::SUCCESS, {"completed", "released m1"}},
         {std::nullopt, {"completed", "released m1"}},
@@ -85,7 +89,7 @@ TEST_F(MonsterChangesTest, ATrainingCompletesUnlessTheServerSaysNo) {
     }
 }
 
-TEST_F(MonsterChangesTest, ARefusedHealGivesNoHealthButEndsTheChange) {
+TEST_F(RepliesByHandTest, ARefusedHealGivesNoHealthButEndsTheChange) {
     monsters.healInstantly(*monster, 300, completed);
     monsters.whileMonsterIsChanging("m1", released);
     answer(resultOf(ResultResponse::ERROR));
@@ -94,7 +98,7 @@ TEST_F(MonsterChangesTest, ARefusedHealGivesNoHealthButEndsTheChange) {
     EXPECT_EQ(messages->last(KernelNotifications::RELEASE_LOADER), "monster-heal");
 }
 
-TEST_F(MonsterChangesTest, AHealWhoseWaitTheServerCountsDifferentlyRestartsTheRegeneration) {
+TEST_F(RepliesByHandTest, AHealWhoseWaitTheServerCountsDifferentlyRestartsTheRegeneration) {
     monsters.healInstantly(*monster, 300, completed);
     answer(limitExceeded("120"));
 
@@ -103,7 +107,7 @@ TEST_F(MonsterChangesTest, AHealWhoseWaitTheServerCountsDifferentlyRestartsTheRe
     EXPECT_EQ(messages->last(KernelNotifications::RELEASE_LOADER), "monster-heal");
 }
 
-TEST_F(MonsterChangesTest, WaitersOfAMonsterWithoutChangeAreCalledAtOnceAndOthersInOrder) {
+TEST_F(RepliesByHandTest, WaitersOfAMonsterWithoutChangeAreCalledAtOnceAndOthersInOrder) {
     monsters.whileMonsterIsChanging("m1", released);
     EXPECT_THAT(events, ElementsAre("released m1"));
 
@@ -121,7 +125,7 @@ TEST_F(MonsterChangesTest, WaitersOfAMonsterWithoutChangeAreCalledAtOnceAndOther
     EXPECT_THAT(events, IsEmpty());
 }
 
-TEST_F(MonsterChangesTest, ARefusedOpeningLeavesAnOpenChestOpenAndNoLongerBeingCollected) {
+TEST_F(RepliesByHandTest, ARefusedOpeningLeavesAnOpenChestOpenAndNoLongerBeingCollected) {
     auto& users = messages->mapProxy<net::UserServicesProxy>("http://server/", "quorbits");
     const auto slot = make<kernel::ChamberSlotVO>(0);
     const auto chest = make<kernel::ChestVO>();
@@ -136,6 +140,22 @@ TEST_F(MonsterChangesTest, ARefusedOpeningLeavesAnOpenChestOpenAndNoLongerBeingC
     EXPECT_TRUE(chest->open());
     EXPECT_EQ(messages->count(KernelNotifications::OPEN_CHEST_REJECT), 1);
     EXPECT_EQ(messages->last(KernelNotifications::RELEASE_LOADER), "open-chest");
+}
+
+TEST_F(RepliesByHandTest, StepsGoOutOneAtATimeButStoriesDoNotWaitForTutorials) {
+    auto& quests = messages->mapProxy<net::QuestServicesProxy>("http://server/", "quorbits");
+    quests.setStoryStep("intro", 1, 3);
+    quests.setStoryStep("intro", 2, 3);
+    quests.setTutorialStep("map", 0, 2);
+    quests.setStoryStep("intro", net::QuestServicesProxy::FINISHED, 3);
+    EXPECT_THAT(calls, ElementsAre(STORY_STEP, TUTORIAL_STEP));
+
+    answer(resultOf(ResultResponse::SUCCESS));
+    EXPECT_EQ(calls.size(), 3);
+    answer(resultOf(ResultResponse::SUCCESS));
+    answer(resultOf(ResultResponse::SUCCESS));
+    EXPECT_EQ(calls.size(), 4);
+    EXPECT_THAT(calls, ElementsAre(STORY_STEP, TUTORIAL_STEP, STORY_STEP, STORY_STEP));
 }
 
 }  // namespace
