@@ -1,5 +1,6 @@
 #include "net/controller/NetCommandTable.h"
 
+#include "net/controller/achievement/AchievementCommands.h"
 #include "net/controller/bootstrap/BootstrapCommands.h"
 #include "net/controller/chest/ChestCommands.h"
 #include "net/controller/combat/combatCommands.h"
@@ -8,6 +9,7 @@
 #include "net/controller/settings/SettingsCommands.h"
 #include "net/controller/shop/ShopCommands.h"
 #include "net/controller/startup/StartupCommands.h"
+#include "net/controller/tutorial/TutorialCommands.h"
 #include "net/controller/user/LeaderboardCommands.h"
 #include "net/controller/world/WorldCommands.h"
 
@@ -25,6 +27,8 @@ void mapNetCommands(const mvc::Actor& module) {
     mapShopCommands(module);
     mapChestCommands(module);
     mapSettingsCommands(module);
+    mapTutorialCommands(module);
+    mapAchievementCommands(module);
 }
 
 }  // namespace net

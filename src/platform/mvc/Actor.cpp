@@ -38,9 +38,10 @@ const CommandClass* Actor::mappedCommand(std::string_view scope, MessageName mes
     return module().findCommand(scope, message);
 }
 
-void Actor::run(CommandClass command, const Parcel& parcel) const {
+void Actor::run(CommandClass command, const Parcel& parcel, std::string_view messageName) const {
     const Ref<CommandBase> instance = command.create();
     instance->module_ = module();
+    instance->messageName_ = messageName;
     instance->executeWith(parcel);
 }
 

@@ -88,7 +88,7 @@ public:
         run(CommandClass::of<C>(), Parcel::of<typename C::Payload>(payload));
     }
 
-    void run(CommandClass command, const Parcel& parcel) const;
+    void run(CommandClass command, const Parcel& parcel, std::string_view messageName = {}) const;
 
     // Proxies, one per class. Mapping a class twice throws; unmapping one that is not mapped does nothing.
 

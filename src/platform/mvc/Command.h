@@ -9,8 +9,14 @@ class CommandBase : public Actor {
 public:
     bool heldBySubscriptions() const override { return true; }
 
+    /// The name of the message that it was made for, which tells apart the messages whose names are built at run time;
+    /// empty when another command ran it.
+    std::string_view messageName() const { return messageName_; }
+
 private:
     friend class Actor;
+
+    std::string_view messageName_;
 
     virtual void executeWith(const Parcel& parcel) = 0;
 };

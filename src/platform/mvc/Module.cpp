@@ -51,7 +51,8 @@ void Module::addCommand(std::string_view scope, MessageName message, CommandClas
         throw std::logic_error(
             fmt::format("{} already maps {} to {}.", name_, message.name(), core::className(*mapped->type)));
     }
-    const auto runCommand = bind(this, [this, command](const Parcel& parcel) { run(command, parcel); });
+    const auto runCommand =
+        bind(this, [this, command, name = message.name()](const Parcel& parcel) { run(command, parcel, name); });
     commands_.emplace(ScopedName(scope, message.name()),
                       Mapping{command, make<Route>(*this, scope, message, runCommand)});
 }
