@@ -61,7 +61,8 @@ protected:
 
     std::vector<std::string> delivered() const {
         std::vector<std::string> ids;
-        for (auto* continent : messages->payloads(KernelNotifications::RESPONSE_CONTINENT)) ids.push_back(continent->id());
+        for (auto* continent : messages->payloads(KernelNotifications::RESPONSE_CONTINENT))
+            ids.push_back(continent->id());
         return ids;
     }
 

@@ -7,7 +7,6 @@
 #include "net/NetModuleNotifications.h"
 #include "net/controller/tutorial/TriggerCommands.h"
 #include "net/controller/tutorial/TutorialCommands.h"
-#include "net/model/config/QuestConfigLoaderProxy.h"
 #include "net/model/quest/AchievementsProxy.h"
 #include "net/model/quest/StoryProxy.h"
 #include "net/model/quest/TutorialPreventionProxy.h"
@@ -77,15 +76,6 @@ public:
     void execute(const std::string& id) override { proxy<TutorialPreventionProxy>().popupClosed(id); }
 };
 
-/// Loads the achievements during the start-up, once.
-class RequestQuestConfigsCommand final : public mvc::Command<> {
-public:
-    void execute() override {
-        unmap(NetModuleNotifications::REQUEST_QUEST_CONFIGS);
-        proxy<QuestConfigLoaderProxy>().loadAchievements();
-    }
-};
-
 class RequestAchievementsCommand final : public mvc::Command<Callback<AchievementMap>> {
 public:
     void execute(const Callback<AchievementMap>& onComplete) override {
@@ -109,7 +99,6 @@ void mapTutorialCommands(const mvc::Actor& actor) {
     actor.map<SetupStoriesDoneCommand>(NetModuleNotifications::SETUP_STORIES_DONE);
     actor.map<RemoveTutorialTriggerCommand>(NetModuleNotifications::REMOVE_TUTORIAL_TRIGGER);
     actor.map<RemoveStoryTriggerCommand>(NetModuleNotifications::REMOVE_STORY_TRIGGER);
-    actor.map<RequestQuestConfigsCommand>(NetModuleNotifications::REQUEST_QUEST_CONFIGS);
     actor.mapKernel<SetTutorialStepCommand>(KernelNotifications::SET_TUTORIAL_STEP);
     actor.mapKernel<SetStoryStepCommand>(KernelNotifications::SET_STORY_STEP);
     actor.mapKernel<CollectTutorialRewardCommand>(KernelNotifications::COLLECT_TUTORIAL_REWARD);

@@ -43,9 +43,7 @@ void RequestTutorialStatesCommand::next() {
         const auto kind = kinds_.back();
         kinds_.pop_back();
         switch (kind.value()) {
-            case TutorialStateTypeE::MONSTER:
-                addMonsters();
-                return;
+            case TutorialStateTypeE::MONSTER: addMonsters(); return;
             case TutorialStateTypeE::ACHIEVEMENT:
                 sendKernel(KernelNotifications::REQUEST_ACHIEVEMENTS,
                            bind(this, &RequestTutorialStatesCommand::addAchievements));
@@ -53,20 +51,11 @@ void RequestTutorialStatesCommand::next() {
             case TutorialStateTypeE::STAGE:
                 proxy<WorldProxy>().requestAll(bind(this, &RequestTutorialStatesCommand::addStages));
                 return;
-            case TutorialStateTypeE::PERSON:
-                addPerson();
-                break;
-            case TutorialStateTypeE::COMBAT:
-                addCombat();
-                break;
-            case TutorialStateTypeE::INVENTORY:
-                addInventory();
-                break;
-            case TutorialStateTypeE::CHAMBER:
-                addChamber();
-                break;
-            default:
-                break;
+            case TutorialStateTypeE::PERSON: addPerson(); break;
+            case TutorialStateTypeE::COMBAT: addCombat(); break;
+            case TutorialStateTypeE::INVENTORY: addInventory(); break;
+            case TutorialStateTypeE::CHAMBER: addChamber(); break;
+            default: break;
         }
     }
     sendKernel(KernelNotifications::RESPONSE_TUTORIAL_STATES, make<TutorialStatesVO>(states_));
@@ -77,28 +66,29 @@ TutorialStateVO& RequestTutorialStatesCommand::addState(TutorialStateTypeE type,
 }
 
 void RequestTutorialStatesCommand::addMonsters() {
-    proxy<MonsterProxy>().requestUserMonsters(ComplexityE::LOW, std::nullopt, bind(this, [this](const MonsterList&) {
-        proxy<TrainingProxy>().requestMonsterLevelingObject(bind(this, [this](MonsterLevelingVO* leveling) {
-            const int maxLevel = leveling ? leveling->maxLevel() : 0;
-            MonsterList owned;
-            for (const auto& monster : proxy<InventoryProxy>().monsters().values()) {
-                if (monster->ownership == OwnershipE::USER) owned.push_back(monster);
-            }
-            // One more than the monsters, so that callbacks that run at once cannot finish the kind early.
-            monstersPending_ = lists::count(owned) + 1;
-            const Callback<> arrived = bind(this, [this] {
-                if (--monstersPending_ == 0) next();
-            });
-            for (const auto& monster : owned) {
-                proxy<MonsterServicesProxy>().whileMonsterIsChanging(
-                    monster->id(), bind(this, [this, monster, maxLevel, arrived](const std::string&) {
-                        addMonster(*monster, maxLevel);
-                        arrived();
-                    }));
-            }
-            arrived();
+    proxy<MonsterProxy>().requestUserMonsters(
+        ComplexityE::LOW, std::nullopt, bind(this, [this](const MonsterList&) {
+            proxy<TrainingProxy>().requestMonsterLevelingObject(bind(this, [this](MonsterLevelingVO* leveling) {
+                const int maxLevel = leveling ? leveling->maxLevel() : 0;
+                MonsterList owned;
+                for (const auto& monster : proxy<InventoryProxy>().monsters().values()) {
+                    if (monster->ownership == OwnershipE::USER) owned.push_back(monster);
+                }
+                // One more than the monsters, so that callbacks that run at once cannot finish the kind early.
+                monstersPending_ = lists::count(owned) + 1;
+                const Callback<> arrived = bind(this, [this] {
+                    if (--monstersPending_ == 0) next();
+                });
+                for (const auto& monster : owned) {
+                    proxy<MonsterServicesProxy>().whileMonsterIsChanging(
+                        monster->id(), bind(this, [this, monster, maxLevel, arrived](const std::string&) {
+                            addMonster(*monster, maxLevel);
+                            arrived();
+                        }));
+                }
+                arrived();
+            }));
         }));
-    }));
 }
 
 void RequestTutorialStatesCommand::addMonster(MonsterVO& monster, int maxLevel) {
@@ -121,7 +111,8 @@ void RequestTutorialStatesCommand::addMonster(MonsterVO& monster, int maxLevel) 
         for (const auto& mastery : skill->masteries.values()) masteryFits = masteryFits || mastery->minLevel() <= level;
         values.set("canEquipMasteriesFor_" + skill->sku, skill->equipped() && masteryFits);
     }
-    for (const auto& talent : monster.talents().values()) values.set("hasTalentEquipped_" + talent->sku, talent->equipped());
+    for (const auto& talent : monster.talents().values())
+        values.set("hasTalentEquipped_" + talent->sku, talent->equipped());
     for (const auto& item : monster.items().values()) values.set("hasItemEquipped_" + item->sku, item->equipped());
 }
 

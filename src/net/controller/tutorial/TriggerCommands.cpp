@@ -49,14 +49,10 @@ Rule ruleOf(std::string_view trigger) {
 
 bool meets(Rule rule, const TriggerValue& value, const std::string& wanted) {
     switch (rule) {
-        case Rule::EQUAL:
-            return value.text == wanted;
-        case Rule::AT_LEAST:
-            return value.number() >= numbers::fromText(wanted);
-        case Rule::LOW_HEALTH:
-            return value.number() > 0 && value.number() <= numbers::fromText(wanted);
-        case Rule::ALWAYS:
-            break;
+        case Rule::EQUAL: return value.text == wanted;
+        case Rule::AT_LEAST: return value.number() >= numbers::fromText(wanted);
+        case Rule::LOW_HEALTH: return value.number() > 0 && value.number() <= numbers::fromText(wanted);
+        case Rule::ALWAYS: break;
     }
     return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/mvc/Command.h"
 #include "kernel/messages/TriggerValue.h"
 #include "kernel/vo/fwd.h"
+#include "platform/mvc/Command.h"
 
 namespace net {
 
