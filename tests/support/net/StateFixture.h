@@ -9,8 +9,8 @@
 namespace support {
 
 /// Single proxies of the net module against the real dev server, without its start-up: the built content is installed,
-/// the asset service runs, and
-/// `signIn` maps the configuration loaders, the service facades and the state proxies as the start-up does.
+/// the asset service runs, and `signIn` maps the configuration loaders, the service facades and the state proxies as
+/// the start-up does.
 class StateFixture : public KernelFixture {
 public:
     StateFixture();
