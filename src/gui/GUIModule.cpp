@@ -20,12 +20,11 @@ void GUIModule::onInit() {
     joinScope(ScopeNames::SCOPE_UI);
     auto* layers = dynamic_cast<DisplayLayers*>(startup_->shell.get());
     if (!layers) throw std::logic_error("The GUI module needs the display layers as the shell.");
-    rewardAnimator_ = make<RewardAnimator>(layers->interactionLayer());
+    // The kernel's holder keeps it for the whole run.
+    make<RewardAnimator>(layers->interactionLayer());
     mapProxy<ValueProxy>(startup_->instantOpponentId);
     mapModuleCommands(*this);
 
-    // The kernel's holder keeps it for the whole run.
-    make<RewardAnimator>(layers->interactionLayer());
     mediate<ScreenMediator>(layers->screenLayer());
     mediate<InteractionMediator>(layers->interactionLayer());
     mediate<TutorialScreenMediator>(layers->tutorialLayer());

@@ -5,8 +5,6 @@
 
 namespace gui {
 
-class RewardAnimator;
-
 /// The module that owns the whole 2D interface. It maps only what is needed before the start-up phase, whose GUI
 /// member maps the rest. The start parameters' `shell` must be a `DisplayLayers`.
 class GUIModule final : public mvc::Module {
@@ -18,7 +16,6 @@ protected:
 
 private:
     Ref<kernel::StartupVO> startup_;
-    Ref<RewardAnimator> rewardAnimator_;
 };
 
 }  // namespace gui

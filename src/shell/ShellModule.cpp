@@ -11,6 +11,7 @@
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/messages/names.h"
 #include "kernel/sound/SoundManager.h"
+#include "net/NetModule.h"
 #include "shell/Shell.h"
 #include "shell/controller/startup/StartupCommands.h"
 #include "shell/model/StartupProxy.h"
@@ -44,6 +45,7 @@ std::string describeState() {
 /// The other modules, in the order in which their members join the start-up phase. The shell keeps none of them:
 /// a module lives until it is disposed.
 void createModules(kernel::StartupVO& startup) {
+    make<net::NetModule>(startup.apiPath, startup.environment);
     make<impact::ImpactModule>();
     make<engine::EngineModule>();
     make<gui::GUIModule>(startup);
