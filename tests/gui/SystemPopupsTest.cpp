@@ -1,5 +1,6 @@
 #include "gui/GUINotifications.h"
 #include "gui/components/popups/AlertPopup.h"
+#include "gui/components/popups/AutoLogoutPopup.h"
 #include "gui/components/popups/ElementsPopup.h"
 #include "gui/components/popups/NeedMoreCashPopup.h"
 #include "gui/components/popups/QuestionPopup.h"
@@ -205,6 +206,54 @@ TEST_F(SystemPopupsTest, RemovingAllPopupsAtOnceFreesTheBackKey) {
     settle();
     EXPECT_FALSE(DeviceBack::canUseBack()) << "no disposed popup may keep or take the back key";
     EXPECT_EQ(kernel::Popups::amount(), 0);
+}
+
+}  // namespace
+}  // namespace gui
+
+namespace gui {
+namespace {
+
+class AutoLogoutTest : public support::GuiFixture {
+protected:
+    AutoLogoutPopup& logOut(kernel::AutoLogOutVO vo) {
+        messages->sendKernel(KernelNotifications::AUTO_LOGOUT, vo);
+        settle();
+        return *find<AutoLogoutPopup>();
+    }
+};
+
+TEST_F(AutoLogoutTest, ARestingPlayerSeesTheTimeCountDown) {
+    auto& popup = logOut({true, "Automatic Logout!", "Your Quorbits need to rest! Come back in {0}!", 300});
+    EXPECT_EQ(popup.title(), "Automatic Logout!");
+    EXPECT_EQ(popup.text(), "Your Quorbits need to rest! Come back in 4m 59s!") << "a second has passed";
+    EXPECT_FALSE(DeviceBack::canUseBack());
+    screenshot("auto-logout");
+    advance(1000);
+    EXPECT_EQ(popup.text(), "Your Quorbits need to rest! Come back in 4m 58s!");
+    advance(400'000);
+    EXPECT_EQ(popup.text(), "Your Quorbits need to rest! Come back in 0m 00s!");
+}
+
+TEST_F(AutoLogoutTest, WithoutDetailsThePlayerSeesTheGeneralTextsAndTapsCopyNothing) {
+    auto& popup = logOut({false, "Automatic Logout!", "Come back in {0}!", 300});
+    EXPECT_EQ(popup.title(), "Oh no!");
+    EXPECT_EQ(popup.text(), "The Quorbits are causing problems in our server rooms...");
+    EXPECT_TRUE(popup.hasStyleName("small"));
+    advance(1000);
+    EXPECT_EQ(popup.text(), "The Quorbits are causing problems in our server rooms...");
+}
+
+TEST_F(AutoLogoutTest, DetailsNameTheDeviceAndKeepTheRawMessageForTheClipboard) {
+    auto& popup = logOut({true, "Unexpected reply", "No answer in {0}", numbers::NOT_SET});
+    EXPECT_EQ(popup.title(), "Unexpected reply");
+    EXPECT_THAT(popup.text(), testing::StartsWith("No answer in {0}\n\n"));
+    EXPECT_THAT(popup.text(), testing::HasSubstr(" dpi; scale factor "));
+    EXPECT_THAT(popup.details(), testing::StartsWith("Unexpected reply\n\nNo answer in {0}\n\ndpi "));
+    EXPECT_EQ(layers->errorLayer().numChildren(), 1);
+    messages->sendKernel(KernelNotifications::SHOW_ALERT, {.message = "too late"});
+    settle();
+    EXPECT_EQ(layers->errorLayer().numChildren(), 1) << "after a logout the layers take no more views";
 }
 
 }  // namespace

@@ -49,7 +49,9 @@ GuiFixture::GuiFixture(double stageWidth, double stageHeight) : stage(stageWidth
 
     controls::PopUpManager::setFactory(&gui::PopupSkins::managerFactory);
     make<gui::TindercragTheme>();
-    addTexts("ui", readFile(buildFolder() + "/content/all/data/locale/en_US/ui.properties"));
+    for (const auto* bundle : {"ui", "generic", "callouts"}) {
+        addTexts(bundle, readFile(buildFolder() + "/content/all/data/locale/en_US/" + bundle + ".properties"));
+    }
     layers = stage->add<gui::DisplayLayers>();
     module = make<GuiTestModule>(*layers);
     layers->validate();

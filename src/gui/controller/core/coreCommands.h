@@ -10,7 +10,7 @@ namespace gui {
 /// `LoaderProxy` and `ValueProxy`.
 void mapLoaderCommands(const mvc::Actor& module);
 
-/// "SHOW_NEED_MORE_CASH", "SHOW_QUESTION_POPUP", "SHOW_ALERT" and "SHOW_ELEMENTS_POPUP".
+/// "SHOW_NEED_MORE_CASH", "SHOW_QUESTION_POPUP", "SHOW_ALERT", "SHOW_ELEMENTS_POPUP" and "AUTO_LOGOUT".
 void mapSystemPopupCommands(const mvc::Actor& module);
 
 }  // namespace gui

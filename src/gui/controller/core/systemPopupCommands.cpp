@@ -1,3 +1,4 @@
+#include "gui/controller/core/ShowAutoLogoutCommand.h"
 #include "gui/controller/core/coreCommands.h"
 #include "gui/view/popups/AlertPopupMediator.h"
 #include "gui/view/popups/ElementsPopupMediator.h"
@@ -11,6 +12,7 @@ void mapSystemPopupCommands(const mvc::Actor& module) {
     module.map<ShowQuestionPopupCommand>(GUINotifications::SHOW_QUESTION_POPUP);
     module.mapKernel<ShowAlertPopupCommand>(KernelNotifications::SHOW_ALERT);
     module.map<ShowElementsPopupCommand>(GUINotifications::SHOW_ELEMENTS_POPUP);
+    module.mapKernel<ShowAutoLogoutCommand>(KernelNotifications::AUTO_LOGOUT);
 }
 
 }  // namespace gui

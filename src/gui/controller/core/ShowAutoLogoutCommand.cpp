@@ -1,0 +1,15 @@
+#include "gui/controller/core/ShowAutoLogoutCommand.h"
+
+#include "gui/GUINotifications.h"
+#include "gui/components/popups/AutoLogoutPopup.h"
+#include "gui/model/LoaderProxy.h"
+
+namespace gui {
+
+void ShowAutoLogoutCommand::execute(const kernel::AutoLogOutVO& vo) {
+    send(GUINotifications::ADD_ERROR_SCREEN, make<AutoLogoutPopup>(vo));
+    if (auto* loader = findProxy<LoaderProxy>()) loader->killLoader();
+    send(GUINotifications::KILL_UI_HANDLING);
+}
+
+}  // namespace gui
