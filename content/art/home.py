@@ -79,7 +79,49 @@ def ribbon():
             + rect(4, 1, 32, 12, 2, shaded("red"), stroke(width=0.8)))
 
 
+# Flags by lower-case country code: stripes, horizontal unless said otherwise.
+FLAGS = {
+    "de": ["#111111", "#dd0000", "#ffce00"], "fr": ["v", "#0055a4", "#ffffff", "#ef4135"],
+    "it": ["v", "#009246", "#ffffff", "#ce2b37"], "es": ["#aa151b", "#f1bf00", "#f1bf00", "#aa151b"],
+    "pl": ["#ffffff", "#dc143c"], "tr": ["#e30a17"], "pt": ["v", "#006600", "#ff0000", "#ff0000"],
+    "gr": ["#0d5eaf", "#ffffff", "#0d5eaf", "#ffffff", "#0d5eaf"], "lt": ["#fdb913", "#006a44", "#c1272d"],
+    "us": ["#b22234", "#ffffff", "#b22234", "#ffffff", "#b22234"], "gb": ["#012169"],
+    "other": ["#8893a8"],
+}
+
+
+def flag(stripes):
+    vertical = stripes[0] == "v"
+    colours = stripes[1:] if vertical else stripes
+    share = (14 if vertical else 10) / len(colours)
+    body = "".join(rect(i * share, 0, share + 0.05, 10, 0, colour) if vertical else
+                   rect(0, i * share, 14, share + 0.05, 0, colour) for i, colour in enumerate(colours))
+    return f'<clipPath id="f"><rect x="0.5" y="0.5" width="13" height="9" rx="1.5"/></clipPath>' \
+           f'<g clip-path="url(#f)">{body}</g>' + rect(0.5, 0.5, 13, 9, 1.5, extra=stroke(width=0.6))
+
+
+def medal(colour):
+    return (shape("M4 0H8L9.5 5H5.5ZM12 0H16L14.5 5H10.5Z", "red")
+            + circle(10, 12, 7, shaded(colour, "-orb"), stroke()) + symbol("star", 10, 12, 8, "white"))
+
+
+def leaderboard(out):
+    for name, colour in (("green", "green"), ("brightgreen", light("green", 0.3)), ("orange", "orange"),
+                         ("blue", "blue")):
+        out.sprite(f"hud/frg/leaderboard_header_{name}", 16, 16, rect(0.5, 0.5, 15, 15, 3, shaded(colour), stroke()),
+                   insets=5)
+    out.sprite("hud/bkg/bar_rank_player_background", 16, 15,
+               rect(0.5, 0.5, 15, 14, 3, hex_of("navy"), 'fill-opacity="0.9" ' + stroke("steel", 0.7)), insets=5)
+    out.sprite("hud/bkg/bar_rank_player_selected_outline", 16, 15,
+               rect(0.8, 0.8, 14.4, 13.4, 3, extra=stroke("yellow", 1.2) + ' filter="url(#glow)"'), insets=5)
+    for name, colour in (("gold", "yellow"), ("silver", "#c9d3e6"), ("bronz", "brown")):
+        out.sprite(f"hud/icons/icon_rank_{name}", 20, 20, medal(colour))
+    for code, stripes in FLAGS.items():
+        out.sprite(f"hud/flags/{code}", 14, 10, flag(stripes))
+
+
 def build(out):
+    leaderboard(out)
     out.sprite("hud/icons/icon_quorbits", 40, 40, quorbit(40), grey="hud/icons_grey/icon_quorbits")
     out.sprite("hud/icons/icon_treasure", 40, 40, treasure(40), grey="hud/icons_grey/icon_treasure")
     out.sprite("hud/icons/icon_treasure_blk", 40, 40, halo(20, 20, 20, "yellow", 0.7) + treasure(40, "yellow"))

@@ -3,6 +3,7 @@
 #include "gui/controller/core/coreCommands.h"
 #include "gui/controller/startup/StartupCommands.h"
 #include "gui/view/home/homeCommands.h"
+#include "gui/view/leaderboard/LeaderboardPopupMediator.h"
 
 namespace gui {
 
@@ -11,6 +12,7 @@ void mapCommandTable(const mvc::Actor& module) {
     mapLoaderCommands(module);
     mapSystemPopupCommands(module);
     mapHomeCommands(module);
+    mapLeaderboardCommands(module);
 }
 
 }  // namespace gui

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "gui/toolkit.h"
+#include "platform/controls/scroll/List.h"
+
+namespace gui {
+
+/// One row of the leaderboard: medal or rank, name, flag, side, level and experience; the player's own row outlined.
+class LeaderboardEntryItemRenderer final : public controls::ItemRenderer {
+public:
+    static constexpr double HEIGHT = 15;
+    static constexpr double GAP = 2;
+
+    LeaderboardEntryItemRenderer();
+
+    const Label& name() const { return *name_; }
+
+protected:
+    void initialize() override;
+    void commitData() override;
+
+private:
+    Ref<AtlasImageLoader> medal_, flag_, side_, outline_;
+    Ref<Label> rank_, name_, level_, xp_;
+};
+
+}  // namespace gui

@@ -1,0 +1,71 @@
+#include "gui/components/leaderboard/LeaderboardEntryItemRenderer.h"
+#include "gui/components/leaderboard/LeaderboardPopup.h"
+#include "gui/view/leaderboard/LeaderboardPopupMediator.h"
+#include "kernel/vo/user/LeaderboardVO.h"
+#include "kernel/vo/user/PersonVO.h"
+#include "support/gui/GuiFixture.h"
+
+namespace gui {
+namespace {
+
+using kernel::KernelNotifications;
+
+/// Shows the leaderboard through its command, as the home screen's menu does.
+class LeaderboardModule final : public mvc::Module {
+public:
+    LeaderboardModule() : Module("MODULE_LEADERBOARD") {}
+
+private:
+    void onInit() override {
+        joinScope(mvc::KERNEL_SCOPE);
+        mapLeaderboardCommands(*this);
+    }
+};
+
+class LeaderboardPopupTest : public support::GuiFixture {
+protected:
+    LeaderboardPopupTest() { messages->watch(KernelNotifications::REQUEST_LEADERBOARD); }
+
+    /// A board of `size` rows with the player at `userRank`, or without the player for 0.
+    std::vector<Ref<kernel::LeaderboardVO>> board(int size, int userRank) {
+        std::vector<Ref<kernel::LeaderboardVO>> rows;
+        const std::string countries[] = {"de", "fr", "xx", ""};
+        for (int rank = 1; rank <= size; ++rank) {
+            const auto person = make<kernel::PersonVO>(std::to_string(rank), "Player " + std::to_string(rank),
+                                                       runtime::Xml{}, rank == userRank);
+            person->setLevel(30 - rank);
+            rows.push_back(make<kernel::LeaderboardVO>(*person, countries[rank % 4], rank, rank));
+        }
+        return rows;
+    }
+
+    Ref<LeaderboardModule> module = make<LeaderboardModule>();
+};
+
+TEST_F(LeaderboardPopupTest, AsksForTheListAndShowsThePlayersRowFifthFromTheTop) {
+    module->send(GUINotifications::SHOW_LEADERBOARD_POPUP);
+    settle();
+    EXPECT_EQ(messages->count(KernelNotifications::REQUEST_LEADERBOARD), 1);
+    auto* popup = find<LeaderboardPopup>();
+    ASSERT_NE(popup, nullptr);
+
+    messages->sendKernel(KernelNotifications::RESPONSE_LEADERBOARD, board(30, 20));
+    settle();
+    EXPECT_DOUBLE_EQ(*popup->playerScrollPosition(), 15 * 17);
+    EXPECT_DOUBLE_EQ(popup->board()->verticalScrollPosition(), 15 * 17);
+    EXPECT_NE(findText("Player 20"), nullptr);
+    screenshot("leaderboard");
+}
+
+TEST_F(LeaderboardPopupTest, ScrollsOnlyAsFarAsThePlayerNeeds) {
+    const auto popup = make<LeaderboardPopup>();
+    popup->setList(board(30, 3));
+    EXPECT_DOUBLE_EQ(*popup->playerScrollPosition(), 0);
+    popup->setList(board(30, 0));
+    EXPECT_FALSE(popup->playerScrollPosition());
+    popup->setList({});
+    EXPECT_FALSE(popup->playerScrollPosition());
+}
+
+}  // namespace
+}  // namespace gui
