@@ -28,17 +28,19 @@
 #include "support/kernel/assetService.h"
 
 namespace engine {
+
+namespace fs = std::filesystem;
+
+static fs::path contentRoot() {
+    return fs::path(support::buildFolder()) / "content" / "all" / "data";
+}
+
 namespace {
 
 using K = kernel::KernelNotifications;
-namespace fs = std::filesystem;
 
 constexpr int WIDTH = 1280;
 constexpr int HEIGHT = 720;
-
-fs::path contentRoot() {
-    return fs::path(support::buildFolder()) / "content" / "all" / "data";
-}
 
 class StartupDone final : public kernel::DisposePhaseCommand {};
 class CombatInitDone final : public kernel::DisposePhaseCommand {
@@ -86,6 +88,16 @@ Ref<kernel::CombatMonsterTeamVO> teamOf(const std::string& sku, kernel::ElementE
 }
 
 }  // namespace
+}  // namespace engine
+
+std::string support::builtContentText(const std::string& path) {
+    std::ifstream file(engine::contentRoot() / path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+namespace engine {
 
 SceneFixture::SceneFixture() {
     for (const char* folder : {"mk", "assets/android/x", "assets/properties/monsters"}) {

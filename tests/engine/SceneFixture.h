@@ -13,6 +13,13 @@ class Scene;
 class Viewport;
 }  // namespace scene3d
 
+namespace support {
+
+/// A file of the built content, as text.
+std::string builtContentText(const std::string& path);
+
+}  // namespace support
+
 namespace engine {
 
 class EngineModule;

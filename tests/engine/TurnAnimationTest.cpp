@@ -5,6 +5,7 @@
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/vo/combat/CombatMonsterVO.h"
 #include "kernel/vo/combat/TurnActionResultVO.h"
+#include "kernel/vo/combat/TurnTrend.h"
 #include "libraries/animationTree/AnimationTreeVO.h"
 #include "platform/gpu/Bitmap.h"
 #include "platform/gpu/Surface.h"
@@ -41,8 +42,10 @@ protected:
     }
 
     /// A turn of the player's monster against the opponent, whose action plays the description.
-    Ref<kernel::TurnActionResultVO> turnOf(const std::string& description, bool skip = false) {
+    Ref<kernel::TurnActionResultVO> turnOf(const std::string& description, bool skip = false,
+                                           std::string_view trend = kernel::TurnTrend::DEFAULT) {
         auto result = make<kernel::TurnActionResultVO>();
+        result->setTurnTrend(trend);
         result->sources.emplace_back(&player());
         result->destinations.emplace_back(&opponent());
         result->animationTree = AnimationTreeVO::getObject(result.get(), AnimationTreeVO::ACTION_NAME, "");
@@ -75,6 +78,38 @@ TEST_F(TurnAnimation, EveryNodeKindCompletesAndTheTreeReportsOnce) {
     EXPECT_EQ(shell->count(K::ANIMATION_NODE_COMPLETE), 12);
     EXPECT_EQ(shell->count(K::UPDATE_HEALTH_BAR), 0) << "no damage was recorded for this tree";
     EXPECT_EQ(playerModel().transform.position, scene3d::Vec3(0)) << "the tree's end puts the monsters back";
+}
+
+TEST_F(TurnAnimation, TheGamesAnimationsPlayToTheirEndOnEveryTrend) {
+    for (const char* name : {"strike_fire", "slam_earth", "bolt_water", "burst_air", "catch", "heal", "debuff", "drain",
+                             "tick", "buff", "medipack", "empty"}) {
+        for (const std::string_view trend :
+             {kernel::TurnTrend::DEFAULT, kernel::TurnTrend::CRITICAL, kernel::TurnTrend::DODGE}) {
+            const int before = completions;
+            const auto turn =
+                turnOf(support::builtContentText(std::string("assets/animations/") + name + ".json"), false, trend);
+            shell->sendKernel(K::RESPONSE_ATTACK, turn.get());
+            EXPECT_TRUE(runUntil([&] { return completions > before; }, 8000)) << name << " " << trend;
+            EXPECT_EQ(completions, before + 1) << name << " " << trend;
+            advance(100);
+        }
+    }
+}
+
+TEST_F(TurnAnimation, ProjectilesParticlesAndSpriteSheetsShowInTheScene) {
+    const auto bolt = turnOf(support::builtContentText("assets/animations/bolt_water.json"));
+    shell->sendKernel(K::RESPONSE_ATTACK, bolt.get());
+    advance(420);
+    support::saveScreenshot(draw(), "scene-projectile-in-flight");
+    EXPECT_TRUE(runUntil([this] { return completions == 1; }, 8000));
+
+    const auto burst = turnOf(support::builtContentText("assets/animations/burst_fire.json"));
+    shell->sendKernel(K::RESPONSE_ATTACK, burst.get());
+    advance(330);
+    const gpu::Bitmap charging = draw();
+    support::saveScreenshot(charging, "scene-particles-and-sheet");
+    EXPECT_GT(detailOf(charging), 0.5);
+    EXPECT_TRUE(runUntil([this] { return completions == 2; }, 8000));
 }
 
 TEST_F(TurnAnimation, ASkippedActionCompletesAMillisecondLaterAndStartsNoAnimation) {

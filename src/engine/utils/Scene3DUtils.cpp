@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/parts/controllers/monster/MonsterEquipmentController.h"
+#include "engine/parts/shaders/AtlasSpritesheetShader.h"
 #include "engine/utils/Asset3D.h"
 #include "engine/utils/Asset3DManager.h"
 #include "engine/utils/SubTexture3D.h"
@@ -11,9 +12,12 @@
 #include "platform/core/ResetList.h"
 #include "platform/scene3d/animation/AnimationController.h"
 #include "platform/scene3d/geometry/Geometry.h"
+#include "platform/scene3d/geometry/primitives.h"
 #include "platform/scene3d/graph/Mesh.h"
 #include "platform/scene3d/material/BasicProperties.h"
+#include "platform/scene3d/material/Material.h"
 #include "platform/scene3d/particles/ParticleSystemController.h"
+#include "platform/scene3d/render/codes.h"
 
 namespace engine {
 namespace {
@@ -191,6 +195,28 @@ scene3d::BoundingBox Scene3DUtils::getBoundingBox(scene3d::Mesh& mesh) {
     return box;
 }
 
+Ref<scene3d::Mesh> Scene3DUtils::getBillboard(const std::vector<Ref<scene3d::TextureResource>>& textures, bool flip) {
+    static Ref<scene3d::Shader> effect = make<AtlasSpritesheetShader>();
+    scene3d::Properties::Values values{{"blending", scene3d::Blending::ALPHA},
+                                       {"alphaThreshold", 0},
+                                       {"triangleCulling", scene3d::FaceCode::NONE},
+                                       {AtlasSpritesheetShader::FLIP, flip}};
+    const std::size_t numberAt = textures.empty() ? 0 : textures.front()->name.rfind('/') + 1;
+    for (const auto& texture : textures) {
+        const auto* region = dynamic_cast<const SubTexture3D*>(texture.get());
+        if (!region) continue;
+        const std::string frame = std::to_string(numbers::toUint32(numbers::parseInt(texture->name.substr(numberAt))));
+        values["diffuseMap" + frame] = texture;
+        values["diffuseMapUvOffset" + frame] = getUVOffset(*region);
+        values["uvScale" + frame] = getUVScale(*region);
+        values["diffuseMapFormat" + frame] = region->format();
+    }
+    const auto material = make<scene3d::Material>(*effect, std::move(values));
+    const auto billboard = make<scene3d::Mesh>(&scene3d::primitives::sharedBillboard(), material.get(), "billboard");
+    billboard->frustumCulling = false;
+    return billboard;
+}
+
 void Scene3DUtils::cleanupParticleSystem(scene3d::Node& node) {
     std::vector<Ref<scene3d::Node>> nodes{&node};
     if (auto* group = dynamic_cast<scene3d::Group*>(&node)) {
@@ -214,6 +240,7 @@ void Scene3DUtils::cleanupGeometry(scene3d::Node& node) {
     for (const auto& mesh : meshes) {
         if (mesh->geometry()) mesh->geometry()->dispose();
     }
+    scene3d::primitives::invalidateShared();
 }
 
 }  // namespace engine

@@ -62,9 +62,13 @@ struct Scene3DUtils {
     /// The authored bounds, or the geometry's, kept in the user data from the first call on.
     static scene3d::BoundingBox getBoundingBox(scene3d::Mesh& mesh);
 
+    /// A sprite-sheet billboard over these frames (atlas regions named ".../1", ".../2", ...), mirrored if asked.
+    /// Its material's "sheetFrameId" picks the frame shown.
+    static Ref<scene3d::Mesh> getBillboard(const std::vector<Ref<scene3d::TextureResource>>& textures, bool flip);
+
     /// Removes and disposes every particle system below the node.
     static void cleanupParticleSystem(scene3d::Node& node);
-    /// Frees the geometry of every mesh below the node.
+    /// Frees the geometry of every mesh below the node. The shared primitives are built anew when next used.
     static void cleanupGeometry(scene3d::Node& node);
 };
 

@@ -305,10 +305,37 @@ void Node2DReceivedCommand::start() {
     const double life = node_->loop() ? node_->loopCount() * sheet : sheet;
     log("animate", std::string("for"), life, std::string("ms"));
     schedule(life, bind(this, &Node2DReceivedCommand::finish));
+    if (!frames.empty() && life > 0) show(frames, sheet);
+}
+
+void Node2DReceivedCommand::show(const std::vector<Ref<scene3d::TextureResource>>& frames, double sheetMs) {
+    Scene3DProxy& scene = proxy<Scene3DProxy>();
+    const kernel::CombatMonsterVO* target = actingMonster(*this, *node_);
+    const kernel::CombatMonsterVO* source = sourceMonster(*this, *node_);
+    scene3d::Mesh* aimed = target ? scene.getMonsterMeshFor(target->presentation) : nullptr;
+    scene3d::Mesh* from = source ? scene.getMonsterMeshFor(source->presentation) : nullptr;
+    if (!aimed || !from) return;
+    const auto corners = [](scene3d::Mesh& body) {
+        const scene3d::BoundingBox box = Scene3DUtils::getBoundingBox(body);
+        return std::pair{body.localToWorld(box.min), body.localToWorld(box.max)};
+    };
+    const auto [targetLow, targetTop] = corners(*aimed);
+    const auto [sourceLow, sourceTop] = corners(*from);
+    double height = sourceTop.y / 2;
+    if (height > targetTop.y - 0.25) height = targetTop.y / 2;
+
+    const bool atPlayer = target->presentation == Scene3DProxy::PLAYER;
+    billboard_ = Scene3DUtils::getBillboard(frames, atPlayer);
+    const scene3d::ScalarRegularTimeline frameTimeline("material.sheetFrameId", numbers::toUint32(sheetMs),
+                                                       {1, static_cast<double>(frames.size())});
+    billboard_->addController(*make<scene3d::AnimationController>(std::vector{frameTimeline}, true));
+    billboard_->transform.position = {targetLow.x, height - 0.25, atPlayer ? targetTop.z : targetLow.z};
+    scene.scene().addChild(*billboard_);
 }
 
 void Node2DReceivedCommand::finish() {
     unschedule(bind(this, &Node2DReceivedCommand::finish));
+    if (billboard_) billboard_->removeFromParent();
     finishNode();
 }
 

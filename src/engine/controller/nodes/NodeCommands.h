@@ -4,6 +4,7 @@
 
 namespace scene3d {
 class Mesh;
+class TextureResource;
 class Node;
 class ParticleSystemController;
 }  // namespace scene3d
@@ -73,7 +74,10 @@ public:
 
 private:
     void start();
+    void show(const std::vector<Ref<scene3d::TextureResource>>& frames, double sheetMs);
     void finish();
+
+    Ref<scene3d::Mesh> billboard_;
 };
 
 /// An emitter at a monster's slot for a while; its particles then die out.

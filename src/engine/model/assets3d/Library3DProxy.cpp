@@ -1,7 +1,9 @@
 #include "engine/model/assets3d/Library3DProxy.h"
 
+#include "engine/parts/particles/ParticleAssembler.h"
 #include "engine/utils/Asset3D.h"
 #include "engine/utils/Asset3DManager.h"
+#include "kernel/log/Logger.h"
 #include "platform/scene3d/graph/Node.h"
 #include "platform/scene3d/particles/ParticleSystemController.h"
 
@@ -21,7 +23,15 @@ Ref<scene3d::ParticleSystemController> Library3DProxy::getParticleAssembler(cons
     if (!library) return nullptr;
     const runtime::Json& description = (*library)["emitter"][emitterName];
     if (!description.isObject()) return nullptr;
-    return scene3d::ParticleSystemController::fromObject(description, target);
+    try {
+        const auto assembler = make<ParticleAssembler>(description);
+        target.addController(*assembler);
+        return assembler;
+    } catch (const std::invalid_argument& error) {
+        kernel::Logger::instance().log(kernel::LogLevelE::ERROR, "Library3DProxy",
+                                       "emitter " + emitterName + ": " + error.what());
+        return nullptr;
+    }
 }
 
 Ref<scene3d::Node> Library3DProxy::getProjectile(const std::string& name) {
