@@ -51,13 +51,14 @@ def logo():
     return orbit + lettering("QUORBITS", 120, 58, 40, "yellow") + moons + claim
 
 
-def bar_track():
-    return rect(0.5, 0.5, 23, 7, 3.5, hex_of("night"), f'fill-opacity="0.85" {stroke(width=1)}') \
-        + rect(1.5, 1.5, 21, 5, 2.5, extra=stroke("cyan", 0.6, 0.35))
+def bar_frame():
+    return (rect(0.6, 0.6, 22.8, 14.8, 5, hex_of("night"), f'fill-opacity="0.85" {stroke(width=1.1)}')
+            + rect(1.6, 1.6, 20.8, 12.8, 4, extra=stroke("cyan", 0.6, 0.4)))
 
 
 def bar_fill():
-    return rect(1, 1, 22, 6, 3, shaded("cyan")) + rect(2, 1.6, 20, 2, 1, "#fff", 'opacity="0.35"')
+    """A piece of the glowing fill, which repeats along the bar."""
+    return rect(0, 0, 8, 11.5, 0, shaded("cyan")) + rect(0, 1.2, 8, 3, 0, "#fff", 'opacity="0.3"')
 
 
 def loading_frame(index):
@@ -88,8 +89,8 @@ def wireless_frame(index):
 def build(out):
     out.sprite("splash/background", BACKGROUND_WIDTH, BACKGROUND_HEIGHT, background())
     out.sprite("splash/logo_quorbits_claim", LOGO_WIDTH, LOGO_HEIGHT, logo())
-    out.sprite("splash/bar_track", 24, 8, bar_track(), insets=4)
-    out.sprite("splash/bar_fill", 24, 8, bar_fill(), insets=4)
+    out.sprite("splash/progress_frame", 24, 16, bar_frame(), insets=6)
+    out.sprite("splash/progress_bar", 8, 11.5, bar_fill())
     for index in range(LOADING_FRAMES):
         out.sprite(f"hud/movies/Loading_000{index:02d}", LOADING_SIZE, LOADING_SIZE, at(0, 0, loading_frame(index)))
     for index in range(4):

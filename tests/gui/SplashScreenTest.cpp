@@ -1,4 +1,5 @@
 #include "gui/GUINotifications.h"
+#include "gui/components/common/ProgressBarComponent.h"
 #include "gui/components/splash/LoadingScreen.h"
 #include "gui/components/splash/SplashScreen.h"
 #include "gui/controller/core/coreCommands.h"
@@ -31,7 +32,7 @@ protected:
         return *find<SplashScreen>();
     }
 
-    /// The label under the bar.
+    /// The label under the bar, not the bar's own.
     static std::string labelOf(const SplashScreen& splash) {
         std::string text;
         std::vector<const DisplayObject*> open{&splash};
@@ -39,6 +40,7 @@ protected:
             const DisplayObject* object = open.back();
             open.pop_back();
             if (const auto* label = dynamic_cast<const Label*>(object)) text = label->text();
+            if (dynamic_cast<const ProgressBarComponent*>(object)) continue;
             if (const auto* container = dynamic_cast<const display::Container*>(object)) {
                 for (const auto& child : container->children()) open.push_back(child.get());
             }

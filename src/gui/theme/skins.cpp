@@ -89,17 +89,10 @@ void skinCallout(controls::Callout& callout) {
     callout.setArrowSkin(Side::Left, *Asset::getImage("hud/callouts/callout_arrow_left"), -3);
 }
 
-/// The thin bar of the splash and the sign-in view, from the splash atlas.
-void skinSplashBar(ProgressBar& bar) {
-    bar.setBackgroundSkin(Asset::getImage("splash/bar_track"));
-    bar.setFillSkin(Asset::getImage("splash/bar_fill"));
-}
-
 }  // namespace
 
 void ProgressBarSkins::registerStyles() {
     Theme::setDefaultStyle<ProgressBar>(filledWith(DEFAULT_PROGRESS_FILL));
-    Theme::setStyle<ProgressBar>("splash", &skinSplashBar);
     for (const auto& [name, texture] : PROGRESS_FILLS) Theme::setStyle<ProgressBar>(name, filledWith(texture));
 }
 

@@ -1,6 +1,7 @@
 #include "shell/view/GameServicesInit.h"
 
 #include "assets/Asset.h"
+#include "gui/components/common/ProgressBarComponent.h"
 #include "kernel/analysis/AnalysisHook.h"
 #include "kernel/analysis/Dudiz.h"
 #include "kernel/analysis/hooks.h"
@@ -16,7 +17,6 @@
 #include "mobile/DynamicConfigProvider.h"
 #include "mobile/downloading/DownloadManager.h"
 #include "mobile/network/NetTransmitter.h"
-#include "platform/controls/ProgressBar.h"
 #include "platform/native/Analytics.h"
 #include "platform/native/Dialogs.h"
 #include "platform/native/GameServices.h"
@@ -118,10 +118,12 @@ void GameServicesInit::initialize() {
     const auto logoArea =
         add<gui::LayoutGroup>({.top = 0, .left = 0, .percentWidth = 100, .percentHeight = 50}, gui::AnchorLayout{});
     logoArea->add<gui::AtlasImageLoader>(gui::centered(), "splash/logo_quorbits_claim")->setScale(LOGO_SCALE);
-    bar_ = make<controls::ProgressBar>();
-    bar_->setStyleName("splash");
+    bar_ =
+        add<gui::ProgressBarComponent>({.right = BAR_MARGIN, .bottom = BAR_MARGIN, .left = BAR_MARGIN}, false, false);
     bar_->setHeight(BAR_HEIGHT);
-    place(*bar_, {.right = BAR_MARGIN, .bottom = BAR_MARGIN, .left = BAR_MARGIN});
+    bar_->setStyle("splash");
+    bar_->setLabelEnabled(false);
+    bar_->setMax(SplashBar::TOTAL_AMOUNT);
 
     if (labelState_) addLabel();
     if (setupState_) setup();
@@ -176,7 +178,7 @@ void GameServicesInit::initANEs() {
 
 void GameServicesInit::addToBar(double amount) {
     current_ += amount;
-    if (bar_) bar_->setValue(current_ / SplashBar::TOTAL_AMOUNT);
+    if (bar_) bar_->setCurrent(current_);
 }
 
 void GameServicesInit::roundBar() {

@@ -6,8 +6,8 @@
 #include "kernel/vo/user/AccountRecords.h"
 #include "platform/runtime/Load.h"
 
-namespace controls {
-class ProgressBar;
+namespace gui {
+class ProgressBarComponent;
 }
 namespace kernel {
 class SimplePackedSound;
@@ -108,7 +108,7 @@ private:
 
     double current_ = 0;
     Ref<gui::AtlasImageLoader> bkg_;
-    Ref<controls::ProgressBar> bar_;
+    Ref<gui::ProgressBarComponent> bar_;
     Ref<gui::Label> label_;
     Ref<native::Alert> alert_;
 };

@@ -1,8 +1,8 @@
 #include "gui/components/splash/SplashScreen.h"
 
+#include "gui/components/common/ProgressBarComponent.h"
 #include "gui/utils/GuiSounds.h"
 #include "kernel/log/DebugUtils.h"
-#include "platform/controls/ProgressBar.h"
 #include "platform/tween/Animation.h"
 #include "platform/tween/Tween.h"
 
@@ -39,9 +39,10 @@ void SplashScreen::initialize() {
 
     strip_ = add<LayoutGroup>({.right = STRIP_MARGIN, .bottom = STRIP_MARGIN, .left = STRIP_MARGIN}, AnchorLayout{});
     strip_->setHeight(STRIP_HEIGHT);
-    bar_ = make<controls::ProgressBar>();
-    bar_->setStyleName("splash");
-    strip_->place(*bar_, fill());
+    // The bar shows no text of its own, so it needs no maximum in its text.
+    bar_ = strip_->add<ProgressBarComponent>(fill(), false, false);
+    bar_->setStyle("splash");
+    bar_->setLabelEnabled(false);
     label_ = strip_->add<Label>({.bottom = LABEL_BOTTOM, .centerX = 0}, "small_bold");
 
     if (reduce_) hideReducedContent();
@@ -108,8 +109,9 @@ void SplashScreen::hideReducedContent() {
 }
 
 void SplashScreen::refreshBar() {
-    if (!bar_ || std::isnan(max_) || max_ == 0) return;
-    bar_->setValue(current_ / max_);
+    if (!bar_) return;
+    if (!std::isnan(current_)) bar_->setCurrent(current_);
+    if (!std::isnan(max_)) bar_->setMax(max_);
 }
 
 void SplashScreen::refreshPercentage() {

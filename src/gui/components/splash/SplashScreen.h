@@ -2,11 +2,9 @@
 
 #include "gui/components/core/LayoutGroupLocaled.h"
 
-namespace controls {
-class ProgressBar;
-}
-
 namespace gui {
+
+class ProgressBarComponent;
 
 /// The picture that covers the start: background, logo and a thin bar with its percentage. It only shows progress;
 /// its mediator counts it and takes the splash away.
@@ -45,7 +43,7 @@ private:
     Ref<AtlasImageLoader> background_;
     Ref<LayoutGroup> logoArea_;
     Ref<LayoutGroup> strip_;
-    Ref<controls::ProgressBar> bar_;
+    Ref<ProgressBarComponent> bar_;
     Ref<Label> label_;
 };
 
