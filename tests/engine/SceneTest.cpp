@@ -2,9 +2,12 @@
 #include "engine/EngineModule.h"
 #include "engine/EngineNotifications.h"
 #include "engine/model/scene/Scene3DProxy.h"
+#include "engine/utils/Asset3D.h"
 #include "kernel/messages/KernelNotifications.h"
+#include "kernel/messages/playerMessages.h"
 #include "kernel/vo/combat/CombatDataVO.h"
 #include "kernel/vo/combat/CombatResultVO.h"
+#include "kernel/vo/monster/MonsterVO.h"
 #include "platform/gpu/Bitmap.h"
 #include "platform/scene3d/graph/Mesh.h"
 #include "support/display.h"
@@ -76,6 +79,22 @@ TEST_F(Scene, AWonFightEndsWithTheVictoryShot) {
     const gpu::Bitmap picture = draw();
     support::saveScreenshot(picture, "scene-won-fight");
     EXPECT_GT(detailOf(picture), 0.5);
+}
+
+TEST_F(Scene, ThePreviewLoadsAMonsterOutsideAFightAndHandsOutItsModel) {
+    shell->watch(K::COMBAT_ASSETS_LOADED, K::RESPONSE_3D_PREVIEW_MONSTER_MESH);
+    const auto monster = make<kernel::MonsterVO>("m-1", "Zapkit", kernel::OwnershipE::USER);
+    monster->setSide(kernel::UserSideE::PRIME);
+    shell->sendKernel(K::REQUEST_3D_PREVIEW_MONSTER_MESH, monster.get());
+    EXPECT_EQ(shell->count(K::RESPONSE_3D_PREVIEW_MONSTER_MESH), 0) << "nothing is loaded yet";
+
+    // What the preview's own initialisation queues: its backdrop and skins.
+    for (const char* atlas : {"assets/{D}x/3d", "assets/{D}x/3d-monsters"}) Asset3D::enqueueAtlas(atlas);
+    shell->sendKernel(K::SHOW_3D_PREVIEW_MONSTER, monster.get());
+    EXPECT_TRUE(runUntil([this] { return shell->count(K::COMBAT_ASSETS_LOADED) > 0; }));
+    shell->sendKernel(K::REQUEST_3D_PREVIEW_MONSTER_MESH, monster.get());
+    ASSERT_EQ(shell->count(K::RESPONSE_3D_PREVIEW_MONSTER_MESH), 1);
+    EXPECT_EQ(shell->last(K::RESPONSE_3D_PREVIEW_MONSTER_MESH).mesh->name, "Zapkit.mk");
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ void ResponseCombatDataCommand::execute(kernel::CombatDataVO* data) {
         for (const auto& member : team->members()) {
             if (!member->monster) continue;
             monsters.addToLoad(member->monster->path3D());
-            Asset3D::enqueueWithName(member->monster->pathProperties(), member->monster->pathProperties());
+            monsters.addToLoad(member->monster->pathProperties());
         }
     }
     arenas.loadQueue();

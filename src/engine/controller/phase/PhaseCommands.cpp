@@ -2,6 +2,7 @@
 
 #include "engine/EngineNotifications.h"
 #include "engine/controller/combat/CombatCommands.h"
+#include "engine/controller/preview/PreviewCommands.h"
 #include "engine/model/assets3d/EnvironmentProxy.h"
 #include "engine/model/assets3d/Library3DProxy.h"
 #include "engine/model/assets3d/MonstersProxy.h"
@@ -92,6 +93,8 @@ bool StartupPhaseCommand::executePhase(kernel::StartupVO* startup) {
     mapProxy<Scene3DProxy>(scene ? *scene : *make<scene3d::Scene>());
     mapCombatInit(*this);
     mapKernel<CheckLibraryLoadedCommand>(KernelNotifications::CHECK_3D_LIBRARY_LOADED);
+    mapKernel<ShowPreviewMonsterCommand>(KernelNotifications::SHOW_3D_PREVIEW_MONSTER);
+    mapKernel<RequestPreviewMonsterMeshCommand>(KernelNotifications::REQUEST_3D_PREVIEW_MONSTER_MESH);
     mapKernel<AutoLogOutCommand>(KernelNotifications::AUTO_LOGOUT);
     unmapKernel(KernelNotifications::PHASE_STARTUP);
     return true;
