@@ -18,7 +18,10 @@ namespace net {
 using namespace kernel;
 
 void CheckTutorialsAndStoriesDoneCommand::execute() {
-    if (!proxy<TutorialProxy>().tutorials().empty() || !proxy<StoryProxy>().stories().empty()) return;
+    // The stories are set up long before the tutorials, whose steps still need these messages.
+    const auto& tutorials = proxy<TutorialProxy>();
+    if (!tutorials.initialized()) return;
+    if (!tutorials.tutorials().empty() || !proxy<StoryProxy>().stories().empty()) return;
     unmapKernel(KernelNotifications::SET_TUTORIAL_STEP);
     unmapKernel(KernelNotifications::COLLECT_TUTORIAL_REWARD);
     unmapKernel(KernelNotifications::MARK_ALL_TUTORIALS);

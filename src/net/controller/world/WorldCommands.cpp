@@ -1,5 +1,6 @@
 #include "net/controller/world/WorldCommands.h"
 
+#include "domain/proto/world.pb.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/messages/combatMessages.h"
 #include "kernel/messages/worldMessages.h"
@@ -7,12 +8,16 @@
 #include "kernel/vo/common/BalanceVO.h"
 #include "kernel/vo/monster/MonsterTeamVO.h"
 #include "kernel/vo/pvp/PvpOpponentVO.h"
+#include "kernel/vo/user/PersonVO.h"
+#include "kernel/vo/user/UserVO.h"
 #include "kernel/vo/world/ContinentVO.h"
 #include "kernel/vo/world/SpotVO.h"
 #include "kernel/vo/world/StageVO.h"
 #include "net/controller/common/BaseConsumeBalanceCommand.h"
+#include "net/model/config/UniverseConfigLoaderProxy.h"
 #include "net/model/monsters/MonsterProxy.h"
 #include "net/model/services/UniverseServicesProxy.h"
+#include "net/model/user/UserProxy.h"
 #include "net/model/world/StartCombatProxy.h"
 #include "net/model/world/WorldProxy.h"
 
@@ -133,6 +138,24 @@ public:
     }
 };
 
+/// Once the core content has arrived, builds the continent that the start-up had to park because its content was
+/// missing, and puts the player back on it. Runs once per run.
+class CheckContinentOnSlidingCommand final : public mvc::Command<> {
+public:
+    void execute() override {
+        unmapKernel(KernelNotifications::CHECK_CONTINENT_ON_SIDING);
+        auto& world = proxy<WorldProxy>();
+        if (!world.siding) return;
+        const auto parked = *world.siding;
+        world.siding.reset();
+        if (!proxy<UniverseConfigLoaderProxy>().hasContinent(parked.id)) return;
+        world.addContinent(parked.id, *parked.data);
+        const auto parts = text::split(parked.location, "_");
+        if (parts.size() >= 3) world.setCurrentContinent(parts[1] + "_" + parts[2]);
+        proxy<UserProxy>().userVO()->person().lastLocation = parked.location;
+    }
+};
+
 }  // namespace
 
 void mapWorldCommands(const mvc::Actor& actor) {
@@ -149,6 +172,7 @@ void mapWorldCommands(const mvc::Actor& actor) {
     actor.mapKernel<PayToSkipCombatLocationProceedCommand>(KernelNotifications::PAY_TO_SKIP_COMBAT_LOCATION_PROCEED);
     actor.mapKernel<RequestStageChancesCommand>(KernelNotifications::REQUEST_STAGE_CHANCES);
     actor.mapKernel<RequestCombatLocationChancesCommand>(KernelNotifications::REQUEST_COMBAT_LOCATION_CHANCES);
+    actor.mapKernel<CheckContinentOnSlidingCommand>(KernelNotifications::CHECK_CONTINENT_ON_SIDING);
 }
 
 }  // namespace net
