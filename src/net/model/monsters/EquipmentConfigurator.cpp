@@ -69,15 +69,11 @@ void enterConfigured(MonsterVO& monster, Map& equipment, const runtime::Xml& acc
 
 }  // namespace
 
-void EquipmentConfigurator::run(const std::vector<Step>& steps, const Keys& keys, const Callback<>& onComplete) {
-    runSteps(steps, keys, onComplete);
-}
-
-void EquipmentConfigurator::runSteps(std::vector<Step> steps, const Keys& keys, const Callback<>& onComplete) {
+void EquipmentConfigurator::run(std::vector<Step> steps, const Keys& keys, const Callback<>& onComplete) {
     if (steps.empty()) return onComplete();
     const Step step = steps.front();
     steps.erase(steps.begin());
-    runInTurn(keys, step, bind(this, [this, steps, keys, onComplete] { runSteps(steps, keys, onComplete); }));
+    runInTurn(keys, step, bind(this, [this, steps, keys, onComplete] { run(steps, keys, onComplete); }));
 }
 
 void EquipmentConfigurator::runInTurn(Keys keys, Step step, const Callback<>& onComplete) {

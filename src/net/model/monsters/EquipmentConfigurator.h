@@ -26,7 +26,7 @@ public:
     explicit EquipmentConfigurator(MonsterProxy& owner) : owner_(&owner) {}
 
     /// Runs the steps one after another over the same monsters.
-    void run(const std::vector<Step>& steps, const Keys& keys, const Callback<>& onComplete);
+    void run(std::vector<Step> steps, const Keys& keys, const Callback<>& onComplete);
 
     /// What the server says the player's or another player's monster owns and carries.
     void loadEquipmentInventory(kernel::MonsterVO& monster, const Callback<>& onComplete);
@@ -48,7 +48,6 @@ public:
 
 private:
     void runInTurn(Keys keys, Step step, const Callback<>& onComplete);
-    void runSteps(std::vector<Step> steps, const Keys& keys, const Callback<>& onComplete);
 
     void fillItem(kernel::MonsterItemVO& item, const runtime::Xml& config) const;
     void fillSkill(kernel::MonsterVO& monster, kernel::MonsterSkillVO& skill, const runtime::Xml& config,

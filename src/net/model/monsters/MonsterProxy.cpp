@@ -392,7 +392,7 @@ void MonsterProxy::requestUserMonsters(ComplexityE complexity, const std::option
             immediate.push_back(cached);
         }
     }
-    const auto answer = [this, ids, callback](const MonsterList& monsters) {
+    const auto answer = [this, callback](const MonsterList& monsters) {
         DebugUtils::addTimeLog("requestUserMonsters done", this);
         deliver(KernelNotifications::RESPONSE_USER_MONSTERS, monsters, callback);
     };

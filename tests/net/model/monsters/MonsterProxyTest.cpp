@@ -7,6 +7,7 @@
 #include "kernel/vo/equipment/MonsterSkillVO.h"
 #include "kernel/vo/equipment/MonsterTalentVO.h"
 #include "kernel/vo/monster/MonsterTeamVO.h"
+#include "kernel/vo/user/PersonVO.h"
 #include "kernel/vo/world/ContinentVO.h"
 #include "kernel/vo/world/DungeonVO.h"
 #include "kernel/vo/world/StageVO.h"
@@ -252,6 +253,39 @@ TEST_F(MonsterProxyTest, SegmentationTurnsTheShownWildRecordIntoTheNewMonster) {
     monsters().segmentMonster(dto("m9_Sproutle", "Sproutle"), OwnershipE::USER,
                               bind(messages.get(), [&](MonsterVO* record) { none = !record; }));
     EXPECT_TRUE(none) << "an id that is known already turns nothing";
+}
+
+TEST_F(MonsterProxyTest, AnotherPlayersMonstersAreConfiguredOnThatPlayersSide) {
+    const MonsterList entered =
+        monsters().addPvpMonsters({dto("r_Sproutle", "Sproutle", 6), dto("r_Cindercub", "Cindercub")});
+    ASSERT_EQ(entered.size(), 2u);
+    EXPECT_EQ(entered[0]->ownership, OwnershipE::OTHER);
+    auto rivalTeam = make<MonsterTeamVO>("pvp");
+    rivalTeam->addSlot("r_Sproutle");
+    auto rival = make<PersonVO>("r", "Rival", runtime::Xml{});
+    rival->setSide(UserSideE::EVOLUTION);
+
+    MonsterMap answer;
+    const auto keep = bind(messages.get(), [&](const MonsterMap& map) { answer = map; });
+    monsters().requestPvpMonster(*rivalTeam, *rival, ComplexityE::LOW, keep);
+    EXPECT_EQ(answer.keys(), std::vector<std::string>{"r_Sproutle"}) << "at LOW at once, as it is";
+    EXPECT_EQ(entered[0]->complexity(), ComplexityE::LOW);
+    monsters().requestPvpMonster(*rivalTeam, *rival, ComplexityE::MEDIUM, keep);
+    settle();
+    EXPECT_EQ(entered[0]->complexity(), ComplexityE::MEDIUM);
+    EXPECT_EQ(entered[0]->side(), UserSideE::EVOLUTION);
+    EXPECT_EQ(entered[0]->level(), 6);
+
+    // The low-health marks go to the player's monsters or to all the others.
+    get<InventoryProxy>().addMonster(dto("m_Sproutle", "Sproutle", 1, 5), false);
+    monsters().requestUserMonsters(ComplexityE::LOW);
+    settle();
+    monsters().setTutorialLowHpBorder(false, 200);
+    EXPECT_TRUE(entered[0]->tutorialLowHp());
+    EXPECT_FALSE(monsters().getMonster("m_Sproutle")->tutorialLowHp());
+    monsters().setTutorialLowHpBorder(true, 10);
+    EXPECT_FALSE(entered[0]->tutorialLowHp());
+    EXPECT_TRUE(monsters().getMonster("m_Sproutle")->tutorialLowHp());
 }
 
 TEST_F(MonsterProxyTest, TeamChangesMoveTheTeamMarksOfConfiguredMonsters) {
