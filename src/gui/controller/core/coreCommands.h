@@ -10,7 +10,8 @@ namespace gui {
 /// `LoaderProxy` and `ValueProxy`.
 void mapLoaderCommands(const mvc::Actor& module);
 
-/// "SHOW_NEED_MORE_CASH", "SHOW_QUESTION_POPUP", "SHOW_ALERT", "SHOW_ELEMENTS_POPUP" and "AUTO_LOGOUT".
+/// "SHOW_NEED_MORE_CASH", "SHOW_QUESTION_POPUP", "SHOW_ALERT", "SHOW_ELEMENTS_POPUP", "AUTO_LOGOUT" and
+/// "SHOW_DOWNLOAD_POPUP".
 void mapSystemPopupCommands(const mvc::Actor& module);
 
 }  // namespace gui

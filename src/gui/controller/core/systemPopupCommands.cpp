@@ -1,5 +1,6 @@
 #include "gui/controller/core/ShowAutoLogoutCommand.h"
 #include "gui/controller/core/coreCommands.h"
+#include "gui/view/download/DownLoadPopupMediator.h"
 #include "gui/view/popups/AlertPopupMediator.h"
 #include "gui/view/popups/ElementsPopupMediator.h"
 #include "gui/view/popups/NeedMoreCashMediator.h"
@@ -13,6 +14,7 @@ void mapSystemPopupCommands(const mvc::Actor& module) {
     module.mapKernel<ShowAlertPopupCommand>(KernelNotifications::SHOW_ALERT);
     module.map<ShowElementsPopupCommand>(GUINotifications::SHOW_ELEMENTS_POPUP);
     module.mapKernel<ShowAutoLogoutCommand>(KernelNotifications::AUTO_LOGOUT);
+    module.map<ShowDownloadPopupCommand>(GUINotifications::SHOW_DOWNLOAD_POPUP);
 }
 
 }  // namespace gui

@@ -1,0 +1,110 @@
+#include "gui/GUINotifications.h"
+#include "gui/components/download/DownLoadPopup.h"
+#include "gui/components/download/DownloadScreen.h"
+#include "gui/components/download/FileDownloadComponent.h"
+#include "kernel/interfaces/IDownloadManager.h"
+#include "support/display.h"
+#include "support/gui/GuiFixture.h"
+
+namespace gui {
+namespace {
+
+/// The screen only listens; nothing here is ever downloaded.
+class IdleDownloads final : public kernel::IDownloadManager {
+public:
+    void enlist(const std::vector<std::string>&) override {}
+    void prepare(int, bool) override {}
+    void start(const std::string&) override {}
+    void deleteRemovedFiles() override {}
+    const std::string& version() const override { return version_; }
+
+private:
+    std::string version_;
+};
+
+constexpr auto CORE = "2024/01/core_20240115120000.zip";
+constexpr auto CORE_UPDATE = "2024/01/core_20240115120000.zip|versions/20240115120000/core.zip.csv";
+constexpr auto CONTINENT = "2024/01/continent_1_2_20240115120000.zip";
+
+class DownloadTest : public support::GuiFixture {
+protected:
+    DownloadTest() {
+        addTexts("startup", "title_core=Game Files\ntitle_bootstrap=Game Files");
+        addTexts("universe", "title_continent_1_2=Ember Coast");
+        layers->loaderLayer().addChild(*screen);
+        screen->validate();
+    }
+
+    Ref<DownloadScreen> screen = make<DownloadScreen>(*make<IdleDownloads>());
+};
+
+TEST_F(DownloadTest, RowsNameTheirPackAndCountTheirProgress) {
+    screen->list({CORE, CORE_UPDATE, CONTINENT, "2024/01/core_android_2x_20240115120000.zip", "2024/01/odd.zip"});
+    screen->validate();
+    EXPECT_EQ(screen->row(CORE)->text(), "Loading 'Game Files': 0%");
+    EXPECT_EQ(screen->row(CORE_UPDATE)->text(), "Updating 'Game Files': 0%");
+    EXPECT_EQ(screen->row(CONTINENT)->bundle(), "universe");
+    EXPECT_EQ(screen->row(CONTINENT)->key(), "continent_1_2");
+    EXPECT_EQ(screen->row("2024/01/core_android_2x_20240115120000.zip")->key(), "core");
+    EXPECT_EQ(screen->row("2024/01/odd.zip")->text(), "0%") << "without a title only the number";
+
+    screen->onLoadProgress(CORE, 0.421);
+    EXPECT_EQ(screen->row(CORE)->text(), "Loading 'Game Files': 43%");
+    screen->onLoadFail(CORE);
+    EXPECT_EQ(screen->row(CORE)->text(), "Loading failed 'Game Files' 43%");
+    screen->onInstallProgress(CORE, 1);
+    EXPECT_EQ(screen->row(CORE)->text(), "Installing 'Game Files': 100%");
+    screen->onLoadRetard();
+    settle();
+    screenshot("download-list");
+}
+
+TEST_F(DownloadTest, TheLastCompletionOfTheListedLoadsReportsTheEnd) {
+    int completions = 0;
+    screen->onComplete.add(unowned([&] { ++completions; }));
+    screen->list({CORE, CONTINENT, CORE_UPDATE});
+    for (const auto* file : {CORE, CONTINENT, CORE_UPDATE}) screen->onLoadStart(file);
+    screen->onLoadComplete(CORE);
+    screen->onLoadComplete("2024/01/unlisted_20240115120000.zip");
+    screen->onLoadComplete(CONTINENT);
+    EXPECT_EQ(completions, 0);
+    screen->onLoadComplete(CORE_UPDATE);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(screen->isDownloading(), 0);
+}
+
+TEST_F(DownloadTest, ASlowLoadOpensTheListUntilThePlayerHasChosen) {
+    screen->list({CORE});
+    screen->onLoadRetard();
+    settle();
+    EXPECT_EQ(screen->listAlpha(), 1);
+
+    tapOn(*screen->strip());
+    settle();
+    EXPECT_EQ(screen->listAlpha(), 0);
+    screen->onLoadRetard();
+    settle();
+    EXPECT_EQ(screen->listAlpha(), 0) << "the player's choice stands";
+
+    screen->setReduce(true);
+    settle();
+    tapOn(*screen->strip());
+    screen->setReduce(false);
+    settle();
+    EXPECT_EQ(screen->listAlpha(), 0);
+}
+
+TEST_F(DownloadTest, AgreeingToDownloadTakesTheLoaderAndStarts) {
+    messages->watch(KernelNotifications::REQUEST_LOADER, KernelNotifications::START_DOWN_LOAD);
+    module->send(GUINotifications::SHOW_DOWNLOAD_POPUP, kernel::RarityE::COMMON);
+    settle();
+    screenshot("download-popup");
+    tapOn(*findText("Download"));
+    settle();
+    EXPECT_EQ(messages->last(KernelNotifications::REQUEST_LOADER).holder, "download");
+    EXPECT_EQ(messages->count(KernelNotifications::START_DOWN_LOAD), 1);
+    EXPECT_TRUE(popUps().empty());
+}
+
+}  // namespace
+}  // namespace gui
