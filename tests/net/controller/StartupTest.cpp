@@ -1,8 +1,12 @@
+#include <filesystem>
+
 #include "domain/proto/bootstrap.pb.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/messages/appMessages.h"
 #include "kernel/sound/SoundHolder.h"
 #include "kernel/sound/SoundManager.h"
+#include "kernel/vo/chest/ChamberSlotVO.h"
+#include "kernel/vo/chest/ChestVO.h"
 #include "kernel/vo/monster/MonsterTeamVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
 #include "kernel/vo/user/UserVO.h"
@@ -71,6 +75,34 @@ TEST_F(StartupTest, AReturningPlayerGetsMonstersTeamAndLastLocation) {
     EXPECT_EQ(monsters.get(team[1])->sku(), "Sproutle");
     EXPECT_EQ(team[2], "");
     EXPECT_TRUE(monsters.get(team[0])->isInTeam(kernel::MonsterTeamVO::OFFENSE));
+}
+
+TEST_F(StartupTest, AContinentWhoseContentIsMissingWaitsAsideWhileThePlayerStartsOnTheFirst) {
+    server.prepare(afterTutorial);
+    server.editPlayer([](devserver::Player& player) { player.lastLocation = "1_2_1"; });
+    std::filesystem::remove(tempFolder() / "package/data/xml/continent_1_2.xml");
+    startUpCompletely();
+
+    const std::optional<net::ContinentSiding>& siding = proxy<net::WorldProxy>().siding;
+    ASSERT_TRUE(siding);
+    EXPECT_EQ(siding->id, "1_2");
+    EXPECT_EQ(siding->location, "s_1_2_1");
+    EXPECT_EQ(proxy<net::WorldProxy>().currentContinent(), "1_1");
+    EXPECT_EQ(user().person().lastLocation, "s_1_1_1");
+}
+
+TEST_F(StartupTest, TheChamberHoldsTheChestsThatAreNotStartedYet) {
+    server.prepare(support::players::veteran);
+    messages->watch(KernelNotifications::NEW_CHEST_AVAILABLE);
+    startUpCompletely();
+
+    const kernel::ChamberMap& chamber = proxy<net::InventoryProxy>().chamber();
+    ASSERT_NE(chamber.get(0), nullptr);
+    ASSERT_NE(chamber.get(0)->chest(), nullptr);
+    EXPECT_FALSE(chamber.get(0)->locked());
+    EXPECT_FALSE(chamber.get(0)->chest()->open());
+    EXPECT_EQ(chamber.get(0)->chest()->wait(), 0);
+    EXPECT_EQ(messages->count(KernelNotifications::NEW_CHEST_AVAILABLE), 3);
 }
 
 TEST_F(StartupTest, TheStartUpRunsOnceAndIsRemovedWhenDone) {
