@@ -8,6 +8,7 @@
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/vo/chest/ChamberSlotVO.h"
 #include "kernel/vo/chest/ChestVO.h"
+#include "kernel/vo/common/RewardVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
 #include "net/model/inventory/InventoryProxy.h"
 #include "net/model/services/CombatServicesProxy.h"
@@ -165,6 +166,35 @@ TEST_F(ServiceFacadesTest, AChestThatMayNotOpenYetTakesTheServersWaitAndCanBeAsk
     EXPECT_EQ(messages->count(KernelNotifications::OPEN_CHEST_REJECT), 1);
     EXPECT_EQ(messages->last(KernelNotifications::RELEASE_LOADER), "open-chest");
     EXPECT_EQ(messages->count(KernelNotifications::AUTO_LOGOUT), 0);
+}
+
+TEST_F(ServiceFacadesTest, StartingAnUnlockShowsNothingAndCollectingShowsWhatGrew) {
+    server.prepare(veteran);
+    startUpCompletely();
+    messages->watch(KernelNotifications::CHEST_REWARDS_RECEIVED, KernelNotifications::CHECK_TUTORIAL_STATES_CHANGED);
+    kernel::ChamberMap& chamber = proxy<net::InventoryProxy>().chamber();
+
+    proxy<net::UserServicesProxy>().openChest(*chamber.get(0), false, -1);
+    finishTransfers();
+    EXPECT_EQ(messages->count(KernelNotifications::CHEST_REWARDS_RECEIVED), 0);
+    EXPECT_EQ(messages->last(KernelNotifications::RELEASE_LOADER), "open-chest");
+    EXPECT_EQ(messages->last(KernelNotifications::CHECK_TUTORIAL_STATES_CHANGED), kernel::TutorialStateTypeE::CHAMBER);
+
+    // While the first unlocks, the second is bought open.
+    kernel::ChestVO& chest = *chamber.get(1)->chest();
+    chest.setCollect(true);
+    proxy<net::UserServicesProxy>().openChest(*chamber.get(1), true, -1);
+    finishTransfers();
+    const kernel::RewardList rewards = messages->last(KernelNotifications::CHEST_REWARDS_RECEIVED);
+    EXPECT_FALSE(rewards.empty());
+    for (const Ref<kernel::RewardVO>& reward : rewards) EXPECT_LT(reward->amount(), reward->upperAmount());
+    // A rare chest brings 2 to 5 premium, which shows beside the premium paid to open it at once.
+    const auto premium =
+        std::ranges::find_if(rewards, [](const auto& reward) { return reward->subType() == "premium"; });
+    ASSERT_NE(premium, rewards.end());
+    EXPECT_GE((*premium)->upperAmount() - (*premium)->amount(), 2);
+    EXPECT_LE((*premium)->upperAmount() - (*premium)->amount(), 5);
+    EXPECT_FALSE(chest.collect());
 }
 
 }  // namespace
