@@ -99,12 +99,14 @@ void EquipmentConfigurator::applyAccess(MonsterVO& monster, const Callback<>& on
                             auto& config = owner_->proxy<MonsterConfigLoaderProxy>();
                             for (const auto& id : ids) {
                                 for (const runtime::Xml& access : config.getAccess(id).children("access")) {
+                                    // Equipment whose file is not installed has nothing to show or to do.
                                     const std::string type = access.attribute("type");
-                                    if (type == "monsterskill") {
+                                    const std::string sku = access.attribute("id");
+                                    if (type == "monsterskill" && config.hasSkill(sku)) {
                                         enterConfigured<MonsterSkillVO>(*held, held->skills(), access);
-                                    } else if (type == "monsteritem") {
+                                    } else if (type == "monsteritem" && config.hasItem(sku)) {
                                         enterConfigured<MonsterItemVO>(*held, held->items(), access);
-                                    } else if (type == "monstertalent") {
+                                    } else if (type == "monstertalent" && config.hasTalent(sku)) {
                                         enterConfigured<MonsterTalentVO>(*held, held->talents(), access);
                                     }
                                 }

@@ -56,6 +56,7 @@ protected:
             <access type="monsterskill" id="Scorch" minLevel="3" index="5"/>
             <access type="monsterskill" id="Spark" minLevel="2" index="9"/>
             <access type="monsterskill" id="Inferno" minLevel="9" index="3"/>
+            <access type="monsterskill" id="Uninstalled" minLevel="1" index="8"/>
             <access type="monstertalent" id="Warmth" minLevel="1" index="0"/>
             <access type="monstertalent" id="Glow" minLevel="4" index="0"/></accesses>)");
         for (const auto* skill : {"Tackle", "Blaze", "Scorch", "Spark", "Inferno"}) {
@@ -114,6 +115,7 @@ TEST_F(MonsterProxyTest, ALocationRequestConfiguresItsWildMonstersStageByStage) 
     EXPECT_EQ(cub.level(), 4);
     EXPECT_EQ(cub.HP(), cub.MAXHP());
     EXPECT_EQ(cub.skills().get("Ember")->minLevel(), 2);
+    EXPECT_FALSE(cub.skills().contains("Uninstalled")) << "equipment without its file is left out";
     // The highest unlocked first, and of two with the same level the one of higher index: Inferno is locked.
     EXPECT_THAT(equippedSkills(cub), testing::UnorderedElementsAre("Scorch", "Blaze", "Ember", "Spark"));
     EXPECT_TRUE(cub.talents().get("Glow")->equipped());
