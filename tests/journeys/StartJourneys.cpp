@@ -1,5 +1,8 @@
 #include "gui/components/splash/SplashScreen.h"
+#include "platform/runtime/Device.h"
+#include "platform/runtime/EventLoop.h"
 #include "shell/view/GameServicesInit.h"
+#include "support/HttpServer.h"
 #include "support/journey/Journey.h"
 
 namespace {
@@ -30,6 +33,52 @@ TEST_F(Journey, StartSignsInWithTheWholeIdentifierAndLogsOnlyTheServer) {
     const std::string server = fmt::format("sign in to http://127.0.0.1:{}", this->server.port());
     EXPECT_THAT(traces, Contains(HasSubstr(server)));
     EXPECT_THAT(traces, Not(Contains(HasSubstr("tester"))));
+}
+
+TEST_F(Journey, StartOfAnOutdatedVersionOffersTheUpdateAndGoesNoFurther) {
+    runtime::device().applicationVersion = "0.9.0";
+    game.startAs(afterTutorial);
+    game.waitUntil([this] { return game.find("Yes, please!"); }, "the update dialog");
+    game.screenshot("start-update-needed");
+    EXPECT_NE(game.find("Your version of Quorbits is not up to date."), nullptr);
+    EXPECT_THAT(server.callNames(), testing::IsEmpty());
+
+    game.tap("Yes, please!");
+    EXPECT_THAT(openedUrls, Contains(HasSubstr("com.kavro.quorbits")));
+    EXPECT_EQ(game.find<gui::SplashScreen>(), nullptr);
+    EXPECT_EQ(game.find("Yes, please!"), nullptr);
+    EXPECT_FALSE(runtime::exitRequested());
+}
+
+TEST_F(Journey, StartRetriesTheVersionCheckWhenThePlayerAsks) {
+    // A content server of its own, which fails once and then answers.
+    support::HttpServer versions;
+    versions.serveOnce("/latest/appVersion.txt", {.status = 503});
+    versions.serve("/latest/appVersion.txt", {.body = "android=1.0.0"});
+    game.settings["configUrl"] = versions.url("/");
+
+    game.startAs(afterTutorial);
+    game.waitUntil([this] { return game.find("Retry"); }, "the network dialog");
+    EXPECT_NE(game.find("Network required"), nullptr);
+    game.screenshot("start-version-check-failed");
+    EXPECT_EQ(game.find<gui::SplashScreen>(), nullptr);
+
+    game.tap("Retry");
+    game.waitFor<gui::SplashScreen>();
+    EXPECT_EQ(versions.requestedPaths().size(), 2U);
+}
+
+TEST_F(Journey, StartSendsTheSameSignInAgainAfterAFailure) {
+    support::HttpServer signIn;
+    signIn.serve("/auth", {.status = 500});
+    game.settings["authUrl"] = signIn.url("/auth?id={0}&lang={1}");
+
+    game.startAs(afterTutorial);
+    game.waitUntil([this] { return game.find("Unable to sign in!"); }, "the sign-in dialog");
+    game.screenshot("start-sign-in-failed");
+    game.tap("Retry");
+    game.waitUntil([&] { return signIn.requestedPaths().size() == 2; }, "the second sign-in");
+    EXPECT_EQ(game.find<gui::SplashScreen>(), nullptr);
 }
 
 }  // namespace

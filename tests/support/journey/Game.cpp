@@ -11,6 +11,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 #include "platform/gpu/Context.h"
 #include "platform/runtime/Window.h"
 #include "platform/runtime/input.h"
@@ -30,6 +31,7 @@ constexpr std::string_view MISSING_CONTENT[] = {"not found in bundle", "Bundle '
 bool showsText(display::DisplayObject& object, const std::string& text) {
     if (const auto* label = dynamic_cast<controls::Label*>(&object)) return label->text() == text;
     if (const auto* button = dynamic_cast<controls::Button*>(&object)) return button->label() == text;
+    if (const auto* field = dynamic_cast<display::TextField*>(&object)) return field->text() == text;
     return false;
 }
 
@@ -43,7 +45,9 @@ Game::~Game() {
 
 void Game::start() {
     installPackage();
-    simulation_.writePackageFile("data/basics.properties", server_.basicsProperties());
+    std::string basics = server_.basicsProperties();
+    for (const auto& [key, value] : settings) basics += "\n" + key + "=" + value;
+    simulation_.writePackageFile("data/basics.properties", basics);
     runtime::window().resize(runtime::Window::DEFAULT_WIDTH, runtime::Window::DEFAULT_HEIGHT);
     watchForMissingContent();
     client_ = make<shellAndroid::AndroidMain>();

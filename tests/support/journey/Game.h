@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
 
     /// Installs the built package with the server's addresses, and starts the client as the phone would.
     void start();
+    /// Packaged settings that differ from the server's, such as {"configUrl", "http://..."}.
+    std::map<std::string, std::string> settings;
     /// The server gives the next new player this state first.
     void startAs(const devserver::DevServer::Setup& player);
     /// Ends the client and starts it again on the same storage, as after closing it.
