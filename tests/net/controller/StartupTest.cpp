@@ -1,10 +1,13 @@
 #include <filesystem>
 
 #include "domain/proto/bootstrap.pb.h"
+#include "domain/proto/combat.pb.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/messages/appMessages.h"
 #include "kernel/sound/SoundHolder.h"
 #include "kernel/sound/SoundManager.h"
+#include "kernel/trellisk.h"
+#include "kernel/utils/LocalDevice.h"
 #include "kernel/vo/chest/ChamberSlotVO.h"
 #include "kernel/vo/chest/ChestVO.h"
 #include "kernel/vo/monster/MonsterTeamVO.h"
@@ -57,6 +60,42 @@ TEST_F(StartupTest, ANewPlayerIsBuiltFromTheBootstrapAndTheNetModuleCompletes) {
     EXPECT_EQ(messages->count(KernelNotifications::REQUEST_DOWN_LOAD_STATE), 1);
     // The result's quarter and the evaluation's three quarters of the bootstrap's share.
     EXPECT_THAT(messages->payloads(KernelNotifications::HIDE_SPLASH), testing::IsSupersetOf({0.5, 0.5, 0.5, 0.5}));
+}
+
+/// Holds the entries of a fight that ended with the client.
+struct CombatCacheStandIn final : kernel::ICombatCache {
+    void addAction(const kernel::RawAction& action) override { actions.push_back(action); }
+    void flushActions() override { actions.clear(); }
+    std::vector<kernel::RawAction> generateRawActions() override { return actions; }
+
+    std::vector<kernel::RawAction> actions;
+};
+
+TEST_F(StartupTest, TheBootstrapCarriesTheFightThatNeverReachedTheServer) {
+    const auto cache = make<CombatCacheStandIn>();
+    cache->addAction({.type = domain::CombatAction::USE_SKILL});
+    cache->addAction({.type = domain::CombatAction::ROUND_END,
+                      .seedIndex = 4,
+                      .seedValue = -7,
+                      .hpDelta = {{.delta = -12, .side = 0}, {.delta = 0, .side = 1}}});
+    kernel::LocalDevice::setCombatCache(trellisk::ACCESS, *cache);
+    server.prepare(newcomer);
+    startUp();
+    finishTransfers();
+
+    const auto requests = server.requestsTo<domain::BootstrapRequest>("UserService/bootstrap");
+    ASSERT_EQ(requests.size(), 1);
+    const auto& actions = requests[0].actions();
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_EQ(actions[0].ShortDebugString(), "type: USE_SKILL");
+    EXPECT_EQ(actions[1].seed_info().seed_index(), 4u);
+    EXPECT_EQ(static_cast<std::int64_t>(actions[1].seed_info().seed_value()), -7);
+    ASSERT_EQ(actions[1].hp_deltas_size(), 2);
+    EXPECT_EQ(actions[1].hp_deltas(0).hp_delta(), -12);
+    EXPECT_EQ(actions[1].hp_deltas(0).side(), domain::CombatAction::SELF);
+    EXPECT_EQ(actions[1].hp_deltas(1).side(), domain::CombatAction::OPPONENT);
+    // From here on the transport carries them.
+    EXPECT_TRUE(cache->actions.empty());
 }
 
 TEST_F(StartupTest, AReturningPlayerGetsMonstersTeamAndLastLocation) {
