@@ -124,7 +124,6 @@ def build(out):
     leaderboard(out)
     out.sprite("hud/icons/icon_quorbits", 40, 40, quorbit(40), grey="hud/icons_grey/icon_quorbits")
     out.sprite("hud/icons/icon_treasure", 40, 40, treasure(40), grey="hud/icons_grey/icon_treasure")
-    out.sprite("hud/icons/icon_treasure_blk", 40, 40, halo(20, 20, 20, "yellow", 0.7) + treasure(40, "yellow"))
     out.sprite("hud/icons/icon_shop", 40, 40, shop(40), grey="hud/icons_grey/icon_shop")
     out.copy("hud/icons_grey/icon_pvp", "hud/icons/icon_pvp", grey=True)
     out.sprite("hud/icons/icon_leaderboard", 20, 31, podium(20, 31))

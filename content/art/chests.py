@@ -1,0 +1,42 @@
+"""Chests in their slots: the slot's frame and background, a chest of each rarity closed and opened, and its level."""
+
+from style import RARITY_COLOURS, badge, dark, halo, hex_of, light, rect, shaded, shape, stroke
+
+
+def slot_frame():
+    return (rect(0.6, 0.6, 22.8, 22.8, 4.5, hex_of("night"), 'fill-opacity="0.95" ' + stroke(width=1.2))
+            + rect(1.6, 1.6, 20.8, 20.8, 3.6, extra=stroke("steel", 0.8)))
+
+
+def slot_background(colour):
+    glow = (f'<radialGradient id="bg" cx="0.5" cy="0.4" r="0.7"><stop offset="0" stop-color="{light(colour, 0.1)}" '
+            f'stop-opacity="0.9"/><stop offset="1" stop-color="{dark(colour, 0.6)}" stop-opacity="0.95"/>'
+            '</radialGradient>')
+    return glow + rect(1.5, 1.5, 21, 21, 3.4, "url(#bg)")
+
+
+def chest(colour, opened):
+    band = light(colour, 0.15)
+    body = shape("M6 24H42V42H6Z", "brown") + rect(6, 27, 36, 4, 0, shaded(band), stroke(width=0.7))
+    body += rect(21, 25, 6, 9, 1.5, shaded("gold"), stroke(width=0.7))
+    if opened:
+        lid = shape("M6 24L10 8H38L42 24Z", dark("brown", 0.2)) + rect(9, 10, 30, 4, 0, shaded(band), stroke(width=0.6))
+        inside = rect(8, 22, 32, 4, 1, hex_of("night"))
+        return halo(24, 20, 20, colour, 0.7) + lid + inside + body
+    lid = shape("M6 24Q6 10 24 10Q42 10 42 24Z", "brown") + rect(6, 20, 36, 4, 0, shaded(band), stroke(width=0.7))
+    return lid + body + halo(24, 30, 6, "yellow", 0.35)
+
+
+def build(out):
+    out.sprite("hud/bkg/monster_frame", 24, 24, slot_frame(), insets=7)
+    out.sprite("hud/bkg/chest_lock", 24, 24, slot_background("grey"), insets=7)
+    out.sprite("hud/frg/mf_over_ref", 24, 24, rect(2, 2, 20, 8, 3, "#ffffff", 'opacity="0.08"'), insets=7)
+    out.sprite("hud/bkg/treasure_shadow", 48, 44, '<ellipse cx="24" cy="41" rx="19" ry="3" fill="#000" opacity="0.45" '
+                                                  'filter="url(#blur)"/>')
+    out.sprite("hud/icons/icon_chestlevel", 29, 25, badge(20, "navy").replace('cx="10"', 'cx="14.5"')
+               .replace('cy="10"', 'cy="12.5"'))
+    for code, colour in RARITY_COLOURS.items():
+        colour = light(colour, 0.2) if code == "blk" else colour
+        out.sprite(f"hud/bkg/chest_{code}", 24, 24, slot_background(colour), insets=7)
+        out.sprite(f"hud/icons/icon_treasure_{code}", 48, 44, chest(colour, False))
+        out.sprite(f"hud/icons/icon_treasure_{code}_open", 48, 44, chest(colour, True))
