@@ -84,6 +84,13 @@ Ref<kernel::CombatMonsterTeamVO> teamOf(const std::string& sku, kernel::ElementE
     const auto team = make<kernel::CombatMonsterTeamVO>();
     team->setActive(fighter);
     team->teamValidated = false;
+    if (owner == kernel::OwnershipE::USER) {
+        const auto reserve = make<kernel::MonsterVO>("reserve-1", "Zapkit", owner);
+        reserve->setSide(side);
+        reserve->setEL(kernel::ElementE::AIR);
+        team->rest.push_back(make<kernel::CombatMonsterVO>(*reserve));
+        team->rest.back()->presentation = presentation;
+    }
     return team;
 }
 
@@ -100,7 +107,7 @@ std::string support::builtContentText(const std::string& path) {
 namespace engine {
 
 SceneFixture::SceneFixture() {
-    for (const char* folder : {"mk", "assets/android/x", "assets/properties/monsters"}) {
+    for (const char* folder : {"mk", "assets/android/x", "assets/properties/monsters", "assets/animations"}) {
         for (const auto& entry : fs::recursive_directory_iterator(contentRoot() / folder)) {
             if (!entry.is_regular_file()) continue;
             std::ifstream file(entry.path(), std::ios::binary);

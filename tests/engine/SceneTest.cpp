@@ -6,10 +6,13 @@
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/messages/playerMessages.h"
 #include "kernel/vo/combat/CombatDataVO.h"
+#include "kernel/vo/combat/CombatMonsterVO.h"
 #include "kernel/vo/combat/CombatResultVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
 #include "platform/gpu/Bitmap.h"
 #include "platform/scene3d/graph/Mesh.h"
+#include "platform/scene3d/material/Material.h"
+#include "platform/scene3d/material/TextureResource.h"
 #include "support/display.h"
 
 namespace engine {
@@ -79,6 +82,31 @@ TEST_F(Scene, AWonFightEndsWithTheVictoryShot) {
     const gpu::Bitmap picture = draw();
     support::saveScreenshot(picture, "scene-won-fight");
     EXPECT_GT(detailOf(picture), 0.5);
+}
+
+TEST_F(Scene, MonstersOfOneKindOnBothSidesAreTwoModelsInTheirOwnSkins) {
+    enterFight("1_1_1", "Sproutle", "Sproutle");
+    Scene3DProxy& scene = module->proxy<Scene3DProxy>();
+    scene3d::Mesh* own = scene.getMonsterMeshFor("player_0");
+    scene3d::Mesh* other = scene.getMonsterMeshFor("player_1");
+    ASSERT_TRUE(own && other);
+    EXPECT_NE(own, other);
+    EXPECT_NE(own->material(), other->material());
+    EXPECT_EQ(own->material()->get("diffuseMap").texture()->name, "3d-monsters/Sproutle_p");
+    EXPECT_EQ(other->material()->get("diffuseMap").texture()->name, "3d-monsters/Sproutle_e");
+}
+
+TEST_F(Scene, ASwapPutsTheIncomingMonsterIntoTheSlot) {
+    enterFight();
+    combat->playerTeam->swapIn(*combat->playerTeam->rest.front());
+    combat->playerTeam->teamValidated = false;
+
+    shell->sendKernel(K::RESPONSE_COMBAT_DATA, combat.get());
+    Scene3DProxy& scene = module->proxy<Scene3DProxy>();
+    EXPECT_EQ(scene.getGroupBySlot("player_0")->children().front()->name, "Zapkit.mk")
+        << "the reserve's model was loaded with the fight";
+    EXPECT_TRUE(combat->playerTeam->teamValidated);
+    support::saveScreenshot(draw(), "scene-after-swap");
 }
 
 TEST_F(Scene, ThePreviewLoadsAMonsterOutsideAFightAndHandsOutItsModel) {

@@ -1,4 +1,5 @@
 #include "SceneFixture.h"
+#include "assets/Asset.h"
 #include "engine/EngineModule.h"
 #include "engine/model/scene/Scene3DProxy.h"
 #include "kernel/combat/AnimationList.h"
@@ -139,6 +140,25 @@ TEST_F(TurnAnimation, PassivesPlayAroundTheActionAndTheLastOfThemReports) {
     EXPECT_NE(turn->animationTree->name(), AnimationTreeVO::ACTION_NAME) << "a leading passive tree plays first";
     advance(6000);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TurnAnimation, PassivesAfterASkippedActionStillPlayTheBranchesOfTheTurnsTrend) {
+    const std::string path = "assets/animations/onCritical.json";
+    writePackageFile("data/" + path, R"({"next": [{"type": "split", "trend": "critical", "next": [
+                                           {"type": "text", "kind": "dodge"}]}]})");
+    assets::Asset::enqueueWithName(path, path);
+    assets::Asset::loadQueue();
+    advance(10);
+    auto& passives = kernel::PassiveAnimations::animations();
+    const std::string ids = opponent().id() + "|" + player().id() + "|";
+    passives = {ids + "~action~", ids + "onCritical"};
+    const auto turn = turnOf(R"({"next": [{"type": "3D", "target": "SELF", "animationSet": "action_0"}]})", true,
+                             kernel::TurnTrend::CRITICAL);
+    shell->sendKernel(K::RESPONSE_ATTACK, turn.get());
+    EXPECT_EQ(shell->count(K::TURN_ANIMATION_START), 0);
+    advance(2000);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(shell->count(K::ANIMATION_NODE_COMPLETE), 2) << "the split and its text, and nothing of the action";
 }
 
 TEST_F(TurnAnimation, ASurrenderInMidTurnReleasesTheNodesWithoutACrashOrAReport) {
