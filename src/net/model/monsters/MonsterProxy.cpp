@@ -780,9 +780,18 @@ void MonsterProxy::healInstantly(MonsterVO& monster) {
         Dudiz::params(held->sku()).set("healed", true);
         const int freeNow = user().getBalance(CurrencyE::FREE).amount();
         const int premiumNow = user().getBalance(CurrencyE::PREMIUM).amount();
-        Dudiz::hook().commit(Dudiz::MONSTER_HEAL,
-                             {held->sku(), held->level(), held->HP() - hpBefore, held->HP(), held->MAXHP(),
-                              freeBefore - freeNow, freeNow, premiumBefore - premiumNow, premiumNow});
+        // The event's item fields belong to the heals of items in a fight, and stay out of this one.
+        runtime::Json& heal = Dudiz::params(Dudiz::MONSTER_HEAL, true);
+        heal.set("monsterSku", held->sku());
+        heal.set("monsterLevel", held->level());
+        heal.set("hpReceived", held->HP() - hpBefore);
+        heal.set("hpTotal", held->HP());
+        heal.set("hpMax", held->MAXHP());
+        heal.set("freeSpent", freeBefore - freeNow);
+        heal.set("freeLeft", freeNow);
+        heal.set("premiumSpent", premiumBefore - premiumNow);
+        heal.set("premiumLeft", premiumNow);
+        Dudiz::hook().commitImpl(Dudiz::MONSTER_HEAL, heal);
     };
     service->healInstantly(monster, monster.healthRegeneration().timeToMax(), bind(this, onHealed));
 }

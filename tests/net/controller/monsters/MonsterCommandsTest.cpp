@@ -1,5 +1,6 @@
 #include "domain/proto/common.pb.h"
 #include "domain/proto/inventory.pb.h"
+#include "kernel/analysis/Dudiz.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/messages/LoaderRequest.h"
 #include "kernel/messages/playerMessages.h"
@@ -67,6 +68,9 @@ TEST_F(MonsterCommandsTest, AHealIsOfferedAtAPriceOfTheTimeLeftAndNeedsTheWholeP
     ASSERT_EQ(heals.size(), 1u);
     EXPECT_EQ(static_cast<int>(heals[0].rest()), rest);
     EXPECT_EQ(monster.HP(), monster.MAXHP());
+    const runtime::Json& report = Dudiz::params(Dudiz::MONSTER_HEAL);
+    EXPECT_EQ(report["hpReceived"].number(), monster.MAXHP() - 50);
+    EXPECT_FALSE(report.has("itemId")) << "no item was used";
 }
 
 TEST_F(MonsterCommandsTest, AnUpgradeIsOfferedOnlyOnceTheTrainingIsComplete) {
