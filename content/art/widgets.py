@@ -98,6 +98,7 @@ def build(out):
     person_pieces(out)
     rarity_frames(out)
     out.sprite("hud/icons/icon_plus", 12, 12, icon("plus", 12))
+    out.sprite("hud/icons/unlock_circle", 8, 8, circle(4, 4, 3.6, shaded("cyan", "-halo"), 'opacity="0.9"'))
     out.sprite("hud/icons/icon_gold", 14, 14, badge(14, "gold", "gem"), grey="hud/icons_grey/icon_gold")
     out.sprite("hud/icons/icon_quorbite", 14, 14, badge(14, "yellow", "coin"), grey="hud/icons_grey/icon_quorbite")
     out.sprite("hud/icons/icon_engram", 14, 14, badge(14, "cyan", "book"))

@@ -1,5 +1,6 @@
 #include "gui/GUINotifications.h"
 #include "gui/components/common/BalanceComponent.h"
+#include "gui/components/common/ClockComponent.h"
 #include "gui/components/common/LevelComponent.h"
 #include "gui/components/common/LevelXpComponent.h"
 #include "gui/components/common/ProgressBarComponent.h"
@@ -7,6 +8,7 @@
 #include "gui/components/common/RewardCounter.h"
 #include "gui/components/core/Screen.h"
 #include "gui/components/rewards/RewardAnimator.h"
+#include "kernel/time/TimerVO.h"
 #include "kernel/vo/user/UserVO.h"
 #include "platform/display/Quad.h"
 #include "platform/runtime/Xml.h"
@@ -271,6 +273,48 @@ TEST_F(CostButtonTest, ATapOnTheButtonReachesItsListeners) {
     button->validate();
     tapOn(button->button());
     EXPECT_EQ(taps, 1);
+}
+
+}  // namespace
+}  // namespace gui
+
+namespace gui {
+namespace {
+
+class ClockTest : public support::GuiFixture {};
+
+TEST_F(ClockTest, CountsDownAndThenShowsItsEmptyText) {
+    auto clock = layers->interactionLayer().add<ClockComponent>(controls::centered());
+    clock->setEntities(2);
+    const auto timer = kernel::TimerVO::countdown(65);
+    clock->setTimer(timer);
+    clock->validate();
+    EXPECT_EQ(clock->text(), "1m 05s");
+    screenshot("clock");
+    advance(66'000);
+    clock->validate();
+    EXPECT_EQ(clock->text(), "0m 00s");
+
+    clock->setEmptyText("Ready!");
+    clock->validate();
+    EXPECT_EQ(clock->text(), "Ready!");
+    clock->setTimer(kernel::TimerVO::countdown(0));
+    clock->validate();
+    EXPECT_EQ(clock->text(), "Ready!") << "a timer that has run out never counts";
+    timer->dispose();
+}
+
+TEST_F(ClockTest, ALockSpringsOpenOnceAndEndsUnlocked) {
+    auto lock = layers->interactionLayer().add<LockComponent>(controls::centered());
+    lock->validate();
+    lock->unlock(0.1);
+    lock->unlock();
+    EXPECT_TRUE(lock->animating());
+    advance(520);
+    EXPECT_FALSE(lock->animating());
+    EXPECT_FALSE(lock->locked());
+    lock->unlock();
+    EXPECT_FALSE(lock->animating()) << "an open lock stays as it is";
 }
 
 }  // namespace
