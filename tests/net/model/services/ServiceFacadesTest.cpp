@@ -10,6 +10,8 @@
 #include "kernel/vo/chest/ChestVO.h"
 #include "kernel/vo/common/RewardVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
+#include "kernel/vo/user/UserVO.h"
+#include "kernel/vo/world/SpotVO.h"
 #include "net/model/inventory/InventoryProxy.h"
 #include "net/model/services/CombatServicesProxy.h"
 #include "net/model/services/InventoryServicesProxy.h"
@@ -17,6 +19,8 @@
 #include "net/model/services/ShopServicesProxy.h"
 #include "net/model/services/UniverseServicesProxy.h"
 #include "net/model/services/UserServicesProxy.h"
+#include "net/model/user/UserProxy.h"
+#include "net/model/world/WorldProxy.h"
 #include "support/net/NetFixture.h"
 
 using devserver::Fault;
@@ -195,6 +199,31 @@ TEST_F(ServiceFacadesTest, StartingAnUnlockShowsNothingAndCollectingShowsWhatGre
     EXPECT_GE((*premium)->upperAmount() - (*premium)->amount(), 2);
     EXPECT_LE((*premium)->upperAmount() - (*premium)->amount(), 5);
     EXPECT_FALSE(chest.collect());
+}
+
+TEST_F(ServiceFacadesTest, AHarvestEndsWithItsSoundTheLoaderAndTheHomeTrigger) {
+    server.prepare(veteran);
+    startUpCompletely();
+    const Message<kernel::TriggerValue> homeTrigger("TUTORIAL=HOME_SCREEN");
+    messages->watch(homeTrigger);
+    const int freeBefore = proxy<net::UserProxy>().userVO()->getBalance(kernel::CurrencyE::FREE).amount();
+    kernel::SpotVO& spot = *proxy<net::WorldProxy>().getSpot("1_1_1");
+
+    messages->clear();
+    proxy<net::UniverseServicesProxy>().harvest(spot);
+    finishTransfers();
+    EXPECT_THAT(messages->names(), ElementsAre("RELEASE_LOADER", homeTrigger.name()));
+    EXPECT_EQ(messages->last(KernelNotifications::RELEASE_LOADER), "continent-harvest-spot");
+    EXPECT_GT(proxy<net::UserProxy>().userVO()->getBalance(kernel::CurrencyE::FREE).amount(), freeBefore);
+
+    // Asked again at once, the server says how long the spot still has to wait.
+    spot.setWait(0);
+    proxy<net::UniverseServicesProxy>().harvest(spot);
+    finishTransfers();
+    EXPECT_GT(spot.wait(), 0);
+    EXPECT_EQ(messages->count(homeTrigger), 2);
+    EXPECT_EQ(messages->count(KernelNotifications::RELEASE_LOADER), 2);
+    EXPECT_EQ(messages->count(KernelNotifications::AUTO_LOGOUT), 0);
 }
 
 }  // namespace
