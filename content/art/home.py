@@ -122,6 +122,9 @@ def leaderboard(out):
 
 def build(out):
     leaderboard(out)
+    # The sparks over harvestable spots, by currency number.
+    for number, colour in ((0, "cyan"), (1, "gold")):
+        out.sprite(f"hud/particles/currency_{number}", 12, 12, halo(6, 6, 6, colour) + circle(6, 6, 1.6, "#ffffff"))
     out.sprite("hud/icons/icon_quorbits", 40, 40, quorbit(40), grey="hud/icons_grey/icon_quorbits")
     out.sprite("hud/icons/icon_treasure", 40, 40, treasure(40), grey="hud/icons_grey/icon_treasure")
     out.sprite("hud/icons/icon_shop", 40, 40, shop(40), grey="hud/icons_grey/icon_shop")

@@ -172,6 +172,27 @@ DECORATIONS = {"Nova's Observatory": (56, 56, observatory), "Drifting Cloud": (7
                "Old Lighthouse": (40, 60, lighthouse)}
 
 
+def tree(x, y, rng):
+    size = rng.uniform(6, 10)
+    canopy = rng.choice(["#2d7a2a", "#36902f", "#276b25"])
+    return (f'<ellipse cx="{x:.1f}" cy="{y + size * 0.9:.1f}" rx="{size:.1f}" ry="{size * 0.35:.1f}" fill="#000" '
+            'opacity="0.25"/>'
+            + rect(x - 1.2, y, 2.4, size * 0.9, 0.8, hex_of("brown"))
+            + circle(x, y - size * 0.2, size, shaded(canopy.lstrip("#")), stroke(width=0.7))
+            + circle(x - size * 0.35, y - size * 0.55, size * 0.35, "#ffffff", 'opacity="0.16"'))
+
+
+def rock(x, y, rng):
+    size = rng.uniform(5, 10)
+    points = [(x + size * math.cos(a) * rng.uniform(0.7, 1.1), y + size * 0.7 * math.sin(a) * rng.uniform(0.7, 1.1))
+              for a in [i * math.pi / 3 for i in range(6)]]
+    path = "M" + "L".join(f"{px:.1f} {py:.1f}" for px, py in points) + "Z"
+    return (f'<ellipse cx="{x:.1f}" cy="{y + size * 0.6:.1f}" rx="{size:.1f}" ry="{size * 0.3:.1f}" fill="#000" '
+            'opacity="0.3"/>' + shape(path, "#4a3a34")
+            + f'<path d="M{x - size * 0.5:.1f} {y - size * 0.3:.1f}L{x:.1f} {y - size * 0.6:.1f}" fill="none" '
+              f'{stroke("#ffffff", 0.8, 0.25)}/>')
+
+
 def terrain(continent):
     """A painted island: sea, coast, meadows, forests, mountains, and the paths between the locations."""
     width, height = PLAN
@@ -220,17 +241,29 @@ def terrain(continent):
         body.append(f'<path d="M{x - size * 0.3:.1f} {y - size * 0.15:.1f}L{x:.1f} {y - size * 0.6:.1f}'
                     f'L{x + size * 0.3:.1f} {y - size * 0.15:.1f}Z" fill="{"#ff7a2e" if volcanic else "#ffffff"}" '
                     'opacity="0.85"/>')
-    for i in range(45):
+    for i in range(70):
         x = rng.uniform(width * 0.1, width * 0.9)
-        y = rng.uniform(height * 0.35, height * 0.9)
-        tree = "#2d7a2a" if not volcanic else "#5a3b2b"
-        body.append(circle(x, y, rng.uniform(5, 9), shaded(tree), stroke(width=0.6)))
+        y = rng.uniform(height * 0.3, height * 0.88)
+        body.append(rock(x, y, rng) if volcanic else tree(x, y, rng))
     if volcanic:
+        lava = (f"M{width * 0.75:.1f} {height * 0.3:.1f}Q{width * 0.7:.1f} {height * 0.5:.1f} "
+                f"{width * 0.78:.1f} {height * 0.62:.1f}T{width * 0.86:.1f} {height * 0.9:.1f}")
+        body.append(f'<path d="{lava}" fill="none" {stroke("red", 7, 0.6)} filter="url(#glow)"/>')
+        body.append(f'<path d="{lava}" fill="none" {stroke("orange", 3.5)}/>')
         body.append(f'<path d="{blob(width * 0.75, height * 0.3, 26, 16, 0.15)}" fill="{shaded("orange")}" '
                     f'{stroke("red", 1)} filter="url(#glow)"/>')
+        body.append(halo(width * 0.75, height * 0.28, 40, "orange", 0.5))
     else:
+        river = (f"M{width * 0.55:.1f} {height * 0.2:.1f}Q{width * 0.5:.1f} {height * 0.45:.1f} "
+                 f"{width * 0.45:.1f} {height * 0.72:.1f}T{width * 0.3:.1f} {height * 0.98:.1f}")
+        body.append(f'<path d="{river}" fill="none" {stroke(dark("water", 0.2), 9)}/>')
+        body.append(f'<path d="{river}" fill="none" {stroke("water", 6)}/>')
+        body.append(f'<path d="{river}" fill="none" {stroke("#ffffff", 1, 0.35)} stroke-dasharray="4 9"/>')
         body.append(f'<path d="{blob(width * 0.45, height * 0.72, 34, 16, 0.15)}" fill="{shaded("water")}" '
                     f'{stroke(dark("water"), 1)}/>')
+        for i in range(40):  # Flowers in the meadows.
+            x, y = rng.uniform(width * 0.15, width * 0.85), rng.uniform(height * 0.45, height * 0.9)
+            body.append(circle(x, y, 1.2, rng.choice(["#ffd23a", "#ff5fb4", "#ffffff"]), 'opacity="0.85"'))
 
     # The road from location to location, through each icon's middle.
     half = (PLATE[0] * 0.35 / 2, PLATE[1] * 0.35 * 0.35)

@@ -1,6 +1,7 @@
 #include "assets/Asset.h"
 #include "gui/components/core/LayerList.h"
 #include "gui/components/map/LocationIconProvider.h"
+#include "gui/components/map/LocationParticles.h"
 #include "gui/components/map/MapLocators.h"
 #include "gui/components/map/MapScreen.h"
 #include "gui/components/map/StageProgressBar.h"
@@ -161,6 +162,46 @@ TEST_F(MapScreenTest, TappingAnOpenStageSelectsItAndTapsWaitForTheMap) {
     tapStage();
     ASSERT_EQ(selected.size(), 1U);
     EXPECT_EQ(selected.front(), &continent.stage(1));
+}
+
+TEST_F(MapScreenTest, HarvestableSpotsSparkleAndBurstWhileTheirRewardFlies) {
+    for (const char* name : {"free", "free_harvest", "premium", "premium_harvest"}) {
+        const std::string path = std::string("assets/particles/resource/") + name + ".pex";
+        writePackageFile("data/" + path, support::builtContentFile(path));
+        assets::Asset::enqueue(path);
+    }
+    assets::Asset::loadQueue();
+    advance(0);
+    Continent continent(*user, "1_1", 1);
+    continent.vo->resources.set("premium", kernel::CurrencyE::PREMIUM);
+    auto& free = **continent.vo->spots.find("1_1_1");
+    free.setResource("free");
+    free.setAmount(80);
+    const auto premium = make<kernel::SpotVO>(*continent.vo, "1_1_2");
+    premium->setResource("premium");
+    premium->setAmount(4);
+
+    const std::pair<kernel::SpotVO*, double> places[] = {{&free, 18}, {premium.get(), 22}};
+    for (const auto& [spot, x] : places) {
+        auto particles = make<LocationParticles>();
+        particles->setLocation(spot);
+        ASSERT_TRUE(particles->hasSparkle()) << spot->resource();
+        EXPECT_EQ(particles->childAt(0).x(), x);
+
+        std::vector<bool> rewarding;
+        particles->onRewarding.add(unowned([&rewarding](bool flag) { rewarding.push_back(flag); }));
+        particles->initRewardAnimation(kernel::AnimatedRewardE::FREE);
+        EXPECT_TRUE(particles->hasBurst());
+        particles->completeRewardAnimation(false);
+        EXPECT_FALSE(particles->hasBurst());
+        EXPECT_EQ(rewarding, (std::vector<bool>{true, false}));
+    }
+
+    // An empty spot shows no sparkle.
+    free.setAmount(0);
+    auto particles = make<LocationParticles>();
+    particles->setLocation(&free);
+    EXPECT_FALSE(particles->hasSparkle());
 }
 
 /// A tablet's view, 4:3.
