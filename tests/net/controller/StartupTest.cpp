@@ -15,6 +15,7 @@
 #include "kernel/vo/user/UserVO.h"
 #include "net/NetModuleNotifications.h"
 #include "net/model/inventory/InventoryProxy.h"
+#include "net/model/services/SimpleWebRPC.h"
 #include "net/model/services/UserServicesProxy.h"
 #include "net/model/shop/BillingProxy.h"
 #include "net/model/user/UserProxy.h"
@@ -114,6 +115,29 @@ TEST_F(StartupTest, AReturningPlayerGetsMonstersTeamAndLastLocation) {
     EXPECT_EQ(monsters.get(team[1])->sku(), "Sproutle");
     EXPECT_EQ(team[2], "");
     EXPECT_TRUE(monsters.get(team[0])->isInTeam(kernel::MonsterTeamVO::OFFENSE));
+}
+
+TEST_F(StartupTest, ALastStageThatNamesNoLocationStartsThePlayerAtTheFirst) {
+    log.expect("lastStage");
+    // The server's reply, with a last stage that no location has.
+    const domain::SendFunction toServer = make<net::SimpleWebRPC>(server.apiUrl(), "quorbits", true)->sendFunction();
+    net::BaseServicesProxy::replaceTransport([toServer](const std::string& name, const domain::ProtoMessage& request,
+                                                        const domain::ResponseHandler& handler,
+                                                        const domain::ProtoMessage& type) {
+        toServer(name, request, unowned([handler](const domain::Reply& reply) {
+                     const auto* bootstrap = reply.as<domain::BootstrapResponse>();
+                     if (!bootstrap) return handler(reply);
+                     domain::BootstrapResponse changed = *bootstrap;
+                     changed.mutable_user()->set_last_stage("nowhere");
+                     handler(domain::Reply::of(changed));
+                 }),
+                 type);
+    });
+    server.prepare(afterTutorial);
+    startUpCompletely();
+
+    EXPECT_EQ(user().person().lastLocation, "s_1_1_1");
+    EXPECT_EQ(proxy<net::WorldProxy>().currentContinent(), "1_1");
 }
 
 TEST_F(StartupTest, AContinentWhoseContentIsMissingWaitsAsideWhileThePlayerStartsOnTheFirst) {
