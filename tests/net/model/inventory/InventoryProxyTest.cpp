@@ -1,4 +1,5 @@
 #include "domain/proto/backpack.pb.h"
+#include "domain/proto/inventory.pb.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/messages/appMessages.h"
 #include "kernel/utils/RewardAnimator.h"
@@ -127,6 +128,45 @@ TEST_F(InventoryProxyTest, TrainingProgressIsThePointsOverWhatTheLevelAsks) {
     EXPECT_DOUBLE_EQ(owned[0]->trainingProgress(), 1.5);
     inventory().updateTrainingPoints("Zapkit", 5, false);
     EXPECT_EQ(inventory().trainingPoints().get("Zapkit"), 5);
+}
+
+TEST_F(InventoryProxyTest, EquipmentIsFetchedOncePerMonsterAndOnlyWhatIsInstalledIsKept) {
+    writeXml("monsterskills/Tackle", "<skill/>");
+    writeXml("monsterskills/Ember", "<skill/>");
+    writeXml("monsteritems/Vest", "<item/>");
+    fakeServer();
+    answer = [](const std::string&) {
+        domain::MonsterEquipmentInventoryResponse equipment;
+        for (const auto* sku : {"Vest", "Uninstalled"}) equipment.add_items()->set_sku(sku);
+        const auto slot = [&](domain::EquipmentSlot::EquipmentSlotType type, std::uint32_t index, const char* value) {
+            auto& entry = *equipment.add_slots();
+            entry.set_type(type);
+            entry.set_index(index);
+            entry.set_value(value);
+        };
+        slot(domain::EquipmentSlot::MASTERY, 1, "Ember_m");
+        slot(domain::EquipmentSlot::SKILL, 1, "Ember");
+        slot(domain::EquipmentSlot::SKILL, static_cast<std::uint32_t>(-1), "Tackle");
+        slot(domain::EquipmentSlot::MASTERY, 3, "Nobody_m");
+        slot(domain::EquipmentSlot::ITEM, 0, "Vest");
+        return domain::Reply::of(equipment);
+    };
+    inventory().addMonster(dto("a_Sproutle", "Sproutle"), false);
+    MonsterVO& monster = *inventory().monsters().get("a_Sproutle");
+    std::vector<int> completions;
+    for (int task = 1; task <= 2; ++task) {
+        inventory().loadMonsterEquipment(monster, bind(messages.get(), [&, task] { completions.push_back(task); }));
+    }
+    settle();
+    EXPECT_THAT(completions, ElementsAre(1, 2));
+    EXPECT_EQ(calls.size(), 1u);
+
+    EXPECT_THAT(monster.items().keys(), ElementsAre("Vest"));
+    EXPECT_TRUE(monster.items().get("Vest")->equipped());
+    EXPECT_TRUE(monster.skills().get("Ember")->equipped());
+    EXPECT_FALSE(monster.skills().get("Tackle")->equipped()) << "known, but in no slot";
+    EXPECT_EQ(monster.skills().get("Ember")->masterySku(), "Ember_m") << "found after all skills are known";
+    EXPECT_EQ(monster.skills().get("Tackle")->masteries.size(), 0u);
 }
 
 TEST_F(InventoryProxyTest, OnlyOneChestOfTheFreeSlotsRunsAtATime) {
