@@ -3,6 +3,7 @@
 #include "assets/Asset.h"
 #include "assets/MobileAssetProvider.h"
 #include "assets/Scale.h"
+#include "engine/utils/Asset3D.h"
 #include "gui/theme/PopupSkins.h"
 #include "gui/theme/TindercragTheme.h"
 #include "kernel/analysis/Dudiz.h"
@@ -142,8 +143,9 @@ void AndroidMain::resizeViewport() {
 
 void AndroidMain::rootCreated() {
     reportStep(4, "2D root Shell");
-    assets::Asset::setup(*make<assets::MobileAssetProvider>("android"), bind(this, &AndroidMain::splashLoaded),
-                         assets::Scale::FACTOR());
+    const auto provider = make<assets::MobileAssetProvider>("android");
+    assets::Asset::setup(*provider, bind(this, &AndroidMain::splashLoaded), assets::Scale::FACTOR());
+    engine::Asset3D::setup(*provider);
 }
 
 void AndroidMain::splashLoaded() {
