@@ -29,7 +29,8 @@ void InventoryServicesProxy::loadFunctionalItems(
     auto* inventory = service<domain::InventoryService>();
     if (!inventory) return;
     domain::FunctionalItemsInventoryRequest request;
-    request.set_user_id(proxy<UserProxy>().userVO()->person().id());
+    const kernel::UserVO* user = proxy<UserProxy>().userVO();
+    request.set_user_id(user ? user->person().id() : std::string());
     for (const std::string& id : ids) request.add_itemids(id);
     inventory->getFunctionalItems(request, deliveringTo(onComplete));
 }
