@@ -98,6 +98,8 @@ def build(out):
     person_pieces(out)
     rarity_frames(out)
     out.sprite("hud/icons/icon_plus", 12, 12, icon("plus", 12))
+    groove = rect(0.5, 5, 23, 7, 3.5, hex_of("night"), stroke(width=0.8)) + rect(2, 7.6, 20, 1.8, 0.9, hex_of("steel"))
+    out.sprite("hud/bkg/settings_slider_background", 24, 17, groove, insets=(6, 0, 6, 0))
     out.sprite("hud/icons/unlock_circle", 8, 8, circle(4, 4, 3.6, shaded("cyan", "-halo"), 'opacity="0.9"'))
     out.sprite("hud/icons/icon_gold", 14, 14, badge(14, "gold", "gem"), grey="hud/icons_grey/icon_gold")
     out.sprite("hud/icons/icon_quorbite", 14, 14, badge(14, "yellow", "coin"), grey="hud/icons_grey/icon_quorbite")
