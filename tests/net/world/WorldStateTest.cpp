@@ -14,6 +14,7 @@
 #include "kernel/vo/world/SpotVO.h"
 #include "kernel/vo/world/StageVO.h"
 #include "kernel/vo/world/WorldVO.h"
+#include "net/controller/world/WorldCommands.h"
 #include "net/model/quest/AchievementsProxy.h"
 #include "net/model/settings/SharedObjectProxy.h"
 #include "net/model/user/UserProxy.h"
@@ -240,6 +241,32 @@ TEST_F(WorldState, AMissingConfigurationLeavesTheContinentEmpty) {
     await([&] { return built; });
     ASSERT_TRUE(continent("9_2"));
     EXPECT_TRUE(continent("9_2")->stages.empty());
+}
+
+TEST_F(WorldState, AParkedContinentIsBuiltOnceItsContentIsThere) {
+    start(devserver::players::veteran, 12);
+    net::mapWorldCommands(*net);
+    world->siding = net::ContinentSiding{"1_2", std::make_shared<const domain::Continent>(), "s_1_2_1"};
+    messages->sendKernel(KernelNotifications::CHECK_CONTINENT_ON_SIDING);
+    await([&] { return world->hasContinent("1_2"); });
+    EXPECT_EQ(world->currentContinent(), "1_2");
+    EXPECT_EQ(user->person().lastLocation, "s_1_2_1");
+    EXPECT_FALSE(world->siding);
+
+    // It runs once: a continent parked later is left alone.
+    world->siding = net::ContinentSiding{"1_1", std::make_shared<const domain::Continent>(), "s_1_1_1"};
+    messages->sendKernel(KernelNotifications::CHECK_CONTINENT_ON_SIDING);
+    EXPECT_TRUE(world->siding);
+}
+
+TEST_F(WorldState, AParkedContinentWithoutItsFileIsDropped) {
+    start();
+    net::mapWorldCommands(*net);
+    world->setCurrentContinent("1_1");
+    world->siding = net::ContinentSiding{"3_2", std::make_shared<const domain::Continent>(), "s_3_2_1"};
+    messages->sendKernel(KernelNotifications::CHECK_CONTINENT_ON_SIDING);
+    EXPECT_FALSE(world->siding);
+    EXPECT_EQ(world->currentContinent(), "1_1");
 }
 
 }  // namespace

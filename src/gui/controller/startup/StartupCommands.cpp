@@ -1,11 +1,13 @@
 #include "gui/controller/startup/StartupCommands.h"
 
 #include "gui/GUINotifications.h"
+#include "gui/components/download/DownloadScreen.h"
 #include "gui/components/splash/SplashScreen.h"
 #include "gui/controller/GUICommandTable.h"
 #include "gui/model/LoaderProxy.h"
 #include "gui/model/ShopStartupProxy.h"
 #include "gui/model/ValueProxy.h"
+#include "gui/view/download/DownloadMediator.h"
 #include "gui/view/network/NetStatusPopupMediator.h"
 #include "gui/view/splash/SplashScreenMediator.h"
 #include "kernel/log/DebugUtils.h"
@@ -71,7 +73,12 @@ bool StartupDonePhaseCommand::executePhase() {
     return true;
 }
 
-void StartupMobileCommand::execute(kernel::StartupVO*) {
+void StartupMobileCommand::execute(kernel::StartupVO* startup) {
+    if (startup && startup->downloadManager) {
+        const auto downloads = make<DownloadScreen>(*startup->downloadManager);
+        send(GUINotifications::ADD_LOADER_SCREEN, downloads);
+        mediate<DownloadMediator>(*downloads);
+    }
     mapKernel<LogOutMobileCommand>(KernelNotifications::LOG_OUT);
 }
 

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gui/components/download/DownloadScreen.h"
+#include "kernel/vo/fwd.h"
+#include "platform/mvc/Mediator.h"
+
+namespace gui {
+
+/// Decides which content packs are fetched and when: the bootstrap pack first, then the core pack with the continents
+/// up to the player's level, and later whatever the download popup asks for. It feeds the splash with the progress,
+/// holds a batch back until the network (and WLAN, or the player's consent) allows it, and finishes each download with
+/// what depends on its content.
+class DownloadMediator final : public mvc::Mediator<DownloadScreen> {
+public:
+    /// The download states: nothing requested or the last request finished, the plan being made, a batch running.
+    static constexpr int IDLE = -1;
+    static constexpr int LISTING = 0;
+    static constexpr int DOWNLOADING = 1;
+
+protected:
+    void onRegister() override;
+    void onRemove() override;
+
+private:
+    static constexpr auto LOADER_HOLDER = "download";
+    static constexpr auto SETTINGS_STORE = "quorbits";
+    static constexpr auto NOTIFICATIONS_KEY = "settings_notifications";
+
+    kernel::IDownloadManager& manager() const { return view().manager(); }
+
+    void startRequest();
+    std::vector<std::string> gatherKeys() const;
+    void onProgress(double fraction);
+    void straightenProgress();
+    void onEnlistComplete(const std::vector<std::string>& jobs);
+    void prepareDownload(const std::vector<std::string>& jobs);
+    void onSplashAtlas();
+    void onNetStatus(bool hasNet, bool hasWlan);
+    void completeRequest();
+    void loadFirstContent();
+    void loadBundles(std::size_t stage);
+    void onFirstContentLoaded();
+    void setState(int state);
+    void report(const std::string& step, int offset);
+
+    void onBlock(bool blocked);
+    void onUser(kernel::UserVO* user);
+    void onUniverse(const kernel::WorldMap& worlds);
+    void attachRows();
+    void detachRows();
+
+    int userLevel_ = -1;
+    std::optional<std::map<std::string, int>> continentLevels_;
+    std::optional<std::vector<std::string>> availableLoad_;
+    bool hasNet_ = true;
+    bool hasWlan_ = false;
+    bool hasPopup_ = false;
+    bool watchingNet_ = false;
+    int state_ = IDLE;
+    bool hasSplash_ = true;
+    bool blocked_ = false;
+    bool blockRequested_ = false;
+    int hook_ = -1;
+    int hookDelta_ = -1;
+    double lastProgress_ = 0;
+    bool bootstrapAssets_ = true;
+    bool coreAssets_ = true;
+    std::vector<std::pair<int, int>> hooks_{{19, 2}, {24, 1}};
+};
+
+}  // namespace gui
