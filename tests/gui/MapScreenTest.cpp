@@ -1,10 +1,12 @@
 #include "assets/Asset.h"
 #include "gui/components/core/LayerList.h"
+#include "gui/components/map/LocationIconComponent.h"
 #include "gui/components/map/LocationIconProvider.h"
 #include "gui/components/map/LocationParticles.h"
 #include "gui/components/map/MapLocators.h"
 #include "gui/components/map/MapScreen.h"
 #include "gui/components/map/StageProgressBar.h"
+#include "gui/components/tutorial/TutorialComponents.h"
 #include "kernel/vo/user/PersonVO.h"
 #include "kernel/vo/user/UserVO.h"
 #include "kernel/vo/world/ContinentVO.h"
@@ -162,6 +164,28 @@ TEST_F(MapScreenTest, TappingAnOpenStageSelectsItAndTapsWaitForTheMap) {
     tapStage();
     ASSERT_EQ(selected.size(), 1U);
     EXPECT_EQ(selected.front(), &continent.stage(1));
+}
+
+TEST_F(MapScreenTest, ATutorialFindsAStageByItsIdAndItsCloneActsAsATap) {
+    Continent continent(*user, "1_1", 8);
+    continent.stage(2).setStars(1);
+    std::vector<kernel::LocationVO*> selected;
+    map->onLocationSelected.add(unowned([&](kernel::LocationVO* location) { selected.push_back(location); }));
+    show(continent);
+
+    ITutorialComponent* highlighted = nullptr;
+    TutorialComponents::instance().onHighlight.add(
+        unowned([&highlighted](ITutorialComponent& component) { highlighted = &component; }));
+    TutorialComponents::instance().requestHighlight("MAP_STAGE_PROVIDER_1_1_2");
+    ASSERT_NE(highlighted, nullptr);
+    const auto clone = highlighted->createTutorialClone();
+    const auto* icon = dynamic_cast<LocationIconComponent*>(clone.get());
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->location(), &continent.stage(2));
+
+    highlighted->tutorialInteraction();
+    ASSERT_EQ(selected.size(), 1U);
+    EXPECT_EQ(selected.front(), &continent.stage(2));
 }
 
 TEST_F(MapScreenTest, HarvestableSpotsSparkleAndBurstWhileTheirRewardFlies) {

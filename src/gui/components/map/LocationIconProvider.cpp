@@ -299,9 +299,19 @@ void LocationIconProvider::update() {
 
 Ref<DisplayObject> LocationIconProvider::createContent(int layerIndex) {
     // The list has disposed the parts of the previous build: everything of the layer is made anew.
-    if (const auto& old = containers_[layerIndex]) {
-        tween::killTweensOf(*old);
-        if (inner_[layerIndex]) removePush(*inner_[layerIndex]);
+    if (const auto& old = containers_[layerIndex]) tween::killTweensOf(*old);
+    if (const auto& oldInner = inner_[layerIndex]) {
+        removePush(*oldInner);
+        std::erase_if(pushContainer_, [&oldInner](const Weak<DisplayObject>& part) { return part.get() == oldInner; });
+    }
+    if (layerIndex == 1) {
+        for (const auto& star : stars_) {
+            if (star.earned) tween::killTweensOf(*star.earned);
+        }
+    }
+    if (layerIndex == 5 && countdown_) {
+        countdown_->dispose();
+        countdown_ = nullptr;
     }
     Ref<LayoutGroup> container;
     if (layerIndex == 1) {
