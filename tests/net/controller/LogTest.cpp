@@ -1,0 +1,72 @@
+#include "domain/proto/common.pb.h"
+#include "kernel/log/LogVO.h"
+#include "kernel/messages/KernelNotifications.h"
+#include "kernel/startup/Versions.h"
+#include "support/net/NetFixture.h"
+
+using devserver::Fault;
+using kernel::KernelNotifications;
+using kernel::LogLevelE;
+using kernel::LogVO;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr auto UPLOAD = "UserService/log";
+
+/// The net module before the player's state has arrived, which uploads what is logged.
+class LogTest : public support::NetFixture {
+protected:
+    LogTest() {
+        kernel::Versions::APP = "1.2.3";
+        messages->watch(KernelNotifications::AUTO_LOGOUT);
+        server.prepare(support::players::newcomer);
+        startUp();
+        finishTransfers();
+    }
+
+    void logRecord(LogLevelE level, const std::string& message) {
+        messages->sendKernel(KernelNotifications::LOG, LogVO(level, "test.Source", message));
+        finishTransfers();
+    }
+
+    std::vector<domain::LogRequest> uploads() const { return server.requestsTo<domain::LogRequest>(UPLOAD); }
+};
+
+TEST_F(LogTest, WarningsAndWorseAreUploadedWithTheClientsVersion) {
+    logRecord(LogLevelE::DEBUG, "only for the debug output");
+    EXPECT_THAT(uploads(), IsEmpty());
+
+    logRecord(LogLevelE::ERROR, "a file was unreadable");
+    ASSERT_EQ(uploads().size(), 1);
+    const domain::LogRequest upload = uploads().at(0);
+    EXPECT_EQ(upload.level(), domain::LogRequest::ERROR);
+    EXPECT_EQ(upload.logger_name(), "test.Source");
+    EXPECT_EQ(upload.stack_trace(), "android: 1.2.3");
+    EXPECT_EQ(messages->count(KernelNotifications::AUTO_LOGOUT), 0);
+}
+
+TEST_F(LogTest, AFatalRecordEndsTheGameWithoutDetailsForAnUnknownPlayer) {
+    logRecord(LogLevelE::FATAL, "the scene broke");
+
+    ASSERT_EQ(messages->count(KernelNotifications::AUTO_LOGOUT), 1);
+    const kernel::AutoLogOutVO logout = messages->last(KernelNotifications::AUTO_LOGOUT);
+    EXPECT_FALSE(logout.showDetails);
+    EXPECT_EQ(logout.reason, "the scene broke");
+    EXPECT_EQ(uploads().size(), 1);
+}
+
+TEST_F(LogTest, ARecordThatDoesNotGetThroughIsSentAgainLater) {
+    server.injectFault(Fault::drop(), UPLOAD);
+    logRecord(LogLevelE::WARNING, "first try");
+    advance(1'233);
+    finishTransfers();
+    EXPECT_EQ(uploads().size(), 1);
+
+    advance(1);
+    finishTransfers();
+    ASSERT_EQ(uploads().size(), 2);
+    EXPECT_EQ(uploads().at(1).message(), "first try");
+}
+
+}  // namespace
