@@ -3,6 +3,9 @@
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/vo/chest/ChamberSlotVO.h"
 #include "kernel/vo/chest/ChestVO.h"
+#include "kernel/vo/combat/ActionVO.h"
+#include "kernel/vo/combat/CombatDataVO.h"
+#include "kernel/vo/combat/CombatMonsterVO.h"
 #include "kernel/vo/combat/CombatResultVO.h"
 #include "kernel/vo/equipment/MonsterItemVO.h"
 #include "kernel/vo/equipment/MonsterSkillVO.h"
@@ -17,6 +20,7 @@
 #include "kernel/vo/world/ContinentVO.h"
 #include "kernel/vo/world/StageVO.h"
 #include "kernel/vo/world/WorldVO.h"
+#include "net/model/combat/CombatProxy.h"
 #include "net/model/inventory/InventoryProxy.h"
 #include "net/model/monsters/MonsterProxy.h"
 #include "net/model/monsters/TrainingProxy.h"
@@ -159,8 +163,34 @@ void RequestTutorialStatesCommand::addStages(const WorldMap& worlds) {
 }
 
 void RequestTutorialStatesCommand::addCombat() {
+    if (auto* fight = findProxy<CombatProxy>()) addRunningCombat(*fight);
     const auto* result = proxy<CombatServicesProxy>().lastResult.get();
     addState(TutorialStateTypeE::COMBAT, "over").values.set("won", result && result->won);
+}
+
+void RequestTutorialStatesCommand::addRunningCombat(CombatProxy& fight) {
+    auto& values = addState(TutorialStateTypeE::COMBAT, "running").values;
+    const bool over = !fight.playerCanFight() || !fight.opponentCanFight();
+    values.set("onGoing", !over && !fight.combatOverTriggered);
+    values.set("combatOverSuggested", fight.combatOverSuggested);
+    const auto* opponent = fight.data().opponentActive();
+    bool convertible = opponent && opponent->getCurrentHP() > 0 && opponent->monster &&
+                       opponent->monster->ownership == OwnershipE::FREE;
+    if (convertible) {
+        for (const auto& owned : proxy<InventoryProxy>().monsters().values()) {
+            if (owned->ownership == OwnershipE::USER && owned->sku() == opponent->monster->sku()) convertible = false;
+        }
+    }
+    values.set("opponentConvertible", convertible);
+    const auto* player = fight.data().playerActive();
+    if (!player) return;
+    for (int slot = 1; slot <= ACTION_SLOTS; ++slot) {
+        const bool usable = std::any_of(player->actions.begin(), player->actions.end(), [slot](const auto& action) {
+            return action->sortIndex() == slot - 1 && !action->isPassive && action->availableCount() != 0 &&
+                   action->allowedByPreconditions() && action->miniGame().empty();
+        });
+        values.set("hasAction" + std::to_string(slot), usable);
+    }
 }
 
 void RequestTutorialStatesCommand::addInventory() {

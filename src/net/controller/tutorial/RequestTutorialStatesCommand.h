@@ -12,6 +12,8 @@ class TutorialStateVO;
 
 namespace net {
 
+class CombatProxy;
+
 /// Gathers the states that a tutorial's or a slide's check names, one kind after another, and answers with all of
 /// them as `RESPONSE_TUTORIAL_STATES`. Kinds that wait for loads complete later; the others at once.
 class RequestTutorialStatesCommand final : public mvc::Command<std::vector<kernel::TutorialStateTypeE>> {
@@ -19,6 +21,8 @@ public:
     void execute(const std::vector<kernel::TutorialStateTypeE>& kinds) override;
 
 private:
+    static constexpr int ACTION_SLOTS = 4;
+
     void next();
     void addMonsters();
     void addMonster(kernel::MonsterVO& monster, int maxLevel);
@@ -26,6 +30,7 @@ private:
     void addAchievements(const kernel::AchievementMap& achievements);
     void addStages(const kernel::WorldMap& worlds);
     void addCombat();
+    void addRunningCombat(CombatProxy& fight);
     void addInventory();
     void addChamber();
     kernel::TutorialStateVO& addState(kernel::TutorialStateTypeE type, const std::string& id);
