@@ -3,14 +3,17 @@
 #include "engine/EngineNotifications.h"
 #include "engine/model/scene/Scene3DProxy.h"
 #include "engine/utils/Asset3D.h"
+#include "engine/utils/Scene3DUtils.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/messages/playerMessages.h"
 #include "kernel/vo/combat/CombatDataVO.h"
 #include "kernel/vo/combat/CombatMonsterVO.h"
 #include "kernel/vo/combat/CombatResultVO.h"
+#include "kernel/vo/combat/MonsterScreenPositionVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
 #include "platform/gpu/Bitmap.h"
 #include "platform/scene3d/graph/Mesh.h"
+#include "platform/scene3d/graph/Scene.h"
 #include "platform/scene3d/material/Material.h"
 #include "platform/scene3d/material/TextureResource.h"
 #include "support/display.h"
@@ -36,6 +39,58 @@ TEST_F(Scene, TheArenaAndBothMonstersStandReadyAfterTheCameraEntrance) {
     const gpu::Bitmap picture = draw();
     support::saveScreenshot(picture, "scene-arena-with-monsters");
     EXPECT_GT(detailOf(picture), 0.5);
+
+    // The interface finds the monsters on the screen: the player's on the left, its head above its feet.
+    const auto points = shell->payloads(K::RESPONSE_MONSTER_2D_POINT);
+    const kernel::MonsterScreenPositionVO& own = points[points.size() - 2];
+    const kernel::MonsterScreenPositionVO& other = points.back();
+    EXPECT_EQ(own.screenName, "player_0");
+    EXPECT_LT(own.point.x, 640);
+    EXPECT_GT(other.point.x, 640);
+    EXPECT_LT(own.top.y, own.bottom.y);
+    EXPECT_GT(own.bottom.y, 360);
+}
+
+TEST_F(Scene, OneFightAtATimeAndEachReadsTheAnimationPace) {
+    writePackageFile("data/assets/xml/animationConfig.xml", R"(<animationConfig speedFactor="3"/>)");
+    shell->watch(K::PRELOADED_3D_ASSET_AVAILABLE);
+    shell->sendKernel(K::CHECK_3D_LIBRARY_LOADED, std::string("mk/library/emitter_library.json"));
+    EXPECT_EQ(shell->count(K::PRELOADED_3D_ASSET_AVAILABLE), 0) << "nothing is loaded before the first fight";
+
+    enterFight();
+    EXPECT_EQ(Scene3DUtils::ANIMATION_SCALE_FACTOR, 3);
+    EXPECT_FALSE(module->isKernelMapped(K::PHASE_COMBAT_INIT)) << "a second fight cannot start while one runs";
+    const int before = shell->count(K::PRELOADED_3D_ASSET_AVAILABLE);
+    shell->sendKernel(K::CHECK_3D_LIBRARY_LOADED, std::string("mk/library/emitter_library.json"));
+    EXPECT_EQ(shell->count(K::PRELOADED_3D_ASSET_AVAILABLE), before + 1);
+}
+
+TEST_F(Scene, ArenaNodesLoopTheirPropertiesForGood) {
+    const auto arena = make<scene3d::Group>();
+    const auto windmill = make<scene3d::Group>("windmill");
+    for (const auto& [key, value] :
+         std::initializer_list<std::pair<const char*, scene3d::Value>>{{"animate", "true"},
+                                                                       {"numProperties", 1},
+                                                                       {"property_0", "rotationY"},
+                                                                       {"property_0_start", 0},
+                                                                       {"property_0_end", 360},
+                                                                       {"duration", 6000}}) {
+        windmill->userData().set(key, value);
+    }
+    const auto still = make<scene3d::Group>("still");
+    for (const auto& [key, value] : windmill->userData().values()) still->userData().set(key, value);
+    still->userData().set("animate", "True");
+    arena->addChild(*windmill);
+    arena->addChild(*still);
+    scene->addChild(*arena);
+    Scene3DUtils::initSceneAnimations(*arena);
+    Scene3DUtils::initSceneAnimations(*arena);
+    advance(1500);
+    EXPECT_NEAR(windmill->transform.rotation.y, numbers::PI / 2, 0.05);
+    advance(6000);
+    EXPECT_NEAR(windmill->transform.rotation.y, numbers::PI / 2, 0.05) << "each pass starts again at 0";
+    EXPECT_EQ(still->transform.rotation.y, 0);
+    EXPECT_EQ(windmill->controllers().size(), 1u);
 }
 
 TEST_F(Scene, ARematchPlacesTheMonstersAgainOnTheSameArenaAndStartsTheFight) {
