@@ -38,5 +38,6 @@ def build(out):
     for code, colour in RARITY_COLOURS.items():
         colour = light(colour, 0.2) if code == "blk" else colour
         out.sprite(f"hud/bkg/chest_{code}", 24, 24, slot_background(colour), insets=7)
-        out.sprite(f"hud/icons/icon_treasure_{code}", 48, 44, chest(colour, False))
+        out.sprite(f"hud/icons/icon_treasure_{code}", 48, 44, chest(colour, False),
+                   grey=f"hud/icons_grey/icon_treasure_{code}")
         out.sprite(f"hud/icons/icon_treasure_{code}_open", 48, 44, chest(colour, True))

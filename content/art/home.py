@@ -129,8 +129,9 @@ def build(out):
     out.sprite("hud/icons/icon_treasure", 40, 40, treasure(40), grey="hud/icons_grey/icon_treasure")
     out.sprite("hud/icons/icon_shop", 40, 40, shop(40), grey="hud/icons_grey/icon_shop")
     out.copy("hud/icons_grey/icon_pvp", "hud/icons/icon_pvp", grey=True)
-    out.sprite("hud/icons/icon_leaderboard", 20, 31, podium(20, 31))
-    out.sprite("hud/icons/icon_settings", 30, 30, symbol("gear", 15, 15, 28, "steel"))
+    out.sprite("hud/icons/icon_leaderboard", 20, 31, podium(20, 31), grey="hud/icons_grey/icon_leaderboard")
+    out.sprite("hud/icons/icon_settings", 30, 30, symbol("gear", 15, 15, 28, "steel"),
+               grey="hud/icons_grey/icon_settings")
     out.sprite("hud/icons/icon_continentchange", 30, 30, continent_change(30),
                grey="hud/icons_grey/icon_continentchange")
     out.sprite("hud/icons/lock_icon", 32, 41, padlock(False))

@@ -72,6 +72,11 @@ def bars(out):
 def person_pieces(out):
     for side, colour in SIDES.items():
         out.sprite(f"hud/icons/icon_{side}_xp", 14, 14, badge(14, colour, "star"))
+        # The plate behind a level, and the side's badge on the player's map marker.
+        plate = (rect(0.5, 1, 23, 14, 4, shaded(dark(colour, 0.15)), stroke())
+                 + rect(1.5, 2, 21, 5, 2.5, "#fff", 'opacity="0.15"'))
+        out.sprite(f"hud/frg/mf_label_{side}_xp", 24, 16, plate, insets=(6, 0, 6, 0))
+        out.sprite(f"hud/frg/{side}", 16, 16, badge(16, colour, "star"))
         out.sprite(f"hud/frg/circle_{side}", 24, 24, circle(12, 12, 11.3, shaded(colour, "-orb"), stroke()))
     out.sprite("hud/frg/effect_circle", 22, 22, circle(11, 11, 10.2, extra=stroke("cyan", 1.2, 0.9)))
     glint = ('<linearGradient id="glint" x1="0" x2="1"><stop offset="0" stop-color="#fff" stop-opacity="0"/>'

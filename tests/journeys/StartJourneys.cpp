@@ -23,6 +23,14 @@ TEST_F(Journey, StartSignsInAndHandsOverToTheSplash) {
     game.waitUntil([this] { return !game.find<shell::GameServicesInit>(); }, "the sign-in view to step down", 2000);
 }
 
+TEST_F(Journey, StartTakesAReturningPlayerHome) {
+    game.startAs(afterTutorial);
+    game.waitForScreen("home");
+    game.waitUntil([this] { return !game.find<gui::SplashScreen>(); }, "the splash to go");
+    game.screenshot("start-home");
+    EXPECT_THAT(server.callNames(), Contains("UserService/bootstrap"));
+}
+
 TEST_F(Journey, StartSignsInWithTheWholeIdentifierAndLogsOnlyTheServer) {
     // Sent as it stands, this identifier would cut the address short and bring its own time offset.
     writeStorageFile("private/device-id", "tester&tO=3600#rest");

@@ -2,6 +2,12 @@
 
 namespace support {
 
+Journey::Journey() {
+    // The notifications that the game schedules are logged as warnings, so that they reach the server's log.
+    log.allow("addDateNode:");
+    log.allow("addDelayNote:");
+}
+
 void Journey::TearDown() {
     for (const std::string& missing : game.missing()) ADD_FAILURE() << "Missing: " << missing;
     EXPECT_FALSE(game.loaderShown()) << "The loader lock is still held at the end.";

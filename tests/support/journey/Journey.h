@@ -9,6 +9,7 @@ namespace support {
 /// error in the log, a journey fails on a missing texture, text or sound, and on a loader lock still held at its end.
 class Journey : public KernelFixture {
 protected:
+    Journey();
     void TearDown() override;
 
     TestServer server{*this};

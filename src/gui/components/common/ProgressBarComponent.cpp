@@ -101,8 +101,9 @@ std::string ProgressBarComponent::labelText() const {
     if (std::isnan(max_) || !displayMax_) return pre + StringUtils::shortenMillion(current_) + postText_;
     const std::string now = StringUtils::shortenThousand(current_);
     const std::string most = StringUtils::shortenThousand(max_);
-    if (const auto proportion = resourceManager().findString("ui", "proportionValue", {now, most})) {
-        return pre + *proportion + postText_;
+    // The key is optional, so it is looked for before it is read.
+    if (resourceManager().hasProperty("ui", "proportionValue")) {
+        return pre + resourceManager().getString("ui", "proportionValue", {now, most}) + postText_;
     }
     return pre + now + "/" + most + (postText_.empty() ? std::string() : " " + postText_);
 }
