@@ -36,6 +36,10 @@ public:
     void loadCurrencies(const Callback<>& onComplete) { base_->add({"currencies"}, onComplete); }
     runtime::Xml currencies() const { return base_->getConfig("currencies"); }
 
+    ConfigLoader& restrictionsLoader() const { return *restrictions_; }
+    ConfigLoader& providerLoader() const { return *provider_; }
+    ConfigLoader& baseLoader() const { return *base_; }
+
 private:
     Ref<ConfigLoader> shop_ = createLoader("shop", OPTIONAL);
     Ref<ConfigLoader> restrictions_ = createLoader("restrictions", OPTIONAL);
