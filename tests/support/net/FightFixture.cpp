@@ -6,12 +6,14 @@
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/messages/combatMessages.h"
 #include "kernel/phases/PhaseCommands.h"
+#include "kernel/resources/ResourceManager.h"
 #include "kernel/vo/combat/CombatResultVO.h"
 #include "kernel/vo/common/StartupVO.h"
 #include "kernel/vo/world/BossVO.h"
 #include "kernel/vo/world/DungeonVO.h"
 #include "kernel/vo/world/StageVO.h"
 #include "net/NetModule.h"
+#include "net/model/user/UserProxy.h"
 #include "net/model/world/WorldProxy.h"
 #include "support/folders.h"
 #include "support/kernel/assetService.h"
@@ -33,10 +35,12 @@ class Startup final : public BuildPhaseCommand<StartupDone, StartupVO*> {
 }  // namespace
 
 FightFixture::FightFixture() {
+    // Everything is installed: the fights need no download.
+    std::filesystem::create_directories(tempFolder() / "package");
     std::filesystem::create_directory_symlink(buildFolder() + "/content/all/data", tempFolder() / "package" / "data");
     startAssetService();
-    server.signInClient(*this);
-    messages->watch(K::COMBAT_OVER, K::RESPONSE_COMBAT_RESULT);
+    // The sample content has no animation trees yet: every action plays the idle animation.
+    log.allow("missing or malformed animation");
 }
 
 FightFixture::~FightFixture() {
@@ -47,13 +51,20 @@ FightFixture::~FightFixture() {
 
 void FightFixture::startAs(const devserver::Game::Setup& player) {
     server.prepare(player);
+    server.signInClient(*this);
+    ResourceManager::getInstance().setLocales({"en_US"});
+    ResourceManager::getInstance().setLocaleChain({"en_US"});
     net = make<net::NetModule>(server.apiUrl(), "dev");
     impact = make<impact::ImpactModule>();
     stage = make<FightStage>();
     const auto startup = make<StartupVO>(
-        stage, StartParameters{.affiliate = "web", .apiUrl = server.apiUrl(), .environment = "dev", .locale = "en_US"},
+        stage,
+        StartParameters{.affiliate = "android", .apiUrl = server.apiUrl(), .environment = "dev", .locale = "en_US"},
         nullptr, nullptr);
     stage->run<Startup>(startup);
+    // As the download does once the player's state has come and it finds everything installed.
+    ASSERT_TRUE(runUntil([this] { return net->proxy<net::UserProxy>().bootstrap != nullptr; }));
+    stage->sendKernel(K::DOWN_LOAD_STATE, -1);
     ASSERT_TRUE(runUntil([] { return !BasePhaseCommand::state(); })) << "the start-up did not end";
 }
 
@@ -68,16 +79,22 @@ void FightFixture::fightAgain(const std::string& kindId) {
 }
 
 bool FightFixture::fightToTheEnd() {
-    return runUntil([this] { return stage->isOver() && !stage->verdicts.empty(); });
+    return runUntil([this] { return stage->isOver() && stage->isJudged(); });
 }
 
 const mvc::Module& FightFixture::messagesOfNet() const {
     return *net;
 }
 
-CombatLocationVO& FightFixture::location(const std::string& kindId) const {
-    const net::WorldProxy& world = net->proxy<net::WorldProxy>();
+CombatLocationVO& FightFixture::location(const std::string& kindId) {
+    net::WorldProxy& world = net->proxy<net::WorldProxy>();
     const std::string id = kindId.substr(2);
+    const std::string continent = id.substr(0, id.rfind('_'));
+    if (!world.hasContinent(continent)) {
+        world.requestContinent(continent);
+        if (!runUntil([&] { return world.hasContinent(continent); }))
+            throw std::logic_error("No continent " + continent);
+    }
     CombatLocationVO* found = kindId.starts_with("d_")   ? static_cast<CombatLocationVO*>(world.getDungeon(id))
                               : kindId.starts_with("b_") ? static_cast<CombatLocationVO*>(world.getBoss(id))
                                                          : static_cast<CombatLocationVO*>(world.getStage(id));

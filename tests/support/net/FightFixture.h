@@ -51,7 +51,7 @@ protected:
 
 private:
     const mvc::Module& messagesOfNet() const;
-    kernel::CombatLocationVO& location(const std::string& kindId) const;
+    kernel::CombatLocationVO& location(const std::string& kindId);
 };
 
 }  // namespace support

@@ -54,6 +54,10 @@ class ExitCombat final : public BuildPhaseCommand<ExitDone> {
     NoteVO createExecutionNote() override { return NoteVO::kernel(K::PHASE_COMBAT_EXIT); }
 };
 
+/// As long as a turn's animation plays. The simulation's clock stands still while a call is under way, so the
+/// server's answer to a turn comes before the next turn, as it does on a device.
+constexpr double ANIMATION_MS = 300;
+
 bool isUsable(const ActionVO& action) {
     return !action.isPassive && action.listedInFight && !action.isEmpty() &&
            (action.totalCount < 0 || action.usageCount < action.totalCount) &&
@@ -75,6 +79,8 @@ void FightStage::onInit() {
 
 void FightStage::openFightRoutes() {
     finished = false;
+    over_ = false;
+    verdictsBefore_ = verdicts.size();
     closeFightRoutes();
     on(fightRoutes_, K::RESPONSE_COMBAT_DATA, [this](const mvc::Parcel& p) { onCombatData(p.open<CombatDataVO*>()); });
     on(fightRoutes_, K::RESPONSE_ATTACK,
@@ -88,7 +94,10 @@ void FightStage::openFightRoutes() {
         refusedPreconditions.push_back(p.open<PreconditionVO*>()->type());
         runtime::setTimeout(bind(this, &FightStage::choose), 0);
     });
-    on(fightRoutes_, K::REPLAY_COMBAT_PRE, [this](const mvc::Parcel&) { replaying_ = true; });
+    on(fightRoutes_, K::REPLAY_COMBAT_PRE, [this](const mvc::Parcel&) {
+        replaying_ = true;
+        verdictsBefore_ = verdicts.size();
+    });
     on(fightRoutes_, K::REPLAY_COMBAT_POST,
        [this](const mvc::Parcel&) { runtime::setTimeout(bind(this, &FightStage::onReplay), 0); });
 }
@@ -148,7 +157,7 @@ void FightStage::onAttackResponse(TurnActionResultVO* turn) {
                                  ++turnsAnimated;
                                  tree->triggerCallback();
                              }),
-                        0);
+                        ANIMATION_MS);
 }
 
 void FightStage::onUserCanSelect(bool canSelect) {

@@ -38,6 +38,8 @@ public:
     void exit() const;
 
     bool isOver() const { return over_ && !replaying_; }
+    /// Whether a verdict has come since the fight began.
+    bool isJudged() const { return verdicts.size() > verdictsBefore_; }
     /// The fight of the latest published data.
     kernel::CombatDataVO* fight() const { return fight_; }
 
@@ -75,6 +77,7 @@ private:
     Routes fightRoutes_;
     Weak<kernel::CombatDataVO> fight_;
     bool over_ = false;
+    std::size_t verdictsBefore_ = 0;
     bool replaying_ = false;
 };
 
