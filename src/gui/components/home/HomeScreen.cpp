@@ -93,18 +93,15 @@ void HomeScreen::initialize() {
     shopDecorator->sound = "menu";
     row->place(*shopDecorator, {});
 
-    const auto bonus = menuButtonOf("bonus", "icon_treasure_blk", 0);
-    bonus->setSize(SIDE_BUTTON_SIZE, SIDE_BUTTON_SIZE);
+    const auto bonus = menuButtonOf("bonus", "icon_treasure_blk", 0, {}, SIDE_BUTTON_SIZE);
     bonus->setDefaultIcon(icon("hud/icons/icon_treasure_blk", SIDE_BUTTON_SIZE, SIDE_BUTTON_SIZE));
     bonusDecorator_ = make<PrimaryDecorator>(*bonus);
     place(*bonusDecorator_, {.right = EDGE, .centerY = EDGE});
 
     auto column = add<LayoutGroup>({.left = EDGE, .centerY = EDGE}, VerticalLayout{.gap = COLUMN_GAP});
-    const auto leaderboard = menuButtonOf("leaderboard", "icon_leaderboard", 9);
-    leaderboard->setSize(SIDE_BUTTON_SIZE, SIDE_BUTTON_SIZE);
+    const auto leaderboard = menuButtonOf("leaderboard", "icon_leaderboard", 9, {}, SIDE_BUTTON_SIZE);
     leaderboard->setDefaultIcon(icon("hud/icons/icon_leaderboard", 30, 46.5));
-    const auto settings = menuButtonOf("settings", "icon_settings", 0);
-    settings->setSize(SIDE_BUTTON_SIZE, SIDE_BUTTON_SIZE);
+    const auto settings = menuButtonOf("settings", "icon_settings", 0, {}, SIDE_BUTTON_SIZE);
     settings->setDefaultIcon(icon("hud/icons/icon_settings", SIDE_ICON_SIZE, SIDE_ICON_SIZE));
     for (const auto& button : {leaderboard, settings}) {
         auto decorator = make<PushDecorator>(*button);
@@ -142,11 +139,14 @@ void HomeScreen::initialize() {
 }
 
 Ref<Button> HomeScreen::menuButtonOf(const std::string& kind, const std::string& iconName, double iconOffsetY,
-                                     const std::string& highlightId) {
+                                     const std::string& highlightId, double size) {
     auto button = make<TutorialButton>(highlightId, "menu");
-    button->setSize(MENU_BUTTON_SIZE, MENU_BUTTON_SIZE);
-    button->setDefaultIcon(icon("hud/icons/" + iconName, MENU_ICON_SIZE, MENU_ICON_SIZE));
-    button->setIcon(ButtonState::Disabled, icon("hud/icons_grey/" + iconName, MENU_ICON_SIZE, MENU_ICON_SIZE));
+    button->setSize(size, size);
+    if (size == MENU_BUTTON_SIZE) button->setDefaultIcon(icon("hud/icons/" + iconName, MENU_ICON_SIZE, MENU_ICON_SIZE));
+    // Only the four large buttons have a grey look; the others are never disabled.
+    if (size == MENU_BUTTON_SIZE) {
+        button->setIcon(ButtonState::Disabled, icon("hud/icons_grey/" + iconName, MENU_ICON_SIZE, MENU_ICON_SIZE));
+    }
     button->setIconOffsetY(iconOffsetY);
     if (kind != "arena") button->on(TRIGGERED).add(bind(this, [this, kind] { onMenu.execute(kind); }));
     if (!highlightId.empty()) TutorialComponents::instance().addComponent(*button);

@@ -58,7 +58,7 @@ protected:
 
 private:
     Ref<Button> menuButtonOf(const std::string& kind, const std::string& icon, double iconOffsetY,
-                             const std::string& highlightId = {});
+                             const std::string& highlightId = {}, double size = MENU_BUTTON_SIZE);
     void updateHighlight();
     void updateUser();
 
