@@ -1,6 +1,11 @@
+#include "gui/components/download/FileDownloadComponent.h"
 #include "gui/components/splash/SplashScreen.h"
+#include "kernel/sound/SoundManager.h"
+#include "kernel/time/TimerVO.h"
+#include "platform/display/Stage.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/EventLoop.h"
+#include "shell/Shell.h"
 #include "shell/view/GameServicesInit.h"
 #include "support/HttpServer.h"
 #include "support/journey/Journey.h"
@@ -29,6 +34,45 @@ TEST_F(Journey, StartTakesAReturningPlayerHome) {
     game.waitUntil([this] { return !game.find<gui::SplashScreen>(); }, "the splash to go");
     game.screenshot("start-home");
     EXPECT_THAT(server.callNames(), Contains("UserService/bootstrap"));
+}
+
+TEST_F(Journey, StartASecondTimeDownloadsNothing) {
+    bool downloaded = false;
+    const auto untilHome = [this, &downloaded] {
+        downloaded = downloaded || game.findAnywhere<gui::FileDownloadComponent>() != nullptr;
+        return game.shell() && game.shell()->screenLayer().activeScreenID() == "home" &&
+               !game.find<gui::SplashScreen>();
+    };
+    game.startAs(afterTutorial);
+    game.waitUntil(untilHome, "the home screen of the first start");
+    EXPECT_TRUE(downloaded);
+
+    game.restart();
+    downloaded = false;
+    game.waitUntil(untilHome, "the home screen of the second start");
+    EXPECT_FALSE(downloaded);
+    game.screenshot("start-again-home");
+}
+
+TEST_F(Journey, StartInTheBackgroundQuietsTheClientAndTimersCatchUp) {
+    game.startAs(afterTutorial);
+    game.waitForScreen("home");
+    game.waitUntil([this] { return !game.find<gui::SplashScreen>(); }, "the splash to go");
+    const auto wait = kernel::TimerVO::countdown(600);
+    advance(1000);
+    const int before = wait->count();
+
+    runtime::setActive(false);
+    EXPECT_FALSE(game.stage()->isStarted());
+    EXPECT_TRUE(kernel::SoundManager::instance().background());
+    skip(120'000);
+    runtime::setActive(true);
+    advance(1000);
+
+    EXPECT_TRUE(game.stage()->isStarted());
+    EXPECT_FALSE(kernel::SoundManager::instance().background());
+    EXPECT_EQ(wait->count(), before - 121);
+    game.screenshot("start-back-from-background");
 }
 
 TEST_F(Journey, StartSignsInWithTheWholeIdentifierAndLogsOnlyTheServer) {

@@ -98,12 +98,13 @@ display::DisplayObject* Game::find(const std::string& control) const {
     });
 }
 
-display::DisplayObject* Game::findWhere(const std::function<bool(display::DisplayObject&)>& test) const {
+display::DisplayObject* Game::findWhere(const std::function<bool(display::DisplayObject&)>& test,
+                                        bool hiddenToo) const {
     if (!stage()) return nullptr;
     std::vector<display::DisplayObject*> open{stage()};
     for (std::size_t next = 0; next < open.size(); ++next) {
         display::DisplayObject* object = open[next];
-        if (!object->visible() || object->alpha() <= 0) continue;
+        if (!hiddenToo && (!object->visible() || object->alpha() <= 0)) continue;
         if (test(*object)) return object;
         if (const auto* container = dynamic_cast<display::Container*>(object)) {
             for (const auto& child : container->children()) open.push_back(child.get());

@@ -57,6 +57,13 @@ public:
             findWhere([](display::DisplayObject& object) { return dynamic_cast<View*>(&object); }));
     }
 
+    /// The first object of that class on the stage, seen or not.
+    template <class View>
+    View* findAnywhere() const {
+        return dynamic_cast<View*>(
+            findWhere([](display::DisplayObject& object) { return dynamic_cast<View*>(&object); }, true));
+    }
+
     /// Waits for the control and touches its middle; fails the test when it does not come.
     void tap(const std::string& control, double limitMs = DEFAULT_WAIT_MS);
     void pressBack();
@@ -84,7 +91,8 @@ public:
     bool loaderShown() const;
 
 private:
-    display::DisplayObject* findWhere(const std::function<bool(display::DisplayObject&)>& test) const;
+    display::DisplayObject* findWhere(const std::function<bool(display::DisplayObject&)>& test,
+                                      bool hiddenToo = false) const;
     void installPackage();
     void watchForMissingContent();
 
