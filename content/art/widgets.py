@@ -105,6 +105,12 @@ def build(out):
     out.sprite("hud/icons/icon_plus", 12, 12, icon("plus", 12))
     groove = rect(0.5, 5, 23, 7, 3.5, hex_of("night"), stroke(width=0.8)) + rect(2, 7.6, 20, 1.8, 0.9, hex_of("steel"))
     out.sprite("hud/bkg/settings_slider_background", 24, 17, groove, insets=(6, 0, 6, 0))
+    out.sprite("hud/icons/icon_up", 12, 8, symbol("up", 6, 4, 9, "white"))
+    out.sprite("hud/icons/icon_down", 12, 8, symbol("down", 6, 4, 9, "white"))
+    out.sprite("hud/bkg/fi_button_open_overlay", 16, 8, rect(0, 0, 16, 8, 3, hex_of("night"), 'opacity="0.55"'),
+               insets=(5, 0, 5, 0))
+    flag = f'<path d="M0.5 0.5H10.5V16L5.5 12.5L0.5 16Z" fill="{shaded("red")}" {stroke(width=0.8)}/>'
+    out.sprite("hud/bkg/flag_red", 11, 17, flag, insets=(4, 2, 4, 6))
     out.sprite("hud/icons/unlock_circle", 8, 8, circle(4, 4, 3.6, shaded("cyan", "-halo"), 'opacity="0.9"'))
     out.sprite("hud/icons/icon_gold", 14, 14, badge(14, "gold", "gem"), grey="hud/icons_grey/icon_gold")
     out.sprite("hud/icons/icon_quorbite", 14, 14, badge(14, "yellow", "coin"), grey="hud/icons_grey/icon_quorbite")

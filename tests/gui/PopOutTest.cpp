@@ -1,0 +1,103 @@
+#include "gui/components/core/AnimatableLayerListProvider.h"
+#include "gui/components/popout/DropDownLayerList.h"
+#include "gui/components/popout/SwipeOutComponent.h"
+#include "platform/display/Quad.h"
+#include "support/display.h"
+#include "support/gui/GuiFixture.h"
+
+namespace gui {
+namespace {
+
+class PopOutTest : public support::GuiFixture {
+protected:
+    static Ref<LayoutGroup> box(double width, double height) {
+        auto content = make<LayoutGroup>();
+        content->setBackgroundSkin(make<display::Quad>(width, height, 0x3366AA));
+        return content;
+    }
+};
+
+TEST_F(PopOutTest, ATapOnTheStripOpensTheDrawerAndATouchElsewhereClosesIt) {
+    auto drawer = layers->interactionLayer().add<SwipeOutComponent>(controls::LayoutData{.top = 50, .left = 0});
+    drawer->setTarget(*box(100, 80));
+    drawer->validate();
+    EXPECT_EQ(drawer->contentPosition().x, -95);
+
+    support::tap(drawer->localToGlobal({2, 40}));
+    advance(1100);
+    EXPECT_TRUE(drawer->opened());
+    EXPECT_EQ(drawer->contentPosition().x, 0);
+
+    support::tap(drawer->localToGlobal({50, 40}));
+    advance(1100);
+    EXPECT_TRUE(drawer->opened()) << "a touch on the open content keeps it open";
+    support::tap({400, 200});
+    advance(1100);
+    EXPECT_TRUE(drawer->closed());
+}
+
+TEST_F(PopOutTest, ADrawerDraggedBackTowardsItsEdgeSlidesClosed) {
+    auto drawer = layers->interactionLayer().add<SwipeOutComponent>(controls::LayoutData{.top = 50, .left = 0});
+    drawer->setTarget(*box(100, 80));
+    drawer->validate();
+    const Point start = drawer->localToGlobal({2, 40});
+    support::press(start);
+    support::moveFinger({start.x + 60, start.y});
+    support::moveFinger({start.x + 50, start.y});
+    EXPECT_NEAR(drawer->contentPosition().x, -45, 1e-9);
+    support::lift({start.x + 50, start.y});
+    advance(1100);
+    EXPECT_TRUE(drawer->closed());
+
+    drawer->open(true);
+    EXPECT_TRUE(drawer->opened());
+    EXPECT_EQ(drawer->contentPosition().x, 0);
+}
+
+/// Items of the drop-down: plain 60 x 20 squares.
+class RowProvider final : public AnimatableLayerListProvider {
+public:
+    static constexpr int LAYERS = 1;
+    Ref<DisplayObject> createContent(int) override { return make<display::Quad>(60, 20, 0x99CC33); }
+};
+
+TEST_F(PopOutTest, TheDropDownSlidesItsListOutAndBack) {
+    auto dropDown = make<DropDownLayerList>(&LayerList::provide<RowProvider>, RowProvider::LAYERS,
+                                            controls::VerticalLayout{.gap = 2}, true);
+    dropDown->setSize(64, 20);
+    layers->interactionLayer().place(*dropDown, {.top = 40, .left = 100});
+    dropDown->list().setData({make<Object>(), make<Object>(), make<Object>()});
+    dropDown->list().setSize(60, 64);
+    dropDown->setCount(2.6);
+    dropDown->validate();
+    EXPECT_EQ(dropDown->opener().flagText(), "3");
+    EXPECT_EQ(dropDown->opener().arrowTexture(), "hud/icons/icon_down");
+
+    tapOn(dropDown->opener());
+    EXPECT_TRUE(dropDown->opened());
+    EXPECT_FALSE(dropDown->list().touchable()) << "not while it slides";
+    advance(400);
+    EXPECT_TRUE(dropDown->list().touchable());
+    EXPECT_EQ(dropDown->opener().arrowTexture(), "hud/icons/icon_up");
+    screenshot("drop-down");
+
+    support::tap({400, 230});
+    advance(400);
+    EXPECT_TRUE(dropDown->closed());
+}
+
+TEST_F(PopOutTest, ADisabledDropDownStaysShut) {
+    auto dropDown = make<DropDownLayerList>(&LayerList::provide<RowProvider>, RowProvider::LAYERS,
+                                            controls::VerticalLayout{}, false);
+    dropDown->setSize(64, 20);
+    layers->interactionLayer().place(*dropDown, {.top = 150, .left = 100});
+    dropDown->validate();
+    dropDown->setIsEnabled(false);
+    tapOn(dropDown->opener());
+    EXPECT_TRUE(dropDown->closed());
+    EXPECT_TRUE(std::isnan(dropDown->count()));
+    EXPECT_FALSE(dropDown->opener().flagShown());
+}
+
+}  // namespace
+}  // namespace gui
