@@ -4,6 +4,7 @@
 #include "assets/AtlasImage.h"
 #include "gui/components/decorators/PrimaryDecorator.h"
 #include "gui/components/tutorial/TutorialComponents.h"
+#include "gui/utils/touches.h"
 #include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
 
@@ -379,12 +380,7 @@ void DropDownLayerList::listenToStage(bool listen) {
 
 void DropDownLayerList::closeOnOutsideTouch(TouchEvent& event) {
     if (!background_) return;
-    const Rect box = background_->boundsIn(nullptr);
-    for (const auto& touch : event.touches()) {
-        if (touch.phase != TouchPhase::Began) continue;
-        const Point at = touch.position;
-        if (at.x < box.x || at.y < box.y || at.x > box.x + box.width || at.y > box.y + box.height) return close();
-    }
+    if (beganOutside(event, background_->boundsIn(nullptr))) close();
 }
 
 }  // namespace gui

@@ -1,5 +1,6 @@
 #include "gui/components/popout/SwipeOutComponent.h"
 
+#include "gui/utils/touches.h"
 #include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
 
@@ -176,15 +177,7 @@ void SwipeOutComponent::listenToStage(bool listen) {
 
 void SwipeOutComponent::closeOnOutsideTouch(TouchEvent& event) {
     if (!front_) return;
-    const Rect box = front_->boundsIn(nullptr);
-    for (const auto& touch : event.touches()) {
-        if (touch.phase != TouchPhase::Began) continue;
-        const Point at = touch.position;
-        if (at.x < box.x || at.y < box.y || at.x > box.x + box.width || at.y > box.y + box.height) {
-            slide(false);
-            return;
-        }
-    }
+    if (beganOutside(event, front_->boundsIn(nullptr))) slide(false);
 }
 
 }  // namespace gui
