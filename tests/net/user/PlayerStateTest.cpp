@@ -213,6 +213,16 @@ TEST_F(PlayerState, TheLeaderboardIsCachedUntilTheUserProgresses) {
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "UserService/leaderboard"), 2);
 }
 
+TEST_F(PlayerState, ARefusedLeaderboardReleasesTheLoaderAndCachesNothing) {
+    startUser(2, 0);
+    server.injectFault(devserver::Fault::error(4), "UserService/leaderboard");
+    leaderboard->requestList();
+    await([&] { return messages->count(KernelNotifications::RELEASE_LOADER) == 1; });
+    EXPECT_EQ(messages->last(KernelNotifications::RELEASE_LOADER), "leaderboard");
+    EXPECT_FALSE(leaderboard->list());
+    EXPECT_EQ(messages->count(KernelNotifications::RESPONSE_LEADERBOARD), 0);
+}
+
 TEST_F(PlayerState, PeopleTakeTheirAvatarFromTheirGender) {
     struct Case {
         std::optional<int> gender;
