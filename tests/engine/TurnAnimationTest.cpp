@@ -29,7 +29,8 @@ constexpr auto EVERY_KIND = R"({"next": [
         {"type": "particles", "target": "OTHER", "duration": 600, "libraryID": "sparks", "origin": "middle"}]},
     {"type": "mover", "target": "SELF", "destination": "opponent", "sync": {"animationSet": "action_0", "factor": 0.5},
      "next": [{"type": "mover", "target": "SELF", "destination": "home", "sync": {"animationSet": "jump_0"}}]},
-    {"type": "projectile", "projectile": "mesh", "mesh": "fireball", "duration": 400, "delay": 200},
+    {"type": "projectile", "projectile": "mesh", "mesh": "orb_fire", "duration": 400, "delay": 200, "bezier": true},
+    {"type": "projectile", "particle": "hit_water", "duration": 300, "curve": true, "bezier": "true"},
     {"type": "2D", "target": "OTHER", "animation": "spark"},
     {"type": "split", "trend": "critical", "next": [{"type": "3D", "target": "OTHER", "animationSet": "stun_0"}]},
     {"type": "split", "trend": "default", "delay": 100, "next": [{"type": "text", "kind": "dodge"}]}]})";
@@ -76,7 +77,7 @@ TEST_F(TurnAnimation, EveryNodeKindCompletesAndTheTreeReportsOnce) {
     advance(5000);
     EXPECT_EQ(completions, 1);
     // Every node but the unplayed branch of the critical split reports itself; the dodge text of the other branch does.
-    EXPECT_EQ(shell->count(K::ANIMATION_NODE_COMPLETE), 12);
+    EXPECT_EQ(shell->count(K::ANIMATION_NODE_COMPLETE), 13);
     EXPECT_EQ(shell->count(K::UPDATE_HEALTH_BAR), 0) << "no damage was recorded for this tree";
     EXPECT_EQ(playerModel().transform.position, scene3d::Vec3(0)) << "the tree's end puts the monsters back";
 }

@@ -17,6 +17,7 @@
 #include "kernel/vo/monster/MonsterVO.h"
 #include "libraries/animationTree/AnimationTreeVO.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/EventLoop.h"
 #include "platform/scene3d/animation/AnimationController.h"
 #include "platform/scene3d/geometry/primitives.h"
 #include "platform/scene3d/graph/Mesh.h"
@@ -407,34 +408,72 @@ void NodeProjectileReceivedCommand::execute(libraries::AnimationNodeProjectile* 
 
     scene3d::Mesh* from = source ? scene.getMonsterMeshFor(source->presentation) : nullptr;
     scene3d::Mesh* to = target ? scene.getMonsterMeshFor(target->presentation) : nullptr;
-    if (node->projectile() == libraries::AnimationNodeProjectile::TYPE_MESH) {
-        if (auto* library = findProxy<Library3DProxy>()) projectile_ = library->getProjectile(node->mesh());
-    }
-    if (projectile_ && from && to) {
-        const double sign = source->presentation == Scene3DProxy::PLAYER ? 1 : -1;
-        if (target->presentation == Scene3DProxy::PLAYER) projectile_->transform.rotation.z = 0;
-        const scene3d::Vec3 start = from->localToWorld({0, 0, Scene3DUtils::getBoundingBox(*from).max.z / 2});
-        const scene3d::Vec3 end = to->localToWorld({0, 0, Scene3DUtils::getBoundingBox(*to).max.z / 2}) +
-                                  scene3d::Vec3(node->posX() * sign, node->posY() * sign, node->posZ());
-        projectile_->transform.position = start;
-        projectile_->visible = false;
-        kernel::CombatTimings::addTween(*projectile_);
-        const Weak<scene3d::Node> flying = projectile_;
-        tween::to(*projectile_, flight / 1000, {placed<0, 0>(end.x), placed<0, 1>(end.y), placed<0, 2>(end.z)},
-                  {.delay = wait / 1000, .ease = tween::LINEAR, .onComplete = bind(this, [flying] {
-                                                                    if (flying)
-                                                                        kernel::CombatTimings::removeTween(*flying);
-                                                                })});
-        scene.scene().addChild(*projectile_);
+    if (from && to) {
+        makeProjectile(target->presentation == Scene3DProxy::PLAYER);
+        if (projectile_) fly(*from, *to, source->presentation == Scene3DProxy::PLAYER ? 1 : -1, wait, flight);
     }
     log("animate", std::string("for"), wait + flight, std::string("ms"));
     schedule(wait, bind(this, &NodeProjectileReceivedCommand::reveal));
     schedule(wait + flight, bind(this, &NodeProjectileReceivedCommand::land));
 }
 
+void NodeProjectileReceivedCommand::makeProjectile(bool towardsPlayer) {
+    if (node_->projectile() == libraries::AnimationNodeProjectile::TYPE_MESH) {
+        if (auto* library = findProxy<Library3DProxy>()) projectile_ = library->getProjectile(node_->mesh());
+        if (!projectile_) return;
+        if (towardsPlayer) projectile_->transform.rotation.z = 0;
+        if (auto* group = dynamic_cast<scene3d::Group*>(projectile_.get())) {
+            system_ = group->findController<scene3d::ParticleSystemController>();
+        }
+        return;
+    }
+    const unsigned blending = node_->blending() == "alpha" ? scene3d::Blending::ALPHA : scene3d::Blending::ADDITIVE;
+    const auto material = make<scene3d::BasicMaterial>(scene3d::Properties::Values{{"blending", blending}});
+    const auto emitter = make<scene3d::Mesh>(scene3d::primitives::cube().get(), material.get(), "emitter");
+    Scene3DUtils::setProviderTextureProperties(*material, "diffuseMap", node_->textureName());
+    system_ = Library3DProxy::getParticleAssembler(node_->particle(), *emitter);
+    const auto group = make<scene3d::Group>("projectile");
+    if (system_) group->addChild(*emitter);
+    projectile_ = group;
+}
+
+void NodeProjectileReceivedCommand::fly(scene3d::Mesh& from, scene3d::Mesh& to, double sign, double wait,
+                                        double flight) {
+    const scene3d::Vec3 start = from.localToWorld({0, 0, Scene3DUtils::getBoundingBox(from).max.z / 2});
+    const scene3d::Vec3 end = to.localToWorld({0, 0, Scene3DUtils::getBoundingBox(to).max.z / 2}) +
+                              scene3d::Vec3(node_->posX() * sign, node_->posY() * sign, node_->posZ());
+    projectile_->transform.position = start;
+    projectile_->visible = false;
+    if (system_) system_->pause();
+    kernel::CombatTimings::addTween(*projectile_);
+    const Weak<scene3d::Node> flying = projectile_;
+    const tween::Options options{
+        .delay = wait / 1000, .ease = tween::LINEAR, .onComplete = bind(this, [flying] {
+                                                         if (flying) {
+                                                             kernel::CombatTimings::removeTween(*flying);
+                                                         }
+                                                     })};
+    if (!node_->bezier()) {
+        tween::to(*projectile_, flight / 1000, {placed<0, 0>(end.x), placed<0, 1>(end.y), placed<0, 2>(end.z)},
+                  options);
+    } else {
+        // Through a raised middle point; a curved flight swings out wide.
+        const double rise = runtime::random();
+        const double depth = runtime::random();
+        const double curviness = node_->curve() ? -1 - 3 * runtime::random() : 1;
+        const scene3d::Vec3 middle = {(start.x + end.x) / 2, (start.y + end.y) / 2 + rise, -0.5 + depth};
+        tween::to(*projectile_, flight / 1000,
+                  {placed<0, 0>(end.x).via({middle.x}, curviness), placed<0, 1>(end.y).via({middle.y}, curviness),
+                   placed<0, 2>(end.z).via({middle.z}, curviness)},
+                  options);
+    }
+    proxy<Scene3DProxy>().scene().addChild(*projectile_);
+}
+
 void NodeProjectileReceivedCommand::reveal() {
     unschedule(bind(this, &NodeProjectileReceivedCommand::reveal));
     if (projectile_) projectile_->visible = true;
+    if (system_) system_->play();
 }
 
 void NodeProjectileReceivedCommand::land() {

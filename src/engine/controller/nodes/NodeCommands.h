@@ -100,10 +100,13 @@ public:
     void execute(libraries::AnimationNodeProjectile* node) override;
 
 private:
+    void makeProjectile(bool towardsPlayer);
+    void fly(scene3d::Mesh& from, scene3d::Mesh& to, double sign, double wait, double flight);
     void reveal();
     void land();
 
     Ref<scene3d::Node> projectile_;
+    Ref<scene3d::ParticleSystemController> system_;
 };
 
 }  // namespace engine
