@@ -110,6 +110,7 @@ void HomeScreen::initialize() {
     }
 
     continentButton_ = make<Button>("menu");
+    continentButton_->setName("home-continent");
     continentButton_->setSize(SIDE_BUTTON_SIZE, SIDE_BUTTON_SIZE);
     continentButton_->setDefaultIcon(icon("hud/icons/icon_continentchange", SIDE_ICON_SIZE, SIDE_ICON_SIZE));
     continentButton_->setIcon(ButtonState::Disabled,
@@ -141,6 +142,7 @@ void HomeScreen::initialize() {
 Ref<Button> HomeScreen::menuButtonOf(const std::string& kind, const std::string& iconName, double iconOffsetY,
                                      const std::string& highlightId, double size) {
     auto button = make<TutorialButton>(highlightId, "menu");
+    button->setName("home-" + kind);
     button->setSize(size, size);
     if (size == MENU_BUTTON_SIZE) button->setDefaultIcon(icon("hud/icons/" + iconName, MENU_ICON_SIZE, MENU_ICON_SIZE));
     // Only the four large buttons have a grey look; the others are never disabled.
