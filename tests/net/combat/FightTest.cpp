@@ -7,6 +7,8 @@
 #include "kernel/analysis/Dudiz.h"
 #include "kernel/combat/AnimationList.h"
 #include "kernel/messages/KernelNotifications.h"
+#include "kernel/trellisk.h"
+#include "kernel/utils/LocalDevice.h"
 #include "kernel/vo/combat/ActionVO.h"
 #include "kernel/vo/combat/CombatDataVO.h"
 #include "kernel/vo/combat/CombatMonsterVO.h"
@@ -281,8 +283,12 @@ TEST_F(Fight, ARematchFightsWithTheTeamAsChangedMeanwhile) {
 
 TEST_F(Fight, AMiniGameHoldsItsTurnUntilItsScoreComes) {
     // Actions whose animation has no nodes: the scene completes them itself, once, after the turn is resolved.
-    for (const char* animation : {"strike_neutral", "bolt_fire", "bolt_earth", "burst_earth", "buff", "burst_fire"})
-        writeStorageFile(std::string("data/assets/animations/") + animation + ".json", "{}");
+    std::vector<std::string> animations{"buff", "debuff", "drain", "heal"};
+    for (const char* kind : {"bolt", "burst", "slam", "strike"}) {
+        for (const char* element : {"air", "earth", "fire", "neutral", "water"})
+            animations.push_back(std::string(kind) + "_" + element);
+    }
+    for (const auto& animation : animations) writeStorageFile("data/assets/animations/" + animation + ".json", "{}");
     startAs([](devserver::Call& call) {
         veteran(call);
         call.player.monsters["Cindercub"].skills[3] = "FlameRush";
@@ -306,6 +312,12 @@ TEST_F(Fight, AMiniGameHoldsItsTurnUntilItsScoreComes) {
     EXPECT_EQ(scored, static_cast<int>(stage->miniGames.size()));
     const int played = countOf(CombatAction::USE_SKILL) + countOf(CombatAction::SKIP);
     EXPECT_EQ(messages->count(KernelNotifications::TURN_ANIMATION_COMPLETE), played);
+    // The player's turn waits for its score, so the round's turns are still logged in their order.
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i].data() != "0.5") continue;
+        EXPECT_EQ(all[i - 1].type(), CombatAction::ROUND_START) << "entry " << i;
+        EXPECT_EQ(all[i + 1].source(), CombatAction::OPPONENT) << "entry " << i;
+    }
 }
 
 /// Every upload of a fight, one per line.
@@ -315,16 +327,58 @@ std::string transcript(const std::vector<domain::CombatLogRequest>& uploads) {
     return text;
 }
 
+/// Compares the fight's uploads with those kept under the name. QUORBITS_RECORD_FIGHTS=1 keeps them anew.
+void expectKept(const std::vector<domain::CombatLogRequest>& uploads, const std::string& name) {
+    const std::string path = support::sourceFolder() + "/tests/net/combat/fights/" + name + ".txt";
+    if (std::getenv("QUORBITS_RECORD_FIGHTS")) std::ofstream(path) << transcript(uploads);
+    std::ostringstream kept;
+    kept << std::ifstream(path).rdbuf();
+    EXPECT_EQ(transcript(uploads), kept.str()) << "the fight kept in " << path << " went otherwise";
+}
+
 TEST_F(Fight, TheSameSeedAndChoicesGiveTheSameLog) {
     startAs(afterTutorial);
     enter("s_1_1_1");
     ASSERT_TRUE(fightToTheEnd());
+    expectKept(uploads(), "won_s_1_1_1");
+}
 
-    const std::string path = support::sourceFolder() + "/tests/net/combat/fights/s_1_1_1.txt";
-    if (std::getenv("QUORBITS_RECORD_FIGHTS")) std::ofstream(path) << transcript(uploads());
-    std::ostringstream kept;
-    kept << std::ifstream(path).rdbuf();
-    EXPECT_EQ(transcript(uploads()), kept.str());
+TEST_F(Fight, TheSameSeedAndChoicesGiveTheSameLogOfALossWithAReplacement) {
+    startAs(afterTutorial);
+    stage->chooser = skip;
+    enter("s_1_1_1");
+    ASSERT_TRUE(fightToTheEnd());
+    expectKept(uploads(), "lost_s_1_1_1");
+}
+
+struct CombatCacheStandIn final : kernel::ICombatCache {
+    void addAction(const kernel::RawAction& action) override { actions.push_back(action); }
+    void flushActions() override { actions.clear(); }
+    std::vector<kernel::RawAction> generateRawActions() override { return actions; }
+
+    std::vector<kernel::RawAction> actions;
+};
+
+TEST_F(Fight, TheDeviceKeepsWhatTheServerHasNotGotYet) {
+    const auto cache = make<CombatCacheStandIn>();
+    kernel::LocalDevice::setCombatCache(trellisk::ACCESS, *cache);
+    startAs(afterTutorial);
+    enter("s_1_1_1");
+    ASSERT_TRUE(runUntil([this] { return stage->turnsAnimated >= 2; }));
+
+    // The start has gone; the first round waits for the end of the fight.
+    ASSERT_GE(cache->actions.size(), 4u);
+    EXPECT_EQ(cache->actions[0], (kernel::RawAction{.type = CombatAction::ROUND_START, .id = "0"}));
+    EXPECT_EQ(cache->actions[1].type, CombatAction::USE_SKILL);
+    EXPECT_EQ(cache->actions[1].source, 0);
+    EXPECT_EQ(cache->actions[1].target, 1);
+    const kernel::RawAction& roundEnd = cache->actions[3];
+    EXPECT_EQ(roundEnd.type, CombatAction::ROUND_END);
+    EXPECT_GT(roundEnd.seedIndex, 0);
+    EXPECT_EQ(roundEnd.hpDelta.size(), 2u);
+
+    ASSERT_TRUE(fightToTheEnd());
+    EXPECT_TRUE(cache->actions.empty());
 }
 
 TEST_F(Fight, ManyRandomFightsAllEndAndLeaveNothingBehind) {

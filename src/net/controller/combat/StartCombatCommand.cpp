@@ -64,9 +64,12 @@ void StartCombatCommand::prepareCombat() {
     endObsoleteQuests();
     chooseFirstLeader();
     sendKernel(KernelNotifications::SET_COMBAT_TEAMS, &data());
-    if (!isKernelMapped(KernelNotifications::REQUEST_TURN))
-        mapKernel<RequestTurnCommand>(KernelNotifications::REQUEST_TURN);
-    sendKernel(KernelNotifications::REQUEST_TURN);
+    // The server may have judged the fight from its start already; then no turn is asked for.
+    if (!combat().combatOverTriggered) {
+        if (!isKernelMapped(KernelNotifications::REQUEST_TURN))
+            mapKernel<RequestTurnCommand>(KernelNotifications::REQUEST_TURN);
+        sendKernel(KernelNotifications::REQUEST_TURN);
+    }
     sendKernel(KernelNotifications::COMBAT_STARTED);
     logStart();
 }
