@@ -111,6 +111,12 @@ def build(out):
                insets=(5, 0, 5, 0))
     flag = f'<path d="M0.5 0.5H10.5V16L5.5 12.5L0.5 16Z" fill="{shaded("red")}" {stroke(width=0.8)}/>'
     out.sprite("hud/bkg/flag_red", 11, 17, flag, insets=(4, 2, 4, 6))
+    out.sprite("hud/bkg/monster_frame_shadow", 24, 24, rect(1, 1, 22, 22, 6, "#000", 'opacity="0.45" filter="url(#blur)"'),
+               insets=8)
+    out.sprite("hud/bkg/mf_selected_frame", 24, 24,
+               rect(1, 1, 22, 22, 5, hex_of("navy"), stroke("cyan", 1.4) + ' filter="url(#glow)"'), insets=8)
+    out.sprite("hud/frg/mf_monstername_label", 40, 12, rect(0.5, 0.5, 39, 11, 3, hex_of("night"), 'opacity="0.8"'),
+               insets=(5, 0, 5, 0))
     out.sprite("hud/icons/unlock_circle", 8, 8, circle(4, 4, 3.6, shaded("cyan", "-halo"), 'opacity="0.9"'))
     out.sprite("hud/icons/icon_gold", 14, 14, badge(14, "gold", "gem"), grey="hud/icons_grey/icon_gold")
     out.sprite("hud/icons/icon_quorbite", 14, 14, badge(14, "yellow", "coin"), grey="hud/icons_grey/icon_quorbite")

@@ -1,5 +1,6 @@
 #include "gui/components/core/AnimatableLayerListProvider.h"
 #include "gui/components/popout/DropDownLayerList.h"
+#include "gui/components/popout/SelectionFrame.h"
 #include "gui/components/popout/SwipeOutComponent.h"
 #include "platform/display/Quad.h"
 #include "support/display.h"
@@ -97,6 +98,83 @@ TEST_F(PopOutTest, ADisabledDropDownStaysShut) {
     EXPECT_TRUE(dropDown->closed());
     EXPECT_TRUE(std::isnan(dropDown->count()));
     EXPECT_FALSE(dropDown->opener().flagShown());
+}
+
+}  // namespace
+}  // namespace gui
+
+namespace gui {
+namespace {
+
+/// A frame around a plain 60 x 60 square, with one button below.
+class SquareFrame final : public SelectionFrame {
+public:
+    SquareFrame() : SelectionFrame(HorizontalLayout{.horizontalAlign = HAlign::Center}) { mainTouchAction = "pick"; }
+
+    Ref<Button> heal = make<Button>("small", "Heal");
+    using SelectionFrame::main;
+
+protected:
+    Ref<LayoutGroup> generateMain() override {
+        auto square = make<LayoutGroup>();
+        square->setBackgroundSkin(make<display::Quad>(60, 60, 0x8844AA));
+        return square;
+    }
+    std::vector<Ref<Control>> generateBottomButtons() override { return {heal}; }
+};
+
+class SelectionFrameTest : public support::GuiFixture {
+protected:
+    SelectionFrameTest() {
+        frame->onAction.add(unowned(
+            [this](const std::optional<std::string>& action) { actions.push_back(action.value_or("button")); }));
+        frame->validate();
+    }
+
+    Ref<SquareFrame> frame = layers->interactionLayer().add<SquareFrame>();
+    std::vector<std::string> actions;
+};
+
+TEST_F(SelectionFrameTest, GrowsOverTheItemWithinItsLimitsAndReportsTaps) {
+    frame->maxX = 300;
+    frame->minX = 320;
+    frame->show(380, 100, 40, 40);
+    settle();
+    EXPECT_TRUE(frame->visible());
+    EXPECT_EQ(frame->x(), 320) << "the minimum wins";
+    screenshot("selection-frame");
+
+    tapOn(*frame->heal);
+    tapOn(*frame->main());
+    EXPECT_EQ(actions, (std::vector<std::string>{"button", "pick"}));
+
+    int hides = 0;
+    frame->onHide.add(unowned([&] { ++hides; }));
+    frame->tutorial = true;
+    support::tap({10, 10});
+    EXPECT_TRUE(frame->visible()) << "a tutorial keeps it open";
+    frame->tutorial = false;
+    support::tap({10, 10});
+    EXPECT_FALSE(frame->visible());
+    EXPECT_EQ(hides, 1);
+}
+
+TEST_F(SelectionFrameTest, APullOnTheMainPartStartsAMoveOnlyForListeners) {
+    frame->show(100, 100, 40, 40);
+    settle();
+    const Point start = support::centerOf(*frame->main());
+    support::press(start);
+    support::moveFinger({start.x + 12, start.y});
+    support::lift({start.x + 12, start.y});
+    EXPECT_EQ(actions, std::vector<std::string>{"pick"});
+
+    int moves = 0;
+    frame->onMove.add(unowned([&](const Touch&) { ++moves; }));
+    support::press(start);
+    support::moveFinger({start.x + 12, start.y});
+    support::lift({start.x + 12, start.y});
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(actions.size(), 1U);
 }
 
 }  // namespace
