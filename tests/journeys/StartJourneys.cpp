@@ -3,8 +3,10 @@
 #include "kernel/sound/SoundManager.h"
 #include "kernel/time/TimerVO.h"
 #include "platform/display/Stage.h"
+#include "platform/native/desktop/desktop.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/EventLoop.h"
+#include "platform/runtime/KeyValueStore.h"
 #include "shell/Shell.h"
 #include "shell/view/GameServicesInit.h"
 #include "support/HttpServer.h"
@@ -73,6 +75,31 @@ TEST_F(Journey, StartInTheBackgroundQuietsTheClientAndTimersCatchUp) {
     EXPECT_FALSE(kernel::SoundManager::instance().background());
     EXPECT_EQ(wait->count(), before - 121);
     game.screenshot("start-back-from-background");
+}
+
+TEST_F(Journey, StartSignsInWithTheGameServicesAccountWhenThereIsOne) {
+    native::DesktopGameServices& games = *native::desktop().gameServices;
+    games.supported = true;
+    games.account = native::Player{.id = "account-7", .displayName = "Ada & Bo"};
+    game.startAs(afterTutorial);
+    game.waitFor<gui::SplashScreen>();
+
+    EXPECT_THAT(traces, Contains(HasSubstr("GameServices initialized")));
+    EXPECT_FALSE(runtime::KeyValueStore::open("quorbits").get("gameServicesDisabled").boolean(true));
+    EXPECT_TRUE(game.shell()->login()->connected);
+}
+
+TEST_F(Journey, StartRemembersThatTheGameServicesFailed) {
+    native::DesktopGameServices& games = *native::desktop().gameServices;
+    games.supported = true;
+    games.signInOutcome = native::DesktopGameServices::Outcome::Failure;
+    game.startAs(afterTutorial);
+    game.waitFor<gui::SplashScreen>();
+    EXPECT_FALSE(game.shell()->login()->connected);
+
+    game.restart();
+    game.waitFor<gui::SplashScreen>();
+    EXPECT_THAT(traces, Contains(HasSubstr("GameServices gameServicesDisabled: true")));
 }
 
 TEST_F(Journey, StartSignsInWithTheWholeIdentifierAndLogsOnlyTheServer) {
