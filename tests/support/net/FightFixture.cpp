@@ -56,7 +56,7 @@ void FightFixture::startAs(const devserver::Game::Setup& player) {
     ResourceManager::getInstance().setLocaleChain({"en_US"});
     net = make<net::NetModule>(server.apiUrl(), "dev");
     impact = make<impact::ImpactModule>();
-    stage = make<FightStage>();
+    stage = make<FightStage>(addSceneModules());
     const auto startup = make<StartupVO>(
         stage,
         StartParameters{.affiliate = "android", .apiUrl = server.apiUrl(), .environment = "dev", .locale = "en_US"},

@@ -49,6 +49,10 @@ protected:
     Ref<impact::ImpactModule> impact;
     Ref<FightStage> stage;
 
+    /// Adds the modules that stand between the impact module and the screens, and tells whether the engine is among
+    /// them; by default the stage plays the engine's part.
+    virtual bool addSceneModules() { return false; }
+
 private:
     const mvc::Module& messagesOfNet() const;
     kernel::CombatLocationVO& location(const std::string& kindId);

@@ -23,7 +23,7 @@ namespace {
 /// The members that the engine and the screens would register. Like them, the stage listens to a fight's messages
 /// from its own member of the way in, and so after the net and impact modules.
 class EnterMember final : public PhaseCommand<> {
-    std::string_view memberKey() const override { return ScopeNames::SCOPE_ENGINE; }
+    std::string_view memberKey() const override { return static_cast<const FightStage&>(module()).memberKey(); }
     bool executePhase() override {
         static_cast<FightStage&>(module()).openFightRoutes();
         return true;
@@ -31,7 +31,7 @@ class EnterMember final : public PhaseCommand<> {
 };
 
 class LeaveMember final : public PhaseCommand<> {
-    std::string_view memberKey() const override { return ScopeNames::SCOPE_ENGINE; }
+    std::string_view memberKey() const override { return static_cast<const FightStage&>(module()).memberKey(); }
     bool executePhase() override {
         static_cast<FightStage&>(module()).closeFightRoutes();
         return true;
@@ -66,7 +66,11 @@ bool isUsable(const ActionVO& action) {
 
 }  // namespace
 
-FightStage::FightStage() : Module("MODULE_FIGHT_STAGE") {}
+FightStage::FightStage(bool withScene) : Module("MODULE_FIGHT_STAGE"), withScene_(withScene) {}
+
+std::string_view FightStage::memberKey() const {
+    return withScene_ ? ScopeNames::SCOPE_UI : ScopeNames::SCOPE_ENGINE;
+}
 
 void FightStage::onInit() {
     joinScope(ScopeNames::SCOPE_KERNEL);
@@ -139,6 +143,7 @@ void FightStage::exit() const {
 
 void FightStage::onCombatData(CombatDataVO* fight) {
     fight_ = fight;
+    if (withScene_) return;
     // As the scene does: the player's team first, one team per publication.
     for (CombatMonsterTeamVO* team : {fight->playerTeam.get(), fight->opponentTeam.get()}) {
         if (!team || team->teamValidated) continue;
@@ -148,7 +153,7 @@ void FightStage::onCombatData(CombatDataVO* fight) {
 }
 
 void FightStage::onAttackResponse(TurnActionResultVO* turn) {
-    if (!turn->animationTree || over_) return;
+    if (withScene_ || !turn->animationTree || over_) return;
     const Ref<libraries::AnimationTreeVO> tree = turn->animationTree;
     runtime::setTimeout(bind(this,
                              [this, tree] {

@@ -25,7 +25,11 @@ public:
     using Move = std::variant<Ref<kernel::TurnActionVO>, kernel::UseFunctionalItemVO>;
     using Chooser = std::function<Move(kernel::CombatDataVO& fight)>;
 
-    FightStage();
+    /// With `withScene`, the real engine plays the animations and takes up the teams, and the stage only chooses.
+    explicit FightStage(bool withScene = false);
+
+    /// The member key of its part in the combat phases: the engine's, or the screens' beside a real engine.
+    std::string_view memberKey() const;
 
     /// The first action that the player's active monster can use, else the skip action.
     static Move firstSkill(const kernel::CombatDataVO& fight);
@@ -79,6 +83,7 @@ private:
     bool over_ = false;
     std::size_t verdictsBefore_ = 0;
     bool replaying_ = false;
+    bool withScene_;
 };
 
 }  // namespace support
