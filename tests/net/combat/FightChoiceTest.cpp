@@ -1,11 +1,16 @@
 // How the computer chooses for a monster, and in which order a round's turns are played.
 
 #include "kernel/messages/KernelNotifications.h"
+#include "kernel/time/TimerVO.h"
 #include "kernel/vo/combat/ActionVO.h"
 #include "kernel/vo/combat/CombatDataVO.h"
 #include "kernel/vo/combat/CombatMonsterVO.h"
 #include "kernel/vo/combat/TurnActionResultVO.h"
+#include "kernel/vo/monster/MonsterTeamVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
+#include "kernel/vo/pvp/PvpOpponentVO.h"
+#include "kernel/vo/user/PersonVO.h"
+#include "net/controller/combat/RoundCommands.h"
 #include "net/model/combat/CombatProxy.h"
 #include "net/model/combat/RoundProxy.h"
 #include "support/kernel/KernelFixture.h"
@@ -122,6 +127,88 @@ TEST_F(FightChoice, RatingsBeyondTheRangeAreClampedAndTie) {
     std::set<std::string> chosen;
     for (int attempt = 0; attempt < 40; ++attempt) chosen.insert(choose().action->uid);
     EXPECT_EQ(chosen, (std::set<std::string>{"high", "higher"}));
+}
+
+/// The round's end decides who leads the next one.
+class FightLead : public FightChoice {
+protected:
+    FightLead() { messages->mapProxyAs<net::CombatProxy>(*combat); }
+
+    int leaderAfterRound() {
+        messages->run<net::RoundCompleteCommand>();
+        return combat->roundStartBy;
+    }
+
+    Ref<support::MessageRecorder> messages = make<support::MessageRecorder>();
+};
+
+TEST_F(FightLead, BlockedMonstersGiveTheLeadAwayAndLuckDecidesOtherwise) {
+    struct Case {
+        const char* name;
+        std::function<void(CombatMonsterVO& player, CombatMonsterVO& opponent)> situation;
+        int leader;
+    };
+    const Case cases[] = {
+        {"player frozen, opponent confused",
+         [](auto& p, auto& o) {
+             p.addFrozen("ice");
+             o.addConfused("fog");
+         },
+         net::CombatProxy::OPPONENT_LEADS},
+        {"opponent disabled", [](auto&, auto& o) { o.addDisabled("stun"); }, net::CombatProxy::PLAYER_LEADS},
+        {"both disabled",
+         [](auto& p, auto& o) {
+             p.addDisabled("stun");
+             o.addDisabled("stun");
+         },
+         net::CombatProxy::NOBODY_LEADS},
+        {"luck of the same whole part",
+         [](auto& p, auto& o) {
+             p.updateModifierValue(kernel::ModifiersE::LUCK, 5.9);
+             o.updateModifierValue(kernel::ModifiersE::LUCK, 5.1);
+         },
+         net::CombatProxy::NOBODY_LEADS},
+        {"the player luckier",
+         [](auto& p, auto& o) {
+             p.updateModifierValue(kernel::ModifiersE::LUCK, 7);
+             o.updateModifierValue(kernel::ModifiersE::LUCK, 6.5);
+         },
+         net::CombatProxy::PLAYER_LEADS},
+        {"the opponent caught: the lead stays",
+         [](auto& p, auto& o) {
+             p.addFrozen("ice");
+             o.isCaught = true;
+         },
+         42},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        player = monsterOf("p1", OwnershipE::USER);
+        opponent = monsterOf("o1", OwnershipE::FREE);
+        fight->playerTeam->setActive(player);
+        fight->opponentTeam->setActive(opponent);
+        combat->roundStartBy = 42;
+        c.situation(*player, *opponent);
+        EXPECT_EQ(leaderAfterRound(), c.leader);
+    }
+}
+
+TEST_F(FightChoice, AFightAgainstAPlayerEndsWhenItsTimeIsUp) {
+    const auto person = make<kernel::PersonVO>("9", "Rival", runtime::Xml{});
+    fight = make<kernel::CombatDataVO>(
+        nullptr, make<kernel::PvpOpponentVO>(*person, nullptr, nullptr, kernel::MonsterList{}), 3);
+    const auto messages = make<support::MessageRecorder>();
+    messages->watch(KernelNotifications::COMBAT_COUNTDOWN_STARTED, KernelNotifications::TRY_COMBAT_OVER);
+    auto& timed = messages->mapProxy<net::CombatProxy>(*fight);
+
+    timed.startCountDown();
+    timed.startCountDown();
+    EXPECT_EQ(messages->count(KernelNotifications::COMBAT_COUNTDOWN_STARTED), 1);
+    advance(2500);
+    EXPECT_FALSE(timed.pvpTimesUp());
+    advance(1000);
+    EXPECT_TRUE(timed.pvpTimesUp());
+    EXPECT_THAT(messages->payloads(KernelNotifications::TRY_COMBAT_OVER), testing::ElementsAre("countdown"));
 }
 
 class FightRound : public support::KernelFixture {

@@ -12,6 +12,7 @@
 #include "kernel/vo/combat/ActionVO.h"
 #include "kernel/vo/combat/CombatDataVO.h"
 #include "kernel/vo/combat/CombatMonsterVO.h"
+#include "kernel/vo/combat/HealthChangeVO.h"
 #include "kernel/vo/combat/TurnActionResultVO.h"
 #include "kernel/vo/item/FunctionalItemVO.h"
 #include "kernel/vo/monster/MonsterRequests.h"
@@ -95,8 +96,16 @@ protected:
 
 TEST_F(Fight, AWinIsRecordedRoundByRoundAndJudgedByTheServer) {
     startAs(afterTutorial);
+    messages->watch(KernelNotifications::UPDATE_HEALTH_BAR);
     enter("s_1_1_1");
     ASSERT_TRUE(fightToTheEnd());
+    // No bar has shown the monsters here: the first turn only notes their health, later ones animate from it.
+    const auto changes = messages->payloads(KernelNotifications::UPDATE_HEALTH_BAR);
+    EXPECT_FALSE(changes.empty());
+    for (const auto& change : changes) {
+        EXPECT_TRUE(std::isfinite(change.delta)) << change.toString();
+        EXPECT_GT(change.start, 0) << change.toString();
+    }
 
     EXPECT_THAT(stage->overReasons, ElementsAre("opponentDefeated"));
     EXPECT_THAT(stage->verdicts, testing::Contains(true));
