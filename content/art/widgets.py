@@ -117,6 +117,11 @@ def build(out):
                rect(1, 1, 22, 22, 5, hex_of("navy"), stroke("cyan", 1.4) + ' filter="url(#glow)"'), insets=8)
     out.sprite("hud/frg/mf_monstername_label", 40, 12, rect(0.5, 0.5, 39, 11, 3, hex_of("night"), 'opacity="0.8"'),
                insets=(5, 0, 5, 0))
+    out.sprite("hud/bkg/bonus_frame_background", 20, 20, rect(0, 0, 20, 20, 4, shaded(dark("navy", 0.1))), insets=6)
+    out.sprite("hud/bkg/monster_shadow", 20, 6, '<ellipse cx="10" cy="3" rx="9.5" ry="2.6" fill="#000" opacity="0.45"/>')
+    out.sprite("hud/icons/checkmark_green", 12, 12, badge(12, "green", "check"))
+    out.sprite("hud/frg/selected_outline", 24, 24, rect(1, 1, 22, 22, 5, extra=stroke("yellow", 1.6) + ' filter="url(#glow)"'),
+               insets=8)
     out.sprite("hud/icons/unlock_circle", 8, 8, circle(4, 4, 3.6, shaded("cyan", "-halo"), 'opacity="0.9"'))
     out.sprite("hud/icons/icon_gold", 14, 14, badge(14, "gold", "gem"), grey="hud/icons_grey/icon_gold")
     out.sprite("hud/icons/icon_quorbite", 14, 14, badge(14, "yellow", "coin"), grey="hud/icons_grey/icon_quorbite")
