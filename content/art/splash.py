@@ -86,7 +86,17 @@ def wireless_frame(index):
     return plate + arcs + circle(36, 48, 4, shaded("cyan" if index else "steel", "-orb"), stroke())
 
 
+def maker_logo():
+    """The maker's emblem, shown while the client looks for a GPU profile. It is a file of its own: no atlas is loaded
+    yet when it shows."""
+    emblem = (circle(60, 60, 46, shaded("navy", "-orb"), stroke(width=3))
+              + circle(60, 60, 38, extra=stroke("cyan", 2.5, 0.9) + ' filter="url(#glow)"')
+              + lettering("K", 60, 80, 54, "white"))
+    return emblem + lettering("KAVRO", 250, 84, 60, "white")
+
+
 def build(out):
+    out.png("assets/logo.png", 380, 120, maker_logo())
     out.sprite("splash/background", BACKGROUND_WIDTH, BACKGROUND_HEIGHT, background())
     out.sprite("splash/logo_quorbits_claim", LOGO_WIDTH, LOGO_HEIGHT, logo())
     out.sprite("splash/progress_frame", 24, 16, bar_frame(), insets=6)

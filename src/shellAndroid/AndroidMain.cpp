@@ -17,12 +17,15 @@
 #include "kernel/utils/Net.h"
 #include "kernel/utils/Push.h"
 #include "mobile/DynamicConfigProvider.h"
+#include "platform/display/Image.h"
 #include "platform/display/Stage.h"
+#include "platform/display/Texture.h"
 #include "platform/gpu/Context.h"
 #include "platform/gpu/Surface.h"
 #include "platform/native/system.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/EventLoop.h"
+#include "platform/runtime/File.h"
 #include "platform/runtime/Window.h"
 #include "platform/runtime/input.h"
 #include "platform/scene3d/graph/Scene.h"
@@ -41,6 +44,7 @@ namespace {
 using kernel::Dudiz;
 
 constexpr auto START_SOUND = "sounds/fx_app_start.mp3";
+constexpr auto LOGO = "data/assets/logo.png";
 constexpr auto LANGUAGES = "xml/languages.xml";
 constexpr auto BASICS = "basics.properties";
 constexpr auto FALLBACK_LOCALE = "en_US";
@@ -120,6 +124,7 @@ void AndroidMain::viewportInitialized() {
         stage_ = make<display::Stage>(runtime::window().width(), runtime::window().height());
         stage_->start();
         scaler_ = make<TindercragScreenDensityScaleFactorManager>(*stage_);
+        showLogo();
         resizeViewport();
         runtime::window().resized.add(bind(this, &AndroidMain::resizeViewport));
         runtime::events().deactivate.add(bind(this, &AndroidMain::deactivate));
@@ -141,6 +146,32 @@ void AndroidMain::resizeViewport() {
     viewport_->setSize(runtime::window().width(), runtime::window().height());
 }
 
+void AndroidMain::showLogo() {
+    const std::optional<runtime::Bytes> bytes = runtime::File::inPackage(LOGO).read();
+    const Ref<display::Texture> texture = bytes ? display::Texture::fromFile(*bytes) : nullptr;
+    if (!texture) return;
+    logo_ = stage_->add<display::Image>(texture);
+    logo_->setTouchable(false);
+    stage_->onResize.add(bind(this, &AndroidMain::placeLogo));
+    placeLogo();
+}
+
+void AndroidMain::placeLogo() {
+    // Shown only in landscape, centred, at a third of the stage's width.
+    const double width = stage_->stageWidth();
+    const double height = stage_->stageHeight();
+    logo_->setVisible(width > height);
+    logo_->setScale(width / 3 / logo_->texture()->width());
+    logo_->setPosition((width - logo_->width()) / 2, (height - logo_->height()) / 2);
+}
+
+void AndroidMain::removeLogo() {
+    if (!logo_) return;
+    stage_->onResize.remove(bind(this, &AndroidMain::placeLogo));
+    logo_->removeFromParent();
+    logo_ = nullptr;
+}
+
 void AndroidMain::rootCreated() {
     reportStep(4, "2D root Shell");
     const auto provider = make<assets::MobileAssetProvider>("android");
@@ -154,6 +185,7 @@ void AndroidMain::splashLoaded() {
     init_ = init;
     shell_->setScene(*scene_);
     shell_->interactionLayer().addChild(*init);
+    removeLogo();
 
     const std::string appId = mobile::DynamicConfigProvider::getInstance().appId();
     shell::GameServicesInit::initFirebase(6, appId);

@@ -5,8 +5,9 @@
 #include "platform/core/core.h"
 
 namespace display {
+class Image;
 class Stage;
-}
+}  // namespace display
 namespace gpu {
 class Context;
 }
@@ -64,6 +65,9 @@ private:
     void uncaughtError(const std::exception& error);
     void reportRenderError(const std::exception& error);
     void resizeViewport();
+    void showLogo();
+    void placeLogo();
+    void removeLogo();
 
     void deactivate();
     void activate();
@@ -74,6 +78,8 @@ private:
     Ref<scene3d::Scene> scene_;
     Ref<scene3d::Viewport> viewport_;
     Ref<display::Stage> stage_;
+    /// Only until the splash atlas has loaded.
+    Ref<display::Image> logo_;
     Ref<TindercragScreenDensityScaleFactorManager> scaler_;
     Ref<shell::Shell> shell_;
     Ref<gui::TindercragTheme> theme_;
