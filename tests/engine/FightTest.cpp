@@ -93,12 +93,36 @@ TEST_F(Fight, AFightOfTheCombatFlowPlaysInTheSceneToItsEnd) {
     ASSERT_TRUE(runUntil([this] { return messages->count(K::TURN_ANIMATION_START) >= 1; }));
     advance(350);
     screenshot("fight-first-turn");
-    ASSERT_TRUE(runUntil([this] { return stage->isOver() && !stage->verdicts.empty(); }, FIGHT_LIMIT_MS))
+    ASSERT_TRUE(runUntil([this] { return stage->isOver() && stage->isJudged(); }, FIGHT_LIMIT_MS))
         << "the fight stood still after " << messages->count(K::TURN_ANIMATION_COMPLETE) << " turns";
     EXPECT_GE(messages->count(K::TURN_ANIMATION_COMPLETE), 2);
     EXPECT_GE(messages->count(K::UPDATE_HEALTH_BAR), 1);
     advance(2000);
     screenshot("fight-over");
+
+    stage->exit();
+    EXPECT_TRUE(runUntil([this] { return stage->finished; }));
+    EXPECT_TRUE(engineModule->proxy<Scene3DProxy>().scene().children().empty());
+}
+
+TEST_F(Fight, ARematchAndASurrenderInMidAnimationLeaveTheSceneSound) {
+    messages->watch(K::COMBAT_START, K::TURN_ANIMATION_START);
+    startAs(devserver::players::afterTutorial);
+    showScene();
+    enter("s_1_1_2");
+    ASSERT_TRUE(fightToTheEnd());
+    scene3d::Group* arena = engineModule->proxy<Scene3DProxy>().currentArena();
+
+    fightAgain("s_1_1_2");
+    ASSERT_TRUE(runUntil([this] { return messages->count(K::COMBAT_START) == 2; })) << "the rematch never started";
+    EXPECT_EQ(engineModule->proxy<Scene3DProxy>().currentArena(), arena);
+    const int turns = messages->count(K::TURN_ANIMATION_START);
+    ASSERT_TRUE(runUntil([&] { return messages->count(K::TURN_ANIMATION_START) > turns; }));
+    advance(150);
+    stage->surrender();
+    ASSERT_TRUE(runUntil([this] { return stage->isOver() && stage->isJudged(); }));
+    advance(3000);
+    screenshot("fight-surrendered");
 
     stage->exit();
     EXPECT_TRUE(runUntil([this] { return stage->finished; }));

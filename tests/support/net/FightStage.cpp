@@ -199,6 +199,8 @@ void FightStage::onCombatOver(const std::string& reason) {
 void FightStage::onReplay() {
     replaying_ = false;
     over_ = false;
+    // A real engine asks for the new data itself, and starts the fight once its scene stands again.
+    if (withScene_) return;
     sendKernel(K::REQUEST_COMBAT_DATA);
     sendKernel(K::COMBAT_START);
 }
