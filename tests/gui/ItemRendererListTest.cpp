@@ -1,5 +1,7 @@
+#include "gui/components/lists/AnimatableItemListRenderer.h"
 #include "gui/components/lists/ItemRendererList.h"
 #include "platform/display/Quad.h"
+#include "platform/tween/Tween.h"
 #include "support/display.h"
 #include "support/gui/GuiFixture.h"
 
@@ -81,6 +83,46 @@ TEST_F(ItemRendererListTest, RenderersFollowTheListsEnabledState) {
     list->setIsEnabled(false);
     for (const auto& renderer : list->renderers()) EXPECT_FALSE(dynamic_cast<RowRenderer&>(*renderer).enabled());
     EXPECT_FALSE(list->renderers().empty());
+}
+
+}  // namespace
+}  // namespace gui
+
+namespace gui {
+namespace {
+
+/// A row with a background that presses and a badge that pulses.
+class PulsingRow final : public AnimatableItemListRenderer {
+public:
+    Ref<display::Quad> background = make<display::Quad>(100, 30, 0x336699);
+    Ref<display::Quad> badge = make<display::Quad>(10, 10, 0xFFCC00);
+
+protected:
+    void initialize() override {
+        AnimatableItemListRenderer::initialize();
+        addChild(*background);
+        addChild(*badge);
+        addPush(*background);
+        addPrimary(*badge, false);
+    }
+};
+
+class AnimatedItemsTest : public support::GuiFixture {};
+
+TEST_F(AnimatedItemsTest, AFingerOnTheRowShrinksItsPartsAndMarkedPartsPulse) {
+    auto list = layers->interactionLayer().add<ItemRendererList>(controls::LayoutData{.top = 20, .left = 20});
+    list->setItemRendererType<PulsingRow>();
+    list->setDataProvider(std::vector<Ref<Object>>{make<Entry>(0)});
+    list->setSize(100, 60);
+    list->validate();
+    auto& row = dynamic_cast<PulsingRow&>(*list->renderers().at(0));
+    EXPECT_TRUE(tween::isTweening(row.badge.get()));
+
+    support::press(list->localToGlobal({50, 15}));
+    EXPECT_DOUBLE_EQ(row.background->scale(), AnimatableItemListRenderer::PRESSED_SCALE);
+    EXPECT_DOUBLE_EQ(row.background->x(), 5);
+    support::lift(list->localToGlobal({50, 15}));
+    EXPECT_DOUBLE_EQ(row.background->scale(), 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "gui/components/core/AnimatableLayerListProvider.h"
+#include "kernel/log/Screens.h"
 #include "platform/display/Quad.h"
+#include "platform/tween/Tween.h"
 #include "support/display.h"
 #include "support/gui/GuiFixture.h"
 
@@ -126,6 +128,41 @@ TEST_F(LayerListTest, ProvidersAreKeptByPositionAndOnlyTheSurplusIsDestroyed) {
     EXPECT_EQ(&list->providerAt(0), kept.get());
     EXPECT_EQ(list->getPositionOf(*fewer[2])->x, 40);
     EXPECT_FALSE(list->getPositionOf(*make<Item>(9)));
+}
+
+}  // namespace
+}  // namespace gui
+
+namespace gui {
+namespace {
+
+/// One square that marks a recommended action.
+class MarkedProvider final : public AnimatableLayerListProvider {
+public:
+    static constexpr int LAYERS = 1;
+    Ref<DisplayObject> createContent(int) override {
+        part = make<display::Quad>(30, 30);
+        addPrimary(*part);
+        return part;
+    }
+    Ref<display::Quad> part;
+};
+
+class PulseTest : public support::GuiFixture {};
+
+TEST_F(PulseTest, PulsesOutsidePopupsRestWhileOneIsOpen) {
+    auto list = layers->interactionLayer().add<LayerList>(controls::centered(), &LayerList::provide<MarkedProvider>,
+                                                          MarkedProvider::LAYERS);
+    list->setData({make<Object>()});
+    list->validate();
+    auto& provider = dynamic_cast<MarkedProvider&>(list->providerAt(0));
+    EXPECT_TRUE(tween::isTweening(provider.part.get()));
+
+    kernel::Popups::adjustAmount(1);
+    EXPECT_FALSE(tween::isTweening(provider.part.get()));
+    EXPECT_EQ(provider.part->scale(), 1);
+    kernel::Popups::adjustAmount(-1);
+    EXPECT_TRUE(tween::isTweening(provider.part.get()));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "gui/components/core/AnimatableLayerListProvider.h"
 
 #include "gui/utils/GuiSounds.h"
+#include "kernel/log/Screens.h"
 #include "platform/controls/scroll/Scroller.h"
+#include "platform/runtime/EventLoop.h"
 #include "platform/tween/Tween.h"
 
 namespace gui {
@@ -12,11 +14,20 @@ void AnimatableLayerListProvider::setVo(Object* vo) {
 }
 
 void AnimatableLayerListProvider::destructor() {
+    kernel::Popups::onOverlayChanged.remove(bind(this, &AnimatableLayerListProvider::pulse));
+    for (const auto& primary : primaries_) {
+        if (primary.part) tween::killTweensOf(*primary.part);
+    }
+    primaries_.clear();
     removeAll();
     setVo(nullptr);
 }
 
 void AnimatableLayerListProvider::removeAll() {
+    for (const auto& primary : primaries_) {
+        if (primary.part) tween::killTweensOf(*primary.part);
+    }
+    primaries_.clear();
     release();
     for (const auto& pushed : pushed_) {
         if (pushed.part) pushed.part->onTouch.remove(bind(this, &AnimatableLayerListProvider::followTouch));
@@ -57,6 +68,62 @@ void AnimatableLayerListProvider::followTouch(TouchEvent& event) {
     const bool lifted = touch && touch->phase == TouchPhase::Ended && !touch->cancelled;
     release();
     if (lifted) GuiSounds::playUI("btn_" + pushSound + "_up");
+}
+
+namespace {
+
+constexpr double PULSE_SECONDS = 0.3;
+constexpr double PULSE_SCALE = 1.1;
+constexpr double PULSE_LEAD = PULSE_SECONDS * 0.55;
+
+}  // namespace
+
+void AnimatableLayerListProvider::addPrimary(DisplayObject& part, bool push) {
+    if (isPulsing(part)) return;
+    if (phase_ < 0) {
+        phase_ = runtime::random();
+        kernel::Popups::onOverlayChanged.add(bind(this, &AnimatableLayerListProvider::pulse));
+    }
+    primaries_.push_back({&part, part.position(), part.scale()});
+    if (push) addPush(part);
+    pulse();
+}
+
+void AnimatableLayerListProvider::removePrimary(DisplayObject& part, bool push) {
+    const auto found =
+        std::ranges::find_if(primaries_, [&](const Primary& primary) { return primary.part.get() == &part; });
+    if (found == primaries_.end()) return;
+    tween::killTweensOf(part);
+    part.setScale(found->restingScale);
+    part.setPosition(found->restingPosition.x, found->restingPosition.y);
+    primaries_.erase(found);
+    if (push) removePush(part);
+}
+
+bool AnimatableLayerListProvider::isPulsing(const DisplayObject& part) const {
+    return std::ranges::any_of(primaries_, [&](const Primary& primary) { return primary.part.get() == &part; });
+}
+
+void AnimatableLayerListProvider::pulse() {
+    const bool paused = kernel::Popups::amount() > 0 && !isPartOfPopup;
+    for (const auto& primary : primaries_) {
+        auto* part = primary.part.get();
+        if (!part) continue;
+        tween::killTweensOf(*part);
+        part->setScale(primary.restingScale);
+        part->setPosition(primary.restingPosition.x, primary.restingPosition.y);
+        if (paused) continue;
+        const Rect box = part->localBounds();
+        const double grown = primary.restingScale * PULSE_SCALE;
+        const double shift = primary.restingScale - grown;
+        tween::to(*part, PULSE_SECONDS,
+                  {tween::scale(grown), tween::x(part->x() + (box.x + box.width / 2) * shift),
+                   tween::y(part->y() + (box.y + box.height / 2) * shift)},
+                  {.delay = phase_ + PULSE_LEAD,
+                   .ease = tween::easeInOut(tween::Curve::Cubic),
+                   .repeat = tween::ENDLESS,
+                   .yoyo = true});
+    }
 }
 
 void AnimatableLayerListProvider::wave(bool sinus, double delay) {

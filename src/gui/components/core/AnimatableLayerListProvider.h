@@ -34,10 +34,23 @@ protected:
     void addPush(DisplayObject& part);
     void removePush(DisplayObject& part);
 
+    /// Makes a part pulse while it marks a recommended action, and with `push` also shrink when pressed. Pulses rest
+    /// while a popup is open, unless the list lies in one.
+    void addPrimary(DisplayObject& part, bool push = true);
+    void removePrimary(DisplayObject& part, bool push = true);
+    bool isPulsing(const DisplayObject& part) const;
+
     /// The sounds are "btn_" + this + "_down" and "_up".
     std::string pushSound = "def";
 
 private:
+    struct Primary {
+        Weak<DisplayObject> part;
+        Point restingPosition;
+        double restingScale = 1;
+    };
+
+    void pulse();
     struct Pushed {
         Weak<DisplayObject> part;
         Point restingPosition;
@@ -50,6 +63,8 @@ private:
 
     Ref<Object> vo_;
     std::vector<Pushed> pushed_;
+    std::vector<Primary> primaries_;
+    double phase_ = -1;
     int touchId_ = -1;
 };
 

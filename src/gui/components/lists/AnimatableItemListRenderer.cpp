@@ -1,0 +1,136 @@
+#include "gui/components/lists/AnimatableItemListRenderer.h"
+
+#include "gui/utils/GuiSounds.h"
+#include "platform/runtime/EventLoop.h"
+#include "platform/tween/Tween.h"
+
+namespace gui {
+
+namespace {
+
+constexpr double SLACK = 10;
+constexpr double PULSE_SECONDS = 0.3;
+constexpr double PULSE_SCALE = 1.1;
+constexpr double PULSE_LEAD = PULSE_SECONDS * 0.55;
+
+/// Scales a part about its centre, from its resting place.
+void scaleAboutCentre(DisplayObject& part, Point rest, double restScale, double scale) {
+    const Rect box = part.localBounds();
+    const double shift = restScale - scale;
+    part.setScale(scale);
+    part.setPosition(rest.x + (box.x + box.width / 2) * shift, rest.y + (box.y + box.height / 2) * shift);
+}
+
+}  // namespace
+
+void AnimatableItemListRenderer::initialize() {
+    ItemRenderer::initialize();
+    phase_ = runtime::random();
+    onTouch.add(bind(this, &AnimatableItemListRenderer::followTouch));
+}
+
+void AnimatableItemListRenderer::dispose() {
+    onTouch.remove(bind(this, &AnimatableItemListRenderer::followTouch));
+    ItemRenderer::dispose();
+    for (auto& part : parts_) {
+        if (part.part) tween::killTweensOf(*part.part);
+    }
+    parts_.clear();
+}
+
+AnimatableItemListRenderer::Part* AnimatableItemListRenderer::find(const DisplayObject& part) {
+    for (auto& known : parts_) {
+        if (known.part.get() == &part) return &known;
+    }
+    return nullptr;
+}
+
+void AnimatableItemListRenderer::addPush(DisplayObject& part) {
+    if (auto* known = find(part)) {
+        known->push = true;
+        return;
+    }
+    parts_.push_back({&part, part.position(), part.scale(), false, true});
+}
+
+void AnimatableItemListRenderer::removePush(DisplayObject& part) {
+    auto* known = find(part);
+    if (!known || !known->push) return;
+    rest(*known);
+    known->push = false;
+    if (!known->primary) std::erase_if(parts_, [&](const Part& each) { return each.part.get() == &part; });
+}
+
+void AnimatableItemListRenderer::addPrimary(DisplayObject& part, bool push) {
+    if (auto* known = find(part)) {
+        known->primary = true;
+        known->push = known->push || push;
+    } else {
+        parts_.push_back({&part, part.position(), part.scale(), true, push});
+    }
+    animate();
+}
+
+void AnimatableItemListRenderer::removePrimary(DisplayObject& part, bool push) {
+    auto* known = find(part);
+    if (!known || !known->primary) return;
+    rest(*known);
+    known->primary = false;
+    if (push || !known->push) std::erase_if(parts_, [&](const Part& each) { return each.part.get() == &part; });
+    animate();
+}
+
+void AnimatableItemListRenderer::rest(Part& part) {
+    auto* object = part.part.get();
+    if (!object) return;
+    tween::killTweensOf(*object);
+    object->setScale(part.restingScale);
+    object->setPosition(part.restingPosition.x, part.restingPosition.y);
+}
+
+void AnimatableItemListRenderer::animate() {
+    for (auto& part : parts_) {
+        rest(part);
+        auto* object = part.part.get();
+        if (!object) continue;
+        const double scale = pressed() && part.push ? PRESSED_SCALE : part.restingScale;
+        if (scale != part.restingScale) scaleAboutCentre(*object, part.restingPosition, part.restingScale, scale);
+        if (!part.primary) continue;
+        const Rect box = object->localBounds();
+        const double grown = object->scale() * PULSE_SCALE;
+        const double shift = object->scale() - grown;
+        tween::to(*object, PULSE_SECONDS,
+                  {tween::scale(grown), tween::x(object->x() + (box.x + box.width / 2) * shift),
+                   tween::y(object->y() + (box.y + box.height / 2) * shift)},
+                  {.delay = phase_ + PULSE_LEAD,
+                   .ease = tween::easeInOut(tween::Curve::Cubic),
+                   .repeat = tween::ENDLESS,
+                   .yoyo = true});
+    }
+}
+
+void AnimatableItemListRenderer::followTouch(TouchEvent& event) {
+    if (touchId_ < 0) {
+        const Touch* began = event.touch(*this, TouchPhase::Began);
+        if (!began || parts_.empty()) return;
+        touchId_ = began->id;
+        GuiSounds::playUI("btn_def_down");
+        return animate();
+    }
+    const Touch* touch = event.touchById(touchId_);
+    bool released = !touch;
+    if (touch && touch->phase == TouchPhase::Moved) {
+        const Rect box = boundsIn(nullptr);
+        const Point at = touch->position;
+        released = at.x < box.x - SLACK || at.y < box.y - SLACK || at.x > box.x + box.width + SLACK ||
+                   at.y > box.y + box.height + SLACK;
+    } else if (touch && touch->phase == TouchPhase::Ended) {
+        released = true;
+    }
+    if (!released) return;
+    touchId_ = -1;
+    GuiSounds::playUI("btn_def_up");
+    animate();
+}
+
+}  // namespace gui
