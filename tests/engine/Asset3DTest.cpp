@@ -8,12 +8,14 @@
 #include "engine/utils/LRUCache.h"
 #include "engine/utils/Scene3DUtils.h"
 #include "engine/utils/TextureAtlas3D.h"
+#include "platform/gpu/Context.h"
 #include "platform/gpu/Surface.h"
 #include "platform/scene3d/animation/AnimationController.h"
 #include "platform/scene3d/geometry/Geometry.h"
 #include "platform/scene3d/geometry/primitives.h"
 #include "platform/scene3d/graph/Mesh.h"
 #include "platform/scene3d/material/Material.h"
+#include "platform/scene3d/render/Context3DResource.h"
 #include "support/folders.h"
 #include "support/kernel/KernelFixture.h"
 
@@ -99,6 +101,47 @@ TEST_F(Assets3D, AnAtlasPageBecomesAnAtlasOfItsRegionsOnceItsFilesAreIn) {
 
     Asset3D::enqueueAtlas("assets/{D}x/3d-particles");
     EXPECT_EQ(manager.numQueuedAssets(), 0) << "a loaded page is not queued again";
+}
+
+TEST_F(Assets3D, APurgedRunNeverEnds) {
+    requestContext();
+    std::vector<std::string> events;
+    manager.onEvent.add(unowned([&events](std::string type, std::string) { events.push_back(type); }));
+    queueFile("misc/a.json", "{}");
+    std::vector<double> reports;
+    manager.loadQueue(unowned([&reports](double progress) { reports.push_back(progress); }));
+    manager.purgeQueue();
+    advance(100);
+    EXPECT_TRUE(reports.empty() || reports.back() < 1);
+    EXPECT_THAT(events, ElementsAre("cancel"));
+    EXPECT_FALSE(manager.getObject("a"));
+}
+
+TEST_F(Assets3D, TexturesComeBackAfterEachLossOfTheContext) {
+    requestContext();
+    for (const char* extension : {".atf", ".xml"}) {
+        writePackageFile(std::string("data/assets/android/x/3d-1") + extension,
+                         builtFile(std::string("assets/android/x/3d-1") + extension));
+    }
+    Asset3D::enqueueAtlas("assets/{D}x/3d");
+    runQueue();
+    int restorations = 0;
+    manager.onEvent.add(unowned([&restorations](std::string type, std::string) {
+        if (type == "texturesRestored") restorations += 1;
+    }));
+    const auto cache = make<scene3d::Context3DResource>(*gpu::Surface::instance().context());
+    scene3d::TextureResource& region = *Asset3D::getTexture("3d/element_circles/fire");
+    ASSERT_NE(region.getTexture(*cache), nullptr);
+
+    for (int wave = 1; wave <= 2; ++wave) {
+        gpu::Surface::instance().loseContext();
+        ASSERT_TRUE(runUntil([] { return gpu::Surface::instance().context() != nullptr; }));
+        cache->setContext(*gpu::Surface::instance().context());
+        EXPECT_EQ(region.getTexture(*cache), nullptr) << "the page waits for its file";
+        advance(10);
+        EXPECT_EQ(restorations, wave);
+        EXPECT_NE(region.getTexture(*cache), nullptr);
+    }
 }
 
 TEST_F(Assets3D, TheSceneCacheLetsTheSceneUsedLongestAgoGoAndFreesItsGeometry) {
