@@ -146,6 +146,7 @@ void LocationIconComponent::update() {
             kernel::localized("ui", "level", {std::to_string(combat->levelRestriction()->unlockLevel())}));
         levelLabel_->validate();
         levelBkg_->setPosition(levelLabel_->x(), levelLabel_->y());
+        levelBkg_->setScale(T);
         levelBkg_->setSize(levelLabel_->width(), levelLabel_->height());
     }
     if (countdown_) countdown_->dispose();

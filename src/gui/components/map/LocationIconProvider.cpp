@@ -302,7 +302,7 @@ Ref<DisplayObject> LocationIconProvider::createContent(int layerIndex) {
     if (const auto& old = containers_[layerIndex]) tween::killTweensOf(*old);
     if (const auto& oldInner = inner_[layerIndex]) {
         removePush(*oldInner);
-        std::erase_if(pushContainer_, [&oldInner](const Weak<DisplayObject>& part) { return part.get() == oldInner; });
+        std::erase_if(pushContainer_, [&oldInner](const Weak<LayoutGroup>& part) { return part.get() == oldInner; });
     }
     if (layerIndex == 1) {
         for (const auto& star : stars_) {
@@ -324,7 +324,7 @@ Ref<DisplayObject> LocationIconProvider::createContent(int layerIndex) {
         container = make<LayoutGroup>();
     }
     containers_[layerIndex] = container;
-    const auto inner = make<display::Container>();
+    const auto inner = make<LayoutGroup>();
     switch (layerIndex) {
         case 0: shadowImg_ = image(*inner, ""); break;
         case 1: {
@@ -426,9 +426,9 @@ Ref<DisplayObject> LocationIconProvider::createContent(int layerIndex) {
         }
         default: break;
     }
-    inner_[layerIndex] = layerIndex == 6 ? Ref<display::Container>(particles_) : inner;
+    inner_[layerIndex] = layerIndex == 6 ? Ref<LayoutGroup>(particles_) : inner;
     container->addChild(*inner_[layerIndex]);
-    std::erase_if(pushContainer_, [](const Weak<DisplayObject>& part) { return !part; });
+    std::erase_if(pushContainer_, [](const Weak<LayoutGroup>& part) { return !part; });
     pushContainer_.push_back(inner_[layerIndex].get());
     addPush(*inner_[layerIndex]);
     if (layerIndex == 7) {
@@ -436,6 +436,8 @@ Ref<DisplayObject> LocationIconProvider::createContent(int layerIndex) {
     } else {
         refreshLayer(layerIndex);
     }
+    // The level plate takes the size of the level text, which the layer above it holds.
+    if (layerIndex == 5) refreshLayer(4);
     return container;
 }
 
@@ -652,6 +654,8 @@ void LocationIconProvider::refreshFront() {
             // The plate lies behind the text, as large as the text is on the map.
             levelLabel_->validate();
             levelBkg_->setPosition(levelLabel_->x(), levelLabel_->y());
+            // At the text's scale, so that the plate's slices keep the look of the text's size.
+            levelBkg_->setScale(S);
             levelBkg_->setSize(levelLabel_->width(), levelLabel_->height());
         }
     }
@@ -764,8 +768,14 @@ void LocationIconProvider::updateTouchBait() {
         w = std::max(w, picture->width());
         h = std::max(h, picture->height());
     }
+    const double width = std::max(w - 4, 1.0);
+    const double height = std::max(h - 4, 1.0);
     auto& bait = static_cast<display::Quad&>(touchBait_->childAt(0));
-    bait.setUnscaledSize(std::max(w - 4, 1.0), std::max(h - 4, 1.0));
+    bait.setUnscaledSize(width, height);
+    // Every layer of the item shrinks about the same centre when it is pressed, and a tutorial measures the same box.
+    for (const auto& part : pushContainer_) {
+        if (part && !part->isDisposed()) part->setSize(width, height);
+    }
 }
 
 void LocationIconProvider::destructor() {

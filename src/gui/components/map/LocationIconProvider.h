@@ -92,7 +92,7 @@ private:
     Point iconOffset() const;
 
     std::array<Ref<LayoutGroup>, LAYERS> containers_;
-    std::array<Ref<display::Container>, LAYERS> inner_;
+    std::array<Ref<LayoutGroup>, LAYERS> inner_;
     Ref<TutorialLayoutGroup> tutorialGroup_;
     bool enabled_ = true;
     int lockState_ = -1;
@@ -101,7 +101,7 @@ private:
     bool showedUnlock_ = false;
     bool cooldownUpdateEnabled_ = true;
     bool rewardingInProgress_ = false;
-    std::vector<Weak<DisplayObject>> pushContainer_;
+    std::vector<Weak<LayoutGroup>> pushContainer_;
     Weak<kernel::LocationVO> watched_;
 
     Ref<assets::AtlasImage> shadowImg_;
@@ -119,7 +119,7 @@ private:
     Ref<Label> numberLabel_, levelLabel_, cooldownClock_, newLabel_;
     Ref<kernel::CountdownClockVO> countdown_;
     Ref<LocationParticles> particles_;
-    Ref<display::Container> touchBait_;
+    Ref<LayoutGroup> touchBait_;
 };
 
 }  // namespace gui
