@@ -1,5 +1,6 @@
 #include "gui/components/download/FileDownloadComponent.h"
 #include "gui/components/splash/SplashScreen.h"
+#include "kernel/messages/KernelNotifications.h"
 #include "kernel/sound/SoundManager.h"
 #include "kernel/time/TimerVO.h"
 #include "platform/display/Stage.h"
@@ -11,6 +12,7 @@
 #include "shell/view/GameServicesInit.h"
 #include "support/HttpServer.h"
 #include "support/journey/Journey.h"
+#include "support/kernel/MessageRecorder.h"
 
 namespace {
 
@@ -36,6 +38,25 @@ TEST_F(Journey, StartTakesAReturningPlayerHome) {
     game.waitUntil([this] { return !game.find<gui::SplashScreen>(); }, "the splash to go");
     game.screenshot("start-home");
     EXPECT_THAT(server.callNames(), Contains("UserService/bootstrap"));
+}
+
+TEST_F(Journey, StartWaitsForEveryModuleOnce) {
+    const auto messages = make<support::MessageRecorder>();
+    messages->watch(kernel::KernelNotifications::RESPONSE_PHASE_PROGRESS,
+                    kernel::KernelNotifications::SYSTEM_STARTUP_DONE);
+    game.startAs(afterTutorial);
+    game.waitForScreen("home");
+    game.waitUntil([this] { return !game.find<gui::SplashScreen>(); }, "the splash to go");
+
+    // Shell, net, impact, engine and interface join in that order; only the net side and the interface finish later.
+    const std::vector<double> expected{1, 0.5, 2.0 / 3, 0.75, 0.6, 0.6, 0.8, 1};
+    const std::vector<double> progress = messages->payloads(kernel::KernelNotifications::RESPONSE_PHASE_PROGRESS);
+    ASSERT_EQ(progress.size(), expected.size());
+    for (std::size_t report = 0; report < expected.size(); ++report) {
+        EXPECT_DOUBLE_EQ(progress[report], expected[report]) << report;
+    }
+    EXPECT_EQ(messages->count(kernel::KernelNotifications::SYSTEM_STARTUP_DONE), 1);
+    messages->dispose();
 }
 
 TEST_F(Journey, StartASecondTimeDownloadsNothing) {
