@@ -41,7 +41,7 @@ void countKnockOut(const char* survivors) {
 
 void RoundActionsCollectedCommand::execute() {
     fight_ = &data();
-    step();
+    if (fightGoesOn()) step();
 }
 
 bool RoundActionsCollectedCommand::isOwnFight() const {

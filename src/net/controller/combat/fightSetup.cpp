@@ -56,16 +56,17 @@ void buildTeams(const mvc::Actor& actor, CombatDataVO& fight) {
     parameters.set("survivedUserMonster", userSize);
     parameters.set("survivedOpponentMonster", opponentSize);
 
-    const CombatLocationVO& location = *fight.location;
-    IAnalysis::Values start{location.id(), location.kind(), fight.pvp() ? "pvp" : "pve", userSize, opponentSize};
-    if (const auto* stage = dynamic_cast<const StageVO*>(&location)) start.emplace_back(stage->stars());
+    const CombatLocationVO* location = fight.location;
+    IAnalysis::Values start{location ? location->id() : "", location ? location->kind() : "",
+                            fight.pvp() ? "pvp" : "pve", userSize, opponentSize};
+    if (const auto* stage = dynamic_cast<const StageVO*>(location)) start.emplace_back(stage->stars());
     Dudiz::hook().commit(Dudiz::COMBAT_START, start);
 
     const double userLevel = levelSum(*fight.playerTeam, false) / userSize;
     const double opponentLevel = levelSum(*fight.opponentTeam, true) / opponentSize;
     int position = 1;
     for (const auto& member : fight.playerTeam->members()) {
-        MonsterUtils::analysMonster(*member->monster, position++, &location, fight.pvp() != nullptr, userLevel,
+        MonsterUtils::analysMonster(*member->monster, position++, location, fight.pvp() != nullptr, userLevel,
                                     opponentLevel, userSize, opponentSize);
     }
 }
