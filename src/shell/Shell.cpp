@@ -23,8 +23,9 @@ void Shell::setLogin(const kernel::LoginStateVO& login) {
 }
 
 void Shell::tryToStart() {
-    if (!startParameter_ || !scene_) return;
-    if (!core_) core_ = make<ShellModule>();
+    // The modules start once; a scene set again later changes nothing.
+    if (!startParameter_ || !scene_ || core_) return;
+    core_ = make<ShellModule>();
     core_->startup(*this, *startParameter_, *scene_, downloadManager);
 }
 

@@ -275,8 +275,10 @@ void AndroidMain::reportRenderError(const std::exception& error) {
 
 void AndroidMain::uncaughtError(const std::exception& error) {
     if (shell::ShellModule* core = shell_ ? shell_->core() : nullptr) {
-        core->logError("Uncaught Error!", errorReport(error));
+        return core->logError("Uncaught Error!", errorReport(error));
     }
+    // Before the shell module there is no log to report to; the developer still sees it.
+    runtime::trace("Uncaught Error!\n" + errorReport(error));
 }
 
 // The background.
