@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "devserver/rules/Call.h"
+#include "domain/proto/bootstrap.pb.h"
 #include "domain/proto/combat.pb.h"
 #include "kernel/analysis/Dudiz.h"
 #include "kernel/combat/AnimationList.h"
@@ -387,6 +388,25 @@ TEST_F(Fight, TheDeviceKeepsWhatTheServerHasNotGotYet) {
     EXPECT_EQ(roundEnd.hpDelta.size(), 2u);
 
     ASSERT_TRUE(fightToTheEnd());
+    EXPECT_TRUE(cache->actions.empty());
+}
+
+TEST_F(Fight, AFightCutOffByAKilledClientReachesTheServerAtTheNextStart) {
+    const auto cache = make<CombatCacheStandIn>();
+    kernel::LocalDevice::setCombatCache(trellisk::ACCESS, *cache);
+    startAs(afterTutorial);
+    enter("s_1_1_1");
+    ASSERT_TRUE(runUntil([this] { return stage->turnsAnimated >= 3; }));
+    const std::vector<kernel::RawAction> unsent = cache->actions;
+    ASSERT_FALSE(unsent.empty());
+
+    restartClient([&cache] { kernel::LocalDevice::setCombatCache(trellisk::ACCESS, *cache); });
+    const auto starts = server.requestsTo<domain::BootstrapRequest>("UserService/bootstrap");
+    ASSERT_EQ(starts.size(), 2u);
+    const auto& carried = starts.back().actions();
+    ASSERT_EQ(carried.size(), static_cast<int>(unsent.size()));
+    EXPECT_EQ(carried[0].type(), CombatAction::ROUND_START);
+    EXPECT_EQ(carried[1].id(), unsent[1].id);
     EXPECT_TRUE(cache->actions.empty());
 }
 

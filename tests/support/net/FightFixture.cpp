@@ -51,6 +51,21 @@ FightFixture::~FightFixture() {
 
 void FightFixture::startAs(const devserver::Game::Setup& player) {
     server.prepare(player);
+    startClient();
+}
+
+void FightFixture::restartClient(const std::function<void()>& beforeStart) {
+    for (mvc::Module* module : std::initializer_list<mvc::Module*>{stage, impact, net}) module->dispose();
+    stage = nullptr;
+    impact = nullptr;
+    net = nullptr;
+    restart();
+    startAssetService();
+    if (beforeStart) beforeStart();
+    startClient();
+}
+
+void FightFixture::startClient() {
     server.signInClient(*this);
     ResourceManager::getInstance().setLocales({"en_US"});
     ResourceManager::getInstance().setLocaleChain({"en_US"});

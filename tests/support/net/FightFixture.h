@@ -29,6 +29,9 @@ protected:
 
     /// Prepares the player on the server, then starts the two modules until the player's state is there.
     void startAs(const devserver::Game::Setup& player);
+    /// Ends the run as a killed process would, and starts the client again for the same player. `beforeStart` sets up
+    /// what the device keeps.
+    void restartClient(const std::function<void()>& beforeStart = {});
     /// Chooses the location, as the grouping screen does, and goes into the fight. `kindId` is as in "s_1_1_2".
     void enter(const std::string& kindId, bool asTutorial = false);
     /// Fights the same location again, as the combat-over screen's button does.
@@ -54,6 +57,7 @@ protected:
     virtual bool addSceneModules() { return false; }
 
 private:
+    void startClient();
     const mvc::Module& messagesOfNet() const;
     kernel::CombatLocationVO& location(const std::string& kindId);
 };
