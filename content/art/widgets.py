@@ -98,7 +98,32 @@ def rarity_frames(out):
                        grey=f"hud/frg_grey/frame_{code}_{number}")
 
 
+def shine(size, rays, colour, opacity):
+    middle = size / 2
+    wedges = "".join(
+        f'<path d="M{middle} {middle}L{middle + middle * math.cos(a - 0.12):.2f} {middle + middle * math.sin(a - 0.12):.2f}'
+        f'L{middle + middle * math.cos(a + 0.12):.2f} {middle + middle * math.sin(a + 0.12):.2f}Z"/>'
+        for a in (i * 2 * math.pi / rays for i in range(rays)))
+    glow = (f'<radialGradient id="fadeout"><stop offset="0" stop-color="{hex_of(colour)}" stop-opacity="{opacity}"/>'
+            f'<stop offset="1" stop-color="{hex_of(colour)}" stop-opacity="0"/></radialGradient>')
+    return glow + f'<g fill="url(#fadeout)">{wedges}</g>'
+
+
+def sparks(out):
+    for frame in range(8):
+        reach = 12 + frame * 5
+        size = max(3.5 - frame * 0.4, 0.6)
+        dots = "".join(circle(50 + reach * math.cos(i * math.pi / 4), 50 + reach * math.sin(i * math.pi / 4), size,
+                              hex_of("yellow"), f'opacity="{1 - frame / 9:.2f}"') for i in range(8))
+        out.sprite(f"hud/movies/unlockSpark_{frame:04d}", 100, 100, dots)
+
+
 def build(out):
+    out.sprite("hud/bkg/shine_back", 131, 131, shine(131, 12, "cyan", 0.5))
+    out.sprite("hud/bkg/shine", 134, 134, shine(134, 8, "yellow", 0.7))
+    out.sprite("hud/bkg/unlock", 30, 20, rect(0.5, 0.5, 29, 19, 5, hex_of("night"), 'fill-opacity="0.92" '
+                                               + stroke("cyan", 1)), insets=8)
+    sparks(out)
     bars(out)
     person_pieces(out)
     rarity_frames(out)

@@ -35,6 +35,8 @@ public:
     /// Shows that an equipment became available; the monster screens provide it. Without one no overlay shows.
     std::function<void(kernel::MonsterEquipmentVO&)> unlockOverlay;
 
+    /// Where rewards fly and unlock overlays show.
+    display::Container* layer() const { return layer_.get(); }
     /// The rewards that wait or play.
     int scheduled() const { return lists::count(schedule_); }
 
