@@ -330,6 +330,39 @@ TEST_F(Fight, AMiniGameHoldsItsTurnUntilItsScoreComes) {
     }
 }
 
+TEST_F(Fight, EveryKindOfPlaceOpensAndClosesTheLogInItsOwnWay) {
+    struct Case {
+        const char* place;
+        bool asTutorial;
+        CombatAction::CombatActionType opening, closing;
+    };
+    const Case cases[] = {
+        {"s_1_1_1", false, CombatAction::START_STAGE, CombatAction::END_STAGE},
+        {"s_1_1_1", true, CombatAction::START_TUTORIAL, CombatAction::END_TUTORIAL},
+        {"d_1_1_1", false, CombatAction::START_DUNGEON, CombatAction::END_DUNGEON},
+        {"b_1_1_1", false, CombatAction::START_BOSS, CombatAction::END_BOSS},
+    };
+    startAs(veteran);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.place) + (c.asTutorial ? " as a tutorial" : ""));
+        const std::size_t before = uploads().size();
+        enter(c.place, c.asTutorial);
+        ASSERT_TRUE(runUntil([this] { return stage->turnsAnimated > 0; }));
+        stage->surrender();
+        ASSERT_TRUE(fightToTheEnd());
+        stage->exit();
+        ASSERT_TRUE(runUntil([this] { return stage->finished; }));
+
+        const auto sent = uploads();
+        ASSERT_GT(sent.size(), before + 1);
+        EXPECT_EQ(sent[before].actions(0).type(), c.opening);
+        EXPECT_EQ(sent[before].actions(0).id(), std::string(c.place).substr(2));
+        const auto& last = sent.back().actions(sent.back().actions_size() - 1);
+        EXPECT_EQ(last.type(), c.closing);
+        EXPECT_EQ(last.id(), "surrender");
+    }
+}
+
 /// Every upload of a fight, one per line.
 std::string transcript(const std::vector<domain::CombatLogRequest>& uploads) {
     std::string text;
