@@ -16,6 +16,7 @@
 #include "kernel/vo/combat/HealthChangeVO.h"
 #include "kernel/vo/combat/TurnActionResultVO.h"
 #include "kernel/vo/item/FunctionalItemVO.h"
+#include "kernel/vo/item/PreconditionVO.h"
 #include "kernel/vo/monster/MonsterRequests.h"
 #include "kernel/vo/monster/MonsterTeamVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
@@ -241,6 +242,26 @@ TEST_F(Fight, AMediPackHealsThePlayersMonster) {
     EXPECT_EQ(used->id(), "MediPack_Large");
     EXPECT_EQ(used->source(), CombatAction::SELF);
     EXPECT_EQ(kernel::Dudiz::params(kernel::Dudiz::COMBAT_COMPLETE)["healingUsed"].number(), 1);
+}
+
+TEST_F(Fight, AnItemWhosePreconditionFailsIsExplainedAndKept) {
+    startAs(afterTutorial);
+    kernel::FunctionalItemVO& orbs = item("Convert_Small");
+    const int before = orbs.amount();
+    const auto uncatchable = make<kernel::PreconditionVO>("targetCatchable");
+    firstly([this, uncatchable] {
+        kernel::UseFunctionalItemVO request = std::get<kernel::UseFunctionalItemVO>(use("Convert_Small"));
+        request.preconditions = {uncatchable};
+        return FightStage::Move{request};
+    });
+    enter("s_1_1_1");
+    ASSERT_TRUE(fightToTheEnd());
+
+    EXPECT_THAT(stage->refusedPreconditions, ElementsAre("targetCatchable"));
+    EXPECT_EQ(orbs.amount(), before);
+    EXPECT_EQ(countOf(CombatAction::USE_FUNCTIONAL_ITEM), 0);
+    EXPECT_EQ(entries()[1].type(), CombatAction::ROUND_START);
+    EXPECT_EQ(entries()[2].type(), CombatAction::USE_SKILL);
 }
 
 TEST_F(Fight, AVerdictInMidFightEndsItWithoutAnEndEntry) {
