@@ -258,3 +258,37 @@ TEST_F(AutoLogoutTest, DetailsNameTheDeviceAndKeepTheRawMessageForTheClipboard) 
 
 }  // namespace
 }  // namespace gui
+
+namespace gui {
+namespace {
+
+/// The dialogs on a tablet's 4:3 stage.
+class TabletPopupsTest : public support::GuiFixture {
+protected:
+    TabletPopupsTest() : GuiFixture(333, 250) {}
+};
+
+TEST_F(TabletPopupsTest, TheDialogsFitAFourByThreeStage) {
+    auto user = make<kernel::UserVO>(*make<kernel::PersonVO>("1", "Ada", runtime::Xml()));
+    user->getBalance(CurrencyE::PREMIUM).setAmount(3);
+    messages->sendKernel(KernelNotifications::SHOW_NEED_MORE_CASH,
+                         {make<kernel::BalanceVO>(CurrencyE::FREE, 1200), NoteVO::kernel(PROCEED, "go")});
+    messages->sendKernel(KernelNotifications::RESPONSE_USER, user.get());
+    settle();
+    screenshot("need-more-cash-4x3");
+    controls::PopUpManager::instance().removeAllPopUps(true);
+
+    module->send(GUINotifications::SHOW_ELEMENTS_POPUP);
+    settle();
+    screenshot("elements-4x3");
+    controls::PopUpManager::instance().removeAllPopUps(true);
+
+    module->send(GUINotifications::SHOW_QUESTION_POPUP,
+                 {"Do you really want to leave the fight? Your monsters keep the damage."});
+    settle();
+    screenshot("question-4x3");
+    EXPECT_EQ(popUps().size(), 1U);
+}
+
+}  // namespace
+}  // namespace gui
