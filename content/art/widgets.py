@@ -147,8 +147,6 @@ def build(out):
     out.sprite("hud/icons/checkmark_green", 12, 12, badge(12, "green", "check"))
     out.sprite("hud/frg/selected_outline", 24, 24, rect(1, 1, 22, 22, 5, extra=stroke("yellow", 1.6) + ' filter="url(#glow)"'),
                insets=8)
-    out.sprite("hud/bkg/mf_label_new", 20, 12, rect(0.5, 0.5, 19, 11, 3, shaded("orange"), stroke(width=0.8)),
-               insets=(5, 0, 5, 0))
     out.sprite("hud/icons/unlock_circle", 8, 8, circle(4, 4, 3.6, shaded("cyan", "-halo"), 'opacity="0.9"'))
     out.sprite("hud/icons/icon_gold", 14, 14, badge(14, "gold", "gem"), grey="hud/icons_grey/icon_gold")
     out.sprite("hud/icons/icon_quorbite", 14, 14, badge(14, "yellow", "coin"), grey="hud/icons_grey/icon_quorbite")
