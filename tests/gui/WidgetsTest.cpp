@@ -163,7 +163,7 @@ TEST_F(WidgetsTest, ACompletionWithoutAFillShowsTheStateThatChangedMeanwhile) {
     EXPECT_EQ(experience.bar()->current(), 10);
 }
 
-TEST_F(WidgetsTest, ProgressBarTexts) {
+TEST_F(WidgetsTest, ProgressBarTextsFollowTheProportionText) {
     struct Case {
         double current;
         double max;
@@ -181,7 +181,7 @@ TEST_F(WidgetsTest, ProgressBarTexts) {
              Case{5, 0, "", "", true, "5/0", 0},
              Case{30, 20, "", "", true, "30/20", 1},
              Case{45, 100, "", "%", false, "45%", 0.45},
-             Case{45, 100, "", "%", true, "45/100 %", 0.45},
+             Case{45, 100, "", "%", true, "45/100%", 0.45},
              Case{12345, 20000, "", "", true, "12.3k/20.0k", 0.61},
              Case{12345, 20000, "", "", false, "12345", 0.61},
              Case{1500000, none, "", "", true, "1.5M", 0},
@@ -194,6 +194,15 @@ TEST_F(WidgetsTest, ProgressBarTexts) {
         EXPECT_EQ(bar->labelText(), text);
         EXPECT_DOUBLE_EQ(bar->fill(), fill) << text;
     }
+}
+
+TEST_F(WidgetsTest, WithoutAProportionTextTheBarJoinsTheNumbersItself) {
+    addTexts("ui", "buttonLabelOk=OK");
+    auto bar = make<ProgressBarComponent>();
+    bar->setCurrent(45);
+    bar->setMax(100);
+    bar->setPostText("%");
+    EXPECT_EQ(bar->labelText(), "45/100 %");
 }
 
 TEST_F(WidgetsTest, ACounterEndsOnTheCountedAmount) {
