@@ -43,7 +43,7 @@ private:
 
 class HomeScreenTest : public support::GuiFixture {
 protected:
-    HomeScreenTest() {
+    explicit HomeScreenTest(double width = 446) : GuiFixture(width, 250) {
         support::installBuiltAtlases(*this, {"map", "map_1_1", "locations_1_1"});
         addTexts("callouts",
                  "continentLockedBy_level=From level {0}\ncontinentLockedBy_level_location_known={1} first");
@@ -198,6 +198,22 @@ TEST_F(HomeScreenTest, TheMapAnnouncesUnlockedStagesOnlyOnceStoriesAreReleased) 
     EXPECT_EQ(messages->count(KernelNotifications::SET_CURRENT_CONTINENT), 0);
     messages->sendKernel(KernelNotifications::MAP_FOCUS_ON_SPOT, std::string("1_2_4"));
     EXPECT_EQ(messages->last(KernelNotifications::SET_CURRENT_CONTINENT), "1_2");
+}
+
+/// A tablet's view, 4:3: the menu still fits between the edges.
+class HomeScreenOnTabletTest : public HomeScreenTest {
+protected:
+    HomeScreenOnTabletTest() : HomeScreenTest(333) {}
+};
+
+TEST_F(HomeScreenOnTabletTest, KeepsEveryButtonOnTheScreen) {
+    auto& screen = start();
+    for (const char* kind : {"monsters", "arena", "chamber", "shop", "leaderboard", "settings", "continent"}) {
+        const auto box = screen.menuButton(kind)->boundsIn(nullptr);
+        EXPECT_GE(box.x, 0) << kind;
+        EXPECT_LE(box.x + box.width, 333) << kind;
+    }
+    screenshot("home-4x3");
 }
 
 }  // namespace

@@ -228,6 +228,37 @@ TEST_F(MapScreenTest, HarvestableSpotsSparkleAndBurstWhileTheirRewardFlies) {
     EXPECT_FALSE(particles->hasSparkle());
 }
 
+TEST_F(MapScreenTest, TheMarkerWalksAHundredUnitsASecondInAnArc) {
+    Continent continent(*user, "1_1", 1);
+    const auto at = [&continent](const std::string& id, double x, double y) {
+        auto stage = make<StageVO>(*continent.vo, id);
+        stage->properties().positionX = x;
+        stage->properties().positionY = y;
+        return stage;
+    };
+    const auto start = at("1_1_10", 100, 300);
+    const auto above = at("1_1_11", 100, 150);
+    const auto below = at("1_1_12", 100, 300);
+    auto locator = make<AvatarLocator>();
+    stage->addChild(*locator);
+
+    EXPECT_DOUBLE_EQ(locator->jumpTo(*start, 0), 0.5);  // Hidden, it fades in where it is sent.
+    advance(600);
+    EXPECT_DOUBLE_EQ(locator->alpha(), 1);
+    EXPECT_DOUBLE_EQ(locator->jumpTo(*above, 0), 1.5);
+    advance(1000);  // Going up, the arc rises for two thirds of the way.
+    EXPECT_NEAR(locator->arrow().y(), -150 * 0.25, 0.5);
+    advance(600);
+    EXPECT_NEAR(locator->y(), 150 - AvatarLocator::HEIGHT, 0.5);
+
+    EXPECT_DOUBLE_EQ(locator->jumpTo(*below, 0), 1.5);
+    advance(700);
+    // A new jump starts from where the marker is, not from where it was going.
+    const double halfway = locator->y();
+    EXPECT_GT(halfway, 150 - AvatarLocator::HEIGHT);
+    EXPECT_NEAR(locator->jumpTo(*above, 0), (halfway - (150 - AvatarLocator::HEIGHT)) / AvatarLocator::SPEED, 1e-9);
+}
+
 /// A tablet's view, 4:3.
 class MapScreenOnTabletTest : public MapScreenTest {
 protected:

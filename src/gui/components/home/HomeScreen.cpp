@@ -55,6 +55,7 @@ void HomeScreen::initialize() {
     xp_ = make<LevelXpComponent>();
     auto avatar = make<PushDecorator>(*xp_);
     avatar->sound = "menu";
+    avatar->triggerEvent();
     xp_->on(TRIGGERED).add(bind(this, [this] { onAvatar.execute(); }));
     place(*avatar, {.top = 3, .left = EDGE});
     auto balances = add<LayoutGroup>({.top = 3, .right = EDGE}, HorizontalLayout{.gap = ROW_GAP});
