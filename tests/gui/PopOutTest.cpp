@@ -1,7 +1,11 @@
 #include "gui/components/core/AnimatableLayerListProvider.h"
+#include "gui/components/decorators/PrimaryDecorator.h"
 #include "gui/components/popout/DropDownLayerList.h"
+#include "gui/components/popout/MonsterSelectionFrame.h"
 #include "gui/components/popout/SelectionFrame.h"
 #include "gui/components/popout/SwipeOutComponent.h"
+#include "gui/components/tutorial/TutorialButton.h"
+#include "kernel/vo/monster/MonsterVO.h"
 #include "platform/display/Quad.h"
 #include "support/display.h"
 #include "support/gui/GuiFixture.h"
@@ -175,6 +179,38 @@ TEST_F(SelectionFrameTest, APullOnTheMainPartStartsAMoveOnlyForListeners) {
     support::lift({start.x + 12, start.y});
     EXPECT_EQ(moves, 1);
     EXPECT_EQ(actions.size(), 1U);
+}
+
+}  // namespace
+}  // namespace gui
+
+namespace gui {
+namespace {
+
+class MonsterFrameTest : public support::GuiFixture {};
+
+TEST_F(MonsterFrameTest, TheDetailsButtonFollowsTheMonster) {
+    auto frame = layers->interactionLayer().add<MonsterSelectionFrame>(
+        controls::LayoutData{}, HorizontalLayout{.horizontalAlign = HAlign::Center});
+    frame->validate();
+    EXPECT_FALSE(frame->details()->isEnabled());
+    EXPECT_EQ(frame->titleText(), "Empty");
+
+    auto monster = make<kernel::MonsterVO>("m1", "Cindercub");
+    frame->setMonster(monster);
+    frame->show(150, 80, 60, 80);
+    settle();
+    EXPECT_TRUE(frame->details()->isEnabled());
+    EXPECT_TRUE(frame->details()->hasStyleName("rarity_common"));
+    EXPECT_TRUE(dynamic_cast<SecondaryDecorator*>(frame->details()->parent()));
+    screenshot("monster-selection-frame");
+
+    monster->setEquipmentHint(true);
+    advance(200);
+    EXPECT_TRUE(dynamic_cast<PrimaryDecorator*>(frame->details()->parent())) << "new equipment makes it pulse";
+    frame->tutorial = true;
+    frame->setMonster(monster);
+    EXPECT_FALSE(dynamic_cast<PrimaryDecorator*>(frame->details()->parent())) << "but not in a tutorial";
 }
 
 }  // namespace
