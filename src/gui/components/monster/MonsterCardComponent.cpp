@@ -110,7 +110,8 @@ void MonsterCardComponent::initialize() {
 
 void MonsterCardComponent::dispose() {
     setMonster(nullptr);
-    if (isInitialized()) redraw();
+    // Disposing may come twice; the empty look is drawn while the parts are there.
+    if (rarityBack_) redraw();
     rarityBack_ = avatar_ = element_ = corner_ = nullptr;
     health_ = training_ = nullptr;
     rarityFrame_ = nullptr;
