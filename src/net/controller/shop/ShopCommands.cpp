@@ -4,6 +4,7 @@
 #include "kernel/vo/common/IProduct.h"
 #include "kernel/vo/common/RewardVO.h"
 #include "kernel/vo/item/FunctionalItemVO.h"
+#include "kernel/vo/shop/ProductVO.h"
 #include "kernel/vo/shop/RequestProductsVO.h"
 #include "kernel/vo/user/UserBalanceVO.h"
 #include "kernel/vo/user/UserVO.h"
@@ -128,6 +129,37 @@ private:
     }
 };
 
+/// Answers the player's functional items with every item the shop sells among them: loading the item products in full
+/// makes the shop create the records of items not owned and fill in what a fight needs of them.
+class RequestFunctionalItemsCommand final : public mvc::Command<> {
+public:
+    void execute() override { request({}); }
+
+private:
+    static constexpr auto TAG = "functionalitem";
+
+    void request(const std::vector<std::string>& skus) {
+        asked_ = skus;
+        proxy<ShopProxy>().requestProducts({TAG}, skus, ComplexityE::HIGH,
+                                           bind(this, &RequestFunctionalItemsCommand::onProducts));
+    }
+
+    void onProducts(const ProductMap& products) {
+        std::vector<std::string> incomplete;
+        for (const auto& [sku, product] : products) {
+            // The shop drops what the player can neither buy nor holds; that is no product to complete.
+            if (product && product->complexity() < ComplexityE::HIGH) incomplete.push_back(sku);
+        }
+        // A product whose details never arrive would be asked for without end: once a second request brings none of
+        // its products further, the items are answered as they are.
+        const bool progressed = asked_.empty() || incomplete.size() < asked_.size();
+        if (!incomplete.empty() && progressed) return request(incomplete);
+        sendKernel(KernelNotifications::RESPONSE_FULL_FUNCTIONAL_ITEMS_LIST, proxy<InventoryProxy>().functionalItems());
+    }
+
+    std::vector<std::string> asked_;
+};
+
 }  // namespace
 
 void mapShopCommands(const mvc::Actor& module) {
@@ -137,6 +169,7 @@ void mapShopCommands(const mvc::Actor& module) {
     module.mapKernel<RequestBestSaleCommand>(Notes::REQUEST_BEST_SALE);
     module.mapKernel<RequestInventoryForRewardsCommand>(Notes::REQUEST_INVENTORY_FOR_REWARDS);
     module.mapKernel<RequestRestrictionsForRewardsCommand>(Notes::REQUEST_RESTRICTIONS_FOR_REWARDS);
+    module.mapKernel<RequestFunctionalItemsCommand>(Notes::REQUEST_FULL_FUNCTIONAL_ITEMS_LIST);
     module.map<AddSalesToProductCommand>(NetModuleNotifications::ADD_SALES_TO_PRODUCT);
 }
 
