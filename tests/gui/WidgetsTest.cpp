@@ -7,6 +7,7 @@
 #include "gui/components/common/ResourceButton.h"
 #include "gui/components/common/RewardCounter.h"
 #include "gui/components/core/Screen.h"
+#include "gui/components/rewards/RewardAnimation.h"
 #include "gui/components/rewards/RewardAnimator.h"
 #include "kernel/time/TimerVO.h"
 #include "kernel/vo/user/UserVO.h"
@@ -324,6 +325,51 @@ TEST_F(ClockTest, ALockSpringsOpenOnceAndEndsUnlocked) {
     EXPECT_FALSE(lock->locked());
     lock->unlock();
     EXPECT_FALSE(lock->animating()) << "an open lock stays as it is";
+}
+
+}  // namespace
+}  // namespace gui
+
+namespace gui {
+namespace {
+
+class RewardKindsTest : public support::GuiFixture {
+protected:
+    RewardKindsTest() {
+        source->setPosition(50, 200);
+        target->setPosition(350, 20);
+        layers->interactionLayer().addChild(*source);
+        layers->interactionLayer().addChild(*target);
+        animator->registerSource(*source);
+    }
+
+    RewardAnimation* playing() const { return find<RewardAnimation>(); }
+
+    Ref<RewardAnimator> animator = make<RewardAnimator>(layers->interactionLayer());
+    Ref<display::Quad> source = make<display::Quad>(20, 20, 0x00FF00);
+    Ref<display::Quad> target = make<display::Quad>(40, 20, 0xFF0000);
+    Ref<kernel::TextureAtlasPresentation> picture = make<kernel::TextureAtlasPresentation>("icon_gold", "hud/icons");
+};
+
+TEST_F(RewardKindsTest, ANewThingTravelsOnACurveWithoutACount) {
+    animator->registerTarget(*target, AnimatedRewardE::MONSTER);
+    animator->animate(AnimatedRewardE::MONSTER, 1, picture);
+    advance(RewardAnimator::BATCH_DELAY_MS + 500 + 500);
+    ASSERT_TRUE(playing());
+    EXPECT_FALSE(findText("+1")) << "only counted rewards show their number";
+    const auto& traveller = playing()->childAt(0);
+    EXPECT_GT(traveller.x(), 60);
+    EXPECT_LT(traveller.x(), 370);
+    screenshot("reward-travel");
+}
+
+TEST_F(RewardKindsTest, ASpendSinksItsCountAndLightsNoRings) {
+    animator->registerTarget(*target, AnimatedRewardE::PREMIUM);
+    animator->animate(AnimatedRewardE::PREMIUM, -40, picture);
+    advance(RewardAnimator::BATCH_DELAY_MS + 50);
+    ASSERT_TRUE(playing());
+    EXPECT_TRUE(findText("-40"));
+    EXPECT_EQ(playing()->numChildren(), 1 + RewardAnimation::MAX_IMAGES) << "the label and seven pictures";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "gui/components/rewards/RewardAnimation.h"
 
+#include <numbers>
+
 #include "assets/Asset.h"
 #include "assets/AtlasImage.h"
 #include "kernel/sound/SoundManager.h"
@@ -18,13 +20,29 @@ Point centreOf(const Rect& box) {
     return {box.x + box.width / 2, box.y + box.height / 2};
 }
 
-bool hasPicture(AnimatedRewardE kind) {
+/// The kinds whose amount is counted with flying copies of their picture.
+bool countsPictures(AnimatedRewardE kind) {
     const int value = kind.value();
-    return value <= AnimatedRewardE::TRAINING_POINTS || value >= AnimatedRewardE::USER_PROGRESS;
+    return value <= AnimatedRewardE::TRAINING_POINTS || value == AnimatedRewardE::USER_PROGRESS;
 }
 
-bool showsCount(AnimatedRewardE kind) {
-    return kind.value() < AnimatedRewardE::FUNCTIONAL_ITEM;
+/// The kinds whose one picture travels from the source to the target.
+bool travels(AnimatedRewardE kind) {
+    return kind.value() >= AnimatedRewardE::FUNCTIONAL_ITEM;
+}
+
+bool hasRings(AnimatedRewardE kind) {
+    return kind.value() <= AnimatedRewardE::PVP_CREDITS;
+}
+
+constexpr double RING_SCALE = 0.625;
+
+Ref<assets::AtlasImage> pictureOf(const kernel::ITextureAtlasPresentation& presentation) {
+    auto image = assets::Asset::getImage(presentation.atlasName() + "/" + presentation.textureName());
+    if (const auto* scalable = dynamic_cast<const kernel::IScalableTextureAtlasPresentation*>(&presentation)) {
+        image->setScale(scalable->scale());
+    }
+    return image;
 }
 
 }  // namespace
@@ -73,8 +91,9 @@ void RewardAnimation::play() {
     auto* layer = layer_.get();
     if (!layer) return;
     layer->addChild(*this);
-    if (showsCount(flight_.kind)) addCount();
-    if (hasPicture(flight_.kind) && flight_.presentation) addImages();
+    if (!travels(flight_.kind)) addCount();
+    if (countsPictures(flight_.kind) && flight_.presentation) addImages();
+    if (travels(flight_.kind) && flight_.presentation) addTraveller();
     validate();
     if (const std::string word = soundWord(); !word.empty()) {
         kernel::SoundManager::instance().playFX(
@@ -105,28 +124,51 @@ void RewardAnimation::addCount() {
 }
 
 void RewardAnimation::addImages() {
-    const auto& presentation = *flight_.presentation;
-    const std::string texture = presentation.atlasName() + "/" + presentation.textureName();
-    const auto* scalable = dynamic_cast<const kernel::IScalableTextureAtlasPresentation*>(&presentation);
     const int count = std::min(MAX_IMAGES, std::abs(flight_.delta));
+    const bool rings = hasRings(flight_.kind) && flight_.delta > 0;
     // A gain flies from the source into the target's left end; a loss goes the other way.
+    const auto probe = pictureOf(*flight_.presentation);
+    const double imageWidth = probe->width();
     Point from = centreOf(flight_.source);
-    Point to{flight_.target.x, centreOf(flight_.target).y};
+    Point to{flight_.target.x + imageWidth / 2, centreOf(flight_.target).y};
     if (flight_.delta < 0) std::swap(from, to);
     const double seconds = count == 1 ? DURATION : DURATION / 2;
-    const double stagger = count == 1 ? 0 : (DURATION / 2) / (count - 1);
+    const double stagger = count == 1 ? COUNT_POP_SECONDS : (DURATION / 2) / (count - 1);
     for (int index = 0; index < count; ++index) {
-        const auto image = assets::Asset::getImage(texture);
-        if (scalable) image->setScale(scalable->scale());
+        const double delay = index * stagger;
+        if (rings) {
+            const auto ring = assets::Asset::getImage("hud/frg/effect_circle");
+            ring->setScale(RING_SCALE);
+            ring->alignPivot();
+            ring->setPosition(to.x, to.y);
+            ring->setAlpha(0);
+            addChild(*ring);
+            tween::to(*ring, ALPHA_DURATION, {tween::alpha(1)}, {.delay = delay + seconds - ALPHA_DURATION});
+            tween::to(*ring, stagger, {tween::alpha(0), tween::scale(RING_SCALE * 0.9)}, {.delay = delay + seconds});
+        }
+        const auto image = pictureOf(*flight_.presentation);
         image->alignPivot();
         image->setPosition(from.x, from.y);
         image->setAlpha(0);
         addChild(*image);
-        const double delay = index * stagger;
         tween::to(*image, ALPHA_DURATION, {tween::alpha(1)}, {.delay = delay});
-        tween::to(*image, seconds, {tween::x(to.x), tween::y(to.y)},
-                  {.delay = delay, .ease = tween::easeInOut(tween::Curve::Quad)});
+        tween::to(*image, seconds, {tween::x(to.x), tween::y(to.y), tween::rotation(2 * std::numbers::pi)},
+                  {.delay = delay, .ease = tween::easeOut(tween::Curve::Quad)});
+        tween::to(*image, ALPHA_DURATION, {tween::alpha(0)}, {.delay = delay + seconds - ALPHA_DURATION});
     }
+}
+
+void RewardAnimation::addTraveller() {
+    const auto image = pictureOf(*flight_.presentation);
+    image->alignPivot();
+    const Point from = centreOf(flight_.source);
+    const Point to = centreOf(flight_.target);
+    // Through a point halfway across, at the lower of the two heights.
+    const Point control{(from.x + to.x) / 2, std::max(from.y, to.y)};
+    image->setPosition(from.x, from.y);
+    addChild(*image);
+    tween::to(*image, DURATION, {tween::x(to.x).via({control.x}), tween::y(to.y).via({control.y})},
+              {.ease = tween::easeOut(tween::Curve::Quad)});
 }
 
 }  // namespace gui

@@ -37,6 +37,7 @@ public:
 private:
     void addCount();
     void addImages();
+    void addTraveller();
     std::string soundWord() const;
 
     Weak<display::Container> layer_;
