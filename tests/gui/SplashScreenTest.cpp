@@ -115,9 +115,18 @@ TEST_F(SplashScreenTest, TheLoadingScreenTakesTouchesAndShowsItsAnimationOnlyAft
     advance(500);
     EXPECT_EQ(find<display::MovieClip>()->alpha(), 1);
     screenshot("loading");
+    const int frame = find<display::MovieClip>()->currentFrame();
     messages->sendKernel(KernelNotifications::RELEASE_LOADER, "test");
     frames();
     EXPECT_EQ(find<LoadingScreen>(), nullptr);
+
+    // The next loading screen goes on with the animation where this one stopped.
+    messages->sendKernel(KernelNotifications::REQUEST_LOADER, "again");
+    frames();
+    ASSERT_NE(find<display::MovieClip>(), nullptr);
+    EXPECT_EQ(find<display::MovieClip>()->currentFrame(), frame);
+    messages->sendKernel(KernelNotifications::RELEASE_LOADER, "again");
+    advance(200);
 }
 
 }  // namespace
