@@ -1,5 +1,6 @@
 #include "devserver/rules/Call.h"
 #include "gui/components/home/HomeScreen.h"
+#include "gui/components/leaderboard/LeaderboardPopup.h"
 #include "gui/components/map/MapScreen.h"
 #include "kernel/vo/world/ContinentVO.h"
 #include "support/display.h"
@@ -22,6 +23,14 @@ TEST_F(Journey, MapFromHomeToAStage) {
     ASSERT_TRUE(home);
     game.waitUntil([home] { return home->map().tapsEnabled(); }, "the map to take taps");
     game.screenshot("map-home");
+
+    game.tap("home-leaderboard");
+    game.waitFor<gui::LeaderboardPopup>();
+    game.waitUntil([this] { return !game.loaderShown(); }, "the leaderboard to arrive");
+    advance(MapScreenDelays::SETTLE_MS);
+    game.screenshot("map-leaderboard");
+    game.pressBack();
+    game.waitUntil([this] { return !game.find<gui::LeaderboardPopup>(); }, "the leaderboard to close");
 
     game.tap("MAP_STAGE_PROVIDER_1_1_1");
 }
