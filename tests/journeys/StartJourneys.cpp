@@ -1,3 +1,4 @@
+#include "domain/proto/common.pb.h"
 #include "gui/components/download/FileDownloadComponent.h"
 #include "gui/components/splash/SplashScreen.h"
 #include "kernel/messages/KernelNotifications.h"
@@ -121,6 +122,15 @@ TEST_F(Journey, StartRemembersThatTheGameServicesFailed) {
     game.restart();
     game.waitFor<gui::SplashScreen>();
     EXPECT_THAT(traces, Contains(HasSubstr("GameServices gameServicesDisabled: true")));
+}
+
+TEST_F(Journey, StartWithASessionThatTheServerRefusesLogsThePlayerOut) {
+    server.injectFault(devserver::Fault::error(domain::INVALID_SESSION), "UserService/bootstrap");
+    game.startAs(afterTutorial);
+    game.waitUntil([this] { return game.find("Oh no!"); }, "the notice of the automatic logout");
+    advance(1000);
+    game.screenshot("start-invalid-session");
+    EXPECT_EQ(game.shell()->screenLayer().activeScreenID(), "");
 }
 
 TEST_F(Journey, StartSignsInWithTheWholeIdentifierAndLogsOnlyTheServer) {
