@@ -85,9 +85,12 @@ void ControlDecorator::unlockWidth() {
 
 void ControlDecorator::draw() {
     if (target_) {
+        const bool resized = isInvalid(Invalid::Size);
         updateTargetDimensions();
         target_->validate();
         setMeasuredSize({target_->actualWidth(), target_->actualHeight()});
+        // The first arrangement waits for a size, and every new size needs one.
+        if (resized) arrange();
     } else {
         setMeasuredSize({});
     }
