@@ -1,5 +1,6 @@
 #include "gui/components/map/LocationIconComponent.h"
 
+#include "assets/Asset.h"
 #include "assets/AtlasImage.h"
 #include "gui/components/map/LocationIconProvider.h"
 #include "gui/components/map/StageProgressBar.h"
@@ -8,6 +9,7 @@
 #include "kernel/vo/user/UserVO.h"
 #include "kernel/vo/world/SpotVO.h"
 #include "kernel/vo/world/StageVO.h"
+#include "platform/display/MovieClip.h"
 
 namespace gui {
 namespace {
@@ -44,6 +46,7 @@ LocationIconComponent::LocationIconComponent(kernel::LocationVO* location)
 
 void LocationIconComponent::dispose() {
     if (location_) location_->radio.remove(bind(this, &LocationIconComponent::update));
+    if (clockIcon_) display::FrameScheduler::instance().remove(*clockIcon_);
     if (countdown_) countdown_->dispose();
     countdown_ = nullptr;
     LayoutGroup::dispose();
@@ -93,6 +96,11 @@ void LocationIconComponent::initialize() {
         cooldownClock_->setScale(T);
         cooldownClock_->setVisible(false);
         addChild(*cooldownClock_);
+        clockIcon_ = make<display::MovieClip>(assets::Asset::getTextures("hud/movies/clock_00"), 30);
+        clockIcon_->setPosition(-5 * T, 58 * T);
+        clockIcon_->setScale(T);
+        clockIcon_->setVisible(false);
+        addChild(*clockIcon_);
     }
     if (stage) {
         numberLabel_ = make<Label>("small_bold", text::split(stage->id(), "_").back());
@@ -153,6 +161,12 @@ void LocationIconComponent::update() {
     countdown_ = nullptr;
     const bool waits = combat->wait() > 0 && combat->waitTimer();
     cooldownClock_->setVisible(waits);
+    clockIcon_->setVisible(waits);
+    if (waits) {
+        display::FrameScheduler::instance().add(*clockIcon_);
+    } else {
+        display::FrameScheduler::instance().remove(*clockIcon_);
+    }
     if (waits) {
         countdown_ = make<kernel::CountdownClockVO>(1, *combat->waitTimer());
         countdown_->onChange.add(bind(this, [this] {

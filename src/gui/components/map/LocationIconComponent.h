@@ -5,6 +5,9 @@
 namespace assets {
 class AtlasImage;
 }
+namespace display {
+class MovieClip;
+}
 namespace kernel {
 class CountdownClockVO;
 }
@@ -39,6 +42,7 @@ private:
     Ref<AtlasImageLoader> levelBkg_;
     Ref<Label> numberLabel_, levelLabel_, cooldownClock_;
     Ref<kernel::CountdownClockVO> countdown_;
+    Ref<display::MovieClip> clockIcon_;
     double lastProgress_ = -1;
 };
 
