@@ -4,6 +4,7 @@
 #include "gui/controller/startup/StartupCommands.h"
 #include "gui/view/home/homeCommands.h"
 #include "gui/view/leaderboard/LeaderboardPopupMediator.h"
+#include "gui/view/story/storyCommands.h"
 
 namespace gui {
 
@@ -13,6 +14,7 @@ void mapCommandTable(const mvc::Actor& module) {
     mapSystemPopupCommands(module);
     mapHomeCommands(module);
     mapLeaderboardCommands(module);
+    mapStoryCommands(module);
 }
 
 }  // namespace gui
