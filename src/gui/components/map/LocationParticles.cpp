@@ -42,7 +42,7 @@ std::optional<kernel::CurrencyE> LocationParticles::currency() const {
     return *found;
 }
 
-Ref<display::ParticleEmitter> LocationParticles::makeEmitter(const std::string& suffix) const {
+Ref<display::ParticleEmitter> LocationParticles::makeEmitter(const std::string& suffix) {
     const auto currency = this->currency();
     if (!currency) return nullptr;
     const auto description = assets::Asset::manager().xml(
@@ -52,7 +52,7 @@ Ref<display::ParticleEmitter> LocationParticles::makeEmitter(const std::string& 
     const auto emitter = make<display::ParticleEmitter>(description, texture);
     emitter->setScale(SCALE);
     emitter->setPosition(*currency == kernel::CurrencyE::PREMIUM ? PREMIUM_X : OTHER_X, EMITTER_Y);
-    const_cast<LocationParticles*>(this)->addChild(*emitter);
+    addChild(*emitter);
     display::FrameScheduler::instance().add(*emitter);
     return emitter;
 }

@@ -35,7 +35,7 @@ public:
 private:
     /// The currency's configuration name, or nothing for a spot without a known resource.
     std::optional<kernel::CurrencyE> currency() const;
-    Ref<display::ParticleEmitter> makeEmitter(const std::string& suffix) const;
+    Ref<display::ParticleEmitter> makeEmitter(const std::string& suffix);
     static void disposeEmitter(Ref<display::ParticleEmitter>& emitter);
 
     Ref<kernel::LocationVO> location_;

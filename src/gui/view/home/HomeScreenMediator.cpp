@@ -33,7 +33,6 @@ void HomeScreenMediator::onRegister() {
     MediatorWithUser::onRegister();
 
     auto& screen = view();
-    screen.onAvatar.add(bind(this, [] {}));
     screen.onBalance.add(bind(this, &HomeScreenMediator::onBalance));
     screen.onMenu.add(bind(this, &HomeScreenMediator::onMenu));
     screen.onSwitchContinent.add(bind(this, &HomeScreenMediator::onSwitchContinent));
@@ -59,7 +58,6 @@ void HomeScreenMediator::onRemove() {
     bonus_ = nullptr;
     soundHideTimeout_.cancel();
     auto& screen = view();
-    screen.onAvatar.removeAll();
     screen.onBalance.remove(bind(this, &HomeScreenMediator::onBalance));
     screen.onMenu.remove(bind(this, &HomeScreenMediator::onMenu));
     screen.onSwitchContinent.remove(bind(this, &HomeScreenMediator::onSwitchContinent));
