@@ -7,6 +7,7 @@
 #include "gui/components/common/ResourceButton.h"
 #include "gui/components/common/RewardCounter.h"
 #include "gui/components/core/Screen.h"
+#include "gui/components/rewards/AnimationSourceGroup.h"
 #include "gui/components/rewards/RewardAnimation.h"
 #include "gui/components/rewards/RewardAnimator.h"
 #include "kernel/time/TimerVO.h"
@@ -370,6 +371,39 @@ TEST_F(RewardKindsTest, ASpendSinksItsCountAndLightsNoRings) {
     ASSERT_TRUE(playing());
     EXPECT_TRUE(findText("-40"));
     EXPECT_EQ(playing()->numChildren(), 1 + RewardAnimation::MAX_IMAGES) << "the label and seven pictures";
+}
+
+}  // namespace
+}  // namespace gui
+
+namespace gui {
+namespace {
+
+class SourcesTest : public support::GuiFixture {};
+
+TEST_F(SourcesTest, ASourceGroupPausesItsOwnerWhileRewardsFlyOutOfIt) {
+    auto animator = make<RewardAnimator>(layers->interactionLayer());
+    auto group = make<AnimationSourceGroup>();
+    group->setBackgroundSkin(make<display::Quad>(30, 30));
+    layers->interactionLayer().place(*group, {.top = 200, .left = 40});
+    auto target = make<display::Quad>(30, 30);
+    target->setPosition(300, 10);
+    layers->interactionLayer().addChild(*target);
+    std::vector<bool> updates;
+    group->onUpdateEnabled.add(unowned([&](bool enabled) { updates.push_back(enabled); }));
+    animator->registerSource(*group);
+    animator->registerSource(*group);
+    animator->registerTarget(*target, AnimatedRewardE::CHEST);
+    group->validate();
+
+    animator->animate(AnimatedRewardE::CHEST, 1, make<kernel::TextureAtlasPresentation>("icon_gold", "hud/icons"));
+    EXPECT_EQ(updates, std::vector<bool>{false}) << "registered twice, it counts once";
+    advance(3000);
+    EXPECT_EQ(updates, (std::vector<bool>{false, true}));
+
+    animator->unregisterSource(*group);
+    animator->animate(AnimatedRewardE::CHEST, 1, nullptr);
+    EXPECT_EQ(updates.size(), 2U);
 }
 
 }  // namespace
