@@ -51,7 +51,7 @@ protected:
                         KernelNotifications::SET_CURRENT_CONTINENT, KernelNotifications::STORY_MAP_STAGE_UNLOCKED);
         messages->watchInside(*home, GUINotifications::SHOW_DAILY_BONUS_POPUP, GUINotifications::SWITCH_CONTINENT,
                               GUINotifications::SHOW_DOWNLOAD_POPUP, GUINotifications::SHOW_LEADERBOARD_POPUP,
-                              GUINotifications::SCREEN_REACTIVATED);
+                              GUINotifications::SCREEN_REACTIVATED, GUINotifications::CHECK_NOTIFICATION_HANDLING);
         person->setLevel(3);
         world->map.set("1_1", entry("1_1", 1, false));
         world->map.set("1_2", entry("1_2", 11, false));
@@ -180,9 +180,11 @@ TEST_F(HomeScreenTest, AGroupingScreenClearedByANotificationBringsTheHomeScreenB
     auto& screen = start();
     home->send(GUINotifications::GROUPING_SCREEN_SHOWN);
     EXPECT_FALSE(screen.visible());
+    const int checks = messages->count(GUINotifications::CHECK_NOTIFICATION_HANDLING);
     // The stack is cleared for a notification: the grouping screen goes without "HIDE_GROUPING_SCREEN".
     home->send(GUINotifications::GROUPING_SCREEN_HIDDEN);
     EXPECT_TRUE(screen.visible());
+    EXPECT_EQ(messages->count(GUINotifications::CHECK_NOTIFICATION_HANDLING), checks + 1);  // The map's return runs.
 }
 
 TEST_F(HomeScreenTest, TheMapAnnouncesUnlockedStagesOnlyOnceStoriesAreReleased) {
