@@ -2,6 +2,7 @@
 
 #include "gui/controller/core/coreCommands.h"
 #include "gui/controller/startup/StartupCommands.h"
+#include "gui/view/collection/MonsterCollectionScreenMediator.h"
 #include "gui/view/home/homeCommands.h"
 #include "gui/view/leaderboard/LeaderboardPopupMediator.h"
 #include "gui/view/story/storyCommands.h"
@@ -15,6 +16,7 @@ void mapCommandTable(const mvc::Actor& module) {
     mapHomeCommands(module);
     mapLeaderboardCommands(module);
     mapStoryCommands(module);
+    mapCollectionCommands(module);
 }
 
 }  // namespace gui
