@@ -2,6 +2,7 @@
 
 #include "assets/Asset.h"
 #include "gui/components/common/ProgressBarComponent.h"
+#include "gui/components/splash/SplashParts.h"
 #include "kernel/analysis/AnalysisHook.h"
 #include "kernel/analysis/Dudiz.h"
 #include "kernel/analysis/hooks.h"
@@ -40,11 +41,6 @@ constexpr auto LOADING_MUSIC = "sounds/ambient_app_loading.mp3";
 constexpr auto VERSION_FILE = "latest/appVersion.txt";
 constexpr auto CLIENT_CONSTRUCTED = "client_constructed";
 constexpr double REMOVAL_DELAY_MS = 1000;
-
-constexpr double LOGO_SCALE = 0.75;
-constexpr double BAR_HEIGHT = 16;
-constexpr double BAR_MARGIN = 5;
-constexpr double LABEL_BOTTOM = 8;
 
 /// "Title<br>line<br>line" as a title and its message.
 std::pair<std::string, std::string> splitDialogText(const std::string& text) {
@@ -113,16 +109,11 @@ void GameServicesInit::initialize() {
     kernel::Logger::addLoader(className());
     analytics(5, "game init ui");
 
-    bkg_ = add<gui::AtlasImageLoader>({.right = 0, .bottom = 0, .left = 0}, "splash/background");
-    bkg_->setScaleMode(gui::ScaleMode::Cover);
-    const auto logoArea =
-        add<gui::LayoutGroup>({.top = 0, .left = 0, .percentWidth = 100, .percentHeight = 50}, gui::AnchorLayout{});
-    logoArea->add<gui::AtlasImageLoader>(gui::centered(), "splash/logo_quorbits_claim")->setScale(LOGO_SCALE);
-    bar_ =
-        add<gui::ProgressBarComponent>({.right = BAR_MARGIN, .bottom = BAR_MARGIN, .left = BAR_MARGIN}, false, false);
-    bar_->setHeight(BAR_HEIGHT);
-    bar_->setStyle("splash");
-    bar_->setLabelEnabled(false);
+    const gui::SplashParts parts = gui::SplashParts::addTo(*this);
+    bar_ = parts.bar;
+    label_ = parts.label;
+    // The label shows once the theme can draw it.
+    label_->setVisible(false);
     bar_->setMax(SplashBar::TOTAL_AMOUNT);
 
     if (labelState_) addLabel();
@@ -134,13 +125,14 @@ void GameServicesInit::addLabel() {
         labelState_ = true;
         return;
     }
-    if (!label_) createLabel();
+    if (!labelShown_) createLabel();
     updateLabel();
 }
 
 void GameServicesInit::createLabel() {
     addToBar(SplashBar::INIT_INITIAL_AMOUNT);
-    label_ = add<gui::Label>({.bottom = LABEL_BOTTOM, .centerX = 0}, "small_bold");
+    labelShown_ = true;
+    label_->setVisible(true);
 }
 
 void GameServicesInit::setup() {
@@ -150,7 +142,7 @@ void GameServicesInit::setup() {
         return;
     }
     addToBar(SplashBar::INIT_SETUP_AMOUNT);
-    if (!label_) createLabel();
+    if (!labelShown_) createLabel();
     updateLabel();
 
     initANEs();
@@ -188,7 +180,7 @@ void GameServicesInit::roundBar() {
 }
 
 void GameServicesInit::updateLabel() {
-    if (!label_) return;
+    if (!labelShown_) return;
     const double percent = numbers::round(current_ / SplashBar::TOTAL_AMOUNT * 100);
     label_->setText(localesAdded_ ? kernel::localized("generic", "percent", {percent})
                                   : numbers::toText(percent) + "%");

@@ -104,10 +104,10 @@ private:
     bool labelState_ = false;
     bool setupState_ = false;
     bool localesAdded_ = false;
+    bool labelShown_ = false;
     kernel::LoginStateVO login_;
 
     double current_ = 0;
-    Ref<gui::AtlasImageLoader> bkg_;
     Ref<gui::ProgressBarComponent> bar_;
     Ref<gui::Label> label_;
     Ref<native::Alert> alert_;

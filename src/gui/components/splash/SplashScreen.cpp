@@ -1,6 +1,7 @@
 #include "gui/components/splash/SplashScreen.h"
 
 #include "gui/components/common/ProgressBarComponent.h"
+#include "gui/components/splash/SplashParts.h"
 #include "gui/utils/GuiSounds.h"
 #include "kernel/log/DebugUtils.h"
 #include "platform/tween/Animation.h"
@@ -8,13 +9,6 @@
 
 namespace gui {
 namespace {
-
-constexpr auto BACKGROUND = "splash/background";
-constexpr auto LOGO = "splash/logo_quorbits_claim";
-constexpr double LOGO_SCALE = 0.75;
-constexpr double STRIP_HEIGHT = 16;
-constexpr double STRIP_MARGIN = 5;
-constexpr double LABEL_BOTTOM = 3;
 
 constexpr auto SOUND_CREATION = "splash_screen_creation";
 constexpr auto SOUND_DESTRUCTION = "splash_screen_destruction";
@@ -30,20 +24,12 @@ SplashScreen::SplashScreen() {
 
 void SplashScreen::initialize() {
     LayoutGroupLocaled::initialize();
-    background_ = add<AtlasImageLoader>({.right = 0, .bottom = 0, .left = 0}, BACKGROUND);
-    background_->setScaleMode(ScaleMode::Cover);
-
-    logoArea_ = add<LayoutGroup>({.top = 0, .left = 0, .percentWidth = 100, .percentHeight = 50}, AnchorLayout{});
-    const auto logo = logoArea_->add<AtlasImageLoader>(centered(), LOGO);
-    logo->setScale(LOGO_SCALE);
-
-    strip_ = add<LayoutGroup>({.right = STRIP_MARGIN, .bottom = STRIP_MARGIN, .left = STRIP_MARGIN}, AnchorLayout{});
-    strip_->setHeight(STRIP_HEIGHT);
-    // The bar shows no text of its own, so it needs no maximum in its text.
-    bar_ = strip_->add<ProgressBarComponent>(fill(), false, false);
-    bar_->setStyle("splash");
-    bar_->setLabelEnabled(false);
-    label_ = strip_->add<Label>({.bottom = LABEL_BOTTOM, .centerX = 0}, "small_bold");
+    const SplashParts parts = SplashParts::addTo(*this);
+    background_ = parts.background;
+    logoArea_ = parts.logoArea;
+    strip_ = parts.strip;
+    bar_ = parts.bar;
+    label_ = parts.label;
 
     if (reduce_) hideReducedContent();
     refreshBar();
