@@ -85,12 +85,18 @@ FLAGS = {
     "it": ["v", "#009246", "#ffffff", "#ce2b37"], "es": ["#aa151b", "#f1bf00", "#f1bf00", "#aa151b"],
     "pl": ["#ffffff", "#dc143c"], "tr": ["#e30a17"], "pt": ["v", "#006600", "#ff0000", "#ff0000"],
     "gr": ["#0d5eaf", "#ffffff", "#0d5eaf", "#ffffff", "#0d5eaf"], "lt": ["#fdb913", "#006a44", "#c1272d"],
-    "us": ["#b22234", "#ffffff", "#b22234", "#ffffff", "#b22234"], "gb": ["#012169"],
+    "us": ["#b22234", "#ffffff", "#b22234", "#ffffff", "#b22234"], "gb": ["cross", "#012169", "#ffffff", "#c8102e"],
     "other": ["#8893a8"],
 }
 
 
 def flag(stripes):
+    if stripes[0] == "cross":
+        field, edge, middle = stripes[1:]
+        body = (rect(0, 0, 14, 10, 0, field) + rect(5, 0, 4, 10, 0, edge) + rect(0, 3, 14, 4, 0, edge)
+                + rect(6, 0, 2, 10, 0, middle) + rect(0, 4, 14, 2, 0, middle))
+        return f'<clipPath id="f"><rect x="0.5" y="0.5" width="13" height="9" rx="1.5"/></clipPath>' \
+               f'<g clip-path="url(#f)">{body}</g>' + rect(0.5, 0.5, 13, 9, 1.5, extra=stroke(width=0.6))
     vertical = stripes[0] == "v"
     colours = stripes[1:] if vertical else stripes
     share = (14 if vertical else 10) / len(colours)

@@ -112,7 +112,11 @@ def environment(out):
     out.sprite("map/environment/new_stick", 4, 16, rect(1, 0, 2, 16, 1, shaded("brown"), stroke(width=0.5)))
     out.sprite("map/environment/new_sign", 16, 10, rect(0.5, 0.5, 15, 9, 2.5, shaded("red"), stroke(width=0.7)),
                insets=4)
-    out.sprite("map/environment/glow_circle", 3, 3, circle(1.5, 1.5, 1.5, shaded("cyan", "-halo")))
+    # Drawn at the map's scale around the plate, which it overhangs by 1.5 on each side.
+    ring_w, ring_h = PLATE[0] * 0.35 + 3, DISC[1] * 0.7 + 12
+    out.sprite("map/environment/glow_circle", ring_w, ring_h,
+               circle(ring_w / 2, ring_h / 2, ring_h / 2 - 2, extra=stroke("cyan", 2.4) + ' filter="url(#glow)"')
+               + circle(ring_w / 2, ring_h / 2, ring_h / 2 - 2, shaded("cyan", "-halo"), 'opacity="0.35"'))
 
 
 def locators(out):

@@ -112,7 +112,9 @@ TEST_F(MapScreenTest, ReturningAfterALevelUpWalksTheMarkerAndPlaysTheUnlockOnce)
     EXPECT_FALSE(map->tapsEnabled());
     EXPECT_GT(sequence, 500 + 1500);
 
-    advance(sequence);
+    advance(sequence - 800);  // The padlock opens, the glow rings spread and the plate lights up.
+    stage.screenshot("map-unlocking");
+    advance(800);
     auto* provider = providerOf(continent.stage(4));
     EXPECT_TRUE(provider->showedUnlock());
     EXPECT_EQ(provider->lockState(), 0);
