@@ -167,3 +167,36 @@ TEST_F(PulseTest, PulsesOutsidePopupsRestWhileOneIsOpen) {
 
 }  // namespace
 }  // namespace gui
+
+namespace gui {
+namespace {
+
+/// A half-size square that presses.
+class SmallProvider final : public AnimatableLayerListProvider {
+public:
+    static constexpr int LAYERS = 1;
+    Ref<DisplayObject> createContent(int) override {
+        part = make<display::Quad>(40, 40);
+        part->setScale(0.5);
+        addPush(*part);
+        return part;
+    }
+    Ref<display::Quad> part;
+};
+
+class PressTest : public support::GuiFixture {};
+
+TEST_F(PressTest, APressedPartTakesTheSameScaleWhateverItsOwn) {
+    auto list = layers->interactionLayer().add<LayerList>(controls::LayoutData{.top = 50, .left = 50},
+                                                          &LayerList::provide<SmallProvider>, SmallProvider::LAYERS);
+    list->setData({make<Object>()});
+    list->validate();
+    auto& provider = dynamic_cast<SmallProvider&>(list->providerAt(0));
+    support::press(list->localToGlobal({10, 10}));
+    EXPECT_DOUBLE_EQ(provider.part->scale(), AnimatableLayerListProvider::PRESSED_SCALE);
+    support::lift(list->localToGlobal({10, 10}));
+    EXPECT_DOUBLE_EQ(provider.part->scale(), 0.5);
+}
+
+}  // namespace
+}  // namespace gui

@@ -58,7 +58,7 @@ void AnimatableLayerListProvider::followTouch(TouchEvent& event) {
         if (!began || began->phase != TouchPhase::Began) return;
         touchId_ = began->id;
         press();
-        GuiSounds::playUI("btn_" + pushSound + "_down");
+        GuiSounds::playUI("btn_" + pressSound() + "_down");
         return;
     }
     const Touch* touch = event.touchById(touchId_);
@@ -67,7 +67,7 @@ void AnimatableLayerListProvider::followTouch(TouchEvent& event) {
     }
     const bool lifted = touch && touch->phase == TouchPhase::Ended && !touch->cancelled;
     release();
-    if (lifted) GuiSounds::playUI("btn_" + pushSound + "_up");
+    if (lifted) GuiSounds::playUI("btn_" + pressSound() + "_up");
 }
 
 namespace {
@@ -98,6 +98,12 @@ void AnimatableLayerListProvider::removePrimary(DisplayObject& part, bool push) 
     part.setPosition(found->restingPosition.x, found->restingPosition.y);
     primaries_.erase(found);
     if (push) removePush(part);
+}
+
+std::string AnimatableLayerListProvider::pressSound() const {
+    const bool primary =
+        std::ranges::any_of(pushed_, [this](const Pushed& pushed) { return pushed.part && isPulsing(*pushed.part); });
+    return primary ? "pri" : pushSound;
 }
 
 bool AnimatableLayerListProvider::isPulsing(const DisplayObject& part) const {
@@ -143,14 +149,23 @@ void AnimatableLayerListProvider::wave(bool sinus, double delay) {
 }
 
 void AnimatableLayerListProvider::press() {
+    // A pulsing part is pressed from its rest, not from wherever the pulse has taken it.
+    for (const auto& primary : primaries_) {
+        if (auto* part = primary.part.get()) {
+            tween::killTweensOf(*part);
+            part->setScale(primary.restingScale);
+            part->setPosition(primary.restingPosition.x, primary.restingPosition.y);
+        }
+    }
     for (auto& pushed : pushed_) {
         if (!pushed.part) continue;
         auto& part = *pushed.part;
         pushed.restingPosition = part.position();
         pushed.restingScale = part.scale();
         const Rect box = part.localBounds();
-        const double shrink = pushed.restingScale * (1 - PRESSED_SCALE);
-        part.setScale(pushed.restingScale * PRESSED_SCALE);
+        // The pressed scale is absolute, whatever the part's own scale.
+        const double shrink = pushed.restingScale - PRESSED_SCALE;
+        part.setScale(PRESSED_SCALE);
         part.setPosition(part.x() + (box.x + box.width / 2) * shrink, part.y() + (box.y + box.height / 2) * shrink);
     }
 }
@@ -162,6 +177,7 @@ void AnimatableLayerListProvider::release() {
         pushed.part->setScale(pushed.restingScale);
         pushed.part->setPosition(pushed.restingPosition.x, pushed.restingPosition.y);
     }
+    if (!primaries_.empty()) pulse();
 }
 
 }  // namespace gui

@@ -51,6 +51,8 @@ private:
     };
 
     void pulse();
+    /// A primary part makes the whole item sound as the suggested action.
+    std::string pressSound() const;
     struct Pushed {
         Weak<DisplayObject> part;
         Point restingPosition;
