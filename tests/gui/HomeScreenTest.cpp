@@ -11,6 +11,7 @@
 #include "kernel/messages/TriggerValue.h"
 #include "kernel/vo/chest/DailyBonusVO.h"
 #include "kernel/vo/common/HomeNotificator.h"
+#include "kernel/vo/quest/StoryVO.h"
 #include "kernel/vo/user/PersonVO.h"
 #include "kernel/vo/user/UserVO.h"
 #include "kernel/vo/world/ContinentMapVO.h"
@@ -48,7 +49,8 @@ protected:
         addTexts("callouts",
                  "continentLockedBy_level=From level {0}\ncontinentLockedBy_level_location_known={1} first");
         messages->watch(KernelNotifications::REQUEST_DAILY_BONUS, KernelNotifications::REQUEST_CHAMBER,
-                        KernelNotifications::SET_CURRENT_CONTINENT, KernelNotifications::STORY_MAP_STAGE_UNLOCKED);
+                        KernelNotifications::SET_CURRENT_CONTINENT, KernelNotifications::STORY_MAP_STAGE_UNLOCKED,
+                        KernelNotifications::STORY_MAP_STAGE_ACCOMPLISHED);
         messages->watchInside(*home, GUINotifications::SHOW_DAILY_BONUS_POPUP, GUINotifications::SWITCH_CONTINENT,
                               GUINotifications::SHOW_DOWNLOAD_POPUP, GUINotifications::SHOW_LEADERBOARD_POPUP,
                               GUINotifications::SCREEN_REACTIVATED, GUINotifications::CHECK_NOTIFICATION_HANDLING);
@@ -200,6 +202,24 @@ TEST_F(HomeScreenTest, TheMapAnnouncesUnlockedStagesOnlyOnceStoriesAreReleased) 
     EXPECT_EQ(messages->count(KernelNotifications::SET_CURRENT_CONTINENT), 0);
     messages->sendKernel(KernelNotifications::MAP_FOCUS_ON_SPOT, std::string("1_2_4"));
     EXPECT_EQ(messages->last(KernelNotifications::SET_CURRENT_CONTINENT), "1_2");
+}
+
+TEST_F(HomeScreenTest, AFightWonElsewhereIsAnnouncedAtEachReturnUntilItsStoryShows) {
+    start();
+    const auto shown = [this] {
+        home->send(GUINotifications::SCREEN_SHOWN, std::string("home"));
+        return messages->count(KernelNotifications::STORY_MAP_STAGE_ACCOMPLISHED);
+    };
+    home->send(GUINotifications::SCREEN_HIDDEN, std::string("home"));
+    messages->sendKernel(KernelNotifications::CACHE_STORY_LOCATION_ACCOMPLISHED,
+                         kernel::NoteVO::kernel(KernelNotifications::STORY_MAP_STAGE_ACCOMPLISHED, {"1_1_2"}));
+    EXPECT_EQ(messages->count(KernelNotifications::STORY_MAP_STAGE_ACCOMPLISHED), 0);
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(shown(), 2);
+
+    const auto story = make<kernel::StoryVO>("Victory", "MAP_STAGE_ACCOMPLISHED", 0, "1_1_2");
+    messages->sendKernel(KernelNotifications::SHOW_STORY, story.get());
+    EXPECT_EQ(shown(), 2);
 }
 
 /// A tablet's view, 4:3: the menu still fits between the edges.
