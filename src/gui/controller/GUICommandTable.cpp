@@ -6,6 +6,7 @@
 #include "gui/view/home/homeCommands.h"
 #include "gui/view/leaderboard/LeaderboardPopupMediator.h"
 #include "gui/view/story/storyCommands.h"
+#include "gui/view/tutorial/tutorialCommands.h"
 
 namespace gui {
 
@@ -17,6 +18,7 @@ void mapCommandTable(const mvc::Actor& module) {
     mapLeaderboardCommands(module);
     mapStoryCommands(module);
     mapCollectionCommands(module);
+    mapTutorialCommands(module);
 }
 
 }  // namespace gui

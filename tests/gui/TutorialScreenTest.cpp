@@ -1,0 +1,217 @@
+#include "gui/GUINotifications.h"
+#include "gui/components/decorators/PrimaryDecorator.h"
+#include "gui/components/tutorial/TellBubbleComponent.h"
+#include "gui/components/tutorial/TutorialButton.h"
+#include "gui/components/tutorial/TutorialComponents.h"
+#include "gui/components/tutorial/TutorialScreen.h"
+#include "gui/model/ValueProxy.h"
+#include "gui/view/core/LayerMediators.h"
+#include "gui/view/tutorial/tutorialCommands.h"
+#include "kernel/messages/KernelNotifications.h"
+#include "kernel/messages/worldMessages.h"
+#include "kernel/vo/quest/SetStepVO.h"
+#include "kernel/vo/quest/TutorialStateVO.h"
+#include "kernel/vo/quest/TutorialVO.h"
+#include "support/display.h"
+#include "support/gui/GuiFixture.h"
+
+namespace gui {
+namespace {
+
+using kernel::KernelNotifications;
+using kernel::SetStepVO;
+
+class TutorialModule final : public mvc::Module {
+public:
+    explicit TutorialModule(DisplayLayers& layers) : Module("MODULE_TUTORIAL"), layers_(layers) {}
+
+private:
+    void onInit() override {
+        joinScope(mvc::KERNEL_SCOPE);
+        mapProxy<ValueProxy>();
+        mediate<TutorialScreenMediator>(layers_->tutorialLayer());
+        mapTutorialCommands(*this);
+    }
+
+    Ref<DisplayLayers> layers_;
+};
+
+struct Slide {
+    std::string highlight;
+    std::string forceTouch;
+    std::string showOnlyConfig;
+    bool markAsDone = false;
+    std::string onNext;
+    std::string onNextParam;
+};
+
+class TutorialScreenTest : public support::GuiFixture {
+protected:
+    TutorialScreenTest() : GuiFixture(480, 270) {
+        addTexts("tutorials_Test",
+                 "title_1=First\ndescription_1=Tap the glowing button.\n"
+                 "title_2=Second\ndescription_2=Well done!\ndescription_3=And on.");
+        messages->watch(KernelNotifications::SET_TUTORIAL_STEP, KernelNotifications::TUTORIAL_HIDDEN,
+                        KernelNotifications::RELEASE_LOADER, KernelNotifications::REQUEST_TUTORIAL_STATES,
+                        KernelNotifications::FILL_UP_TEAM);
+    }
+
+    Ref<kernel::TutorialVO> tutorial(const std::vector<Slide>& slides) {
+        auto made = make<kernel::TutorialVO>("Test");
+        kernel::TutorialVO::Slides built;
+        int id = 0;
+        for (const auto& [highlight, forceTouch, condition, markAsDone, onNext, onNextParam] : slides) {
+            auto slide = make<kernel::TutorialSlideVO>("Test", ++id);
+            slide->highlight = highlight;
+            slide->forceTouch = forceTouch;
+            slide->showOnlyConfig = condition;
+            slide->markAsDone = markAsDone;
+            slide->onNext = onNext;
+            slide->onNextParam = onNextParam;
+            built.push_back(slide);
+        }
+        made->setup(built);
+        return made;
+    }
+
+    /// A button that tutorials know as "TEST_BUTTON", at the given place of the screen layer.
+    Ref<TutorialButton> button(const LayoutData& place) {
+        auto made = make<TutorialButton>("TEST_BUTTON", "", "Fight");
+        made->setWidth(80);
+        made->setHeight(30);
+        made->on(TRIGGERED).add(core::unowned([this](Control&) { ++triggered; }));
+        if (!holder_) {
+            holder_ = make<LayoutGroup>(AnchorLayout{});
+            layers->interactionLayer().place(*holder_, fill());
+        }
+        holder_->place(*made, place);
+        layers->validate();
+        TutorialComponents::instance().addComponent(*made);
+        return made;
+    }
+
+    TutorialScreen* show(kernel::TutorialVO& running) {
+        messages->sendKernel(KernelNotifications::SHOW_TUTORIAL, &running);
+        frames(2);
+        return find<TutorialScreen>();
+    }
+
+    std::vector<int> steps() const {
+        std::vector<int> found;
+        for (const auto& step : messages->payloads(KernelNotifications::SET_TUTORIAL_STEP)) found.push_back(step.step);
+        return found;
+    }
+
+    bool tutorialActive() const { return module_->proxy<ValueProxy>().tutorialActive; }
+
+    Ref<TutorialModule> module_ = make<TutorialModule>(*layers);
+    int triggered = 0;
+
+private:
+    Ref<LayoutGroup> holder_;
+};
+
+TEST_F(TutorialScreenTest, SlidesWithoutControlsTalkAtTheBottomAndATapAnywhereGoesOn) {
+    const auto running = tutorial({{}, {}, {}});
+    auto* screen = show(*running);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(tutorialActive());
+    EXPECT_EQ(messages->last(KernelNotifications::RELEASE_LOADER), "tutorial");
+    EXPECT_EQ(steps(), std::vector<int>{1});
+    const Rect bubble = screen->bubble().boundsIn(nullptr);
+    EXPECT_DOUBLE_EQ(bubble.x, 20);
+    EXPECT_DOUBLE_EQ(bubble.y + bubble.height, 260);
+    EXPECT_TRUE(screen->bubble().visible());
+    EXPECT_TRUE(screen->bubble().showTouchHint());
+    screenshot("tutorial-plain");
+
+    support::tap({30, 30});
+    frames();
+    EXPECT_EQ(screen->bubble().description(), "Well done!");
+    support::tap({450, 30});
+    support::tap({450, 30});
+    frames();
+    EXPECT_EQ(steps(), (std::vector<int>{1, 2, 3, SetStepVO::FINISHED}));
+    EXPECT_EQ(messages->count(KernelNotifications::TUTORIAL_HIDDEN), 1);
+    EXPECT_FALSE(tutorialActive());
+    EXPECT_EQ(find<TutorialScreen>(), nullptr);
+}
+
+TEST_F(TutorialScreenTest, AControlToTouchGlowsPulsesWithTheHandAndOnlyATapOnItGoesOn) {
+    const auto target = button({.top = 180, .left = 200});
+    target->setIsEnabled(false);
+    const auto running = tutorial({{"TEST_BUTTON", "TEST_BUTTON"}, {}});
+    auto* screen = show(*running);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->clone(), nullptr) << "a disabled control gets no clone";
+    EXPECT_FALSE(screen->bubble().visible());
+
+    target->setIsEnabled(true);
+    frames();
+    ASSERT_NE(screen->clone(), nullptr);
+    EXPECT_NE(dynamic_cast<PrimaryDecorator*>(screen->clone()->parent()), nullptr);
+    EXPECT_EQ(screen->hand().parent(), screen->clone()->parent()->parent());
+    EXPECT_FALSE(target->visible()) << "the clone stands in for it";
+    EXPECT_TRUE(screen->bubble().visible());
+    EXPECT_FALSE(screen->bubble().showTouchHint());
+    const Rect bubble = screen->bubble().boundsIn(nullptr);
+    EXPECT_LT(bubble.y + bubble.height, 180) << "more room above than below";
+    EXPECT_EQ(screen->bubble().arrowDirection(), "down");
+    advance(200);
+    screenshot("tutorial-force-touch");
+
+    // A touch that begins outside and ends on the control does nothing.
+    support::press({30, 30});
+    support::lift(support::centerOf(*screen->clone()));
+    frames();
+    EXPECT_EQ(triggered, 0);
+    EXPECT_EQ(steps(), std::vector<int>{1});
+
+    support::tap({240, 195});
+    frames();
+    EXPECT_EQ(triggered, 1);
+    EXPECT_EQ(steps(), (std::vector<int>{1, 2}));
+    EXPECT_TRUE(target->visible());
+    EXPECT_EQ(screen->clone(), nullptr);
+}
+
+TEST_F(TutorialScreenTest, AControlNearTheTopGetsTheBubbleBelowIt) {
+    button({.top = 5, .left = 10});
+    const auto running = tutorial({{"TEST_BUTTON"}});
+    auto* screen = show(*running);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->clone(), nullptr);
+    EXPECT_EQ(dynamic_cast<PrimaryDecorator*>(screen->clone()->parent()), nullptr) << "only looked at";
+    EXPECT_EQ(screen->bubble().arrowDirection(), "up");
+    EXPECT_DOUBLE_EQ(screen->bubble().boundsIn(nullptr).y, 40);
+    EXPECT_TRUE(screen->bubble().showTouchHint()) << "a tap anywhere goes on";
+}
+
+TEST_F(TutorialScreenTest, AMarkedSlideEndsTheTutorialEarlyAndAFailedCheckSkipsItsSlide) {
+    const auto running =
+        tutorial({{.markAsDone = true},
+                  {.showOnlyConfig = "combat:running|onGoing:true", .onNext = "FILL_UP_TEAM", .onNextParam = "offense"},
+                  {}});
+    auto* screen = show(*running);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(steps(), std::vector<int>{SetStepVO::FINISHED});
+
+    support::tap({30, 30});
+    EXPECT_EQ(messages->count(KernelNotifications::REQUEST_TUTORIAL_STATES), 1);
+    const auto none = make<kernel::TutorialStatesVO>(std::vector<Ref<kernel::TutorialStateVO>>{});
+    messages->sendKernel(KernelNotifications::RESPONSE_TUTORIAL_STATES, none.get());
+    EXPECT_EQ(messages->payloads(KernelNotifications::FILL_UP_TEAM), std::vector<std::string>{"offense"});
+    frames();
+    EXPECT_EQ(screen->bubble().description(), "And on.");
+
+    // A change of a kind that the slide does not check asks for nothing.
+    messages->sendKernel(KernelNotifications::CHECK_TUTORIAL_STATES_CHANGED, kernel::TutorialStateTypeE::COMBAT);
+    EXPECT_EQ(messages->count(KernelNotifications::REQUEST_TUTORIAL_STATES), 1);
+
+    support::tap({30, 30});
+    EXPECT_EQ(steps(), std::vector<int>{SetStepVO::FINISHED}) << "no step after the tutorial is done";
+    EXPECT_EQ(messages->count(KernelNotifications::TUTORIAL_HIDDEN), 1);
+}
+
+}  // namespace
+}  // namespace gui
