@@ -31,6 +31,7 @@ TEST_F(Journey, MonsterCollectionOpensFromHomeAndShowsAFrameForAMonster) {
     advance(600);
     game.screenshot("monster-collection-frame");
     EXPECT_EQ(screen->frame().shownActions().front(), gui::MonsterCollectionFrame::HEAL);
+    EXPECT_NE(game.find("MONSTER_COLLECTION_FRAME_HEAL_BUTTON"), nullptr) << "tutorials point at the heal button";
 
     game.pressBack();
     ASSERT_TRUE(game.waitForScreen("home"));

@@ -4,6 +4,7 @@
 #include "gui/components/common/ResourceButton.h"
 #include "gui/components/decorators/PrimaryDecorator.h"
 #include "gui/components/monster/CollectionEntry.h"
+#include "gui/components/tutorial/TutorialResourceButton.h"
 #include "kernel/utils/BalanceUtils.h"
 #include "kernel/vo/common/BalanceVO.h"
 #include "kernel/vo/common/Restrictions.h"
@@ -78,9 +79,10 @@ std::vector<std::string> MonsterCollectionFrame::actionsFor(const CollectionEntr
 }
 
 Ref<ResourceButton> MonsterCollectionFrame::button(Ref<ResourceButton>& held, const std::string& id,
-                                                   const std::string& style, const std::string& label) {
+                                                   const std::string& highlightId, const std::string& style,
+                                                   const std::string& label) {
     if (!held) {
-        held = make<ResourceButton>();
+        held = make<TutorialResourceButton>(highlightId);
         held->setHeight(BUTTON_HEIGHT);
         held->on(TRIGGERED).add(bind(this, [this, id] { onAction.execute(id); }));
     }
@@ -109,16 +111,17 @@ std::vector<Ref<Control>> MonsterCollectionFrame::generateBottomButtons() {
     std::vector<Ref<Control>> buttons;
     for (const auto& action : shown_) {
         if (action == HEAL) {
-            button(heal_, HEAL, "small_primary_green", "buttonLabelHeal");
+            button(heal_, HEAL, "MONSTER_COLLECTION_FRAME_HEAL_BUTTON", "small_primary_green", "buttonLabelHeal");
             refreshHeal();
             buttons.push_back(decorated(*heal_, false));
         } else if (action == UPGRADE) {
-            button(upgrade_, UPGRADE, "small_primary_blue", "buttonLabelUpgrade");
+            button(upgrade_, UPGRADE, "MONSTER_COLLECTION_FRAME_UPGRADE_BUTTON", "small_primary_blue",
+                   "buttonLabelUpgrade");
             refreshUpgrade();
             upgradePrimary_ = upgradeIsPrimary();
             buttons.push_back(decorated(*upgrade_, upgradePrimary_));
         } else {
-            button(buy_, BUY, "small_primary_green", "buttonLabelBuy");
+            button(buy_, BUY, "MONSTER_COLLECTION_FRAME_BUY_BUTTON", "small_primary_green", "buttonLabelBuy");
             refreshBuy();
             buttons.push_back(decorated(*buy_, true));
         }

@@ -38,8 +38,8 @@ protected:
 
 private:
     static std::vector<std::string> actionsFor(const CollectionEntry& entry);
-    Ref<ResourceButton> button(Ref<ResourceButton>& held, const std::string& id, const std::string& style,
-                               const std::string& label);
+    Ref<ResourceButton> button(Ref<ResourceButton>& held, const std::string& id, const std::string& highlightId,
+                               const std::string& style, const std::string& label);
     Ref<Control> decorated(ResourceButton& button, bool primary);
     bool upgradeIsPrimary() const;
     void refreshHeal();
