@@ -1,4 +1,6 @@
+#include "gui/components/settings/LanguageProvider.h"
 #include "gui/components/settings/SliderComponent.h"
+#include "kernel/vo/user/LanguageVO.h"
 #include "platform/controls/Button.h"
 #include "support/display.h"
 #include "support/gui/GuiFixture.h"
@@ -73,6 +75,31 @@ TEST_F(SettingsControlsTest, AnOnOffButtonReportsOnlyTaps) {
     EXPECT_EQ(reports, 1);
     EXPECT_TRUE(button->on());
     EXPECT_TRUE(button->hasStyleName("primary_green"));
+}
+
+}  // namespace
+}  // namespace gui
+
+namespace gui {
+namespace {
+
+TEST_F(SettingsControlsTest, ALanguageItemShowsItsFlagAndName) {
+    addTexts("languages", "title_de_DE=Deutsch");
+    auto list = layers->interactionLayer().add<LayerList>(controls::centered(), &LayerList::provide<LanguageProvider>,
+                                                          LanguageProvider::LAYERS);
+    auto german = make<kernel::LanguageVO>();
+    german->setAvailable("de_DE");
+    list->setData({german});
+    list->validate();
+    std::vector<std::string> shown;
+    for (const auto& layer : list->children()) {
+        const auto* container = dynamic_cast<display::Container*>(layer.get());
+        if (!container || container->numChildren() == 0) continue;
+        const auto& item = dynamic_cast<const display::Container&>(container->childAt(0));
+        if (const auto* flag = dynamic_cast<AtlasImageLoader*>(&item.childAt(0))) shown.push_back(flag->textureName());
+        if (const auto* title = dynamic_cast<Label*>(&item.childAt(0))) shown.push_back(title->text());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"hud/flags/de", "Deutsch"}));
 }
 
 }  // namespace
