@@ -215,3 +215,41 @@ TEST_F(MonsterFrameTest, TheDetailsButtonFollowsTheMonster) {
 
 }  // namespace
 }  // namespace gui
+
+namespace gui {
+namespace {
+
+TEST_F(PopOutTest, TheOpenerIsRewrappedOnlyForAnotherKindAndClonesForTutorials) {
+    auto dropDown = make<DropDownLayerList>(&LayerList::provide<RowProvider>, RowProvider::LAYERS,
+                                            controls::VerticalLayout{}, false, "ITEM_GROUP");
+    dropDown->setSize(64, 20);
+    dropDown->setCount(4);
+    layers->interactionLayer().place(*dropDown, {.top = 150, .left = 100});
+    dropDown->validate();
+    auto* wrapper = dropDown->opener().parent();
+    EXPECT_TRUE(dynamic_cast<PushDecorator*>(wrapper)) << "the opener is wrapped when the drop-down is built";
+    dropDown->setDecorator("push");
+    EXPECT_EQ(dropDown->opener().parent(), wrapper);
+    dropDown->setDecorator("primary");
+    EXPECT_TRUE(dynamic_cast<PrimaryDecorator*>(dropDown->opener().parent()));
+
+    auto& tutorial = dynamic_cast<TutorialButton&>(dropDown->button());
+    const auto clone = tutorial.createTutorialClone();
+    auto* copy = dynamic_cast<DropDownButton*>(clone.get());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->count(), 4);
+    EXPECT_FALSE(copy->down());
+    EXPECT_EQ(copy->button().styleNames(), dropDown->button().styleNames());
+
+    int opened = 0;
+    dropDown->opener().onTriggered.add(unowned([&] { ++opened; }));
+    tutorial.trigger();
+    EXPECT_EQ(opened, 0) << "outside a tutorial the button's own event is ignored";
+    tutorial.enterTutorial();
+    tutorial.tutorialInteraction();
+    EXPECT_EQ(opened, 1);
+    tutorial.leaveTutorial();
+}
+
+}  // namespace
+}  // namespace gui

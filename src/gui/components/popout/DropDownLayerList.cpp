@@ -203,6 +203,7 @@ void DropDownLayerList::initialize() {
         opener_->setWidth(forcedButtonWidth);
         place(*opener_, {.top = 0, .left = 0});
     }
+    built_ = true;
     wrapOpener();
 }
 
@@ -215,7 +216,7 @@ void DropDownLayerList::toggle() {
 }
 
 void DropDownLayerList::wrapOpener() {
-    if (!isInitialized()) return;
+    if (!built_) return;
     auto* current = dynamic_cast<PushDecorator*>(opener_->parent());
     const bool wantsPrimary = decorator_ == "primary";
     const bool wantsSecondary = decorator_ == "secondary";

@@ -114,6 +114,7 @@ private:
     bool autoClose_ = true;
     std::string disabledCallout_;
     bool animating_ = false;
+    bool built_ = false;
     Ref<AtlasImageLoader> background_;
     Ref<AtlasImageLoader> additionalBackground_;
     Ref<LayerList> list_;
