@@ -1,9 +1,11 @@
+#include "assets/Asset.h"
 #include "gui/components/common/ProgressBarComponent.h"
 #include "gui/components/core/LayerList.h"
 #include "gui/components/monster/MonsterParticles.h"
 #include "gui/components/monster/MonsterProvider.h"
 #include "gui/components/tutorial/TutorialLayoutGroup.h"
 #include "support/gui/GuiFixture.h"
+#include "support/gui/builtContent.h"
 #include "support/gui/monsters.h"
 
 namespace gui {
@@ -55,6 +57,31 @@ TEST_F(MonsterProviderTest, OnlyAnOwnMonsterReadyForTrainingShowsTheUpgradeHint)
         EXPECT_TRUE(parts.healthBar()->visible());
         list->removeFromParent(true);
     }
+}
+
+TEST_F(MonsterProviderTest, ATeamOfCardsInALayerList) {
+    support::installBuiltAtlases(*this, {"monstercards"});
+    assets::Asset::atlasInterest({}, {"assets/{X}/monstercards"});
+    advance(0);
+    const auto ready = support::sampleMonster();
+    ready->setTrainingProgress(1);
+    auto opponent = make<OpponentEntry>();
+    opponent->monster = support::sampleMonster("Puddlefin", OwnershipE::OTHER, kernel::ElementE::WATER);
+    opponent->locked = true;
+    list = make<LayerList>(&LayerList::provide<SlotProvider>, MonsterProvider::LAYERS, HorizontalLayout{.gap = 12});
+    list->setData(
+        {ready, support::sampleMonster("Sproutle", OwnershipE::USER, kernel::ElementE::EARTH), make<Object>()});
+    list->setPosition(20, 30);
+    stage->addChild(*list);
+    list->validate();
+    auto opponents = make<LayerList>(&LayerList::provide<OpponentMonsterProvider>, MonsterProvider::LAYERS);
+    opponents->setData({opponent});
+    opponents->setPosition(300, 30);
+    stage->addChild(*opponents);
+    opponents->validate();
+    advance(300);
+    screenshot("monster-providers");
+    EXPECT_EQ(list->numProviders(), 3);
 }
 
 TEST_F(MonsterProviderTest, AMonsterWithoutContentAndAnEmptyItemShowTheLockAndNoHealth) {

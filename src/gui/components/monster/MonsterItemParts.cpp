@@ -173,6 +173,7 @@ void MonsterItemParts::buildForeground(LayoutGroup& inner) {
     xp_ = box(inner, make<ProgressBarComponent>(false, false), STRIP_LEFT, H - STRIP_GAP - STRIP_BAR_HEIGHT,
               W - STRIP_LEFT - STRIP_GAP, STRIP_BAR_HEIGHT);
     xp_->setLabelEnabled(false);
+    xp_->setStyle(rules_.trainingProgressStyle());
     xp_->setMax(1);
     health_ = box(inner, make<ProgressBarComponent>(false, false), HEALTH_INSET, HEALTH_INSET, W - 2 * HEALTH_INSET,
                   HEALTH_HEIGHT);
