@@ -179,5 +179,27 @@ TEST_F(MonsterCollectionItemTest, TappingAMonsterWithoutContentExplainsAndOpensN
     screenshot("monster-collection-frame");
 }
 
+TEST_F(MonsterCollectionItemTest, ACardNearTheBottomScrollsTheGridUntilItsButtonsShow) {
+    auto screen = make<MonsterCollectionScreen>(false);
+    screen->setSize(stage->stageWidth(), stage->stageHeight());
+    stage->addChild(*screen);
+    screen->validate();
+    std::vector<Ref<CollectionEntry>> entries;
+    for (int index = 0; index < 12; ++index) {
+        auto own = entry("Cindercub", OwnershipE::USER);
+        own->monster->setTrainingProgress(1);
+        entries.push_back(own);
+    }
+    screen->setMonsters(entries);
+    frames(2);
+    auto& grid = screen->grid();
+    auto& low = *grid.renderers().at(4);
+    const double bottom = grid.globalToLocal(low.localToGlobal({0, low.height()})).y;
+    ASSERT_GT(bottom + 50, grid.height());
+    tapOn(low);
+    advance(2000);
+    EXPECT_NEAR(grid.verticalScrollPosition(), bottom + 50 - grid.height(), 0.5);
+}
+
 }  // namespace
 }  // namespace gui
