@@ -1,0 +1,91 @@
+#pragma once
+
+#include "gui/components/core/LayoutGroupLocaled.h"
+#include "gui/components/core/viewRoles.h"
+#include "kernel/enums/CombatEnums.h"
+
+namespace kernel {
+class TimerVO;
+}  // namespace kernel
+
+namespace gui {
+
+class ClockComponent;
+
+/// What the four mini-games share: a screen that takes every touch, a countdown at its top, the anchor over the
+/// player's monster, and the hand-over of a checked result. A game builds its content, plays it once started, and
+/// turns what the player achieved into a share from 0 to 1.
+class BaseMiniGameScreen : public LayoutGroupLocaled, public IWithUser {
+public:
+    void dispose() override;
+
+    /// The id by which the combat rules name the game.
+    virtual std::string gameId() const;
+
+    // Copied from the request before the screen is shown.
+    int time = 0;
+    kernel::DifficultyE difficulty;
+    Ref<kernel::CombatMonsterVO> combatMonster;
+    Ref<kernel::TurnActionResultVO> turnActionResult;
+    /// The tutorial popup came before this game.
+    bool tutorial = false;
+
+    /// In stage coordinates: the monster's x, and half the stage's height.
+    const std::optional<Point>& position() const { return position_; }
+    void setPosition(Point position);
+    kernel::UserVO* user() const override { return user_; }
+    void setUser(kernel::UserVO* user) override;
+
+    /// The whole seconds left on the countdown, 0 without one.
+    int timeLeft() const;
+    /// Shown by the clock once the countdown has ended.
+    void displayResult(const std::string& text);
+    /// Runs the countdown; each game then opens its play.
+    virtual void start();
+
+    const std::vector<std::string>& history() const { return history_; }
+
+    /// Both the screen and the game's content are ready.
+    Signal<> onInitialized;
+    /// The checked result, from 0 to 1.
+    Signal<double> onResult;
+    /// The game cannot be played at all; the fight goes on with the score of an unknown game.
+    Signal<> onUnplayable;
+
+protected:
+    BaseMiniGameScreen();
+    void constructed() override;
+    void initialize() final;
+
+    virtual void initializeGameContent();
+    virtual void updatePosition();
+    virtual void updateUser();
+    /// Each game turns its own measure into the result, then calls the base.
+    virtual void publishResult(double result);
+
+    /// The game's content is ready.
+    void setInitialized();
+    /// Adds a line to the history that goes with a warning about the result.
+    void debug(const std::string& message);
+    /// The clock's texts depend on the side; "e" for the evolution side, "p" for any other.
+    std::string sideLetter() const;
+
+private:
+    void timeOver();
+    void dropCountdown();
+    void initializedOnce();
+
+    Ref<ClockComponent> clock_;
+    Ref<kernel::TimerVO> countdown_;
+    Ref<kernel::UserVO> user_;
+    std::optional<Point> position_;
+    bool gameInitialized_ = false;
+    bool contentInitialized_ = false;
+    double constructedAt_ = 0;
+    std::vector<std::string> history_;
+};
+
+/// The title of a game in the "miniGames" bundle: side-specific first, or generic first.
+std::string miniGameTitle(const std::string& gameId, const std::string& side, bool sideFirst);
+
+}  // namespace gui

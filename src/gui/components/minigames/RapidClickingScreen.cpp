@@ -1,0 +1,126 @@
+#include "gui/components/minigames/RapidClickingScreen.h"
+
+#include "assets/Asset.h"
+#include "platform/display/Container.h"
+#include "platform/display/FrameScheduler.h"
+#include "platform/display/MovieClip.h"
+#include "platform/tween/Tween.h"
+
+namespace gui {
+namespace {
+
+constexpr int NEEDED_CLICKS[] = {15, 20, 25, 30, 35};
+constexpr double CLIP_FPS = 30;
+constexpr double GROW_SECONDS = 0.2;
+constexpr double FADE_SECONDS = 0.2;
+constexpr double BURST_SCALE = 1.1;
+constexpr double BURST_SECONDS = 0.1;
+/// The bubble sits a little below the monster's middle.
+constexpr double BELOW_ANCHOR = 20;
+
+Ref<display::MovieClip> clip(const std::string& prefix, bool looping) {
+    auto movie = make<display::MovieClip>(assets::Asset::getTextures("minigames/rapidclicking/" + prefix), CLIP_FPS);
+    movie->setLoop(looping);
+    movie->setX(AuraBubble::CLIP_OFFSET.x);
+    movie->setY(AuraBubble::CLIP_OFFSET.y);
+    display::FrameScheduler::instance().add(*movie);
+    return movie;
+}
+
+}  // namespace
+
+AuraBubble AuraBubble::build() {
+    AuraBubble aura;
+    aura.group = make<display::Container>();
+    aura.particles = clip("skill_based_aura_particle000", true);
+    aura.bubble = clip("skill_based_aura_0000", true);
+    aura.pop = clip("skill_based_aura_start_effect0000", false);
+    aura.pop->setVisible(false);
+    aura.pop->pause();
+    for (const auto& part : {aura.particles, aura.bubble, aura.pop}) aura.group->addChild(*part);
+    return aura;
+}
+
+void AuraBubble::dispose() {
+    if (group) tween::killTweensOf(*group);
+    for (const auto& part : {particles, bubble, pop}) {
+        if (!part) continue;
+        tween::killTweensOf(*part);
+        display::FrameScheduler::instance().remove(*part);
+    }
+    particles = bubble = pop = nullptr;
+}
+
+int RapidClickingScreen::neededClicks() const {
+    return NEEDED_CLICKS[difficulty.value() - 1];
+}
+
+void RapidClickingScreen::initializeGameContent() {
+    BaseMiniGameScreen::initializeGameContent();
+    bubble_ = AuraBubble::build();
+    bubble_.group->setScale(INIT_SCALE);
+    bubble_.group->setAlpha(0);
+    addChild(*bubble_.group);
+    setInitialized();
+}
+
+void RapidClickingScreen::updatePosition() {
+    BaseMiniGameScreen::updatePosition();
+    if (!bubble_.group || !position()) return;
+    bubble_.group->setX(position()->x);
+    bubble_.group->setY(position()->y + BELOW_ANCHOR);
+}
+
+void RapidClickingScreen::start() {
+    BaseMiniGameScreen::start();
+    tween::to(*bubble_.group, FADE_SECONDS, {tween::alpha(1)});
+    onTouch.add(bind(this, &RapidClickingScreen::touched));
+    listening_ = true;
+}
+
+void RapidClickingScreen::touched(TouchEvent& event) {
+    if (!listening_ || !event.touch(*this, TouchPhase::Began)) return;
+    display::Container& group = *bubble_.group;
+    // The growth of the tap before completes at once.
+    tween::killTweensOf(group);
+    group.setAlpha(1);
+    group.setScale(targetScale_);
+    ++clicks_;
+    const int needed = neededClicks();
+    targetScale_ = INIT_SCALE + (TARGET_SCALE - INIT_SCALE) * clicks_ / needed;
+    if (clicks_ < needed) {
+        tween::to(group, GROW_SECONDS, {tween::scale(targetScale_)});
+        return;
+    }
+    tween::to(group, GROW_SECONDS, {tween::scale(targetScale_)},
+              {.onComplete = bind(this, &RapidClickingScreen::burst)});
+    publishResult(1);
+}
+
+void RapidClickingScreen::burst() {
+    if (!bubble_.pop) return;
+    bubble_.bubble->setVisible(false);
+    bubble_.pop->setVisible(true);
+    bubble_.pop->play();
+    tween::to(*bubble_.pop, FADE_SECONDS, {tween::alpha(0)});
+    tween::to(*bubble_.group, BURST_SECONDS, {tween::scale(BURST_SCALE)}, {.onComplete = bind(this, [this] {
+                                                                               if (bubble_.particles)
+                                                                                   bubble_.particles->setVisible(false);
+                                                                           })});
+}
+
+void RapidClickingScreen::publishResult(double) {
+    onTouch.remove(bind(this, &RapidClickingScreen::touched));
+    listening_ = false;
+    debug("current " + std::to_string(clicks_));
+    debug("needed " + std::to_string(neededClicks()));
+    BaseMiniGameScreen::publishResult(static_cast<double>(clicks_) / neededClicks());
+}
+
+void RapidClickingScreen::dispose() {
+    onTouch.remove(bind(this, &RapidClickingScreen::touched));
+    bubble_.dispose();
+    BaseMiniGameScreen::dispose();
+}
+
+}  // namespace gui

@@ -1,0 +1,230 @@
+#include "gui/components/minigames/WhackAMoleScreen.h"
+
+#include "assets/AtlasImage.h"
+#include "kernel/vo/user/PersonVO.h"
+#include "kernel/vo/user/UserVO.h"
+#include "platform/tween/Tween.h"
+
+namespace gui {
+namespace {
+
+constexpr double LIFE_TIMES[] = {1.6, 1.45, 1.3, 1.15, 1};
+constexpr int POSITIVE_ITEMS[] = {4, 5, 6, 7, 8};
+constexpr int NEGATIVE_ITEMS[] = {2, 2, 3, 3, 4};
+constexpr double MARK_GROW_SECONDS = 0.2;
+constexpr double MARK_FADE_SECONDS = 0.2;
+constexpr double MARK_FADE_DELAY = 0.3;
+constexpr double TARGET_FADE_SECONDS = 0.1;
+
+Point centreOf(const DisplayObject& target) {
+    return {target.x() + WhackAMoleScreen::IMAGE_HALF_SIZE, target.y() + WhackAMoleScreen::IMAGE_HALF_SIZE};
+}
+
+}  // namespace
+
+int WhackAMoleScreen::goodSymbols() const {
+    return POSITIVE_ITEMS[difficulty.value() - 1];
+}
+
+double WhackAMoleScreen::lifeTime() const {
+    return LIFE_TIMES[difficulty.value() - 1];
+}
+
+double WhackAMoleScreen::interval() const {
+    return (time - lifeTime()) * 1000 / lists::count(sequence_);
+}
+
+bool WhackAMoleScreen::isGood(const DisplayObject& target) {
+    return target.name().starts_with("1_");
+}
+
+void WhackAMoleScreen::initializeGameContent() {
+    BaseMiniGameScreen::initializeGameContent();
+    const int index = difficulty.value() - 1;
+    for (int i = 0; i < POSITIVE_ITEMS[index]; ++i) sequence_.push_back(true);
+    // Always before an existing entry, so that the last symbol to come is a good one.
+    for (int i = 0; i < NEGATIVE_ITEMS[index]; ++i) {
+        const int at = numbers::toInt32(std::floor(runtime::random() * lists::count(sequence_)));
+        sequence_.insert(sequence_.begin() + at, false);
+    }
+    for (std::size_t i = 0; i < sequence_.size(); ++i) targets_.push_back(make<assets::AtlasImage>());
+    listened_.assign(sequence_.size(), false);
+    playArea_ = add<LayoutGroup>({.centerX = 0, .centerY = 0});
+    onResize.add(bind(this, &WhackAMoleScreen::sizeArea));
+    setInitialized();
+}
+
+void WhackAMoleScreen::draw() {
+    BaseMiniGameScreen::draw();
+    sizeArea();
+}
+
+// The area follows the screen's size; the grid is laid out once, in the size of that moment.
+void WhackAMoleScreen::sizeArea() {
+    if (!playArea_ || actualWidth() <= 0) return;
+    const Size size{actualWidth() * 2 / 3, actualHeight() * 2 / 3};
+    if (areaSized_ && size == areaSize_) return;
+    areaSized_ = true;
+    areaSize_ = size;
+    playArea_->setWidth(size.width);
+    playArea_->setHeight(size.height);
+    buildTargetsOnce();
+}
+
+void WhackAMoleScreen::updateUser() {
+    BaseMiniGameScreen::updateUser();
+    buildTargetsOnce();
+}
+
+// Built once only: a further user (the tutorial popup or a server reply sends one) must not add the cells again, nor
+// touch symbols that are already in play.
+void WhackAMoleScreen::buildTargetsOnce() {
+    if (targetsBuilt_ || !areaSized_ || !user()) return;
+    targetsBuilt_ = true;
+    const bool evolution = user()->person().side() == kernel::UserSideE::EVOLUTION;
+    const std::string own = evolution ? "e" : "p";
+    const std::string other = evolution ? "p" : "e";
+    for (std::size_t i = 0; i < sequence_.size(); ++i) {
+        assets::AtlasImage& target = *targets_[i];
+        target.setName((sequence_[i] ? "1_" : "0_") + std::to_string(i));
+        target.setTextureName("minigames/whackamole/" + (sequence_[i] ? own : other));
+        target.readjustSize();
+        target.setScale(IMAGE_SCALING);
+        target.setAlpha(0);
+        target.setTouchable(false);
+        playArea_->addChild(target);
+    }
+    const double width = areaSize_.width;
+    const double height = areaSize_.height;
+    const int columns = numbers::toInt32(std::floor(width / IMAGE_SIZE)) - 1;
+    const int rows = numbers::toInt32(std::floor(height / IMAGE_SIZE)) - 1;
+    if (columns <= 0 || rows <= 0) return;
+    const double columnStep = std::floor(width / columns);
+    const double rowStep = std::floor(height / rows);
+    const Point first{std::ceil((columnStep - IMAGE_SIZE) / 2), std::ceil((rowStep - IMAGE_SIZE) / 2)};
+    for (int column = 0; column < columns; ++column) {
+        for (int row = 0; row < rows; ++row)
+            freeCells_.push_back({first.x + column * columnStep, first.y + row * rowStep});
+    }
+}
+
+void WhackAMoleScreen::start() {
+    BaseMiniGameScreen::start();
+    const double every = interval();
+    transition_ = every / 2000;
+    debug("interval " + numbers::toText(every));
+    onTouch.add(bind(this, &WhackAMoleScreen::touched));
+    for (std::size_t i = 0; i < sequence_.size(); ++i) {
+        const int index = static_cast<int>(i);
+        appearances_.push_back(runtime::setTimeout(bind(this, [this, index] { show(index); }), index * every));
+    }
+}
+
+void WhackAMoleScreen::show(int index) {
+    if (!playArea_) return;
+    assets::AtlasImage& target = *targets_[index];
+    listened_[index] = true;
+    target.setTouchable(true);
+    Point corner;
+    if (freeCells_.empty()) {
+        const double x = areaSize_.width * runtime::random();
+        corner = {x, areaSize_.height * runtime::random()};
+    } else {
+        const int cell = numbers::toInt32(std::floor(runtime::random() * lists::count(freeCells_)));
+        corner = freeCells_[cell];
+        freeCells_.erase(freeCells_.begin() + cell);
+    }
+    tween::killTweensOf(target);
+    target.setX(corner.x + IMAGE_HALF_SIZE);
+    target.setY(corner.y + IMAGE_HALF_SIZE);
+    target.setScale(0);
+    target.setAlpha(1);
+    tween::to(target, transition_, {tween::x(corner.x), tween::y(corner.y), tween::scale(IMAGE_SCALING)},
+              {.ease = tween::easeOut(tween::Curve::Elastic)});
+    hideTimers_[target.name()] = runtime::setTimeout(bind(this, [this, index] { hide(index); }), lifeTime() * 1000);
+}
+
+void WhackAMoleScreen::hide(int index) {
+    assets::AtlasImage& target = *targets_[index];
+    hideTimers_.erase(target.name());
+    // A good symbol can still be hit while it shrinks; a bad one no longer.
+    if (!sequence_[index]) {
+        target.setTouchable(false);
+        listened_[index] = false;
+    }
+    const Point centre = centreOf(target);
+    tween::to(target, transition_, {tween::x(centre.x), tween::y(centre.y), tween::scale(0)},
+              {.ease = tween::easeIn(tween::Curve::Elastic), .onComplete = bind(this, [this, index] {
+                                                                 targets_[index]->setTouchable(false);
+                                                                 targets_[index]->setAlpha(0);
+                                                                 listened_[index] = false;
+                                                             })});
+}
+
+void WhackAMoleScreen::touched(TouchEvent& event) {
+    for (std::size_t i = 0; i < targets_.size(); ++i) {
+        if (!listened_[i] || !targets_[i]->touchable() || !event.touch(*targets_[i])) continue;
+        return hit(static_cast<int>(i));
+    }
+}
+
+void WhackAMoleScreen::hit(int index) {
+    const Ref<assets::AtlasImage> target = targets_[index];
+    debug("touch down on " + target->name());
+    target->setTouchable(false);
+    listened_[index] = false;
+    tween::killTweensOf(*target);
+    if (const auto timer = hideTimers_.find(target->name()); timer != hideTimers_.end()) {
+        timer->second.cancel();
+        hideTimers_.erase(timer);
+    }
+    const bool good = isGood(*target);
+    hits_ += good ? 1 : -1;
+    mark(*target, good);
+    tween::to(*target, TARGET_FADE_SECONDS, {tween::alpha(0)}, {.onComplete = bind(this, [this, target] {
+                                                                    if (playArea_)
+                                                                        playArea_->removeChild(*target, true);
+                                                                })});
+}
+
+void WhackAMoleScreen::mark(const assets::AtlasImage& target, bool good) {
+    auto sign = make<assets::AtlasImage>(std::string("minigames/whackamole/") + (good ? "tick" : "cross"));
+    sign->readjustSize();
+    sign->setTouchable(false);
+    const Point centre = centreOf(target);
+    sign->setX(centre.x);
+    sign->setY(centre.y);
+    sign->setScale(0);
+    playArea_->addChild(*sign);
+    // The mark grows out of the symbol's centre over its box, and fades away.
+    tween::to(*sign, MARK_GROW_SECONDS, {tween::x(target.x()), tween::y(target.y()), tween::scale(1)},
+              {.ease = tween::easeOut(tween::Curve::Back)});
+    tween::to(*sign, MARK_FADE_SECONDS, {tween::alpha(0)},
+              {.delay = MARK_FADE_DELAY, .onComplete = bind(this, [this, sign] {
+                                             if (playArea_) playArea_->removeChild(*sign, true);
+                                         })});
+}
+
+void WhackAMoleScreen::publishResult(double) {
+    onTouch.remove(bind(this, &WhackAMoleScreen::touched));
+    for (std::size_t i = 0; i < listened_.size(); ++i) listened_[i] = false;
+    debug("hits " + std::to_string(hits_));
+    debug("needed " + std::to_string(goodSymbols()));
+    BaseMiniGameScreen::publishResult(hits_ < 1 ? 0.0 : static_cast<double>(hits_) / goodSymbols());
+}
+
+void WhackAMoleScreen::dispose() {
+    onResize.remove(bind(this, &WhackAMoleScreen::sizeArea));
+    onTouch.remove(bind(this, &WhackAMoleScreen::touched));
+    for (const auto& target : targets_) tween::killTweensOf(*target);
+    for (auto& [name, timer] : hideTimers_) timer.cancel();
+    for (auto& timer : appearances_) timer.cancel();
+    hideTimers_.clear();
+    appearances_.clear();
+    sequence_.clear();
+    listened_.clear();
+    freeCells_.clear();
+    BaseMiniGameScreen::dispose();
+}
+
+}  // namespace gui

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+
+#include "gui/components/minigames/BaseMiniGameScreen.h"
+#include "platform/runtime/EventLoop.h"
+
+namespace assets {
+class AtlasImage;
+}  // namespace assets
+
+namespace gui {
+
+/// The whack-a-mole game: symbols of both sides pop up one after another at free places of a play area, each for a
+/// short life. Tapping one of the player's own side counts up, one of the other side counts down; the game always runs
+/// its full time, and scores the balance against the number of good symbols.
+class WhackAMoleScreen final : public BaseMiniGameScreen {
+public:
+    static constexpr double IMAGE_SCALING = 0.55;
+    static constexpr double IMAGE_SIZE = 29.59;
+    static constexpr double IMAGE_HALF_SIZE = 14.795;
+
+    std::string gameId() const override { return "whackamole"; }
+    void dispose() override;
+    void start() override;
+
+    /// One entry per symbol in the order of appearance: true for one of the player's side.
+    const std::vector<bool>& sequence() const { return sequence_; }
+    const std::vector<Ref<assets::AtlasImage>>& targets() const { return targets_; }
+    const std::vector<Point>& freeCells() const { return freeCells_; }
+    LayoutGroup* playArea() const { return playArea_; }
+    int hits() const { return hits_; }
+    int goodSymbols() const;
+    double lifeTime() const;
+    /// Milliseconds between two appearances, from the start.
+    double interval() const;
+
+protected:
+    void initializeGameContent() override;
+    void updateUser() override;
+    void draw() override;
+    void publishResult(double result) override;
+
+private:
+    /// At the first layout pass that knows the screen's size.
+    void sizeArea();
+    void buildTargetsOnce();
+    void show(int index);
+    void hide(int index);
+    void touched(TouchEvent& event);
+    void hit(int index);
+    void mark(const assets::AtlasImage& target, bool good);
+    static bool isGood(const DisplayObject& target);
+
+    std::vector<bool> sequence_;
+    std::vector<Ref<assets::AtlasImage>> targets_;
+    /// The symbols that listen to taps.
+    std::vector<bool> listened_;
+    std::vector<Point> freeCells_;
+    Ref<LayoutGroup> playArea_;
+    bool areaSized_ = false;
+    Size areaSize_;
+    bool targetsBuilt_ = false;
+    int hits_ = 0;
+    double transition_ = 0;
+    std::map<std::string, runtime::Timer> hideTimers_;
+    std::vector<runtime::Timer> appearances_;
+};
+
+}  // namespace gui
