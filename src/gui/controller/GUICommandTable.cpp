@@ -3,6 +3,7 @@
 #include "gui/controller/core/coreCommands.h"
 #include "gui/controller/startup/StartupCommands.h"
 #include "gui/view/collection/MonsterCollectionScreenMediator.h"
+#include "gui/view/grouping/groupingCommands.h"
 #include "gui/view/home/homeCommands.h"
 #include "gui/view/leaderboard/LeaderboardPopupMediator.h"
 #include "gui/view/story/storyCommands.h"
@@ -19,6 +20,7 @@ void mapCommandTable(const mvc::Actor& module) {
     mapStoryCommands(module);
     mapCollectionCommands(module);
     mapTutorialCommands(module);
+    mapGroupingCommands(module);
 }
 
 }  // namespace gui

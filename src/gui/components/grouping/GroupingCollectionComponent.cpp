@@ -1,0 +1,219 @@
+#include "gui/components/grouping/GroupingCollectionComponent.h"
+
+#include "gui/components/grouping/GroupingCollectionEntry.h"
+#include "gui/components/grouping/GroupingDragCard.h"
+#include "gui/components/grouping/GroupingMonsterCollectionItemRenderer.h"
+#include "gui/components/grouping/GroupingTeamComponent.h"
+#include "gui/components/lists/ItemRendererList.h"
+#include "gui/utils/scrolling.h"
+#include "kernel/vo/monster/MonsterVO.h"
+#include "platform/controls/scroll/Scroller.h"
+#include "platform/display/Quad.h"
+#include "platform/tween/Tween.h"
+
+namespace gui {
+namespace {
+
+constexpr double FILTER_WIDTH = 30;
+constexpr double FILTER_LEFT = 5;
+constexpr double LIST_TOP = 20;
+constexpr double HEADER_WIDTH = 140;
+constexpr double HEADER_HEIGHT = 18;
+constexpr std::array<kernel::ElementE::Member, 5> ELEMENTS{kernel::ElementE::NEUTRAL, kernel::ElementE::FIRE,
+                                                          kernel::ElementE::EARTH, kernel::ElementE::WATER,
+                                                          kernel::ElementE::AIR};
+
+}  // namespace
+
+GroupingCollectionComponent::GroupingCollectionComponent() : LayoutGroupLocaled(AnchorLayout{}) {
+    setX(-WIDE);
+    setVisible(false);
+    setTouchable(false);
+}
+
+void GroupingCollectionComponent::initialize() {
+    LayoutGroupLocaled::initialize();
+    backdropSkin_ = make<display::Quad>(1, 1, 0x000000);
+    backdropSkin_->setAlpha(0);
+    backdrop_ = add<LayoutGroup>(fill(), AnchorLayout{});
+    backdrop_->setBackgroundSkin(backdropSkin_);
+    backdrop_->setVisible(false);
+    backdrop_->onTouch.add(bind(this, &GroupingCollectionComponent::followBackdrop));
+
+    drawer_ = add<LayoutGroup>({.top = 0, .bottom = 0, .left = 0}, AnchorLayout{});
+    drawer_->setWidth(WIDE);
+    drawer_->setBackgroundSkin(make<AtlasImageLoader>("hud/bkg/filter_background", SCALED));
+    auto header = drawer_->add<LayoutGroup>({.top = 3, .left = 10}, AnchorLayout{});
+    header->setSize(HEADER_WIDTH, HEADER_HEIGHT);
+    header->setBackgroundSkin(make<AtlasImageLoader>("hud/frg/sub_header", SCALED));
+    header->add<Label>(centered(), "bold", localized("ui", "monsterCollectionTitle"));
+
+    listArea_ = drawer_->add<LayoutGroup>({.top = LIST_TOP, .bottom = 0, .left = 0}, AnchorLayout{});
+    listArea_->setWidth(WIDE);
+    listArea_->onTouch.add(bind(this, &GroupingCollectionComponent::followList));
+    list_ = make<ItemRendererList>();
+    list_->setItemRendererType<GroupingMonsterCollectionItemRenderer>();
+    list_->setLayout(TiledRowsLayout{.gap = 10,
+                                     .padding = {10, 10, 10, 50},
+                                     .horizontalAlign = HAlign::Center,
+                                     .tile = {GroupingMonsterCollectionItemRenderer::WIDTH,
+                                              GroupingMonsterCollectionItemRenderer::HEIGHT},
+                                     .requestedColumnCount = 2});
+    list_->setScrollPolicy(controls::ScrollPolicy::Off, controls::ScrollPolicy::On);
+    list_->setHasElasticEdges(true);
+    useGameScrolling(*list_);
+    list_->setScale(LIST_SCALE);
+    listArea_->place(*list_, fill());
+    list_->onTrigger.add(bind(this, &GroupingCollectionComponent::cardTapped));
+    list_->onMove.add(bind(this, &GroupingCollectionComponent::cardMoved));
+
+    filters_ = drawer_->add<LayoutGroup>({.top = LIST_TOP, .bottom = 0, .left = FILTER_LEFT},
+                                         VerticalLayout{.gap = 4, .padding = {4, 0, 4, 0}});
+    filters_->setWidth(FILTER_WIDTH);
+    for (int index = 0; index < FILTERS; ++index) {
+        auto button = make<Button>("filter");
+        button->setName("grouping-filter-" + std::to_string(index));
+        button->setSize(FILTER_WIDTH, FILTER_WIDTH);
+        const std::string icon =
+            index == 0 ? "hud/icons/icon_quorbits"
+                       : "hud/icons/icon_element_" + kernel::ElementE::enumToConfig(ELEMENTS[index - 1]);
+        auto image = make<AtlasImageLoader>(icon);
+        image->setSize(FILTER_WIDTH - 6, FILTER_WIDTH - 6);
+        button->setDefaultIcon(image);
+        button->on(TRIGGERED).add(bind(this, [this, index] { selectFilter(index); }));
+        filters_->place(*button, {});
+        filterButtons_.push_back(button);
+    }
+    selectFilter(selectedFilter_);
+    if (monsters_) refill();
+}
+
+void GroupingCollectionComponent::dispose() {
+    tween::killTweensOf(*this);
+    if (list_) {
+        list_->onTrigger.removeAll();
+        list_->onMove.removeAll();
+    }
+    onData.removeAll();
+    onSelect.removeAll();
+    onAnimate.removeAll();
+    monsters_.reset();
+    shown_.clear();
+    filterButtons_.clear();
+    LayoutGroupLocaled::dispose();
+}
+
+void GroupingCollectionComponent::setMonsters(std::vector<Ref<GroupingCollectionEntry>> monsters) {
+    monsters_ = std::move(monsters);
+    if (list_) refill();
+}
+
+void GroupingCollectionComponent::selectFilter(int index) {
+    if (index < 0 || index >= FILTERS) return;
+    const bool changed = index != selectedFilter_;
+    selectedFilter_ = index;
+    for (int each = 0; each < lists::count(filterButtons_); ++each) {
+        filterButtons_[each]->setAlpha(each == selectedFilter_ ? 1 : 0.5);
+    }
+    if (changed && monsters_ && list_) refill();
+}
+
+void GroupingCollectionComponent::refill() {
+    shown_.clear();
+    for (const auto& entry : *monsters_) {
+        if (selectedFilter_ == 0 || entry->monster->EL() == kernel::ElementE(ELEMENTS[selectedFilter_ - 1])) {
+            shown_.push_back(entry);
+        }
+    }
+    list_->setDataProvider(shown_);
+    onData.execute();
+}
+
+void GroupingCollectionComponent::refreshEntry(const GroupingCollectionEntry& entry) {
+    if (!list_) return;
+    list_->informRenderer<GroupingMonsterCollectionItemRenderer>([&entry](auto& renderer) {
+        if (renderer.data() == &entry) renderer.invalidate(Invalid::Data);
+    });
+}
+
+void GroupingCollectionComponent::show() {
+    setVisible(true);
+    opening_ = true;
+    tween::killTweensOf(*this);
+    tween::to(*this, DURATION, {tween::x(0)},
+              {.ease = tween::easeOut(tween::Curve::Back), .onComplete = bind(this, [this] { slideEnded(true); })});
+    onAnimate.execute(true);
+}
+
+void GroupingCollectionComponent::hide() {
+    tween::killTweensOf(*this);
+    opening_ = false;
+    setTouchable(false);
+    if (backdrop_) backdrop_->setVisible(false);
+    tween::to(*this, DURATION, {tween::x(-WIDE)},
+              {.ease = tween::easeIn(tween::Curve::Back), .onComplete = bind(this, [this] { slideEnded(false); })});
+    onAnimate.execute(false);
+}
+
+void GroupingCollectionComponent::slideEnded(bool opened) {
+    if (opened) {
+        setTouchable(true);
+        if (backdrop_) backdrop_->setVisible(true);
+    } else {
+        setVisible(false);
+    }
+}
+
+void GroupingCollectionComponent::cardTapped(Object* item) {
+    const auto* entry = dynamic_cast<GroupingCollectionEntry*>(item);
+    if (!entry || !entry->monster) return;
+    onSelect.execute(entry->monster);
+    hide();
+}
+
+void GroupingCollectionComponent::cardMoved(Object* item, const Touch& touch) {
+    const auto* entry = dynamic_cast<GroupingCollectionEntry*>(item);
+    if (!entry || !entry->monster || DragDropManager::isDragging()) return;
+    const Point now = list_->globalToLocal(touch.position);
+    const Point before = list_->globalToLocal(touch.previousPosition);
+    const double dx = now.x - before.x;
+    const double dy = now.y - before.y;
+    // Only a move to the right, more across than up or down, lifts the card; anything else scrolls.
+    if (!(dx > 0 && std::abs(dy) < dx)) return;
+    list_->stopScrolling();
+    const auto card = make<GroupingDragCard>(*entry->monster, GroupingDragCard::FROM_COLLECTION);
+    DragDropManager::startDrag(*this, touch, {GroupingTeamComponent::DRAG_FORMAT, card}, card.get(),
+                               GroupingDragCard::AVATAR_OFFSET);
+    hide();
+}
+
+void GroupingCollectionComponent::followBackdrop(TouchEvent& event) {
+    if (const auto* began = event.touch(*backdrop_, TouchPhase::Began)) {
+        backdropTouch_ = began->id;
+        return;
+    }
+    const auto* touch = backdropTouch_ < 0 ? nullptr : event.touchById(backdropTouch_);
+    if (!touch || touch->phase != TouchPhase::Ended) return;
+    backdropTouch_ = -1;
+    const Point at = backdrop_->globalToLocal(touch->position);
+    const bool onBackdrop = at.x >= drawer_->x() + WIDE && at.x <= backdrop_->width() && at.y >= 0 &&
+                            at.y <= backdrop_->height();
+    if (onBackdrop && opening_) hide();
+}
+
+void GroupingCollectionComponent::followList(TouchEvent& event) {
+    if (const auto* began = event.touch(*listArea_, TouchPhase::Began)) {
+        const Point at = listArea_->globalToLocal(began->position);
+        // The filter column lies over the list area; touches there choose filters and keep the drawer open.
+        if (at.x >= FILTER_LEFT && at.x <= FILTER_LEFT + FILTER_WIDTH) return;
+        listTouch_ = began->id;
+        return;
+    }
+    const auto* touch = listTouch_ < 0 ? nullptr : event.touchById(listTouch_);
+    if (!touch || touch->phase != TouchPhase::Ended) return;
+    listTouch_ = -1;
+    if (list_->isScrolling() || Scroller::isDraggedBy(*touch) || !opening_ || DragDropManager::isDragging()) return;
+    hide();
+}
+
+}  // namespace gui

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <map>
+
+#include "gui/components/core/LayoutGroupLocaled.h"
+
+namespace gui {
+
+class LayerList;
+class LayoutGroupCallout;
+class NetMap;
+class PushDecorator;
+struct OpponentEntry;
+
+/// The right half of the grouping screen: up to four opponent cards, the lines from them towards the team, their
+/// chances, the cards still hidden behind stars, and, when the fight starts with several possible teams, a roulette
+/// that lights one line after the other until the team that the fight has drawn is known.
+class GroupingOpponentsComponent final : public LayoutGroupLocaled {
+public:
+    static constexpr int MAX_ENTRIES = 4;
+    static constexpr double LIST_SCALE = 0.75;
+    static constexpr double ROULETTE_STEP = 0.3;
+    /// Card centres from the middle of the card area, in panel units, by layout key ("index~count").
+    static const std::map<std::string, Point>& positions();
+    /// How far an entry's line start and label move down, by layout key.
+    static const std::map<std::string, double>& offsets();
+    /// The height from the middle at which a line reaches the left edge when there is no junction, by layout key.
+    static const std::map<std::string, double>& targets();
+
+    explicit GroupingOpponentsComponent(kernel::CombatLocationVO& location);
+    void dispose() override;
+
+    kernel::CombatLocationVO& location() const { return *location_; }
+    const std::vector<Ref<OpponentEntry>>* monsters() const { return monsters_ ? &*monsters_ : nullptr; }
+    void setMonsters(std::vector<Ref<OpponentEntry>> monsters);
+    void update();
+    bool showMark() const { return showMark_; }
+    void setShowMark(bool show);
+    int availableTeams() const { return availableTeams_; }
+    void setAvailableTeams(int teams);
+    const std::optional<std::vector<std::string>>& combatTeamIDs() const { return combatTeamIDs_; }
+    void setCombatTeamIDs(std::vector<std::string> ids) { combatTeamIDs_ = std::move(ids); }
+    void checkUnlockAnimation();
+    void initCombat();
+
+    bool rouletteRunning() const { return rouletteRunning_; }
+    const std::vector<int>& rouletteLines() const { return rouletteLines_; }
+    bool questionMarkShown() const;
+    NetMap* net() const { return net_; }
+    LayerList* cards() const { return list_; }
+
+    Signal<> onData;
+    Signal<kernel::MonsterVO*> onMonster;
+    Signal<> onUnlockStart;
+    Signal<> onUnlockComplete;
+
+protected:
+    void initialize() override;
+    void draw() override;
+
+private:
+    void applyMarkRules();
+    void redrawLines();
+    void placeQuestionMark(double offsetX);
+    void toggleLine(int k, bool on);
+    void rouletteStep(int index);
+    void cardTapped(Object* vo, DisplayObject* part);
+    std::string starCalloutKey(const OpponentEntry& entry) const;
+    void unlockPeak();
+
+    Ref<kernel::CombatLocationVO> location_;
+    std::optional<std::vector<Ref<OpponentEntry>>> monsters_;
+    bool showMark_ = false;
+    int availableTeams_ = 0;
+    std::optional<std::vector<std::string>> combatTeamIDs_;
+    bool rouletteRunning_ = false;
+    bool linesDirty_ = false;
+    bool unlockPending_ = false;
+    std::vector<int> rouletteLines_;
+    Ref<AtlasImageLoader> background_;
+    Ref<AtlasImageLoader> vignette_;
+    Ref<NetMap> net_;
+    Ref<LayerList> list_;
+    Ref<LayoutGroupCallout> questionMark_;
+    Ref<PushDecorator> questionDecorator_;
+};
+
+}  // namespace gui
