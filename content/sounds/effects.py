@@ -83,7 +83,7 @@ def calls(pitch):
     return {
         "action_0": call(0, 5, 0.22), "action_1": mix((0.25, call(-2, 7, 0.3))), "charge_0": call(-5, 7, 0.6),
         "action_2": mix(call(-3, 4, 0.35), (0.6, thump(0.4), 1.5)), "jump_0": pluck(pitch, 0.15, pitch + 12),
-        "hurt_0": mix(thump(), rush(0.12, 0.4), (0.04, call(8, -2, 0.24), 0.7)), "idle_1": call(0, 2, 0.15),
+        "hurt_0": mix(thump(), rush(0.12, 0.4), (0.04, call(8, -2, 0.24), 0.7)), "idle_0": call(0, 2, 0.12), "idle_1": call(0, 2, 0.15),
         "stun_0": mix(call(4, 0, 0.3), (0.3, call(2, -2, 0.3))), "lose_0": mix(call(3, -9, 0.8), (0.85, thump())),
         "win_0": mix(call(0, 4, 0.15), (0.2, call(4, 7, 0.15)), (0.4, call(7, 12, 0.35))),
     }
@@ -92,7 +92,7 @@ def calls(pitch):
 def monsters():
     for sku, pitch in VOICE_PITCHES.items():
         for label, sound in calls(pitch).items():
-            yield f"animations-bone-{sku}-?-{label}", sound, SOFT if label == "idle_1" else MEDIUM
+            yield f"animations-bone-{sku}-?-{label}", sound, SOFT if label.startswith("idle") else MEDIUM
 
 
 def encoded(family):

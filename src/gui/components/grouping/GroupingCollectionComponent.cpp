@@ -1,10 +1,10 @@
 #include "gui/components/grouping/GroupingCollectionComponent.h"
 
 #include "gui/components/grouping/GroupingCollectionEntry.h"
-#include "gui/components/grouping/GroupingDragCard.h"
 #include "gui/components/grouping/GroupingMonsterCollectionItemRenderer.h"
 #include "gui/components/grouping/GroupingTeamComponent.h"
 #include "gui/components/lists/ItemRendererList.h"
+#include "gui/components/monster/MonsterCardComponent.h"
 #include "gui/utils/scrolling.h"
 #include "kernel/vo/monster/MonsterVO.h"
 #include "platform/controls/scroll/Scroller.h"
@@ -20,8 +20,8 @@ constexpr double LIST_TOP = 20;
 constexpr double HEADER_WIDTH = 140;
 constexpr double HEADER_HEIGHT = 18;
 constexpr std::array<kernel::ElementE::Member, 5> ELEMENTS{kernel::ElementE::NEUTRAL, kernel::ElementE::FIRE,
-                                                          kernel::ElementE::EARTH, kernel::ElementE::WATER,
-                                                          kernel::ElementE::AIR};
+                                                           kernel::ElementE::EARTH, kernel::ElementE::WATER,
+                                                           kernel::ElementE::AIR};
 
 }  // namespace
 
@@ -53,12 +53,12 @@ void GroupingCollectionComponent::initialize() {
     listArea_->onTouch.add(bind(this, &GroupingCollectionComponent::followList));
     list_ = make<ItemRendererList>();
     list_->setItemRendererType<GroupingMonsterCollectionItemRenderer>();
-    list_->setLayout(TiledRowsLayout{.gap = 10,
-                                     .padding = {10, 10, 10, 50},
-                                     .horizontalAlign = HAlign::Center,
-                                     .tile = {GroupingMonsterCollectionItemRenderer::WIDTH,
-                                              GroupingMonsterCollectionItemRenderer::HEIGHT},
-                                     .requestedColumnCount = 2});
+    list_->setLayout(TiledRowsLayout{
+        .gap = 10,
+        .padding = {10, 10, 10, 50},
+        .horizontalAlign = HAlign::Center,
+        .tile = {GroupingMonsterCollectionItemRenderer::WIDTH, GroupingMonsterCollectionItemRenderer::HEIGHT},
+        .requestedColumnCount = 2});
     list_->setScrollPolicy(controls::ScrollPolicy::Off, controls::ScrollPolicy::On);
     list_->setHasElasticEdges(true);
     useGameScrolling(*list_);
@@ -74,9 +74,9 @@ void GroupingCollectionComponent::initialize() {
         auto button = make<Button>("filter");
         button->setName("grouping-filter-" + std::to_string(index));
         button->setSize(FILTER_WIDTH, FILTER_WIDTH);
-        const std::string icon =
-            index == 0 ? "hud/icons/icon_quorbits"
-                       : "hud/icons/icon_element_" + kernel::ElementE::enumToConfig(ELEMENTS[index - 1]);
+        const std::string icon = index == 0
+                                     ? "hud/icons/icon_quorbits"
+                                     : "hud/icons/icon_element_" + kernel::ElementE::enumToConfig(ELEMENTS[index - 1]);
         auto image = make<AtlasImageLoader>(icon);
         image->setSize(FILTER_WIDTH - 6, FILTER_WIDTH - 6);
         button->setDefaultIcon(image);
@@ -181,9 +181,9 @@ void GroupingCollectionComponent::cardMoved(Object* item, const Touch& touch) {
     // Only a move to the right, more across than up or down, lifts the card; anything else scrolls.
     if (!(dx > 0 && std::abs(dy) < dx)) return;
     list_->stopScrolling();
-    const auto card = make<GroupingDragCard>(*entry->monster, GroupingDragCard::FROM_COLLECTION);
+    const auto card = GroupingTeamComponent::dragCard(*entry->monster, GroupingTeamComponent::FROM_COLLECTION);
     DragDropManager::startDrag(*this, touch, {GroupingTeamComponent::DRAG_FORMAT, card}, card.get(),
-                               GroupingDragCard::AVATAR_OFFSET);
+                               GroupingTeamComponent::DRAG_OFFSET);
     hide();
 }
 
@@ -196,8 +196,8 @@ void GroupingCollectionComponent::followBackdrop(TouchEvent& event) {
     if (!touch || touch->phase != TouchPhase::Ended) return;
     backdropTouch_ = -1;
     const Point at = backdrop_->globalToLocal(touch->position);
-    const bool onBackdrop = at.x >= drawer_->x() + WIDE && at.x <= backdrop_->width() && at.y >= 0 &&
-                            at.y <= backdrop_->height();
+    const bool onBackdrop =
+        at.x >= drawer_->x() + WIDE && at.x <= backdrop_->width() && at.y >= 0 && at.y <= backdrop_->height();
     if (onBackdrop && opening_) hide();
 }
 

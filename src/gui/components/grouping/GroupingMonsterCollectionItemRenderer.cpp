@@ -1,7 +1,7 @@
 #include "gui/components/grouping/GroupingMonsterCollectionItemRenderer.h"
 
 #include "gui/components/grouping/GroupingCollectionEntry.h"
-#include "gui/components/grouping/monsterParts.h"
+#include "gui/components/monster/MonsterCardComponent.h"
 #include "gui/components/tutorial/TutorialLayoutGroup.h"
 #include "kernel/vo/monster/MonsterVO.h"
 
@@ -37,19 +37,15 @@ void GroupingMonsterCollectionItemRenderer::commitData() {
     outline_ = nullptr;
     const auto* entry = dynamic_cast<GroupingCollectionEntry*>(data());
     if (!entry || !entry->monster) return;
-    for (int layer = 0; layer < monsterParts::LAYERS; ++layer) {
-        auto part = make<LayoutGroup>(AnchorLayout{});
-        part->setTouchable(false);
-        if (layer == monsterParts::LAYER_FOREGROUND) {
-            outline_ = part->add<AtlasImageLoader>(fill(-OUTLINE_OVERHANG), "hud/frg/selected_outline", SCALED);
-            outline_->setVisible(entry->team);
-        }
-        monsterParts::build(*part, layer, entry->monster);
-        place(*part, fill());
-    }
+    outline_ = add<AtlasImageLoader>(fill(-OUTLINE_OVERHANG), "hud/frg/selected_outline", SCALED);
+    outline_->setVisible(entry->team);
+    auto card = make<MonsterCardComponent>(entry->monster.get());
+    card->setTouchable(false);
+    place(*card, fill());
     // Tutorials find the card by its monster, once the monster's content is there.
-    auto hit = make<TutorialLayoutGroup>(nullptr, bind(this, [this](Object*) { onTutorialInteraction.execute(data()); }),
-                                         std::string(HIGHLIGHT_PREFIX) + "_" + entry->monster->sku(), data(), data());
+    auto hit =
+        make<TutorialLayoutGroup>(nullptr, bind(this, [this](Object*) { onTutorialInteraction.execute(data()); }),
+                                  std::string(HIGHLIGHT_PREFIX) + "_" + entry->monster->sku(), data(), data());
     place(*hit, fill());
 }
 

@@ -2,25 +2,17 @@
 
 #include "assets/Scale.h"
 #include "gui/components/core/LayoutGroupLocaled.h"
+#include "gui/components/grouping/GroupingOpponentEntry.h"
 #include "gui/components/grouping/GroupingOpponentsComponent.h"
-#include "gui/components/grouping/OpponentEntry.h"
-#include "gui/components/grouping/monsterParts.h"
-#include "gui/components/tutorial/TutorialLayoutGroup.h"
-#include "kernel/vo/monster/MonsterVO.h"
 
 namespace gui {
 namespace {
 
 constexpr double LIST_SCALE = 0.75;
 constexpr double LABEL_LINE = 17;
-constexpr int FOREGROUND = 2;
-constexpr int LABELS = 3;
-constexpr int HIT = 4;
-
-int nextRunningNumber() {
-    static int number = 0;
-    return ++number;
-}
+constexpr double TAG_WIDTH = 26;
+constexpr double TAG_HEIGHT = 14;
+constexpr double STAR_SIZE = 12;
 
 }  // namespace
 
@@ -36,26 +28,17 @@ const std::map<std::string, Point>& GroupingOpponentMonsterProvider::LAYOUTS() {
 }
 
 void GroupingOpponentMonsterProvider::setVo(Object* vo) {
-    if (listened_) listened_->radio.remove(bind(this, &GroupingOpponentMonsterProvider::monsterChanged));
-    entry_ = dynamic_cast<OpponentEntry*>(vo);
-    listened_ = entry_ ? entry_->monster : nullptr;
-    if (listened_) listened_->radio.add(bind(this, &GroupingOpponentMonsterProvider::monsterChanged));
-    AnimatableLayerListProvider::setVo(vo);
-}
-
-OpponentEntry* GroupingOpponentMonsterProvider::entry() const {
-    return entry_;
+    entry_ = dynamic_cast<GroupingOpponentEntry*>(vo);
+    OpponentMonsterProvider::setVo(vo);
 }
 
 void GroupingOpponentMonsterProvider::destructor() {
-    AnimatableLayerListProvider::destructor();
-    parts_ = {};
-    hitArea_ = nullptr;
+    OpponentMonsterProvider::destructor();
+    outers_ = {};
+    labelBack_ = nullptr;
     label_ = nullptr;
-}
-
-void GroupingOpponentMonsterProvider::update() {
-    refresh();
+    tag_ = star_ = nullptr;
+    stars_ = nullptr;
 }
 
 LayoutData GroupingOpponentMonsterProvider::anchor() const {
@@ -64,78 +47,88 @@ LayoutData GroupingOpponentMonsterProvider::anchor() const {
     return centered(centre.x, centre.y);
 }
 
-std::string GroupingOpponentMonsterProvider::highlightId() const {
-    if (entry_ && entry_->monster && !entry_->hidden) return std::string(HIGHLIGHT_PREFIX) + "_" + entry_->monster->sku();
-    return "MONSTER~PROVIDER~" + std::to_string(runningNumber_);
-}
-
 Ref<DisplayObject> GroupingOpponentMonsterProvider::createContent(int layerIndex) {
-    if (layerIndex < 0 || layerIndex >= LAYERS) return nullptr;
-    if (runningNumber_ == 0) runningNumber_ = nextRunningNumber();
-    Ref<LayoutGroup> part;
-    if (layerIndex == HIT) {
-        hitArea_ = make<TutorialLayoutGroup>(nullptr, bind(this, [this](Object* vo) { onTutorialInteraction.execute(vo); }),
-                                             highlightId(), vo(), vo());
-        part = hitArea_;
-        part->setLayout(AnchorLayout{});
-    } else {
-        part = make<LayoutGroup>(AnchorLayout{});
+    const auto content = OpponentMonsterProvider::createContent(layerIndex);
+    auto* outer = dynamic_cast<LayoutGroup*>(content.get());
+    if (!outer) return content;
+    outers_.at(layerIndex) = outer;
+    if (layerIndex == HUD_FRG_LAYER) {
+        labelBack_ = make<LayoutGroup>(NoLayout{});
+        labelBack_->setBackgroundSkin(make<AtlasImageLoader>("hud/frg/range_label_right", SCALED));
+        labelBack_->setTouchable(false);
+        outer->addChild(*labelBack_);
+        tag_ = make<AtlasImageLoader>("hud/frg/mf_label_gold", SCALED);
+        tag_->setSize(TAG_WIDTH, TAG_HEIGHT);
+        tag_->setPosition(MonsterItemParts::WIDTH - TAG_WIDTH + 4, MonsterItemParts::HEIGHT - TAG_HEIGHT);
+        outer->addChild(*tag_);
+        star_ = make<AtlasImageLoader>("hud/frg/icon_stage_star");
+        star_->setSize(STAR_SIZE, STAR_SIZE);
+        star_->setPosition(MonsterItemParts::WIDTH - TAG_WIDTH - STAR_SIZE + 6, MonsterItemParts::HEIGHT - TAG_HEIGHT);
+        outer->addChild(*star_);
+    } else if (layerIndex == LABEL_LAYER) {
+        label_ = make<Label>("small_bold");
+        label_->setPadding({0, 2, 0, 4});
+        label_->setTouchable(false);
+        outer->addChild(*label_);
+        stars_ = make<Label>("small_bold");
+        outer->addChild(*stars_);
     }
-    part->setSize(WIDTH, HEIGHT);
-    parts_[layerIndex] = part;
-    refresh();
-    return part;
+    refreshExtras();
+    return content;
 }
 
-void GroupingOpponentMonsterProvider::refresh() {
-    kernel::MonsterVO* monster = entry_ ? entry_->monster.get() : nullptr;
-    const bool hidden = entry_ && entry_->hidden;
-    const bool grey = entry_ && (entry_->locked || entry_->catchable);
-    label_ = nullptr;
-    for (int layer = 0; layer < LAYERS; ++layer) {
-        const auto& part = parts_[layer];
-        if (!part) continue;
-        part->removeChildren(true);
-        part->setLayoutData(anchor());
-        if (layer < monsterParts::LAYERS) monsterParts::build(*part, layer, monster, grey && !hidden, hidden);
+void GroupingOpponentMonsterProvider::update() {
+    OpponentMonsterProvider::update();
+    refreshExtras();
+}
+
+void GroupingOpponentMonsterProvider::refreshExtras() {
+    for (const auto& outer : outers_) {
+        if (outer) outer->setLayoutData(anchor());
     }
     if (!entry_) return;
-    const double labelOffset = [this] {
+    const double offset = [this] {
         const auto& offsets = GroupingOpponentsComponent::offsets();
         const auto found = offsets.find(entry_->layout);
         return found == offsets.end() ? 0.0 : found->second / LIST_SCALE;
     }();
-    const double lineY = -assets::Scale::ceilDimension(LABEL_LINE) + labelOffset;
-    const bool withLabel = entry_->info.has_value() && !hidden;
-    if (withLabel && parts_[LABELS]) {
-        // The label's right edge meets the card's left edge, where the card's line leaves it.
-        auto badge = parts_[LABELS]->add<LayoutGroup>({.left = 0, .centerY = lineY}, AnchorLayout{});
-        badge->setBackgroundSkin(make<AtlasImageLoader>("hud/frg/range_label_right", SCALED));
-        label_ = badge->add<Label>(fill(), "small_bold", *entry_->info);
-        label_->setPadding({0, 2, 0, 4});
-        badge->validate();
-        badge->setLayoutData({.left = -badge->width(), .centerY = lineY - 1});
+    const double lineY = MonsterItemParts::HEIGHT * 0.5 - assets::Scale::ceilDimension(LABEL_LINE) + offset;
+    const bool withLabel = entry_->info.has_value() && !entry_->hidden;
+    if (label_) {
+        label_->setText(entry_->info.value_or(""));
+        label_->setVisible(withLabel);
+        label_->validate();
+        // Its right edge meets the card's left edge, where the card's line leaves it.
+        label_->setPosition(-label_->width(), lineY - 1 - label_->height() * 0.5);
     }
-    if (hidden && !entry_->unlock && parts_[FOREGROUND] && parts_[LABELS]) {
-        auto tag = parts_[FOREGROUND]->add<AtlasImageLoader>({.right = -4, .bottom = -2}, "hud/frg/mf_label_gold", SCALED);
-        tag->setSize(26, 14);
-        parts_[FOREGROUND]->add<AtlasImageLoader>({.right = 14, .bottom = -3}, "hud/frg/icon_stage_star");
-        parts_[LABELS]->add<Label>({.right = 0, .bottom = -2}, "small_bold", std::to_string(entry_->stars));
+    if (labelBack_ && label_) {
+        labelBack_->setVisible(withLabel);
+        labelBack_->setSize(label_->width(), label_->height());
+        labelBack_->setPosition(-label_->width(), lineY - label_->height() * 0.5);
     }
-    if (hitArea_) {
-        hitArea_->setHighlightId(highlightId());
-        hitArea_->vo = vo();
-        hitArea_->interactionVO = vo();
-        hitArea_->setTouchableAsWhole();
+    const bool badge = entry_->hidden && !entry_->unlock;
+    for (DisplayObject* part : {static_cast<DisplayObject*>(tag_.get()), static_cast<DisplayObject*>(star_.get()),
+                                static_cast<DisplayObject*>(stars_.get())}) {
+        if (part) part->setVisible(badge);
+    }
+    if (stars_) {
+        stars_->setText(std::to_string(entry_->stars));
+        stars_->validate();
+        stars_->setPosition(MonsterItemParts::WIDTH - TAG_WIDTH * 0.5 + 4 - stars_->width() * 0.5,
+                            MonsterItemParts::HEIGHT - TAG_HEIGHT * 0.5 - stars_->height() * 0.5);
     }
 }
 
 bool GroupingOpponentMonsterProvider::labelShown() const {
-    return label_ != nullptr;
+    return label_ && label_->visible();
 }
 
 std::string GroupingOpponentMonsterProvider::labelText() const {
     return label_ ? label_->text() : std::string();
+}
+
+bool GroupingOpponentMonsterProvider::starBadgeShown() const {
+    return tag_ && tag_->visible();
 }
 
 }  // namespace gui

@@ -5,8 +5,8 @@
 #include "gui/components/core/LayerList.h"
 #include "gui/components/core/LayoutGroupCallout.h"
 #include "gui/components/decorators/PushDecorator.h"
+#include "gui/components/grouping/GroupingOpponentEntry.h"
 #include "gui/components/grouping/GroupingOpponentMonsterProvider.h"
-#include "gui/components/grouping/OpponentEntry.h"
 #include "gui/components/lines/NetMap.h"
 #include "kernel/vo/monster/MonsterVO.h"
 #include "kernel/vo/world/ContinentVO.h"
@@ -37,22 +37,21 @@ std::string lineOf(int k) {
 
 const std::map<std::string, Point>& GroupingOpponentsComponent::positions() {
     static const std::map<std::string, Point> table{
-        {"0~1", {0, 0}},     {"0~2", {0, -40}},   {"1~2", {0, 45}},   {"0~3", {-10, 0}},  {"1~3", {60, -40}},
-        {"2~3", {60, 45}},   {"0~4", {-15, -48}}, {"1~4", {-15, 42}}, {"2~4", {65, -48}}, {"3~4", {65, 42}},
+        {"0~1", {0, 0}},   {"0~2", {0, -40}},   {"1~2", {0, 45}},   {"0~3", {-10, 0}},  {"1~3", {60, -40}},
+        {"2~3", {60, 45}}, {"0~4", {-15, -48}}, {"1~4", {-15, 42}}, {"2~4", {65, -48}}, {"3~4", {65, 42}},
     };
     return table;
 }
 
 const std::map<std::string, double>& GroupingOpponentsComponent::offsets() {
-    static const std::map<std::string, double> table{{"0~1", 0}, {"0~2", 0},  {"1~2", 0}, {"0~3", 0}, {"1~3", -5},
-                                                     {"2~3", 5}, {"0~4", 0},  {"1~4", 0}, {"2~4", 0}, {"3~4", 0}};
+    static const std::map<std::string, double> table{{"0~1", 0}, {"0~2", 0}, {"1~2", 0}, {"0~3", 0}, {"1~3", -5},
+                                                     {"2~3", 5}, {"0~4", 0}, {"1~4", 0}, {"2~4", 0}, {"3~4", 0}};
     return table;
 }
 
 const std::map<std::string, double>& GroupingOpponentsComponent::targets() {
-    static const std::map<std::string, double> table{{"0~1", 0},   {"0~2", -5}, {"1~2", 5},   {"0~3", 0},
-                                                     {"1~3", -10}, {"2~3", 10}, {"0~4", -10}, {"1~4", 10},
-                                                     {"2~4", -3},  {"3~4", 3}};
+    static const std::map<std::string, double> table{{"0~1", 0},  {"0~2", -5},  {"1~2", 5},  {"0~3", 0},  {"1~3", -10},
+                                                     {"2~3", 10}, {"0~4", -10}, {"1~4", 10}, {"2~4", -3}, {"3~4", 3}};
     return table;
 }
 
@@ -67,8 +66,8 @@ void GroupingOpponentsComponent::initialize() {
     background_->setTiled(true);
     vignette_ = add<AtlasImageLoader>(fill(), "hud/bkg/background_vignette", SCALED);
     net_ = add<NetMap>(fill());
-    list_ = make<LayerList>(&LayerList::provide<GroupingOpponentMonsterProvider>, GroupingOpponentMonsterProvider::LAYERS,
-                            AnchorLayout{});
+    list_ = make<LayerList>(&LayerList::provide<GroupingOpponentMonsterProvider>,
+                            GroupingOpponentMonsterProvider::LAYERS, AnchorLayout{});
     list_->setScale(LIST_SCALE);
     place(*list_, {.top = LIST_TOP, .right = 0, .bottom = LIST_BOTTOM, .left = 0});
     list_->onTriggerComponent.add(bind(this, &GroupingOpponentsComponent::cardTapped));
@@ -91,7 +90,7 @@ void GroupingOpponentsComponent::dispose() {
     LayoutGroupLocaled::dispose();
 }
 
-void GroupingOpponentsComponent::setMonsters(std::vector<Ref<OpponentEntry>> monsters) {
+void GroupingOpponentsComponent::setMonsters(std::vector<Ref<GroupingOpponentEntry>> monsters) {
     monsters_ = std::move(monsters);
     update();
 }
@@ -107,7 +106,6 @@ void GroupingOpponentsComponent::update() {
         entry.layout = keyOf(index, count);
         if (entry.monster && entry.monster->hasSide()) side = entry.monster->side();
         if (entry.unlock) unlockPending_ = true;
-        entry.locked = entry.monster && !assets::Asset::provider().hasKey("xml/monsters/" + entry.monster->sku() + ".xml");
         data.push_back((*monsters_)[index]);
     }
     list_->setData(std::move(data));
@@ -257,13 +255,13 @@ void GroupingOpponentsComponent::rouletteStep(int index) {
     tween::delayedCall(delay, bind(this, [this, next] { rouletteStep(next); }));
 }
 
-std::string GroupingOpponentsComponent::starCalloutKey(const OpponentEntry& entry) const {
+std::string GroupingOpponentsComponent::starCalloutKey(const GroupingOpponentEntry& entry) const {
     const auto* stage = dynamic_cast<const kernel::StageVO*>(location_.get());
     if (!stage) return "combatMonsterLockedByStars_0_0";
     const std::string stars = std::to_string(entry.stars);
     const std::string missing = std::to_string(entry.stars - stage->stars());
-    for (const auto& [first, second] : std::vector<std::pair<std::string, std::string>>{
-             {stars, missing}, {stars, "x"}, {"x", missing}}) {
+    for (const auto& [first, second] :
+         std::vector<std::pair<std::string, std::string>>{{stars, missing}, {stars, "x"}, {"x", missing}}) {
         const std::string key = "combatMonsterLockedByStars_" + first + "_" + second;
         if (kernel::ResourceManager::getInstance().hasProperty("callouts", key)) return key;
     }
@@ -271,18 +269,18 @@ std::string GroupingOpponentsComponent::starCalloutKey(const OpponentEntry& entr
 }
 
 void GroupingOpponentsComponent::cardTapped(Object* vo, DisplayObject* part) {
-    auto* entry = dynamic_cast<OpponentEntry*>(vo);
+    auto* entry = dynamic_cast<GroupingOpponentEntry*>(vo);
     if (!entry || !entry->monster || !part) return;
     if (entry->hidden) {
         const auto* stage = dynamic_cast<const kernel::StageVO*>(location_.get());
         const int missing = stage ? entry->stars - stage->stars() : 0;
-        const std::string text =
-            localized("callouts", starCalloutKey(*entry),
-                      {std::to_string(entry->stars), std::to_string(missing), location_->title(), entry->monster->title()});
+        const std::string text = localized(
+            "callouts", starCalloutKey(*entry),
+            {std::to_string(entry->stars), std::to_string(missing), location_->title(), entry->monster->title()});
         Callout::showText(text, CALLOUT_WIDTH, *part, CalloutPositions::Horizontal);
         return;
     }
-    if (entry->locked) {
+    if (!assets::Asset::provider().hasKey("xml/monsters/" + entry->monster->sku() + ".xml")) {
         const std::string continent = location_->continent() ? location_->continent()->title() : std::string();
         const std::string text = localized("callouts", "downloadRequiredForMonster",
                                            {continent, location_->title(), entry->monster->title()});

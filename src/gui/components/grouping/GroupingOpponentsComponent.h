@@ -10,7 +10,7 @@ class LayerList;
 class LayoutGroupCallout;
 class NetMap;
 class PushDecorator;
-struct OpponentEntry;
+class GroupingOpponentEntry;
 
 /// The right half of the grouping screen: up to four opponent cards, the lines from them towards the team, their
 /// chances, the cards still hidden behind stars, and, when the fight starts with several possible teams, a roulette
@@ -31,8 +31,8 @@ public:
     void dispose() override;
 
     kernel::CombatLocationVO& location() const { return *location_; }
-    const std::vector<Ref<OpponentEntry>>* monsters() const { return monsters_ ? &*monsters_ : nullptr; }
-    void setMonsters(std::vector<Ref<OpponentEntry>> monsters);
+    const std::vector<Ref<GroupingOpponentEntry>>* monsters() const { return monsters_ ? &*monsters_ : nullptr; }
+    void setMonsters(std::vector<Ref<GroupingOpponentEntry>> monsters);
     void update();
     bool showMark() const { return showMark_; }
     void setShowMark(bool show);
@@ -65,11 +65,11 @@ private:
     void toggleLine(int k, bool on);
     void rouletteStep(int index);
     void cardTapped(Object* vo, DisplayObject* part);
-    std::string starCalloutKey(const OpponentEntry& entry) const;
+    std::string starCalloutKey(const GroupingOpponentEntry& entry) const;
     void unlockPeak();
 
     Ref<kernel::CombatLocationVO> location_;
-    std::optional<std::vector<Ref<OpponentEntry>>> monsters_;
+    std::optional<std::vector<Ref<GroupingOpponentEntry>>> monsters_;
     bool showMark_ = false;
     int availableTeams_ = 0;
     std::optional<std::vector<std::string>> combatTeamIDs_;

@@ -17,8 +17,8 @@
 #include "gui/components/tutorial/TutorialComponents.h"
 #include "gui/components/tutorial/TutorialResourceButton.h"
 #include "gui/utils/GuiSounds.h"
-#include "kernel/log/Screens.h"
 #include "kernel/log/Logger.h"
+#include "kernel/log/Screens.h"
 #include "kernel/time/TimerVO.h"
 #include "kernel/utils/BalanceUtils.h"
 #include "kernel/vo/common/Restrictions.h"
@@ -103,7 +103,7 @@ void GroupingScreen::initialize() {
     setBackgroundSkin(catcher);
 
     place(*team_, {.top = 0, .bottom = 0, .left = 0, .percentWidth = 50});
-    place(*opponents_, {.top = 0, .bottom = 0, .percentWidth = 50});
+    place(*opponents_, {.top = 0, .right = 0, .bottom = 0, .percentWidth = 50});
     separator_ = add<AtlasImageLoader>({.top = 0, .bottom = 0, .centerX = 0}, "hud/frg/grouping_line", SCALED);
     separator_->setWidth(3);
     buildLocation();
@@ -141,11 +141,11 @@ void GroupingScreen::initialize() {
     team_->onSelected.add(bind(this, [this](int) { collection_->show(); }));
 
     tween::to(*cover_, HORIZONTAL_IN_DURATION, {tween::alpha(1)}, {.onComplete = bind(this, [this] {
-                                                                        // Never once the player is on the way out.
-                                                                        if (goingBack_ || isDisposed()) return;
-                                                                        if (std::exchange(visibleRaised_, true)) return;
-                                                                        onVisible.execute(true);
-                                                                    })});
+                                                                       // Never once the player is on the way out.
+                                                                       if (goingBack_ || isDisposed()) return;
+                                                                       if (std::exchange(visibleRaised_, true)) return;
+                                                                       onVisible.execute(true);
+                                                                   })});
     updateProducts();
     updateUser();
     registerRewardAnimationParticipants();
@@ -239,8 +239,8 @@ void GroupingScreen::buildLocation() {
                                      location_->title());
     title->setName("grouping-title");
 
-    xpReward_ = make<LayoutGroupCallout>(HorizontalLayout{
-        .gap = 5, .horizontalAlign = HAlign::Center, .verticalAlign = VAlign::Middle});
+    xpReward_ = make<LayoutGroupCallout>(
+        HorizontalLayout{.gap = 5, .horizontalAlign = HAlign::Center, .verticalAlign = VAlign::Middle});
     xpReward_->setSize(75, 25);
     xpReward_->setBackgroundSkin(make<AtlasImageLoader>("hud/bkg/xp_Frame", SCALED));
     xpStar_ = xpReward_->add<AtlasImageLoader>("hud/icons/icon_e_xp");
@@ -550,8 +550,8 @@ std::string GroupingScreen::progressText() const {
 
 void GroupingScreen::addInitProgress(double amount) {
     bar_->setCurrent(bar_->current() + amount);
-    barLabel_->setText(localized(
-        "generic", "percent", {numbers::toText(numbers::round(bar_->current() / PROGRESS_MAX * 100))}));
+    barLabel_->setText(
+        localized("generic", "percent", {numbers::toText(numbers::round(bar_->current() / PROGRESS_MAX * 100))}));
 }
 
 void GroupingScreen::roundInitProgress() {
@@ -563,9 +563,10 @@ void GroupingScreen::blendOut() {
     tween::to(*team_, HORIZONTAL_OUT_DURATION, {tween::x(-(team_->width() + 30))});
     tween::to(*opponents_, HORIZONTAL_OUT_DURATION, {tween::x(actualWidth() + 30)},
               {.onComplete = bind(this, [this] { onExit.execute(); })});
-    for (DisplayObject* part : {static_cast<DisplayObject*>(separator_.get()), static_cast<DisplayObject*>(banner_.get()),
-                                static_cast<DisplayObject*>(xpDecorator_.get()),
-                                static_cast<DisplayObject*>(versus_.get()), static_cast<DisplayObject*>(barGroup_.get())}) {
+    for (DisplayObject* part :
+         {static_cast<DisplayObject*>(separator_.get()), static_cast<DisplayObject*>(banner_.get()),
+          static_cast<DisplayObject*>(xpDecorator_.get()), static_cast<DisplayObject*>(versus_.get()),
+          static_cast<DisplayObject*>(barGroup_.get())}) {
         tween::to(*part, HORIZONTAL_OUT_DURATION, {tween::alpha(0)});
     }
 }
@@ -637,15 +638,13 @@ void GroupingScreen::dispose() {
     if (isInitialized()) {
         GuiSounds::playFX("grouping_screen_destruction");
         GuiSounds::stopAmbient("grouping_screen");
-        for (DisplayObject* part : {static_cast<DisplayObject*>(cover_.get()), static_cast<DisplayObject*>(header_.get()),
-                                    static_cast<DisplayObject*>(footer_.get()), static_cast<DisplayObject*>(team_.get()),
-                                    static_cast<DisplayObject*>(opponents_.get()),
-                                    static_cast<DisplayObject*>(versus_.get()),
-                                    static_cast<DisplayObject*>(barGroup_.get()),
-                                    static_cast<DisplayObject*>(banner_.get()),
-                                    static_cast<DisplayObject*>(xpDecorator_.get()),
-                                    static_cast<DisplayObject*>(iconDecorator_.get()),
-                                    static_cast<DisplayObject*>(separator_.get())}) {
+        for (DisplayObject* part :
+             {static_cast<DisplayObject*>(cover_.get()), static_cast<DisplayObject*>(header_.get()),
+              static_cast<DisplayObject*>(footer_.get()), static_cast<DisplayObject*>(team_.get()),
+              static_cast<DisplayObject*>(opponents_.get()), static_cast<DisplayObject*>(versus_.get()),
+              static_cast<DisplayObject*>(barGroup_.get()), static_cast<DisplayObject*>(banner_.get()),
+              static_cast<DisplayObject*>(xpDecorator_.get()), static_cast<DisplayObject*>(iconDecorator_.get()),
+              static_cast<DisplayObject*>(separator_.get())}) {
             if (part) tween::killTweensOf(*part);
         }
         unregisterRewardAnimationParticipants();

@@ -1,11 +1,11 @@
 #include "gui/components/grouping/GroupingTeamComponent.h"
 
 #include "gui/components/core/LayerListDropTarget.h"
-#include "gui/components/grouping/GroupingDragCard.h"
 #include "gui/components/grouping/GroupingTeamMonsterFrame.h"
 #include "gui/components/grouping/GroupingUserMonsterProvider.h"
 #include "gui/components/grouping/TeamSlotEntry.h"
 #include "gui/components/lines/NetMap.h"
+#include "gui/components/monster/MonsterCardComponent.h"
 #include "kernel/vo/monster/MonsterVO.h"
 #include "kernel/vo/user/UserVO.h"
 #include "platform/display/Texture.h"
@@ -14,6 +14,7 @@ namespace gui {
 namespace {
 
 constexpr double EDGE_GAP = 2;
+constexpr double FRAME_SCALE = 0.68;
 constexpr double SLOT2_LINE_Y = -45;
 constexpr double SLOT3_LINE_Y = 50;
 
@@ -22,6 +23,15 @@ double rounded(double value) {
 }
 
 }  // namespace
+
+Ref<MonsterCardComponent> GroupingTeamComponent::dragCard(kernel::MonsterVO& monster, const std::string& piggy) {
+    auto card = make<MonsterCardComponent>(&monster);
+    card->setSize(70, 100);
+    card->setScale(LIST_SCALE);
+    card->setTouchable(false);
+    card->piggy = piggy;
+    return card;
+}
 
 GroupingTeamComponent::GroupingTeamComponent(LayoutGroup& frameContainer)
     : LayoutGroupLocaled(AnchorLayout{}), frameContainer_(&frameContainer) {
@@ -46,8 +56,8 @@ void GroupingTeamComponent::initialize() {
     onDragDrop.add(bind(this, [this](const DragData& data, Point) { droppedOnPanel(data); }));
 
     frame_ = make<GroupingTeamMonsterFrame>();
-    frame_->setScale(1);
-    frameContainer_->place(*frame_, fill());
+    frame_->targetScale = FRAME_SCALE;
+    frameContainer_->place(*frame_, {});
     frame_->onAction.add(bind(this, &GroupingTeamComponent::frameAction));
     frame_->onMove.add(bind(this, &GroupingTeamComponent::frameMoved));
     if (user_) setUser(user_);
@@ -110,7 +120,8 @@ void GroupingTeamComponent::layOutEntries() {
 
 void GroupingTeamComponent::updateLines() {
     if (!net_ || !monsters_) return;
-    for (const auto& entry : *monsters_) net_->setHighlight("slot" + std::to_string(entry->slot), entry->monster != nullptr);
+    for (const auto& entry : *monsters_)
+        net_->setHighlight("slot" + std::to_string(entry->slot), entry->monster != nullptr);
 }
 
 void GroupingTeamComponent::draw() {
@@ -166,17 +177,18 @@ void GroupingTeamComponent::slotTapped(Object* vo, DisplayObject*) {
     // The list draws at three quarters of the panel's scale.
     const Point topLeft = list_->localToGlobal({bounds->x, bounds->y});
     const Point inContainer = frameContainer_->globalToLocal(topLeft);
-    frame_->show({inContainer.x, inContainer.y, bounds->width * LIST_SCALE, bounds->height * LIST_SCALE},
-                 actualHeight());
+    frame_->minY = 0;
+    frame_->maxY = actualHeight();
+    frame_->show(inContainer.x, inContainer.y, bounds->width * LIST_SCALE, bounds->height * LIST_SCALE);
 }
 
-void GroupingTeamComponent::frameAction(const std::string& action) {
+void GroupingTeamComponent::frameAction(const std::optional<std::string>& action) {
     const Ref<TeamSlotEntry> entry = selected_;
     frame_->hide();
     if (!entry) return;
     if (action == GroupingTeamMonsterFrame::SELECT) {
         onSelected.execute(entry->slot);
-    } else if (action == GroupingTeamMonsterFrame::HEAL) {
+    } else if (action && *action == GroupingTeamMonsterFrame::HEAL) {
         onHeal.execute(entry->monster);
     } else {
         onEdit.execute(entry->monster);
@@ -197,9 +209,8 @@ void GroupingTeamComponent::slotMoved(Object* vo, const Touch& touch) {
 }
 
 void GroupingTeamComponent::startDrag(TeamSlotEntry& entry, const Touch& touch) {
-    const auto card =
-        make<GroupingDragCard>(*entry.monster, GroupingDragCard::FROM_SLOT + std::to_string(entry.slot));
-    DragDropManager::startDrag(*this, touch, {DRAG_FORMAT, card}, card.get(), GroupingDragCard::AVATAR_OFFSET);
+    const auto card = dragCard(*entry.monster, FROM_SLOT + std::to_string(entry.slot));
+    DragDropManager::startDrag(*this, touch, {DRAG_FORMAT, card}, card.get(), DRAG_OFFSET);
     // The place is empty from the moment its card is lifted.
     onRemoved.execute(entry.slot);
 }
@@ -223,12 +234,12 @@ TeamSlotEntry* GroupingTeamComponent::entryAt(Point point) const {
 }
 
 void GroupingTeamComponent::droppedOnList(const DragData& data, Point point) {
-    auto* card = data.as<GroupingDragCard>(DRAG_FORMAT);
+    auto* card = data.as<MonsterCardComponent>(DRAG_FORMAT);
     if (!card) return;
-    const Ref<GroupingDragCard> held = card;
+    const Ref<MonsterCardComponent> held = card;
     if (auto* target = entryAt(point); target && !frozen_) {
-        const std::string& piggy = card->piggy();
-        if (piggy == GroupingDragCard::FROM_COLLECTION) {
+        const std::string& piggy = card->piggy;
+        if (piggy == FROM_COLLECTION) {
             onDropped.execute(target->slot, card->monster());
         } else {
             const int origin = numbers::intFromText(piggy.substr(piggy.rfind('_') + 1));
@@ -239,7 +250,7 @@ void GroupingTeamComponent::droppedOnList(const DragData& data, Point point) {
 }
 
 void GroupingTeamComponent::droppedOnPanel(const DragData& data) {
-    if (auto* card = data.as<GroupingDragCard>(DRAG_FORMAT)) card->dispose();
+    if (auto* card = data.as<MonsterCardComponent>(DRAG_FORMAT)) card->dispose();
 }
 
 void GroupingTeamComponent::initCombat() {

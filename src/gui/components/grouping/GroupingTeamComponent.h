@@ -8,6 +8,7 @@ namespace gui {
 
 class GroupingTeamMonsterFrame;
 class LayerListDropTarget;
+class MonsterCardComponent;
 class NetMap;
 struct TeamSlotEntry;
 
@@ -27,6 +28,14 @@ public:
     static constexpr double LIST_SCALE = 0.75;
     static constexpr double LIST_TOP = 45;
     static constexpr double LIST_BOTTOM = 40;
+    static constexpr auto FROM_COLLECTION = "collection";
+    static constexpr auto FROM_SLOT = "slot_";
+    /// Keeps the dragged card's middle under the finger.
+    static constexpr Point DRAG_OFFSET{-70 * LIST_SCALE * 0.5, -100 * LIST_SCALE * 0.5};
+
+    /// The card that a drag of a monster carries, as its data and as the picture under the finger; `piggy` says
+    /// where it came from. Whoever takes the drop disposes it.
+    static Ref<MonsterCardComponent> dragCard(kernel::MonsterVO& monster, const std::string& piggy);
 
     /// The frame container is a group of the screen above both panels, where the pop-over frame goes.
     explicit GroupingTeamComponent(LayoutGroup& frameContainer);
@@ -66,7 +75,7 @@ private:
     void layLines(double width, double height);
     void slotTapped(Object* vo, DisplayObject* part);
     void slotMoved(Object* vo, const Touch& touch);
-    void frameAction(const std::string& action);
+    void frameAction(const std::optional<std::string>& action);
     void frameMoved(const Touch& touch);
     void startDrag(TeamSlotEntry& entry, const Touch& touch);
     void acceptDrag(DropTarget& target, const DragData& data);

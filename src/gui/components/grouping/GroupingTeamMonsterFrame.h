@@ -1,57 +1,41 @@
 #pragma once
 
-#include "gui/components/core/LayoutGroupLocaled.h"
+#include "gui/components/popout/MonsterSelectionFrame.h"
 
 namespace gui {
 
 class ResourceButton;
 struct TeamSlotEntry;
 
-/// The pop-over of an occupied place of the team: the monster's card between a details button above and swap and heal
-/// buttons below. A touch outside it closes it; a finger that moves on the card starts a drag of the monster.
-class GroupingTeamMonsterFrame final : public LayoutGroupLocaled {
+/// The frame over an occupied place of the team: the monster's card with its details button, and buttons to swap
+/// the monster for another and to heal it.
+class GroupingTeamMonsterFrame final : public MonsterSelectionFrame {
 public:
-    static constexpr double MAIN_WIDTH = 84;
-    static constexpr double MAIN_HEIGHT = 120;
     static constexpr double BUTTON_HEIGHT = 22;
-    static constexpr double MOVE_SLOP = 10;
+    /// The action of the card itself, and of the heal button; the details button's has no name.
     static constexpr auto SELECT = "select";
     static constexpr auto HEAL = "heal";
-    /// The details button's action has no name.
-    static constexpr auto DETAILS = "";
 
     GroupingTeamMonsterFrame();
     void dispose() override;
 
     TeamSlotEntry* vo() const { return vo_; }
     void setVo(TeamSlotEntry* vo);
-    /// Shows the frame beside the box (in the container's coordinates), kept between 0 and `maxY`.
-    void show(const Rect& box, double maxY);
-    void hide();
-    bool shown() const { return visible(); }
     ResourceButton* healButton() const { return heal_; }
-
-    Signal<std::string> onAction;
-    Signal<const Touch&> onMove;
+    ResourceButton* swapButton() const { return swap_; }
 
 protected:
-    void initialize() override;
+    std::vector<Ref<Control>> generateBottomButtons() override;
+    void monsterUpdate() override;
+    double mainWidth() const override { return 84; }
+    double mainHeight() const override { return 120; }
 
 private:
-    void monsterUpdate();
-    void rebuildCard();
-    void followCard(TouchEvent& event);
-    void followCatcher(TouchEvent& event);
+    Ref<ResourceButton> button(const std::string& label, const std::string& action);
 
     Ref<TeamSlotEntry> vo_;
-    Ref<kernel::MonsterVO> shownMonster_;
-    Ref<LayoutGroup> box_;
-    Ref<LayoutGroup> card_;
     Ref<ResourceButton> swap_;
     Ref<ResourceButton> heal_;
-    Ref<Button> details_;
-    int cardTouch_ = -1;
-    Point cardTouchStart_;
 };
 
 }  // namespace gui

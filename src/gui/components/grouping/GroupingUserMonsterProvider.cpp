@@ -3,7 +3,6 @@
 #include "assets/Scale.h"
 #include "gui/components/core/LayoutGroupLocaled.h"
 #include "gui/components/grouping/TeamSlotEntry.h"
-#include "gui/components/grouping/monsterParts.h"
 #include "gui/components/text/MultiLineLabel.h"
 #include "gui/components/tutorial/TutorialLayoutGroup.h"
 #include "kernel/vo/monster/MonsterVO.h"
@@ -17,53 +16,50 @@ constexpr double PLUS_BELOW_CENTRE = 20;
 constexpr double HINT_ABOVE_CENTRE = 20;
 constexpr double HINT_SIDE_INSET = 5;
 constexpr double NUMBER_LINE_HEIGHT = 17;
-constexpr int LABEL_LAYER = 3;
-constexpr int HIT_LAYER = 4;
-
-int nextRunningNumber() {
-    static int number = 0;
-    return ++number;
-}
+constexpr double PLUS_SIZE = 16;
 
 }  // namespace
 
 const std::array<Point, 3>& GroupingUserMonsterProvider::layouts() {
-    // Slot 1 in front, slots 2 and 3 behind it, above and below; the list draws at three quarters.
+    // Place 1 in front, places 2 and 3 behind it, above and below; the list draws at three quarters.
     static const std::array<Point, 3> anchors{Point{10 / LIST_SCALE, 0}, Point{-60 / LIST_SCALE, -40 / LIST_SCALE},
                                               Point{-60 / LIST_SCALE, 45 / LIST_SCALE}};
     return anchors;
+}
+
+Object* GroupingUserMonsterProvider::vo() const {
+    return entry_;
+}
+
+Object* GroupingUserMonsterProvider::tutorialVO() const {
+    return entry_;
 }
 
 void GroupingUserMonsterProvider::setVo(Object* vo) {
     if (entry_) entry_->update.remove(bind(this, &GroupingUserMonsterProvider::entryChanged));
     entry_ = dynamic_cast<TeamSlotEntry*>(vo);
     if (entry_) entry_->update.add(bind(this, &GroupingUserMonsterProvider::entryChanged));
-    AnimatableLayerListProvider::setVo(vo);
-}
-
-TeamSlotEntry* GroupingUserMonsterProvider::entry() const {
-    return entry_;
-}
-
-void GroupingUserMonsterProvider::destructor() {
-    AnimatableLayerListProvider::destructor();
-    parts_ = {};
-    hitArea_ = nullptr;
-}
-
-void GroupingUserMonsterProvider::setIsEnabled(bool enabled) {
-    if (enabled == enabled_) return;
-    enabled_ = enabled;
-    refresh();
+    MonsterProvider::setVo(entry_ ? entry_->monster.get() : nullptr);
 }
 
 void GroupingUserMonsterProvider::entryChanged() {
-    // A new monster in the place: the list rebuilds nothing by itself, so the parts are filled again here.
-    refresh();
+    // The same place with another monster: the card is drawn again for it.
+    MonsterProvider::setVo(entry_ ? entry_->monster.get() : nullptr);
 }
 
-void GroupingUserMonsterProvider::update() {
-    refresh();
+void GroupingUserMonsterProvider::destructor() {
+    if (entry_) entry_->update.remove(bind(this, &GroupingUserMonsterProvider::entryChanged));
+    MonsterProvider::destructor();
+    outers_ = {};
+    empty_ = plus_ = nullptr;
+    hint_ = nullptr;
+    number_ = nullptr;
+    numberLabel_ = nullptr;
+}
+
+void GroupingUserMonsterProvider::setIsEnabled(bool enabled) {
+    enabled_ = enabled;
+    MonsterProvider::setIsEnabled(enabled);
 }
 
 LayoutData GroupingUserMonsterProvider::anchor() const {
@@ -71,73 +67,85 @@ LayoutData GroupingUserMonsterProvider::anchor() const {
     return centered(centre.x, centre.y);
 }
 
-std::string GroupingUserMonsterProvider::highlightId() const {
-    if (entry_ && entry_->monster) return std::string(HIGHLIGHT_PREFIX) + "_" + entry_->monster->sku();
-    return "MONSTER~PROVIDER~" + std::to_string(runningNumber_);
-}
-
 Ref<DisplayObject> GroupingUserMonsterProvider::createContent(int layerIndex) {
-    if (layerIndex < 0 || layerIndex >= LAYERS) return nullptr;
-    if (runningNumber_ == 0) runningNumber_ = nextRunningNumber();
-    Ref<LayoutGroup> part;
-    if (layerIndex == HIT_LAYER) {
-        hitArea_ = make<TutorialLayoutGroup>(nullptr, bind(this, [this](Object* vo) { onTutorialInteraction.execute(vo); }),
-                                             highlightId(), vo(), vo());
-        part = hitArea_;
-    } else {
-        part = make<LayoutGroup>(AnchorLayout{});
+    const auto content = MonsterProvider::createContent(layerIndex);
+    auto* outer = dynamic_cast<LayoutGroup*>(content.get());
+    if (!outer) return content;
+    outer->setLayoutData(anchor());
+    outers_.at(layerIndex) = outer;
+    const double width = MonsterItemParts::WIDTH;
+    const double height = MonsterItemParts::HEIGHT;
+    if (layerIndex == HUD_BKG_LAYER) {
+        empty_ = make<AtlasImageLoader>("monstercards/bkg/empty_slot", SCALED);
+        empty_->setPosition(-EMPTY_OVERHANG, -EMPTY_OVERHANG);
+        empty_->setSize(width + 2 * EMPTY_OVERHANG, height + 2 * EMPTY_OVERHANG);
+        empty_->setTouchable(false);
+        outer->addChild(*empty_);
+    } else if (layerIndex == HUD_FRG_LAYER) {
+        plus_ = make<AtlasImageLoader>("hud/icons/icon_plus");
+        plus_->setSize(PLUS_SIZE, PLUS_SIZE);
+        plus_->setPosition(width * 0.5 - PLUS_SIZE * 0.5, height * 0.5 + PLUS_BELOW_CENTRE - PLUS_SIZE * 0.5);
+        plus_->setTouchable(false);
+        outer->addChild(*plus_);
+    } else if (layerIndex == LABEL_LAYER) {
+        auto hint = make<MultiLineLabel>("small_bold");
+        hint->setWidth(width - 2 * HINT_SIDE_INSET);
+        hint->setText(localized("ui", "addMonsterToTeamSlot"));
+        hint->validate();
+        hint->setPosition(HINT_SIDE_INSET, height * 0.5 - HINT_ABOVE_CENTRE - hint->height() * 0.5);
+        hint->setTouchable(false);
+        outer->addChild(*hint);
+        hint_ = hint;
+        number_ = make<LayoutGroup>(AnchorLayout{});
+        number_->setBackgroundSkin(make<AtlasImageLoader>("hud/frg/range_label_left", SCALED));
+        numberLabel_ = number_->add<Label>(fill(), "small_bold");
+        numberLabel_->setPadding({0, 4, 0, 2});
+        number_->setTouchable(false);
+        outer->addChild(*number_);
     }
-    part->setLayout(AnchorLayout{});
-    part->setSize(WIDTH, HEIGHT);
-    part->setLayoutData(anchor());
-    parts_[layerIndex] = part;
-    refresh();
-    return part;
+    refreshExtras();
+    return content;
 }
 
-void GroupingUserMonsterProvider::refresh() {
-    kernel::MonsterVO* monster = entry_ ? entry_->monster.get() : nullptr;
-    for (int layer = 0; layer < LAYERS; ++layer) {
-        const auto& part = parts_[layer];
-        if (!part) continue;
-        part->removeChildren(true);
-        part->setLayoutData(anchor());
-        if (layer < monsterParts::LAYERS) monsterParts::build(*part, layer, monster);
-        if (monster) continue;
-        if (layer == 0) {
-            part->add<AtlasImageLoader>(fill(-EMPTY_OVERHANG), "monstercards/bkg/empty_slot", SCALED);
-        } else if (layer == HIT_LAYER && enabled_) {
-            part->add<AtlasImageLoader>(centered(0, PLUS_BELOW_CENTRE), "hud/icons/icon_plus");
-        } else if (layer == LABEL_LAYER && enabled_) {
-            auto hint = part->add<MultiLineLabel>({.right = HINT_SIDE_INSET, .left = HINT_SIDE_INSET,
-                                                   .centerY = -HINT_ABOVE_CENTRE},
-                                                  "small_bold");
-            hint->setText(localized("ui", "addMonsterToTeamSlot"));
-        }
+void GroupingUserMonsterProvider::update() {
+    MonsterProvider::update();
+    refreshExtras();
+}
+
+void GroupingUserMonsterProvider::refreshExtras() {
+    const bool empty = entry_ && !entry_->monster;
+    for (int layer = 0; layer < PARTICLE_LAYER; ++layer) {
+        // An empty place shows none of the card's parts, only its own.
+        if (auto* inner = parts().inner(layer); inner && layer != HUD_BKG_LAYER) inner->setVisible(!empty);
     }
-    if (const auto& labels = parts_[LABEL_LAYER]; labels && entry_) {
-        // The number sits against the card's right edge, on the place's line.
-        const double lineHeight = -assets::Scale::ceilDimension(NUMBER_LINE_HEIGHT) +
-                                  LAYOUT_OFFSETS.at(std::clamp(entry_->layout, 0, 2)) / LIST_SCALE;
-        auto badge = labels->add<LayoutGroup>({.right = 0, .centerY = lineHeight}, AnchorLayout{});
-        badge->setBackgroundSkin(make<AtlasImageLoader>("hud/frg/range_label_left", SCALED));
-        auto number = badge->add<Label>(fill(), "small_bold", "#" + std::to_string(entry_->slot));
-        number->setPadding({0, 4, 0, 2});
+    if (auto* background = parts().background()) {
+        for (const auto& piece : std::vector(background->children())) piece->setVisible(!empty);
     }
-    if (hitArea_) {
-        hitArea_->setHighlightId(highlightId());
-        hitArea_->vo = vo();
-        hitArea_->interactionVO = vo();
-        hitArea_->setTouchableAsWhole();
+    if (empty_) empty_->setVisible(empty);
+    if (plus_) plus_->setVisible(empty && enabled_);
+    if (hint_) hint_->setVisible(empty && enabled_);
+    for (const auto& outer : outers_) {
+        if (outer) outer->setLayoutData(anchor());
     }
+    if (!number_ || !entry_) return;
+    numberLabel_->setText("#" + std::to_string(entry_->slot));
+    number_->validate();
+    // Against the card's right edge, on the place's line where it leaves the card.
+    const double lineY = MonsterItemParts::HEIGHT * 0.5 - assets::Scale::ceilDimension(NUMBER_LINE_HEIGHT) +
+                         LAYOUT_OFFSETS.at(std::clamp(entry_->layout, 0, 2)) / LIST_SCALE;
+    number_->setPosition(MonsterItemParts::WIDTH - number_->width(), lineY - number_->height() * 0.5);
 }
 
 bool GroupingUserMonsterProvider::emptyShown() const {
-    return entry_ && !entry_->monster && parts_[0] && parts_[0]->numChildren() > 0;
+    return empty_ && empty_->visible();
 }
 
 bool GroupingUserMonsterProvider::plusShown() const {
-    return emptyShown() && enabled_ && parts_[HIT_LAYER] && parts_[HIT_LAYER]->numChildren() > 0;
+    return plus_ && plus_->visible();
+}
+
+std::string GroupingUserMonsterProvider::numberText() const {
+    return numberLabel_ ? numberLabel_->text() : std::string();
 }
 
 }  // namespace gui

@@ -12,9 +12,9 @@ constexpr std::array<const char*, 4> WORDS{"top", "right", "bottom", "left"};
 
 const std::map<std::string, std::string>& pieces() {
     static const std::map<std::string, std::string> table{
-        {"t", "vertical"},   {"r", "horizontal"}, {"b", "vertical"},  {"l", "horizontal"},  {"tb", "vertical"},
-        {"rl", "horizontal"}, {"tr", "round_ur"},  {"rb", "round_br"}, {"tl", "round_ul"},   {"bl", "round_lb"},
-        {"trb", "t_right"},  {"rbl", "t_bottom"}, {"trl", "t_up"},    {"tbl", "t_left"},    {"trbl", "cross"},
+        {"t", "vertical"},    {"r", "horizontal"}, {"b", "vertical"},  {"l", "horizontal"}, {"tb", "vertical"},
+        {"rl", "horizontal"}, {"tr", "round_ur"},  {"rb", "round_br"}, {"tl", "round_ul"},  {"bl", "round_lb"},
+        {"trb", "t_right"},   {"rbl", "t_bottom"}, {"trl", "t_up"},    {"tbl", "t_left"},   {"trbl", "cross"},
     };
     return table;
 }
@@ -130,7 +130,8 @@ void EdgeSegment::redraw() {
     const std::string backPiece = pieceName(backKey());
     back_->setTextureName(backPiece.empty() ? std::string() : LineSegment::TEXTURE_PATH + backPiece);
     const std::string fillPiece = pieceName(fillKey());
-    fill_->setTextureName(fillPiece.empty() ? std::string() : LineSegment::TEXTURE_PATH + fillPiece + "_filled_" + side_);
+    fill_->setTextureName(fillPiece.empty() ? std::string()
+                                            : LineSegment::TEXTURE_PATH + fillPiece + "_filled_" + side_);
     fill_->setVisible(highlight());
 }
 

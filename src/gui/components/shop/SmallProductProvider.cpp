@@ -51,12 +51,8 @@ Ref<DisplayObject> SmallProductProvider::createContent(int layerIndex) {
     auto part = make<LayoutGroup>(AnchorLayout{});
     part->setSize(WIDTH, HEIGHT);
     switch (layerIndex) {
-        case 0:
-            part->add<AtlasImageLoader>(fill(), "hud/bkg/fi_frame", SCALED);
-            break;
-        case 1:
-            picture_ = part->add<AtlasImageLoader>(fill(PICTURE_MARGIN), "");
-            break;
+        case 0: part->add<AtlasImageLoader>(fill(), "hud/bkg/fi_frame", SCALED); break;
+        case 1: picture_ = part->add<AtlasImageLoader>(fill(PICTURE_MARGIN), ""); break;
         case 2: {
             goldBar_ = part->add<AtlasImageLoader>({.right = 0, .bottom = 0, .left = 0}, "hud/bkg/fi_currency_goldbar",
                                                    SCALED);
@@ -77,8 +73,7 @@ Ref<DisplayObject> SmallProductProvider::createContent(int layerIndex) {
             ownedLabel_->setPadding({0, 2, 0, 1});
             break;
         }
-        default:
-            break;
+        default: break;
     }
     addPush(*part);
     parts_[layerIndex] = part;

@@ -13,7 +13,8 @@ void GroupingCollectionMediator::onRegister() {
                      bind(this, &GroupingCollectionMediator::trainingPoints));
     addKernelHandler(KernelNotifications::RESPONSE_MONSTER_COLLECTION,
                      bind(this, &GroupingCollectionMediator::collection));
-    addHandler(GUINotifications::ADDED_TO_GROUPING, bind(this, [this](kernel::MonsterVO* monster) { mark(monster, true); }));
+    addHandler(GUINotifications::ADDED_TO_GROUPING,
+               bind(this, [this](kernel::MonsterVO* monster) { mark(monster, true); }));
     addHandler(GUINotifications::REMOVED_FROM_GROUPING,
                bind(this, [this](kernel::MonsterVO* monster) { mark(monster, false); }));
     sendKernel(KernelNotifications::REQUEST_MONSTER_LEVELING_OBJECT);

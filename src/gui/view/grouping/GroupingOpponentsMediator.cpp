@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "gui/GUINotifications.h"
-#include "gui/components/grouping/OpponentEntry.h"
+#include "gui/components/grouping/GroupingOpponentEntry.h"
 #include "kernel/messages/worldMessages.h"
 #include "kernel/vo/combat/CombatDataVO.h"
 #include "kernel/vo/combat/CombatMonsterVO.h"
@@ -90,15 +90,15 @@ void GroupingOpponentsMediator::buildEntries() {
         for (const auto& team : teams) {
             if (!team) continue;
             ++totalTeams;
-            const bool reached = stage ? !locked && (key < achieved || (key == achieved && !unlock))
-                                       : !locked && !unlock;
+            const bool reached =
+                stage ? !locked && (key < achieved || (key == achieved && !unlock)) : !locked && !unlock;
             if (!reached) continue;
             ++reachedTeams;
             reachedMonsters += lists::count(team->allIds());
         }
     }
 
-    std::vector<Ref<OpponentEntry>> entries;
+    std::vector<Ref<GroupingOpponentEntry>> entries;
     for (const auto& [key, teams] : location.teams) {
         std::vector<Ref<kernel::MonsterTeamVO>> taken;
         if (stage && reachedTeams != 1) {
@@ -113,7 +113,7 @@ void GroupingOpponentsMediator::buildEntries() {
                 const auto& monster = monsters_->get(id);
                 if (!monster || monster->type() == kernel::MonsterTypeE::HIDDEN) continue;
                 monster->setTrainingProgress(numbers::NOT_SET);
-                auto entry = make<OpponentEntry>();
+                auto entry = make<GroupingOpponentEntry>();
                 entry->monster = monster;
                 entry->catchable = !lists::contains(*owned_, monster->sku());
                 entry->info = chanceText(*team);
@@ -143,8 +143,9 @@ void GroupingOpponentsMediator::chances(const kernel::TeamChances& chances) {
     for (const auto& team : chances.teams) {
         if (!team) continue;
         for (const auto& id : team->allIds()) {
-            const auto found = std::find_if(entries->begin(), entries->end(),
-                                            [&id](const auto& entry) { return entry->monster && entry->monster->id() == id; });
+            const auto found = std::find_if(entries->begin(), entries->end(), [&id](const auto& entry) {
+                return entry->monster && entry->monster->id() == id;
+            });
             if (found == entries->end()) continue;
             (*found)->info = chanceText(*team);
             (*found)->monster->invalidate();

@@ -41,7 +41,8 @@ void GroupingScreenMediator::onRegister() {
     addKernelHandler(KernelNotifications::COMBAT_STARTED, bind(this, &GroupingScreenMediator::combatStarted));
     addHandler(GUINotifications::SCREEN_SHOWN, bind(this, &GroupingScreenMediator::screenShown));
     addHandler(GUINotifications::SCREEN_HIDDEN, bind(this, &GroupingScreenMediator::screenHidden));
-    addKernelHandler(KernelNotifications::REMOVE_ALL_SCREENS_BUT, bind(this, &GroupingScreenMediator::removeAllScreensBut));
+    addKernelHandler(KernelNotifications::REMOVE_ALL_SCREENS_BUT,
+                     bind(this, &GroupingScreenMediator::removeAllScreensBut));
     connect(true);
     sendKernel(KernelNotifications::REQUEST_PRODUCTS, {kernel::ComplexityE::HIGH, {PRODUCT_TAG}});
     requestChances();

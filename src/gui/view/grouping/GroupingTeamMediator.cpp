@@ -78,7 +78,8 @@ void GroupingTeamMediator::checkTeam(kernel::UserVO& user) {
     }
     if (autoFillTeam_) return;
     autoFillTeam_ = true;
-    addKernelHandler(KernelNotifications::RESPONSE_USER_MONSTERS, bind(this, &GroupingTeamMediator::handleUserMonsters));
+    addKernelHandler(KernelNotifications::RESPONSE_USER_MONSTERS,
+                     bind(this, &GroupingTeamMediator::handleUserMonsters));
     // The team as the source asks for all of the player's monsters, not only those of the team.
     kernel::RequestMonstersVO request;
     request.complexity = kernel::ComplexityE::LOW;
@@ -187,7 +188,8 @@ void GroupingTeamMediator::edit(kernel::MonsterVO* monster) {
 }
 
 void GroupingTeamMediator::heal(kernel::MonsterVO* monster) {
-    if (monster && monster->HP() < monster->MAXHP()) sendKernel(KernelNotifications::HEAL_MONSTER_INSTANTLY_CHECK, monster);
+    if (monster && monster->HP() < monster->MAXHP())
+        sendKernel(KernelNotifications::HEAL_MONSTER_INSTANTLY_CHECK, monster);
 }
 
 void GroupingTeamMediator::updateTeam() {

@@ -18,12 +18,12 @@ void ShowGroupingScreenCommand::execute(const kernel::CombatLocationChoice& choi
     const auto screen = make<GroupingScreen>(*choice.location);
     screen->setTutorialFight(choice.tutorial.value_or(false));
     loadInterests(*screen, bind(this, [this, screen] {
-                      send(GUINotifications::ADD_INTERACTION_SCREEN, screen.get());
-                      mediate<GroupingScreenMediator>(*screen);
-                      mediate<GroupingCollectionMediator>(screen->collection());
-                      mediate<GroupingTeamMediator>(screen->team());
-                      mediate<GroupingOpponentsMediator>(screen->opponents());
-                  }));
+        send(GUINotifications::ADD_INTERACTION_SCREEN, screen.get());
+        mediate<GroupingScreenMediator>(*screen);
+        mediate<GroupingCollectionMediator>(screen->collection());
+        mediate<GroupingTeamMediator>(screen->team());
+        mediate<GroupingOpponentsMediator>(screen->opponents());
+    }));
 }
 
 void StoreCombatLocationCommand::execute(const kernel::CombatLocationChoice& choice) {
