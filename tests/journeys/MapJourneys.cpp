@@ -1,4 +1,5 @@
 #include "devserver/rules/Call.h"
+#include "gui/components/grouping/GroupingScreen.h"
 #include "gui/components/home/HomeScreen.h"
 #include "gui/components/leaderboard/LeaderboardPopup.h"
 #include "gui/components/map/MapScreen.h"
@@ -33,6 +34,8 @@ TEST_F(Journey, MapFromHomeToAStage) {
     game.waitUntil([this] { return !game.find<gui::LeaderboardPopup>(); }, "the leaderboard to close");
 
     game.tap("MAP_STAGE_PROVIDER_1_1_1");
+    // The stage opens its grouping screen, which holds the loading screen until its data are there.
+    game.waitUntil([this] { return game.find<gui::GroupingScreen>() && !game.loaderShown(); }, "the grouping screen");
 }
 
 TEST_F(Journey, MapHarvestsASpotAndSwitchesToTheNextContinent) {
