@@ -1,5 +1,6 @@
 #include "net/controller/NetCommandTable.h"
 
+#include "net/controller/account/AccountCommands.h"
 #include "net/controller/achievement/AchievementCommands.h"
 #include "net/controller/bootstrap/BootstrapCommands.h"
 #include "net/controller/chest/ChestCommands.h"
@@ -29,6 +30,7 @@ void mapNetCommands(const mvc::Actor& module) {
     mapSettingsCommands(module);
     mapTutorialCommands(module);
     mapAchievementCommands(module);
+    mapAccountCommands(module);
 }
 
 }  // namespace net

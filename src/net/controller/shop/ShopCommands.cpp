@@ -9,6 +9,7 @@
 #include "kernel/vo/user/UserBalanceVO.h"
 #include "kernel/vo/user/UserVO.h"
 #include "net/NetModuleNotifications.h"
+#include "net/controller/shop/BuyProductCommands.h"
 #include "net/model/config/ShopConfigLoaderProxy.h"
 #include "net/model/inventory/InventoryProxy.h"
 #include "net/model/shop/ShopProxy.h"
@@ -171,6 +172,7 @@ void mapShopCommands(const mvc::Actor& module) {
     module.mapKernel<RequestRestrictionsForRewardsCommand>(Notes::REQUEST_RESTRICTIONS_FOR_REWARDS);
     module.mapKernel<RequestFunctionalItemsCommand>(Notes::REQUEST_FULL_FUNCTIONAL_ITEMS_LIST);
     module.map<AddSalesToProductCommand>(NetModuleNotifications::ADD_SALES_TO_PRODUCT);
+    mapBuyProductCommands(module);
 }
 
 }  // namespace net
