@@ -48,6 +48,16 @@ def path_along(points, width=7):
 def creature(colour, mood="happy", ears="round"):
     """A round little creature centred on (0, 0) with a radius of about 14: body, ears, belly, eyes and mouth."""
     body = ""
+    if ears == "fox":  # Cindercub: pointed ears with burning tips, and a burning tail.
+        body += (shape("M10 4C20 2 22 -6 20 -14C26 -8 28 2 20 8C16 10 12 9 10 8Z", "orange")
+                 + shape("M19 -13C17 -19 21 -22 22 -26C24 -21 26 -18 23 -12Z", "yellow"))
+        body += shape("M-12 -5L-11 -21L-3 -12Z", colour) + shape("M12 -5L11 -21L3 -12Z", colour)
+        body += (shape("M-11.5 -17C-13 -22 -11 -25 -10 -28C-9 -25 -7 -22 -9.5 -17Z", "yellow")
+                 + shape("M11.5 -17C13 -22 11 -25 10 -28C9 -25 7 -22 9.5 -17Z", "yellow"))
+    elif ears == "sprout":  # Sproutle: two leaves and a flower on top.
+        body += (shape("M0 -12C-4 -22 -14 -24 -18 -20C-14 -14 -6 -12 0 -12Z", "green")
+                 + shape("M0 -12C4 -22 14 -24 18 -20C14 -14 6 -12 0 -12Z", "green")
+                 + circle(0, -16, 3.2, shaded("pink", "-orb"), stroke(width=0.8)))
     if ears == "round":
         body += circle(-9, -11, 5, shaded(colour), stroke()) + circle(9, -11, 5, shaded(colour), stroke())
     elif ears == "pointed":
@@ -64,13 +74,14 @@ def creature(colour, mood="happy", ears="round"):
                        + circle(x, -1.5, 0.9, "#fff") for x in (-5, 5))
         mouth = f'<path d="M-5 5L-2.5 3.5L0 5L2.5 3.5L5 5" fill="none" {stroke(width=1.2)}/>'
     else:
-        eyes = "".join(circle(x, -3, 2.8, "#fff", stroke(width=0.8)) + circle(x + 0.5, -2.5, 1.6, hex_of("black"))
+        iris = hex_of("cyan") if ears == "fox" else hex_of("black")
+        eyes = "".join(circle(x, -3, 2.8, "#fff", stroke(width=0.8)) + circle(x + 0.5, -2.5, 1.6, iris)
                        + circle(x + 1.1, -3.3, 0.6, "#fff") for x in (-5, 5))
         mouth = f'<path d="M-3 3.5Q0 6.5 3 3.5" fill="none" {stroke(width=1.1)}/>'
     return body + eyes + mouth
 
 
-FOUR = (("fire", "flame"), ("water", "round"), ("earth", "leaf"), ("air", "pointed"))
+FOUR = (("fire", "fox"), ("water", "round"), ("#eef3d6", "sprout"), ("air", "pointed"))
 
 
 def world_in_space():
@@ -147,7 +158,7 @@ def first_friend():
     smoke = "".join(circle(170 + i * 9, 148 - i * 18, 8 + i * 3, hex_of("grey"), f'opacity="{0.5 - i * 0.1:.2f}"')
                     for i in range(4))
     friend = (f'<ellipse cx="318" cy="192" rx="30" ry="7" fill="#000" opacity="0.3"/>'
-              + halo(318, 156, 50, "orange", 0.5) + at(318, 160, creature("fire", ears="flame"), 2.3, -6))
+              + halo(318, 156, 50, "orange", 0.5) + at(318, 160, creature("fire", ears="fox"), 2.3, -6))
     hearts = "".join(at(x, y, shape("M0 3C-6 -2 -5 -7 0 -4C5 -7 6 -2 0 3Z", "pink"), s)
                      for x, y, s in ((352, 102, 1.4), (368, 82, 1)))
     return (sky("#ff9d6b", "#ffd7a0", 0, 13, (240, 230, 200, "gold", 0.5)) + land + at(0, -30, smoke + pod)
@@ -160,7 +171,7 @@ def road_to_the_rift():
               f'{stroke("pink", 2.4)} filter="url(#glow)"/>')
     land = hills(130, 5, "earth", 14, far="purple")
     road = path_along([(60, 270), (150, 214), (220, 204), (280, 184), (340, 164), (368, 140)], 10)
-    hero = at(150, 196, creature("fire", ears="flame"), 1.8)
+    hero = at(150, 196, creature("fire", ears="fox"), 1.8)
     coming = "".join(at(x, y, creature(colour, "wild", ears), scale)
                      for (colour, ears), (x, y, scale) in
                      zip(FOUR[1:], ((300, 170, 0.9), (340, 150, 0.7), (262, 186, 1.05))))
@@ -173,3 +184,5 @@ SLIDES = (world_in_space, meadow_of_four, rift_sky, wild_land, signal_to_the_sta
 def build(out):
     for number, slide in enumerate(SLIDES, start=1):
         out.sprite(f"story_Intro/slide_{number}", WIDTH, HEIGHT, slide())
+    # The first friend introduces itself in the bubble, with its card's portrait.
+    out.copy("story_Intro/Cindercub", "monstercards/default/Cindercub_p")

@@ -1,0 +1,74 @@
+#include "domain/proto/quest.pb.h"
+#include "gui/components/splash/SplashScreen.h"
+#include "gui/components/story/StoryScreen.h"
+#include "gui/components/tutorial/TellBubbleComponent.h"
+#include "gui/components/tutorial/TutorialScreen.h"
+#include "support/display.h"
+#include "support/journey/Journey.h"
+
+namespace {
+
+using support::Journey;
+using support::players::newcomer;
+
+constexpr int INTRO_SLIDES = 7;
+
+/// Waits until the intro takes a tap, and taps it; false when it does not come.
+bool tapTheStory(support::Game& game, support::Simulation& simulation) {
+    const bool ready = game.waitUntil(
+        [&game] {
+            auto* story = game.find<gui::StoryScreen>();
+            return story && story->block() == 0 && story->bubble().visible();
+        },
+        "the intro to take a tap");
+    if (!ready) return false;
+    support::tap(support::centerOf(*game.find<gui::StoryScreen>()));
+    simulation.advance(20);
+    return true;
+}
+
+std::vector<int> storySteps(const support::TestServer& server) {
+    std::vector<int> steps;
+    for (const auto& request : server.requestsTo<domain::StoryStepRequest>("QuestService/setStoryStep")) {
+        steps.push_back(request.step());
+    }
+    return steps;
+}
+
+TEST_F(Journey, FirstStartTellsTheIntroOverTheSplashAndThenStartsTheFirstFight) {
+    game.startAs(newcomer);
+    ASSERT_TRUE(game.waitFor<gui::StoryScreen>());
+    ASSERT_TRUE(tapTheStory(game, *this));
+    game.screenshot("first-start-intro-1");
+    for (int slide = 2; slide <= INTRO_SLIDES; ++slide) {
+        ASSERT_TRUE(tapTheStory(game, *this)) << slide;
+        if (slide == 6) game.screenshot("first-start-intro-6");
+    }
+    game.waitUntil([this] { return !game.find<gui::StoryScreen>(); }, "the intro to end");
+    EXPECT_EQ(storySteps(server), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, -1}));
+
+    // The first tutorial starts its fight behind the splash, and waits for the fight's controls.
+    ASSERT_TRUE(
+        game.waitUntil([this] { return game.findAnywhere<gui::TutorialScreen>() != nullptr; }, "the first tutorial"));
+    game.screenshot("first-start-tutorial");
+}
+
+TEST_F(Journey, FirstStartGoesOnWhereTheIntroWasLeft) {
+    game.startAs(newcomer);
+    ASSERT_TRUE(game.waitFor<gui::StoryScreen>());
+    for (int slide = 1; slide <= 3; ++slide) ASSERT_TRUE(tapTheStory(game, *this)) << slide;
+    game.waitUntil([this] { return storySteps(server).size() >= 4; }, "the fourth slide to be reported");
+
+    game.restart();
+    ASSERT_TRUE(game.waitFor<gui::StoryScreen>());
+    int slides = 0;
+    while (game.find<gui::StoryScreen>() && slides < INTRO_SLIDES) {
+        if (!tapTheStory(game, *this)) break;
+        ++slides;
+        advance(1000);
+    }
+    EXPECT_EQ(slides, INTRO_SLIDES - 3) << "the intro goes on at its fourth slide";
+    EXPECT_EQ(storySteps(server).back(), -1);
+}
+
+}  // namespace
