@@ -137,7 +137,7 @@ TEST_F(QuestState, AFirstStartWithoutListsOpensEverythingAndSaysSo) {
     log.allow("Missing tutorials with login count 1");
     setUp(std::nullopt, Ids{}, 1);
     EXPECT_EQ(stories->stories().size(), 4);
-    EXPECT_EQ(tutorials->tutorials().size(), 6);
+    EXPECT_EQ(tutorials->tutorials().size(), 7);
     const auto logs = messages->payloads(KernelNotifications::LOG);
     ASSERT_EQ(logs.size(), 2);
     EXPECT_EQ(logs[0].message, "Missing story with login count 1; stories list is null");
