@@ -140,12 +140,10 @@ void GroupingScreen::initialize() {
     }
     team_->onSelected.add(bind(this, [this](int) { collection_->show(); }));
 
-    tween::to(*cover_, HORIZONTAL_IN_DURATION, {tween::alpha(1)}, {.onComplete = bind(this, [this] {
-                                                                       // Never once the player is on the way out.
-                                                                       if (goingBack_ || isDisposed()) return;
-                                                                       if (std::exchange(visibleRaised_, true)) return;
-                                                                       onVisible.execute(true);
-                                                                   })});
+    tween::to(*cover_, HORIZONTAL_IN_DURATION, {tween::alpha(1)});
+    // Raised when the fade-in would end, even when the check-in has taken the cover over from it by then: the home
+    // screen beneath hides on it.
+    tween::delayedCall(HORIZONTAL_IN_DURATION, bind(this, &GroupingScreen::raiseVisible));
     updateProducts();
     updateUser();
     registerRewardAnimationParticipants();
@@ -383,13 +381,12 @@ void GroupingScreen::checkIn() {
     // The check-in fade takes the cover over from a build fade that may still run.
     tween::to(*cover_, HORIZONTAL_IN_DURATION, {tween::alpha(0)},
               {.onComplete = bind(this, &GroupingScreen::checkInComplete)});
-    if (!visibleRaised_) {
-        // The home screen beneath hides on this signal, so it is still raised once, when the build fade would end.
-        tween::delayedCall(HORIZONTAL_IN_DURATION, bind(this, [this] {
-                               if (goingBack_ || isDisposed() || std::exchange(visibleRaised_, true)) return;
-                               onVisible.execute(true);
-                           }));
-    }
+}
+
+void GroupingScreen::raiseVisible() {
+    // Never once the player is on the way out, nor twice.
+    if (goingBack_ || isDisposed() || std::exchange(visibleRaised_, true)) return;
+    onVisible.execute(true);
 }
 
 void GroupingScreen::checkInComplete() {

@@ -107,6 +107,7 @@ private:
     Ref<DropDownLayerList> productList(const std::string& icon);
     void checkIn();
     void checkInComplete();
+    void raiseVisible();
     void updateProducts();
     void updateUser();
     void applyEnabling();

@@ -1,0 +1,258 @@
+#include "gui/GUINotifications.h"
+#include "gui/components/common/ResourceButton.h"
+#include "gui/components/core/DisplayLayers.h"
+#include "gui/components/grouping/GroupingCollectionComponent.h"
+#include "gui/components/grouping/GroupingOpponentEntry.h"
+#include "gui/components/grouping/GroupingOpponentsComponent.h"
+#include "gui/components/grouping/GroupingScreen.h"
+#include "gui/components/grouping/GroupingTeamComponent.h"
+#include "gui/components/grouping/TeamSlotEntry.h"
+#include "gui/model/ValueProxy.h"
+#include "gui/view/core/LayerMediators.h"
+#include "gui/view/grouping/groupingCommands.h"
+#include "kernel/messages/combatMessages.h"
+#include "kernel/messages/worldMessages.h"
+#include "kernel/vo/combat/CombatDataVO.h"
+#include "kernel/vo/combat/CombatMonsterVO.h"
+#include "kernel/vo/monster/MonsterLevelingVO.h"
+#include "kernel/vo/monster/MonsterRequests.h"
+#include "kernel/vo/monster/MonsterTeamVO.h"
+#include "kernel/vo/monster/MonsterVO.h"
+#include "kernel/vo/shop/ProductVO.h"
+#include "kernel/vo/shop/RequestProductsVO.h"
+#include "kernel/vo/user/PersonVO.h"
+#include "kernel/vo/user/UserVO.h"
+#include "kernel/vo/world/ContinentVO.h"
+#include "kernel/vo/world/StageVO.h"
+#include "kernel/vo/world/WorldVO.h"
+#include "support/gui/GuiFixture.h"
+
+namespace gui {
+namespace {
+
+using kernel::KernelNotifications;
+
+/// The grouping screen's part of the GUI module: its commands on the interaction layer.
+class GroupingModule final : public mvc::Module {
+public:
+    explicit GroupingModule(DisplayLayers& layers) : Module("MODULE_GROUPING"), layers_(layers) {}
+
+private:
+    void onInit() override {
+        joinScope(mvc::KERNEL_SCOPE);
+        mapProxy<ValueProxy>();
+        mediate<InteractionMediator>(layers_->interactionLayer());
+        mapGroupingCommands(*this);
+    }
+
+    Ref<DisplayLayers> layers_;
+};
+
+Ref<kernel::MonsterTeamVO> teamOf(const std::string& type, const std::vector<std::string>& ids) {
+    auto team = make<kernel::MonsterTeamVO>(type);
+    for (std::size_t place = 0; place < ids.size(); ++place) {
+        team->addSlot(ids[place], type == kernel::MonsterTeamVO::OFFENSE || type == kernel::MonsterTeamVO::DEFENSE
+                                      ? static_cast<int>(place) + 1
+                                      : 0);
+    }
+    return team;
+}
+
+class GroupingTest : public support::GuiFixture {
+protected:
+    GroupingTest() {
+        messages->watch(KernelNotifications::STORE_COMBAT_LOCATION, KernelNotifications::INIT_COMBAT,
+                        KernelNotifications::REPLAY_COMBAT_PRE, KernelNotifications::CHANGE_MONSTER_TEAM,
+                        KernelNotifications::REQUEST_USER_MONSTERS, KernelNotifications::RELEASE_LOADER,
+                        KernelNotifications::COMBAT_VISIBLE, KernelNotifications::TUTORIAL_PREVENTION_POPUP_CLOSED);
+        messages->watchInside(*module, GUINotifications::GROUPING_TEAM_VALID, GUINotifications::ADDED_TO_GROUPING,
+                              GUINotifications::REMOVED_FROM_GROUPING, GUINotifications::GROUPING_SCREEN_SHOWN,
+                              GUINotifications::HIDE_GROUPING_SCREEN, GUINotifications::GROUPING_SCREEN_HIDDEN);
+        for (const auto& monster : {leafy, flame, wave}) {
+            monster->setSide(kernel::UserSideE::PRIME);
+            monster->setLevel(3);
+        }
+        user->offenseTeam = teamOf(kernel::MonsterTeamVO::OFFENSE, {"m1", "", "m3"});
+        user->defenseTeam = teamOf(kernel::MonsterTeamVO::DEFENSE, {"m2"});
+        continent->stages.set("1_1_1", stage);
+    }
+
+    /// Opens the screen for the stage and answers what the screen and its panels ask for.
+    GroupingScreen& open(bool withTeam = true) {
+        module->send(GUINotifications::SHOW_GROUPING_SCREEN, {stage});
+        advance(100);
+        auto* screen = find<GroupingScreen>();
+        if (!screen) throw std::runtime_error("No grouping screen");
+        messages->sendKernel(KernelNotifications::RESPONSE_USER, user.get());
+        if (withTeam)
+            messages->sendKernel(KernelNotifications::RESPONSE_USER_MONSTERS, kernel::MonsterList{leafy, flame, wave});
+        messages->sendKernel(KernelNotifications::RESPONSE_PRODUCTS, kernel::ProductMap{});
+        messages->sendKernel(KernelNotifications::RESPONSE_USER_MONSTER_SKUS, std::vector<std::string>{"Leafy"});
+        messages->sendKernel(KernelNotifications::RESPONSE_STAGE_MONSTERS, kernel::MonsterMap{});
+        messages->sendKernel(KernelNotifications::RESPONSE_MONSTER_LEVELING_OBJECT, levels.get());
+        messages->sendKernel(KernelNotifications::RESPONSE_TRAINING_POINTS, OrderedMap<std::string, int>{});
+        messages->sendKernel(KernelNotifications::RESPONSE_MONSTER_COLLECTION, kernel::MonsterList{leafy, flame, wave});
+        return *screen;
+    }
+
+    kernel::MonsterVO* place(GroupingScreen& screen, int slot) const {
+        return screen.team().monsters()->at(slot - 1)->monster.get();
+    }
+
+    Ref<GroupingModule> module = make<GroupingModule>(*layers);
+    Ref<kernel::PersonVO> person = make<kernel::PersonVO>("7", "Kira", runtime::Xml{}, true);
+    Ref<kernel::UserVO> user = make<kernel::UserVO>(*person);
+    Ref<kernel::WorldVO> world = make<kernel::WorldVO>("1");
+    Ref<kernel::ContinentVO> continent = make<kernel::ContinentVO>(world, "1_1");
+    Ref<kernel::StageVO> stage = make<kernel::StageVO>(*continent, "1_1_1");
+    Ref<kernel::MonsterLevelingVO> levels = make<kernel::MonsterLevelingVO>(runtime::Xml{});
+    Ref<kernel::MonsterVO> leafy = make<kernel::MonsterVO>("m1", "Leafy", kernel::OwnershipE::USER);
+    Ref<kernel::MonsterVO> flame = make<kernel::MonsterVO>("m2", "Flame", kernel::OwnershipE::USER);
+    Ref<kernel::MonsterVO> wave = make<kernel::MonsterVO>("m3", "Wave", kernel::OwnershipE::USER);
+};
+
+TEST_F(GroupingTest, TheSavedTeamSitsInItsOwnPlacesAndIsSavedOnlyWhenChanged) {
+    auto& screen = open();
+    EXPECT_EQ(place(screen, 1), leafy.get());
+    EXPECT_EQ(place(screen, 2), nullptr);
+    EXPECT_EQ(place(screen, 3), wave.get());
+    EXPECT_TRUE(messages->last(GUINotifications::GROUPING_TEAM_VALID));
+    EXPECT_EQ(messages->count(GUINotifications::ADDED_TO_GROUPING), 2);
+
+    // A team monster picked for another place moves there, without being announced as gone.
+    screen.team().onSelected.execute(2);
+    module->send(GUINotifications::ADD_TO_GROUPING, leafy.get());
+    EXPECT_EQ(place(screen, 1), nullptr);
+    EXPECT_EQ(place(screen, 2), leafy.get());
+    EXPECT_EQ(messages->count(GUINotifications::REMOVED_FROM_GROUPING), 0);
+    EXPECT_EQ(messages->count(GUINotifications::ADDED_TO_GROUPING), 3);
+    // Picking the monster that sits in the selected place changes nothing.
+    screen.team().onSelected.execute(2);
+    module->send(GUINotifications::ADD_TO_GROUPING, leafy.get());
+    EXPECT_EQ(messages->count(GUINotifications::ADDED_TO_GROUPING), 3);
+
+    // The team is saved while the location is stored, before the fight's start is asked for; gaps close up.
+    screen.onCombat.execute();
+    const auto order = messages->names();
+    const auto at = [&order](const char* name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
+    EXPECT_LT(at("STORE_COMBAT_LOCATION"), at("CHANGE_MONSTER_TEAM"));
+    EXPECT_LT(at("CHANGE_MONSTER_TEAM"), at("INIT_COMBAT"));
+    const auto change = messages->last(KernelNotifications::CHANGE_MONSTER_TEAM);
+    EXPECT_EQ(change.offense.idList, (std::vector<std::string>{"m1", "m3"}));
+    EXPECT_EQ(change.defense.idList, (std::vector<std::string>{"m2"}));
+    EXPECT_FALSE(messages->last(KernelNotifications::STORE_COMBAT_LOCATION).tutorial.has_value());
+
+    // Nothing has changed since: the removal saves nothing more.
+    messages->sendKernel(KernelNotifications::COMBAT_STARTED);
+    advance(1000);
+    EXPECT_EQ(find<GroupingScreen>(), nullptr);
+    EXPECT_EQ(messages->count(KernelNotifications::CHANGE_MONSTER_TEAM), 1);
+    EXPECT_EQ(messages->count(KernelNotifications::COMBAT_VISIBLE), 1);
+}
+
+TEST_F(GroupingTest, AnEmptyTeamCannotFightUntilAMonsterIsDroppedOnAPlace) {
+    user->offenseTeam = teamOf(kernel::MonsterTeamVO::OFFENSE, {});
+    auto& screen = open(false);
+    EXPECT_EQ(messages->count(KernelNotifications::REQUEST_USER_MONSTERS), 0);
+    EXPECT_FALSE(messages->last(GUINotifications::GROUPING_TEAM_VALID));
+    advance(1500);
+    ASSERT_TRUE(screen.checkedIn());
+    EXPECT_FALSE(screen.fightButton().isEnabled());
+    EXPECT_EQ(screen.fightCallout(), "Put at least one monster into your team to fight.");
+
+    screen.team().onDropped.execute(3, flame.get());
+    EXPECT_EQ(place(screen, 3), flame.get());
+    EXPECT_TRUE(screen.fightButton().isEnabled());
+    // Lifting the only monster off its place leaves the team empty at once; putting it back seats it again.
+    screen.team().onRemoved.execute(3);
+    EXPECT_FALSE(messages->last(GUINotifications::GROUPING_TEAM_VALID));
+    screen.team().onSwapped.execute(3, nullptr, 3, flame.get());
+    EXPECT_TRUE(messages->last(GUINotifications::GROUPING_TEAM_VALID));
+    EXPECT_EQ(messages->last(GUINotifications::ADDED_TO_GROUPING), flame.get());
+
+    // Going back saves the team even without a fight.
+    screen.goBack();
+    advance(1200);
+    EXPECT_EQ(find<GroupingScreen>(), nullptr);
+    EXPECT_EQ(messages->last(KernelNotifications::CHANGE_MONSTER_TEAM).offense.idList,
+              (std::vector<std::string>{"m2"}));
+    EXPECT_EQ(messages->count(GUINotifications::GROUPING_SCREEN_HIDDEN), 1);
+    EXPECT_EQ(messages->count(KernelNotifications::COMBAT_VISIBLE), 0);
+}
+
+TEST_F(GroupingTest, OnlyTheFirstProductReplyCountsAndLosesTheOffersOfOtherScreens) {
+    module->send(GUINotifications::SHOW_GROUPING_SCREEN, {stage});
+    advance(100);
+    auto& screen = *find<GroupingScreen>();
+    kernel::ProductMap products;
+    for (const auto& [sku, filter] :
+         std::vector<std::pair<std::string, std::string>>{{"plain", ""}, {"own", "grouping"}, {"shop", "shop"}}) {
+        auto product = make<kernel::ProductVO>(sku);
+        product->filter = filter;
+        products.set(sku, product);
+    }
+    products.set("gone", nullptr);
+    messages->sendKernel(KernelNotifications::RESPONSE_PRODUCTS, products);
+    messages->sendKernel(KernelNotifications::RESPONSE_PRODUCTS, kernel::ProductMap{});
+    ASSERT_NE(screen.products(), nullptr);
+    EXPECT_EQ(screen.products()->keys(), (std::vector<std::string>{"plain", "own", "gone"}));
+    const auto released = messages->payloads(KernelNotifications::RELEASE_LOADER);
+    EXPECT_EQ(std::count(released.begin(), released.end(), "grouping"), 1);
+}
+
+TEST_F(GroupingTest, ANotificationThatClearsTheScreensBringsTheHomeScreenBack) {
+    auto& screen = open();
+    stage->replay = true;
+    advance(1500);
+    ASSERT_EQ(messages->count(GUINotifications::GROUPING_SCREEN_SHOWN), 1);
+
+    messages->sendKernel(KernelNotifications::REMOVE_ALL_SCREENS_BUT, std::string("grouping"));
+    EXPECT_EQ(find<GroupingScreen>(), &screen);
+    messages->sendKernel(KernelNotifications::REMOVE_ALL_SCREENS_BUT, std::string("home"));
+    advance(100);
+    EXPECT_EQ(find<GroupingScreen>(), nullptr);
+    // The home screen hid when the grouping screen showed; it is told to come back before the screen reports its end.
+    const auto order = messages->names();
+    const auto hide = std::find(order.begin(), order.end(), "HIDE_GROUPING_SCREEN");
+    const auto hidden = std::find(order.begin(), order.end(), "GROUPING_SCREEN_HIDDEN");
+    ASSERT_NE(hide, order.end());
+    EXPECT_LT(hide, hidden);
+    EXPECT_FALSE(stage->replay);
+    EXPECT_EQ(messages->count(KernelNotifications::TUTORIAL_PREVENTION_POPUP_CLOSED), 1);
+}
+
+TEST_F(GroupingTest, ARematchRestartsTheFightAndTheBarCountsTheStart) {
+    auto& screen = open();
+    stage->replay = true;
+    advance(1500);
+    screen.onCombat.execute();
+    EXPECT_EQ(messages->count(KernelNotifications::REPLAY_COMBAT_PRE), 1);
+    EXPECT_EQ(messages->count(KernelNotifications::INIT_COMBAT), 0);
+
+    messages->sendKernel(KernelNotifications::COMBAT_PROGRESS, 1.0);
+    messages->sendKernel(KernelNotifications::COMBAT_PROGRESS, 0.5);
+    EXPECT_EQ(screen.progressText(), "20%");
+    messages->sendKernel(KernelNotifications::COMBAT_PROGRESS, 5.25);
+    messages->sendKernel(KernelNotifications::ROUND_COMBAT_PROGRESS);
+    EXPECT_EQ(screen.progressText(), "93%");
+    messages->sendKernel(KernelNotifications::COMBAT_STARTED);
+    EXPECT_EQ(screen.progressText(), "100%");
+    advance(1000);
+    EXPECT_EQ(find<GroupingScreen>(), nullptr);
+    EXPECT_FALSE(stage->replay);
+    EXPECT_EQ(messages->count(KernelNotifications::COMBAT_VISIBLE), 1);
+}
+
+TEST_F(GroupingTest, TheScreenShowsItselfOnceEvenWhenItsDataBeatItsFadeIn) {
+    open();
+    // Every piece of data came within the fade-in, 100 ms after the build, so the check-in took the cover over.
+    advance(350);
+    EXPECT_EQ(messages->count(GUINotifications::GROUPING_SCREEN_SHOWN), 0);
+    advance(100);
+    EXPECT_EQ(messages->count(GUINotifications::GROUPING_SCREEN_SHOWN), 1);
+    advance(2000);
+    EXPECT_EQ(messages->count(GUINotifications::GROUPING_SCREEN_SHOWN), 1);
+}
+
+}  // namespace
+}  // namespace gui
