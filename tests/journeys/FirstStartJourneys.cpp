@@ -1,3 +1,4 @@
+#include "devserver/rules/Call.h"
 #include "domain/proto/quest.pb.h"
 #include "gui/components/splash/SplashScreen.h"
 #include "gui/components/story/StoryScreen.h"
@@ -69,6 +70,52 @@ TEST_F(Journey, FirstStartGoesOnWhereTheIntroWasLeft) {
     }
     EXPECT_EQ(slides, INTRO_SLIDES - 3) << "the intro goes on at its fourth slide";
     EXPECT_EQ(storySteps(server).back(), -1);
+}
+
+}  // namespace
+
+namespace {
+
+/// Waits until the tutorial shows a slide that can be touched, and touches the middle of where it may be touched.
+bool tapWhatTheTutorialShows(support::Game& game, support::Simulation& simulation, const std::string& what,
+                             const std::string& screenshot) {
+    const auto ready = [&game] {
+        auto* tutorial = game.findAnywhere<gui::TutorialScreen>();
+        return tutorial && tutorial->touchArea() && tutorial->bubble().visible() && tutorial->clone();
+    };
+    if (!game.waitUntil(ready, what)) return false;
+    simulation.advance(500);  // The clone's pulse and the hand get going.
+    game.screenshot(screenshot);
+    const display::Rect area = *game.findAnywhere<gui::TutorialScreen>()->touchArea();
+    support::tap({area.x + area.width / 2, area.y + area.height / 2});
+    simulation.advance(20);
+    return true;
+}
+
+std::vector<int> tutorialSteps(const support::TestServer& server, const std::string& id) {
+    std::vector<int> steps;
+    for (const auto& request : server.requestsTo<domain::TutorialStepRequest>("QuestService/setTutorialStep")) {
+        if (request.id() == id) steps.push_back(request.step());
+    }
+    return steps;
+}
+
+TEST_F(Journey, FirstStartLeadsFromTheMapThroughTheGroupingIntoTheFirstStageOnce) {
+    game.startAs([](devserver::Call& call) {
+        support::players::afterTutorial(call);
+        call.player.tutorials = {"FirstStage"};
+    });
+    ASSERT_TRUE(game.waitForScreen("home"));
+    ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "the stage to be shown", "first-start-stage"));
+    ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "the fight button to be shown", "first-start-stage-grouping"));
+    game.waitUntil([this] { return !game.findAnywhere<gui::TutorialScreen>(); }, "the tutorial to end");
+    EXPECT_EQ(tutorialSteps(server, "FirstStage"), (std::vector<int>{1, 2, -1}));
+
+    game.restart();
+    ASSERT_TRUE(game.waitForScreen("home"));
+    advance(5000);
+    EXPECT_EQ(game.findAnywhere<gui::TutorialScreen>(), nullptr) << "a finished tutorial does not come back";
+    EXPECT_EQ(tutorialSteps(server, "FirstStage"), (std::vector<int>{1, 2, -1}));
 }
 
 }  // namespace
