@@ -1,0 +1,157 @@
+#include "gui/components/combat/items/CombatFunctionalItemProvider.h"
+
+#include "kernel/vo/combat/CombatFunctionalItemVO.h"
+#include "kernel/vo/item/FunctionalItemVO.h"
+#include "kernel/vo/item/IFunctionalItemCombatFeedback.h"
+
+namespace gui {
+namespace {
+
+constexpr double FLAG_SCALE = 0.85;
+constexpr double FLAG_HEIGHT = 17;
+constexpr double BAND_HEIGHT = 10;
+constexpr double BAND_INSET = 1.5;
+
+kernel::FunctionalItemVO* itemOf(const kernel::CombatFunctionalItemVO* vo) {
+    return vo ? vo->item() : nullptr;
+}
+
+}  // namespace
+
+void CombatFunctionalItemProvider::listen(bool listen) {
+    kernel::FunctionalItemVO* item = itemOf(item_);
+    if (!item) return;
+    if (listen) {
+        item->radio.add(bind(this, &CombatFunctionalItemProvider::itemChanged));
+    } else {
+        item->radio.remove(bind(this, &CombatFunctionalItemProvider::itemChanged));
+    }
+}
+
+void CombatFunctionalItemProvider::setVo(Object* vo) {
+    listen(false);
+    item_ = dynamic_cast<kernel::CombatFunctionalItemVO*>(vo);
+    listen(true);
+    AnimatableLayerListProvider::setVo(vo);
+}
+
+void CombatFunctionalItemProvider::setIsEnabled(bool enabled) {
+    enabled_ = enabled;
+    update();
+}
+
+std::string CombatFunctionalItemProvider::highlightId() const {
+    if (const auto* item = itemOf(item_)) return "COMBAT_FI_PROVIDER_" + item->id;
+    return "COMBAT~FUNCTIONAL~ITEM~PROVIDER~" + std::to_string(INSTANCE++);
+}
+
+std::string CombatFunctionalItemProvider::imageTexture() const {
+    const auto* item = itemOf(item_);
+    if (!item) return {};
+    const bool coloured = enabled_ && item->amount() > 0;
+    return (coloured ? item_->atlasName() : item_->atlasNameDisabled()) + "/" + item_->textureName();
+}
+
+bool CombatFunctionalItemProvider::counterShown() const {
+    const auto* item = itemOf(item_);
+    return item && item->amount() > 0;
+}
+
+std::string CombatFunctionalItemProvider::counterText() const {
+    const auto* item = itemOf(item_);
+    return item ? std::to_string(item->amount()) : std::string();
+}
+
+double CombatFunctionalItemProvider::counterWidth() const {
+    return counterCont_ ? counterCont_->width() / FLAG_SCALE : 0;
+}
+
+std::string CombatFunctionalItemProvider::feedbackText() const {
+    const auto* item = itemOf(item_);
+    if (!item || !item_->feedback()) return {};
+    return item_->feedback()->getText(item->id);
+}
+
+Ref<DisplayObject> CombatFunctionalItemProvider::createContent(int layerIndex) {
+    const auto slot = [] {
+        auto group = make<LayoutGroup>(AnchorLayout{});
+        group->setWidth(SIZE);
+        group->setHeight(SIZE);
+        return group;
+    };
+    switch (layerIndex) {
+        case 0: {
+            bkg_ = slot();
+            bkg_->setName(highlightId());
+            bkg_->add<AtlasImageLoader>(fill(), "hud/bkg/fi_frame", SCALED);
+            addPush(*bkg_);
+            update();
+            return bkg_;
+        }
+        case 1: {
+            auto group = slot();
+            image_ = group->add<AtlasImageLoader>(fill(2));
+            addPush(*group);
+            update();
+            return group;
+        }
+        case 2: {
+            auto group = slot();
+            group
+                ->add<AtlasImageLoader>({.right = BAND_INSET, .bottom = BAND_INSET, .left = BAND_INSET},
+                                        "hud/frg/mf_monstername_label", SCALED)
+                ->setHeight(BAND_HEIGHT);
+            counterBkg_ = group->add<AtlasImageLoader>({.top = -1, .right = 3}, "hud/bkg/flag_red", SCALED);
+            counterBkg_->setScale(FLAG_SCALE);
+            counterBkg_->setHeight(FLAG_HEIGHT);
+            addPush(*group);
+            update();
+            return group;
+        }
+        default: {
+            auto group = slot();
+            label_ = group->add<Label>({.bottom = 0, .centerX = 0}, "small_bold");
+            counterCont_ = group->add<LayoutGroup>({.top = -1, .right = 3}, AnchorLayout{});
+            counterCont_->setScale(FLAG_SCALE);
+            counterCont_->setMinWidth(FLAG_MIN_WIDTH);
+            counterCont_->setHeight(FLAG_HEIGHT);
+            counterLbl_ = counterCont_->add<Label>({.centerX = -1, .centerY = -2}, "small_bold");
+            addPush(*group);
+            update();
+            return group;
+        }
+    }
+}
+
+void CombatFunctionalItemProvider::update() {
+    if (bkg_) {
+        bkg_->setName(highlightId());
+        bkg_->setIsEnabled(enabled_);
+    }
+    if (image_) image_->setTextureName(imageTexture());
+    const bool shown = counterShown();
+    if (counterBkg_) counterBkg_->setVisible(shown);
+    if (counterCont_) counterCont_->setVisible(shown);
+    if (label_) label_->setText(feedbackText());
+    if (!counterLbl_) return;
+    counterLbl_->setText(counterText());
+    counterLbl_->validate();
+    const double width = std::max(FLAG_MIN_WIDTH, counterLbl_->width());
+    counterCont_->setWidth(width);
+    if (counterBkg_) counterBkg_->setWidth(width);
+}
+
+void CombatFunctionalItemProvider::destructor() {
+    listen(false);
+    AnimatableLayerListProvider::destructor();
+    item_ = nullptr;
+    bkg_ = nullptr;
+    image_ = nullptr;
+    counterBkg_ = nullptr;
+    counterCont_ = nullptr;
+    counterLbl_ = nullptr;
+    label_ = nullptr;
+    onTutorialInteraction.removeAll();
+}
+
+}  // namespace gui
