@@ -297,8 +297,9 @@ TEST_F(Fight, ARematchFightsWithTheTeamAsChangedMeanwhile) {
                       {{user().offenseTeam, newTeam}, {user().defenseTeam, user().defenseTeam->allIds()}});
     ASSERT_TRUE(runUntil([&] { return user().offenseTeam->allIds() == newTeam; }));
 
+    const int animatedBefore = stage->turnsAnimated;
     fightAgain("s_1_1_1");
-    ASSERT_TRUE(runUntil([this] { return !stage->isOver() && stage->turnsAnimated >= 2; }));
+    ASSERT_TRUE(runUntil([&] { return !stage->isOver() && stage->turnsAnimated > animatedBefore; }));
     std::vector<std::string> fighting;
     for (const auto& member : fight().playerTeam->members()) {
         fighting.push_back(member->id());
@@ -367,8 +368,10 @@ TEST_F(Fight, EveryKindOfPlaceOpensAndClosesTheLogInItsOwnWay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.place) + (c.asTutorial ? " as a tutorial" : ""));
         const std::size_t before = uploads().size();
+        // The count runs on across the fights: wait for a turn of this one, or the surrender comes before it starts.
+        const int animatedBefore = stage->turnsAnimated;
         enter(c.place, c.asTutorial);
-        ASSERT_TRUE(runUntil([this] { return stage->turnsAnimated > 0; }));
+        ASSERT_TRUE(runUntil([&] { return stage->turnsAnimated > animatedBefore; }));
         stage->surrender();
         ASSERT_TRUE(fightToTheEnd());
         stage->exit();
