@@ -15,6 +15,7 @@
 #include "net/NetModuleNotifications.h"
 #include "net/controller/achievement/AchievementCommands.h"
 #include "net/controller/tutorial/TutorialCommands.h"
+#include "net/model/config/PvpConfigLoaderProxy.h"
 #include "net/model/config/QuestConfigLoaderProxy.h"
 #include "net/model/monsters/MonsterProxy.h"
 #include "net/model/quest/AchievementsProxy.h"
@@ -259,9 +260,13 @@ TEST_F(QuestState, AchievementsAreCountedLockedAndRevalidated) {
     state[1].set_id("collector");
     state[1].set_progress(5);
     state[1].set_rewards_collected(0);
+    // With the rules of play between players at hand, the count completes inside the call, before the server's
+    // answer to the revalidation can replace the progress that is checked here.
+    bool pvpLoaded = false;
+    net->proxy<net::PvpConfigLoaderProxy>().loadPvp(bind(net.get(), [&pvpLoaded] { pvpLoaded = true; }));
+    await([&] { return pvpLoaded; });
     auto& achievements = net->proxy<net::AchievementsProxy>();
     achievements.addAchievements(state);
-    advance(0);
 
     const auto& all = *achievements.achievements();
     // The collected steps never pass the step that the progress reaches.
