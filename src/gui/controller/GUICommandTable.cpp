@@ -2,6 +2,8 @@
 
 #include "gui/controller/core/coreCommands.h"
 #include "gui/controller/startup/StartupCommands.h"
+#include "gui/view/bonus/DailyBonusCommands.h"
+#include "gui/view/chest/ChestOpeningScreenMediator.h"
 #include "gui/view/collection/MonsterCollectionScreenMediator.h"
 #include "gui/view/grouping/groupingCommands.h"
 #include "gui/view/home/homeCommands.h"
@@ -21,6 +23,8 @@ void mapCommandTable(const mvc::Actor& module) {
     mapCollectionCommands(module);
     mapTutorialCommands(module);
     mapGroupingCommands(module);
+    mapChestCommands(module);
+    mapDailyBonusCommands(module);
 }
 
 }  // namespace gui

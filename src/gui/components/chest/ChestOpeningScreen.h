@@ -1,0 +1,100 @@
+#pragma once
+
+#include <deque>
+
+#include "gui/components/core/viewRoles.h"
+#include "gui/components/tutorial/TutorialLayoutGroup.h"
+#include "kernel/enums/MonsterEnums.h"
+#include "kernel/vo/fwd.h"
+
+namespace gui {
+
+class ChestRewardComponent;
+
+/// The full screen on which a chest opens: its title drops in, the lid opens, and each tap throws out the next reward
+/// card until the last one is gone. It sends nothing: its mediator turns the signals into messages and hands it the
+/// rewards and the monsters that the cards show.
+class ChestOpeningScreen final : public TutorialLayoutGroup,
+                                 public IWithUser,
+                                 public IAtlasInterested,
+                                 public IStackedScreen {
+public:
+    static constexpr auto SCREEN_ID = "chestOpening";
+    static constexpr auto HIGHLIGHT_ID = "CHEST_OPENING_SCREEN";
+    static constexpr double TITLE_SECONDS = 1.5;
+    static constexpr double OPENING_SECONDS = 40.0 / 30;
+    static constexpr double CARD_TURN_SECONDS = 0.6;
+    static constexpr double CLOSING_SECONDS = 1;
+
+    ChestOpeningScreen();
+    void dispose() override;
+
+    kernel::ChamberSlotVO* slot() const { return slot_; }
+    void setSlot(kernel::ChamberSlotVO* slot);
+    kernel::DailyBonusVO* bonus() const { return bonus_; }
+    void setBonus(kernel::DailyBonusVO* bonus);
+    kernel::UserVO* user() const override { return user_; }
+    void setUser(kernel::UserVO* user) override;
+    /// The cards to show; the screen takes its own copy of the list.
+    void setRewards(const kernel::RewardList& rewards);
+    void setMonsters(const kernel::MonsterMap& monsters);
+    bool shorten() const { return shorten_; }
+    void setShorten(bool shorten) { shorten_ = shorten; }
+
+    std::vector<std::string> listAtlasInterest() const override;
+    void tutorialInteraction() override { popRewardExternal(); }
+    /// A tap that a tutorial makes: kept for later while a card is still on its way.
+    void popRewardExternal();
+
+    kernel::ChestVO* chest() const { return chest_; }
+    ChestRewardComponent& card() const { return *card_; }
+    /// The rewards still to come, after the card being shown.
+    std::size_t rewardsLeft() const { return queue_ ? queue_->size() : 0; }
+    bool counterVisible() const;
+    bool touchEnabled() const { return touchEnabled_; }
+
+    Signal<kernel::ChamberSlotVO*> onOpenSlot;
+    Signal<kernel::DailyBonusVO*> onOpenBonus;
+    Signal<kernel::RewardVO*> onReward;
+    Signal<> onDone;
+
+protected:
+    void initialize() override;
+
+private:
+    void update();
+    void popReward();
+    void runTitle();
+    void openChest();
+    void showNextReward();
+    void cardTurned();
+    void close();
+    void enableTouch();
+    void disableTouch();
+    void handleTouch(TouchEvent& event);
+    void updateCounter();
+    std::string colour() const;
+
+    Ref<kernel::ChamberSlotVO> slot_;
+    Ref<kernel::DailyBonusVO> bonus_;
+    Ref<kernel::ChestVO> chest_;
+    Ref<kernel::UserVO> user_;
+    std::optional<std::deque<Ref<kernel::RewardVO>>> queue_;
+    std::optional<kernel::MonsterMap> monsters_;
+    Ref<kernel::RewardVO> lastReward_;
+    bool shorten_ = true;
+    bool started_ = false;
+    bool popInProgress_ = false;
+    bool popRequested_ = false;
+    bool touchEnabled_ = false;
+    bool closing_ = false;
+    int touchID_ = -1;
+    bool announced_ = false;
+
+    Ref<LayoutGroup> banner_, stage_, cardHolder_;
+    Ref<Label> title_, counter_;
+    Ref<AtlasImageLoader> bannerBackground_, box_, counterIcon_;
+    Ref<ChestRewardComponent> card_;
+};
+
+}  // namespace gui

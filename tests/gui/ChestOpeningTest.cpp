@@ -1,0 +1,223 @@
+#include "gui/GUINotifications.h"
+#include "gui/components/chest/ChestOpeningScreen.h"
+#include "gui/components/chest/ChestRewardComponent.h"
+#include "gui/model/ValueProxy.h"
+#include "gui/view/chest/ChestOpeningScreenMediator.h"
+#include "gui/view/core/ScreenMediator.h"
+#include "kernel/messages/TriggerValue.h"
+#include "kernel/vo/chest/BonusChestVO.h"
+#include "kernel/vo/chest/ChamberSlotVO.h"
+#include "kernel/vo/chest/DailyBonusVO.h"
+#include "kernel/vo/common/DialogRecords.h"
+#include "kernel/vo/common/Restrictions.h"
+#include "kernel/vo/common/RewardVO.h"
+#include "kernel/vo/monster/MonsterVO.h"
+#include "kernel/vo/shop/ProductItemVO.h"
+#include "kernel/vo/shop/ProductVO.h"
+#include "kernel/vo/shop/RequestProductsVO.h"
+#include "kernel/vo/user/PersonVO.h"
+#include "kernel/vo/user/UserVO.h"
+#include "support/gui/GuiFixture.h"
+
+namespace gui {
+namespace {
+
+using kernel::KernelNotifications;
+using kernel::RewardVO;
+using K = KernelNotifications;
+
+class ChestModule final : public mvc::Module {
+public:
+    explicit ChestModule(DisplayLayers& layers) : Module("MODULE_CHESTS"), layers_(layers) {}
+
+private:
+    void onInit() override {
+        joinScope(mvc::KERNEL_SCOPE);
+        mapProxy<ValueProxy>();
+        mediate<ScreenMediator>(layers_->screenLayer());
+        mapChestCommands(*this);
+    }
+
+    Ref<DisplayLayers> layers_;
+};
+
+class ChestOpeningTest : public support::GuiFixture {
+protected:
+    ChestOpeningTest() {
+        addTexts("ui",
+                 "chestRarity_2=Rare chest\nchestRarity_4=Bonus chest\ncurrencyLabel_0=coins\n"
+                 "currencyLabel_1=gems\nlevel=Level {0}");
+        messages->watch(K::OPEN_CHEST_CHECK, K::CLAIM_DAILY_BONUS, K::REQUEST_LOADER, K::RELEASE_LOADER,
+                        K::REQUEST_PRODUCTS, K::REQUEST_MONSTER_COLLECTION, K::REQUEST_TRAINING_POINTS,
+                        K::TUTORIAL_CHEST_OPENING_SHOW_REWARD, K::CALCULATE_CURRENT_TRAINING_PROGRESS);
+        messages->watchInside(*chests, GUINotifications::REMOVE_SCREEN);
+        auto chest = make<kernel::ChestVO>();
+        chest->setRarity(kernel::RarityE::RARE);
+        chest->setOpen(true);
+        slot->setChest(chest);
+        chests->send(GUINotifications::ADD_SCREEN, {"home", make<LayoutGroup>()});
+        advance(0);
+    }
+
+    ChestOpeningScreen& show() {
+        chests->send(GUINotifications::SHOW_CHEST_OPENING_SCREEN, slot.get());
+        return arrive();
+    }
+
+    ChestOpeningScreen& arrive() {
+        advance(0);
+        auto* screen = find<ChestOpeningScreen>();
+        if (!screen) throw std::runtime_error("No chest-opening screen");
+        messages->sendKernel(K::RESPONSE_USER, user.get());
+        return *screen;
+    }
+
+    static kernel::RewardList rewards() {
+        return {make<RewardVO>(120, RewardVO::CURRENCY, "premium", 170),
+                make<RewardVO>(0, RewardVO::FUNCTIONAL_ITEM, "Convert_Small", 3)};
+    }
+
+    /// What the home screen's mediator answers when the screen above it goes.
+    void returnHome() {
+        chests->send(GUINotifications::SCREEN_REACTIVATED, std::string("home"));
+        advance(1000);
+    }
+
+    void tapScreen(ChestOpeningScreen& screen) {
+        tapOn(screen);
+        advance(100);
+    }
+
+    Ref<ChestModule> chests = make<ChestModule>(*layers);
+    Ref<kernel::ChamberSlotVO> slot = make<kernel::ChamberSlotVO>(0);
+    Ref<kernel::PersonVO> person = make<kernel::PersonVO>("7", "Kira", runtime::Xml{}, true);
+    Ref<kernel::UserVO> user = make<kernel::UserVO>(*person);
+};
+
+TEST_F(ChestOpeningTest, TheChestIsAskedForOnceAndItsCardsComeOneTapAtATime) {
+    auto& screen = show();
+    EXPECT_EQ(messages->payloads(K::REQUEST_LOADER).front().holder, "open-chest");
+    ASSERT_EQ(messages->count(K::OPEN_CHEST_CHECK), 1);
+    EXPECT_EQ(messages->last(K::OPEN_CHEST_CHECK), slot.get());
+
+    kernel::RewardList given = rewards();
+    messages->sendKernel(K::CHEST_REWARDS_RECEIVED, given);
+    messages->sendKernel(K::RELEASE_LOADER, std::string("open-chest"));
+    chests->send(GUINotifications::HIDE_LOADER);  // What the loading screen does once it has nothing to wait for.
+    given.clear();
+    EXPECT_EQ(messages->count(K::REQUEST_PRODUCTS), 0) << "no monster needs the shop";
+    advance(6000);
+    screenshot("chest-opening-first-card");
+    EXPECT_EQ(screen.card().title(), "gems");
+    EXPECT_EQ(screen.card().gain(), "+50");
+    EXPECT_EQ(screen.card().amount(), "170");
+    EXPECT_EQ(messages->last(K::TUTORIAL_CHEST_OPENING_SHOW_REWARD).text, "currency|premium");
+    EXPECT_EQ(screen.rewardsLeft(), 1u);
+
+    tapScreen(screen);
+    advance(3000);
+    EXPECT_EQ(messages->last(K::TUTORIAL_CHEST_OPENING_SHOW_REWARD).text, "functionalItem|Convert_Small");
+    EXPECT_EQ(screen.card().picture(), "fi/default/Convert_Small");
+    EXPECT_EQ(messages->count(GUINotifications::REMOVE_SCREEN), 0);
+
+    tapScreen(screen);
+    advance(1500);
+    EXPECT_EQ(messages->count(GUINotifications::REMOVE_SCREEN), 1);
+    returnHome();
+    EXPECT_EQ(find<ChestOpeningScreen>(), nullptr);
+}
+
+TEST_F(ChestOpeningTest, ARefusalOrTheAbortOfThisSlotEndsTheScreenButAnotherSlotsAbortDoesNot) {
+    show();
+    auto other = make<kernel::ChamberSlotVO>(5);
+    messages->sendKernel(K::OPEN_CHEST_ABORT, other.get());
+    EXPECT_EQ(messages->count(GUINotifications::REMOVE_SCREEN), 0);
+    messages->sendKernel(K::OPEN_CHEST_ABORT, slot.get());
+    EXPECT_EQ(messages->count(GUINotifications::REMOVE_SCREEN), 1);
+    returnHome();
+    EXPECT_EQ(find<ChestOpeningScreen>(), nullptr);
+
+    show();
+    messages->sendKernel(K::OPEN_CHEST_REJECT);
+    EXPECT_EQ(messages->count(GUINotifications::REMOVE_SCREEN), 2);
+}
+
+// Back from the shop, the check runs again against the new balance; once the rewards are here, it does not.
+TEST_F(ChestOpeningTest, ComingBackToTheScreenAsksAgainOnlyWhileNoRewardsHaveCome) {
+    show();
+    chests->send(GUINotifications::SCREEN_SHOWN, std::string(ChestOpeningScreen::SCREEN_ID));
+    EXPECT_EQ(messages->count(K::OPEN_CHEST_CHECK), 1) << "the first showing";
+    messages->sendKernel(
+        K::SHOW_NEED_MORE_CASH,
+        kernel::NeedMoreCashVO{.price = nullptr, .proceed = kernel::NoteVO::kernel(K::OPEN_CHEST_REJECT)});
+    EXPECT_EQ(messages->last(K::RELEASE_LOADER), "open-chest");
+
+    chests->send(GUINotifications::SCREEN_HIDDEN, std::string(ChestOpeningScreen::SCREEN_ID));
+    chests->send(GUINotifications::SCREEN_SHOWN, std::string(ChestOpeningScreen::SCREEN_ID));
+    EXPECT_EQ(messages->count(K::OPEN_CHEST_CHECK), 2);
+    EXPECT_EQ(messages->last(K::REQUEST_LOADER).holder, "open-chest");
+
+    messages->sendKernel(K::CHEST_REWARDS_RECEIVED, rewards());
+    chests->send(GUINotifications::SCREEN_HIDDEN, std::string(ChestOpeningScreen::SCREEN_ID));
+    chests->send(GUINotifications::SCREEN_SHOWN, std::string(ChestOpeningScreen::SCREEN_ID));
+    EXPECT_EQ(messages->count(K::OPEN_CHEST_CHECK), 2);
+}
+
+TEST_F(ChestOpeningTest, AnUnownedMonsterTakesTheLevelItsProductUnlocksAtAndLevelOneWithoutOne) {
+    auto& screen = show();
+    messages->sendKernel(K::CHEST_REWARDS_RECEIVED, {make<RewardVO>(0, RewardVO::MONSTER, "Cindercub", 1)});
+    EXPECT_EQ(messages->count(K::REQUEST_TRAINING_POINTS), 0);
+    ASSERT_EQ(messages->count(K::REQUEST_PRODUCTS), 1);
+
+    auto product = [&](const std::string& sku, int unlockLevel) {
+        auto made = make<kernel::ProductVO>(sku + "-offer");
+        made->setTag("monster");
+        auto item = make<kernel::ProductItemVO>("monster", sku, 1, user.get());
+        item->levelRestriction().setUnlockLevel(unlockLevel);
+        made->addItem(*item);
+        return made;
+    };
+    kernel::ProductMap products;
+    products.set("p1", product("Cindercub", 12));
+    products.set("p2", product("Stormowl", kernel::RestrictionByLevel::NO_LEVEL));
+    messages->sendKernel(K::RESPONSE_PRODUCTS, products);
+    ASSERT_EQ(messages->count(K::REQUEST_MONSTER_COLLECTION), 1);
+
+    auto cindercub = make<kernel::MonsterVO>("Cindercub", "Cindercub", kernel::OwnershipE::FREE);
+    auto stormowl = make<kernel::MonsterVO>("Stormowl", "Stormowl", kernel::OwnershipE::FREE);
+    messages->sendKernel(K::RESPONSE_MONSTER_COLLECTION, kernel::MonsterList{cindercub, stormowl});
+    EXPECT_EQ(cindercub->level(), 12);
+    EXPECT_EQ(stormowl->level(), 1) << "never the marker of no level";
+    EXPECT_EQ(messages->count(K::CALCULATE_CURRENT_TRAINING_PROGRESS), 2);
+    advance(4000);
+    EXPECT_EQ(screen.card().picture(), "monstercards/grey/Cindercub_p");
+}
+
+TEST_F(ChestOpeningTest, AnAlreadyClaimedBonusIsAskedForOnceAndTheScreenEnds) {
+    auto bonus = make<kernel::DailyBonusVO>();
+    bonus->consecutiveLogins = 1;
+    bonus->consecutiveLastDay = 7;
+    auto base = make<kernel::ChestVO>();
+    base->setRarity(kernel::RarityE::SPECIAL);
+    bonus->consecutiveChests.emplace(1, make<kernel::BonusChestVO>(1, *base));
+    bonus->setSupplied(true);
+    chests->send(GUINotifications::SHOW_BONUS_CHEST_OPENING_SCREEN, bonus.get());
+    arrive();
+    EXPECT_EQ(messages->payloads(K::REQUEST_LOADER).front().holder, "claim-bonus");
+    EXPECT_EQ(messages->count(K::CLAIM_DAILY_BONUS), 1);
+    EXPECT_EQ(messages->count(GUINotifications::REMOVE_SCREEN), 1);
+    chests->send(GUINotifications::SCREEN_HIDDEN, std::string(ChestOpeningScreen::SCREEN_ID));
+    chests->send(GUINotifications::SCREEN_SHOWN, std::string(ChestOpeningScreen::SCREEN_ID));
+    EXPECT_EQ(messages->count(K::CLAIM_DAILY_BONUS), 1);
+}
+
+TEST(ChestRewardCounting, TheAmountCountsInEverFinerSteps) {
+    EXPECT_EQ(ChestRewardComponent::countList(37, 1250), (std::vector<int>{1037, 1137, 1237, 1247, 1248, 1249, 1250}));
+    EXPECT_EQ(ChestRewardComponent::countList(120, 170), (std::vector<int>{130, 140, 150, 160, 170}));
+    EXPECT_EQ(ChestRewardComponent::countList(0, 1), std::vector<int>{1});
+    EXPECT_EQ(ChestRewardComponent::countList(5, 5), std::vector<int>{5});
+    EXPECT_EQ(ChestRewardComponent::countList(9, 10), std::vector<int>{10});
+}
+
+}  // namespace
+}  // namespace gui
