@@ -7,6 +7,7 @@
 #include "net/controller/combat/combatCommands.h"
 #include "net/controller/log/LogCommands.h"
 #include "net/controller/monsters/MonsterCommands.h"
+#include "net/controller/pvp/PvpCommands.h"
 #include "net/controller/settings/SettingsCommands.h"
 #include "net/controller/shop/ShopCommands.h"
 #include "net/controller/startup/StartupCommands.h"
@@ -31,6 +32,7 @@ void mapNetCommands(const mvc::Actor& module) {
     mapTutorialCommands(module);
     mapAchievementCommands(module);
     mapAccountCommands(module);
+    mapPvpCommands(module);
 }
 
 }  // namespace net
