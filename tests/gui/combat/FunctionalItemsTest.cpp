@@ -2,6 +2,7 @@
 #include "gui/components/combat/items/BaseGroupedFunctionalItemsComponent.h"
 #include "gui/components/combat/popups/PreconditionUnfulfilledPopup.h"
 #include "gui/components/popout/DropDownLayerList.h"
+#include "gui/components/tutorial/TutorialComponents.h"
 #include "gui/view/combat/items/FunctionalItemMediators.h"
 #include "gui/view/combat/popups/PreconditionUnfulfilledMediator.h"
 #include "kernel/messages/KernelNotifications.h"
@@ -182,6 +183,28 @@ TEST_F(FunctionalItemsTest, AnOpponentNearlyKnockedOutMakesCatchingTheSuggestedM
     startFight();
     EXPECT_TRUE(converts->primary()) << "even without an orb in hand";
     EXPECT_FALSE(mediPacks->primary());
+}
+
+TEST_F(FunctionalItemsTest, ATutorialFightCanPointAtTheButtonAndTheSlotsAndNeverPulses) {
+    const auto tutorialGroup = make<GroupedConvertsComponent>(true);
+    tutorialGroup->setLayoutData({.right = 100, .bottom = 10});
+    layers->interactionLayer().addChild(*tutorialGroup);
+    module->mediate<GroupedConvertsMediator>(*tutorialGroup);
+    opponent->setHP(5);
+    startFight();
+    EXPECT_TRUE(tutorialGroup->primary());
+    EXPECT_EQ(tutorialGroup->dropList()->decorator(), "secondary");
+    EXPECT_FALSE(tutorialGroup->dropList()->autoClose());
+    tutorialGroup->dropList()->open();
+    advance(1000);
+    std::vector<std::string> found;
+    TutorialComponents::instance().onHighlight.add(
+        unowned([&found](ITutorialComponent& component) { found.push_back(component.highlightId()); }));
+    TutorialComponents::instance().requestHighlight("COMBAT_FI_OPEN_BUTTON_Convert");
+    TutorialComponents::instance().requestHighlight("COMBAT_FI_PROVIDER_Convert_Small");
+    frames();
+    EXPECT_THAT(found, ElementsAre("COMBAT_FI_OPEN_BUTTON_Convert", "COMBAT_FI_PROVIDER_Convert_Small"));
+    TutorialComponents::instance().stopTutorials();
 }
 
 TEST_F(FunctionalItemsTest, TheRefusalPopupNamesTheTypeTheReasonAndTheMonster) {

@@ -3,6 +3,7 @@
 #include "gui/components/combat/items/CombatFunctionalItemProvider.h"
 #include "gui/components/core/Callout.h"
 #include "gui/components/popout/DropDownLayerList.h"
+#include "gui/components/tutorial/TutorialComponents.h"
 #include "kernel/vo/combat/CombatFunctionalItemVO.h"
 #include "kernel/vo/item/FunctionalItemVO.h"
 #include "kernel/vo/item/PreconditionVO.h"
@@ -47,6 +48,10 @@ void BaseGroupedFunctionalItemsComponent::initialize() {
     button.setIcon(ButtonState::Disabled, greyIcon);
     dropList_->list().onTriggerComponent.add(bind(this, &BaseGroupedFunctionalItemsComponent::selected));
     dropList_->list().onLongPressComponent.add(bind(this, &BaseGroupedFunctionalItemsComponent::explained));
+    if (!tutorial_) return;
+    // A tutorial has the player touch the button and the slots; a touch on a slot's clone taps the slot.
+    dropList_->list().setTutorial(true);
+    TutorialComponents::instance().addContainer(*this);
 }
 
 void BaseGroupedFunctionalItemsComponent::setList(std::vector<Ref<kernel::CombatFunctionalItemVO>> list) {
@@ -151,6 +156,7 @@ void BaseGroupedFunctionalItemsComponent::explained(Object* vo, DisplayObject* s
 }
 
 void BaseGroupedFunctionalItemsComponent::dispose() {
+    if (tutorial_) TutorialComponents::instance().removeContainer(*this);
     onSelected.removeAll();
     listen(false);
     list_.clear();

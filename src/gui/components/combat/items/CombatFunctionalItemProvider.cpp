@@ -1,5 +1,6 @@
 #include "gui/components/combat/items/CombatFunctionalItemProvider.h"
 
+#include "gui/components/tutorial/TutorialLayoutGroup.h"
 #include "kernel/vo/combat/CombatFunctionalItemVO.h"
 #include "kernel/vo/item/FunctionalItemVO.h"
 #include "kernel/vo/item/IFunctionalItemCombatFeedback.h"
@@ -81,8 +82,13 @@ Ref<DisplayObject> CombatFunctionalItemProvider::createContent(int layerIndex) {
     };
     switch (layerIndex) {
         case 0: {
-            bkg_ = slot();
-            bkg_->setName(highlightId());
+            bkg_ = make<TutorialLayoutGroup>(
+                &TutorialLayoutGroup::cloneAs<CombatFunctionalItemComponent, kernel::CombatFunctionalItemVO>,
+                bind(this, [this](Object* vo) { onTutorialInteraction.execute(vo); }), highlightId(), item_.get());
+            bkg_->setLayout(AnchorLayout{});
+            bkg_->setWidth(SIZE);
+            bkg_->setHeight(SIZE);
+            bkg_->setIsEnabled(enabled_);
             bkg_->add<AtlasImageLoader>(fill(), "hud/bkg/fi_frame", SCALED);
             addPush(*bkg_);
             update();
@@ -125,7 +131,7 @@ Ref<DisplayObject> CombatFunctionalItemProvider::createContent(int layerIndex) {
 
 void CombatFunctionalItemProvider::update() {
     if (bkg_) {
-        bkg_->setName(highlightId());
+        bkg_->vo = item_.get();
         bkg_->setIsEnabled(enabled_);
     }
     if (image_) image_->setTextureName(imageTexture());
@@ -139,6 +145,49 @@ void CombatFunctionalItemProvider::update() {
     const double width = std::max(FLAG_MIN_WIDTH, counterLbl_->width());
     counterCont_->setWidth(width);
     if (counterBkg_) counterBkg_->setWidth(width);
+}
+
+CombatFunctionalItemComponent::CombatFunctionalItemComponent(kernel::CombatFunctionalItemVO* item) : item_(item) {
+    if (auto* held = itemOf(item_)) held->radio.add(bind(this, &CombatFunctionalItemComponent::refresh));
+}
+
+void CombatFunctionalItemComponent::initialize() {
+    LayoutGroup::initialize();
+    setLayout(AnchorLayout{});
+    if (!isSet(explicitWidth())) setWidth(CombatFunctionalItemProvider::SIZE);
+    if (!isSet(explicitHeight())) setHeight(CombatFunctionalItemProvider::SIZE);
+    add<AtlasImageLoader>(fill(), "hud/bkg/fi_frame", SCALED);
+    image_ = add<AtlasImageLoader>(fill(2));
+    add<AtlasImageLoader>({.right = BAND_INSET, .bottom = BAND_INSET, .left = BAND_INSET},
+                          "hud/frg/mf_monstername_label", SCALED)
+        ->setHeight(BAND_HEIGHT);
+    flag_ = add<AtlasImageLoader>({.top = -1, .right = 3}, "hud/bkg/flag_red", SCALED);
+    flag_->setScale(FLAG_SCALE);
+    feedback_ = add<Label>({.bottom = 2, .centerX = 0}, "small_bold");
+    auto counter = add<LayoutGroup>({.top = -1, .right = 5}, AnchorLayout{});
+    counter->setWidth(CombatFunctionalItemProvider::FLAG_MIN_WIDTH);
+    counter->setHeight(FLAG_HEIGHT);
+    counter->setScale(FLAG_SCALE);
+    counter_ = counter->add<Label>(controls::centered(), "small_bold");
+    refresh();
+}
+
+void CombatFunctionalItemComponent::refresh() {
+    const kernel::FunctionalItemVO* item = itemOf(item_);
+    if (!item || !image_) return;
+    const bool owned = item->amount() > 0;
+    image_->setTextureName((owned ? item_->atlasName() : item_->atlasNameDisabled()) + "/" + item_->textureName());
+    flag_->setVisible(owned);
+    counter_->setVisible(owned);
+    counter_->setText(std::to_string(item->amount()));
+    feedback_->setText(item_->feedback() ? item_->feedback()->getText(item->id) : std::string());
+}
+
+void CombatFunctionalItemComponent::dispose() {
+    if (auto* held = itemOf(item_)) held->radio.remove(bind(this, &CombatFunctionalItemComponent::refresh));
+    image_ = flag_ = nullptr;
+    feedback_ = counter_ = nullptr;
+    LayoutGroup::dispose();
 }
 
 void CombatFunctionalItemProvider::destructor() {

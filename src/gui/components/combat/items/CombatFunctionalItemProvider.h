@@ -9,6 +9,28 @@ class CombatFunctionalItemVO;
 
 namespace gui {
 
+class TutorialLayoutGroup;
+
+/// One item slot, drawn in one piece: the clone that a tutorial shows over a highlighted slot. Its looks do not depend
+/// on an enabled state.
+class CombatFunctionalItemComponent final : public LayoutGroup {
+public:
+    explicit CombatFunctionalItemComponent(kernel::CombatFunctionalItemVO* item);
+    void dispose() override;
+
+protected:
+    void initialize() override;
+
+private:
+    void refresh();
+
+    Ref<kernel::CombatFunctionalItemVO> item_;
+    Ref<AtlasImageLoader> image_;
+    Ref<AtlasImageLoader> flag_;
+    Ref<Label> feedback_;
+    Ref<Label> counter_;
+};
+
 /// One item slot of a functional item group: frame, icon (grey while the slot is disabled or none is owned), name
 /// band, the count on a red flag and the preview of the item's effect.
 class CombatFunctionalItemProvider final : public AnimatableLayerListProvider, public ITutorialLayerListProvider {
@@ -41,7 +63,7 @@ private:
 
     Ref<kernel::CombatFunctionalItemVO> item_;
     bool enabled_ = false;
-    Ref<LayoutGroup> bkg_;
+    Ref<TutorialLayoutGroup> bkg_;
     Ref<AtlasImageLoader> image_;
     Ref<AtlasImageLoader> counterBkg_;
     Ref<LayoutGroup> counterCont_;
