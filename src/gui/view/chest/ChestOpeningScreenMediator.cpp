@@ -2,6 +2,8 @@
 
 #include "gui/model/ValueProxy.h"
 #include "gui/utils/GuiSounds.h"
+#include "gui/view/chest/ChamberScreenMediator.h"
+#include "gui/view/chest/ChestPopupMediator.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/messages/TriggerValue.h"
 #include "kernel/utils/DeviceBack.h"
@@ -225,6 +227,8 @@ void mapChestCommands(const mvc::Actor& module) {
     module.map<ShowChestOpeningScreenCommand>(GUINotifications::SHOW_CHEST_OPENING_SCREEN);
     module.map<ShowBonusChestOpeningScreenCommand>(GUINotifications::SHOW_BONUS_CHEST_OPENING_SCREEN);
     module.map<ShortenChestOpeningCommand>(GUINotifications::SHORTEN_CHEST_OPENING);
+    module.map<ShowChamberScreenCommand>(GUINotifications::SHOW_CHAMBER_SCREEN);
+    module.map<ShowChestPopupCommand>(GUINotifications::SHOW_CHEST_POPUP);
 }
 
 }  // namespace gui
