@@ -99,7 +99,8 @@ TEST_F(SystemPopupsTest, YesLeadsToTheShopWhenPremiumCurrencyCannotMakeUpTheDiff
 
 TEST_F(SystemPopupsTest, ArenaCurrencyCannotBeBoughtAndAnOverlayTapGivesUp) {
     const auto user = userWith(0, 1000);
-    auto& popup = askForCash(CurrencyE::PVP, 20, *user);
+    // Held, so that it can still be asked for its parent once it has closed and been let go.
+    const Ref<NeedMoreCashPopup> popup = askForCash(CurrencyE::PVP, 20, *user);
     auto* yes = dynamic_cast<controls::Button*>(findText(""));
     ASSERT_TRUE(yes);
     EXPECT_FALSE(yes->isEnabled());
@@ -109,7 +110,7 @@ TEST_F(SystemPopupsTest, ArenaCurrencyCannotBeBoughtAndAnOverlayTapGivesUp) {
     settle();
     EXPECT_EQ(messages->payloads(ABORT), std::vector<std::string>{"stop"});
     EXPECT_EQ(messages->count(PROCEED), 0);
-    EXPECT_FALSE(popup.parent());
+    EXPECT_FALSE(popup->parent());
 }
 
 TEST_F(SystemPopupsTest, ABalanceThatHasCaughtUpMissesNothingAndProceeds) {

@@ -104,21 +104,22 @@ TEST_F(MiniGamesTest, WhackAMoleBuildsItsSymbolsAndCellsOnlyOnce) {
 
 TEST_F(MiniGamesTest, GoodSymbolsCountUpAndBadOnesDownAgainstTheNumberOfGoodOnes) {
     for (const bool good : {true, false}) {
-        auto& game = play<WhackAMoleScreen>("whackamole", DifficultyE::NAIVE, 6);
-        game.targets()[0]->setTouchable(true);  // a finger on every shown symbol as it comes
-        for (std::size_t i = 0; i < game.sequence().size(); ++i) {
-            assets::AtlasImage& target = *game.targets()[i];
-            if (game.sequence()[i] == good) {
+        // Held, since the screen that has ended is let go before its hits are read.
+        const Ref<WhackAMoleScreen> game = play<WhackAMoleScreen>("whackamole", DifficultyE::NAIVE, 6);
+        game->targets()[0]->setTouchable(true);  // a finger on every shown symbol as it comes
+        for (std::size_t i = 0; i < game->sequence().size(); ++i) {
+            assets::AtlasImage& target = *game->targets()[i];
+            if (game->sequence()[i] == good) {
                 advance(100);
                 support::tap(support::centerOf(target));
                 frames();
             }
             if (good && i == 2) screenshot("minigame-whackamole");
-            advance(game.interval() - (game.sequence()[i] == good ? 100 : 0));
+            advance(game->interval() - (game->sequence()[i] == good ? 100 : 0));
         }
         advance(6000);
-        EXPECT_EQ(game.hits(), good ? 4 : -2);
-        module->unmediate(game);
+        EXPECT_EQ(game->hits(), good ? 4 : -2);
+        module->unmediate(*game);
         frames();
     }
     EXPECT_EQ(results(), (std::vector<double>{1, 0.1}));

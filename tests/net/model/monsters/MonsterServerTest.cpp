@@ -77,7 +77,9 @@ TEST_F(MonsterServerTest, AnUnequippedSkillLeavesItsSlotOnTheServer) {
     messages->sendKernel(K::UNEQUIP_MONSTER_EQUIPMENT, cub.skills().get("Rally").get());
     EXPECT_TRUE(cub.equipInProgress());
     ASSERT_TRUE(runUntil([&] { return !cub.equipInProgress(); }));
-    const auto& slots = server.player().monsters.at("Cindercub").skills;
+    // The server hands out a copy of the player, which has to outlive the look at its slots.
+    const devserver::Player player = server.player();
+    const auto& slots = player.monsters.at("Cindercub").skills;
     EXPECT_THAT(std::vector<std::string>(slots.begin(), slots.end()), testing::Not(testing::Contains("Rally")));
     EXPECT_THAT(equipped(cub), UnorderedElementsAre("Tackle", "Ember"));
 }

@@ -185,8 +185,9 @@ TEST_F(ServiceFacadesTest, StartingAnUnlockShowsNothingAndCollectingShowsWhatGre
     EXPECT_EQ(messages->last(KernelNotifications::CHECK_TUTORIAL_STATES_CHANGED), kernel::TutorialStateTypeE::CHAMBER);
 
     // While the first unlocks, the second is bought open.
-    kernel::ChestVO& chest = *chamber.get(1)->chest();
-    chest.setCollect(true);
+    // Held, since opening it takes it out of its slot.
+    const Ref<kernel::ChestVO> chest = chamber.get(1)->chest();
+    chest->setCollect(true);
     proxy<net::UserServicesProxy>().openChest(*chamber.get(1), true, -1);
     finishTransfers();
     const kernel::RewardList rewards = messages->last(KernelNotifications::CHEST_REWARDS_RECEIVED);
@@ -198,7 +199,7 @@ TEST_F(ServiceFacadesTest, StartingAnUnlockShowsNothingAndCollectingShowsWhatGre
     ASSERT_NE(premium, rewards.end());
     EXPECT_GE((*premium)->upperAmount() - (*premium)->amount(), 2);
     EXPECT_LE((*premium)->upperAmount() - (*premium)->amount(), 5);
-    EXPECT_FALSE(chest.collect());
+    EXPECT_FALSE(chest->collect());
 }
 
 TEST_F(ServiceFacadesTest, AHarvestEndsWithItsSoundTheLoaderAndTheHomeTrigger) {
