@@ -22,7 +22,6 @@
 #include "net/model/services/CombatServicesProxy.h"
 #include "net/model/services/UserServicesProxy.h"
 #include "net/model/user/UserProxy.h"
-#include "net/model/world/StartCombatProxy.h"
 #include "net/utils/PersonUtils.h"
 
 namespace net {
@@ -166,11 +165,6 @@ private:
     Ref<PvpConfigVO> config_;
 };
 
-class StorePvpForCombatCommand final : public mvc::Command<PvpOpponentVO*> {
-public:
-    void execute(PvpOpponentVO* opponent) override { proxy<StartCombatProxy>().pvp = opponent; }
-};
-
 /// Builds the messages one by one, so that the monster files of each are loaded before the next: the list keeps the
 /// server's order.
 class RequestCombatMessagesCommand final : public PvpConfigCommand<MessageTypeE> {
@@ -288,7 +282,6 @@ void mapPvpCommands(const mvc::Actor& module) {
     module.mapKernel<EnterPvpCommand>(Notes::REQUEST_PVP_ENTER);
     module.mapKernel<PvpOpponentCheckCommand>(Notes::REQUEST_PVP_OPPONENT_CHECK);
     module.mapKernel<PvpOpponentProceedCommand>(Notes::REQUEST_PVP_OPPONENT_PROCEED);
-    module.mapKernel<StorePvpForCombatCommand>(Notes::STORE_COMBAT_PVP);
     module.mapKernel<RequestCombatMessagesCommand>(Notes::REQUEST_COMBAT_MESSAGES);
     module.mapKernel<RequestNewsMessagesCommand>(Notes::REQUEST_NEWS_MESSAGES);
 }
