@@ -1,5 +1,7 @@
 #include "devserver/rules/Call.h"
 #include "domain/proto/quest.pb.h"
+#include "gui/components/home/HomeScreen.h"
+#include "gui/components/map/MapScreen.h"
 #include "gui/components/splash/SplashScreen.h"
 #include "gui/components/story/StoryScreen.h"
 #include "gui/components/tutorial/TellBubbleComponent.h"
@@ -78,10 +80,10 @@ namespace {
 
 /// Waits until the tutorial shows a slide that can be touched, and touches the middle of where it may be touched.
 bool tapWhatTheTutorialShows(support::Game& game, support::Simulation& simulation, const std::string& what,
-                             const std::string& screenshot) {
-    const auto ready = [&game] {
+                             const std::string& screenshot, bool highlighted = true) {
+    const auto ready = [&game, highlighted] {
         auto* tutorial = game.findAnywhere<gui::TutorialScreen>();
-        return tutorial && tutorial->touchArea() && tutorial->bubble().visible() && tutorial->clone();
+        return tutorial && tutorial->touchArea() && tutorial->bubble().visible() && (tutorial->clone() || !highlighted);
     };
     if (!game.waitUntil(ready, what)) return false;
     simulation.advance(500);  // The clone's pulse and the hand get going.
@@ -116,6 +118,26 @@ TEST_F(Journey, FirstStartLeadsFromTheMapThroughTheGroupingIntoTheFirstStageOnce
     advance(5000);
     EXPECT_EQ(game.findAnywhere<gui::TutorialScreen>(), nullptr) << "a finished tutorial does not come back";
     EXPECT_EQ(tutorialSteps(server, "FirstStage"), (std::vector<int>{1, 2, -1}));
+}
+
+TEST_F(Journey, FirstStartOfTheCollectionLeadsToTheFirstUpgrade) {
+    game.startAs([](devserver::Call& call) {
+        support::players::afterTutorial(call);
+        call.player.tutorials = {"Training"};
+        call.player.trainingPoints["Cindercub"] = 500;
+    });
+    ASSERT_TRUE(game.waitForScreen("home"));
+    auto* home = game.waitFor<gui::HomeScreen>();
+    ASSERT_TRUE(home);
+    game.waitUntil([home] { return home->map().tapsEnabled(); }, "the map to take taps");
+    game.tap("HOME_MONSTER_COLLECTION_BUTTON");
+
+    ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "the first words", "first-upgrade-intro", false));
+    ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "Cindercub to be shown", "first-upgrade-monster"));
+    ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "the upgrade to be explained", "first-upgrade-frame", false));
+    ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "the last words", "first-upgrade-end", false));
+    game.waitUntil([this] { return !game.findAnywhere<gui::TutorialScreen>(); }, "the tutorial to end");
+    EXPECT_EQ(tutorialSteps(server, "Training"), (std::vector<int>{1, 2, 3, 4, -1}));
 }
 
 }  // namespace
