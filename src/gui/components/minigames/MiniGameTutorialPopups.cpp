@@ -224,12 +224,14 @@ void DrawingTutorialPopup::stroke() {
               {.ease = tween::LINEAR,
                .onUpdate = bind(this,
                                 [this, progress] {
+                                    if (isDisposed()) return;
                                     const Point at = strokeAt(handStart_, progress->value);
                                     hand_.group->setX(at.x);
                                     hand_.group->setY(at.y);
                                     paintAtHand();
                                 }),
                .onComplete = bind(this, [this] {
+                   if (isDisposed()) return;
                    paintAtHand();
                    fade(*hand_.pressed, 0, 0.2);
                    fade(*hand_.released, 1, 0.2, 0, bind(this, [this] {
