@@ -8,6 +8,7 @@
 #include "gui/view/grouping/groupingCommands.h"
 #include "gui/view/home/homeCommands.h"
 #include "gui/view/leaderboard/LeaderboardPopupMediator.h"
+#include "gui/view/settings/SettingsPopupMediator.h"
 #include "gui/view/shop/BuyProductPopupMediator.h"
 #include "gui/view/story/storyCommands.h"
 #include "gui/view/tutorial/tutorialCommands.h"
@@ -21,6 +22,7 @@ void mapCommandTable(const mvc::Actor& module) {
     mapHomeCommands(module);
     mapLeaderboardCommands(module);
     mapBuyProductCommands(module);
+    mapSettingsCommands(module);
     mapStoryCommands(module);
     mapCollectionCommands(module);
     mapTutorialCommands(module);

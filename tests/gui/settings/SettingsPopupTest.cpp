@@ -1,0 +1,161 @@
+#include "gui/components/popout/DropDownLayerList.h"
+#include "gui/components/settings/SettingsPopup.h"
+#include "gui/components/settings/SliderComponent.h"
+#include "gui/view/settings/SettingsPopupMediator.h"
+#include "kernel/messages/LoaderRequest.h"
+#include "kernel/messages/playerMessages.h"
+#include "kernel/vo/common/SettingsVO.h"
+#include "kernel/vo/user/LanguageVO.h"
+#include "kernel/vo/user/PersonVO.h"
+#include "kernel/vo/user/UserVO.h"
+#include "support/display.h"
+#include "support/gui/GuiFixture.h"
+
+namespace gui {
+namespace {
+
+using namespace kernel;
+using K = KernelNotifications;
+
+class SettingsModule final : public mvc::Module {
+public:
+    SettingsModule() : Module("MODULE_SETTINGS") {}
+
+private:
+    void onInit() override {
+        joinScope(mvc::KERNEL_SCOPE);
+        mapSettingsCommands(*this);
+    }
+};
+
+class SettingsPopupTest : public support::GuiFixture {
+protected:
+    SettingsPopupTest() : GuiFixture(480, 320) {
+        messages->watch(K::REQUEST_LOADER, K::RELEASE_LOADER, K::SETTINGS_CHANGED, K::CHANGE_MINI_TUTORIAL_SEEN,
+                        K::CHANGE_USER_LANGUAGE);
+        settings->sound = true;
+        settings->ambientSound = settings->lastStoredAmbientSound = 40;
+        settings->fxSound = settings->lastStoredFxSound = 60;
+    }
+
+    SettingsPopup& open(const std::string& current = "en_US") {
+        addTexts("languages", "title_en_US=English\ntitle_de_DE=Deutsch");
+        module->send(GUINotifications::SHOW_SETTINGS_POPUP);
+        settle();
+        messages->sendKernel(K::RESPONSE_USER, user.get());
+        messages->sendKernel(K::RESPONSE_LOGIN_STATE,
+                             std::optional<LoginStateVO>(LoginStateVO{.connected = true, .affiliate = "android"}));
+        std::vector<Ref<LanguageVO>> languages;
+        for (const char* code :
+             {"en_US", "de_DE", "fr_FR", "it_IT", "es_ES", "pl_PL", "tr_TR", "pt_PT", "el_GR", "lt_LT"}) {
+            auto language = make<LanguageVO>();
+            language->current = current.substr(0, 2);
+            language->setAvailable(code);
+            languages.push_back(language);
+        }
+        messages->sendKernel(K::RESPONSE_LANGUAGES, languages);
+        messages->sendKernel(K::RESPONSE_SETTINGS, settings.get());
+        messages->sendKernel(K::RESPONSE_MINI_TUTORIALS,
+                             std::vector<MiniTutorialVO>{{"timing", false, {}}, {"drawing", true, {}}});
+        settle();
+        auto* popup = find<SettingsPopup>();
+        if (!popup) throw std::logic_error("no settings popup");
+        return *popup;
+    }
+
+    /// Drags the slider's knob by these distances, one step each, and lifts the finger.
+    void drag(SliderComponent& slider, const std::vector<double>& moves) {
+        display::Point at = support::centerOf(*slider.knob());
+        support::press(at);
+        for (double move : moves) {
+            at.x += move;
+            support::moveFinger(at);
+        }
+        support::lift(at);
+    }
+
+    /// What a tap on a switch does; those below the fold would need the popup scrolled first.
+    static void flip(OnOffButton& button) {
+        button.setOn(!button.on());
+        button.onChange.execute();
+    }
+
+    std::vector<SettingsChange> changes() const { return messages->payloads(K::SETTINGS_CHANGED); }
+
+    Ref<PersonVO> person = make<PersonVO>("123456", "Kira", runtime::Xml{}, true);
+    Ref<UserVO> user = make<UserVO>(*person);
+    Ref<SettingsVO> settings = make<SettingsVO>();
+    Ref<SettingsModule> module = make<SettingsModule>();
+};
+
+TEST_F(SettingsPopupTest, AsksForItsFiveRecordsAndGivesEveryHolderBackAtClose) {
+    SettingsPopup& popup = open();
+    std::vector<std::string> holders;
+    for (const auto& request : messages->payloads(K::REQUEST_LOADER)) holders.push_back(request.holder);
+    EXPECT_EQ(holders, (std::vector<std::string>{"settings-user", "settings-login", "settings-languages", "settings",
+                                                 "settings-tutorials"}));
+    EXPECT_EQ(messages->count(K::RELEASE_LOADER), 5);
+    EXPECT_FALSE(popup.staffControlsShown());
+    EXPECT_EQ(popup.languageList().button().label(), "English");
+    EXPECT_EQ(popup.languageList().list().data().size(), 9u);
+    EXPECT_EQ(SettingsPopup::languageGrid(9), std::make_pair(2, 5));
+    screenshot("settings");
+    pressBackKey();
+    settle();
+    EXPECT_EQ(messages->count(K::RELEASE_LOADER), 10);
+    EXPECT_EQ(find<SettingsPopup>(), nullptr);
+}
+
+TEST_F(SettingsPopupTest, ADragStoresOnceOnReleaseAndOneThatComesBackToTheStoredValueRestoresIt) {
+    SettingsPopup& popup = open();
+    SliderComponent& ambient = popup.ambientSlider();
+    const double step = (ambient.width() - ambient.knob()->width()) / 10;
+    drag(ambient, {step, step});
+    ASSERT_FALSE(changes().empty());
+    EXPECT_TRUE(changes().back().storeNow);
+    for (std::size_t i = 0; i + 1 < changes().size(); ++i) EXPECT_FALSE(changes()[i].storeNow);
+    EXPECT_EQ(settings->ambientSound, ambient.value());
+    EXPECT_NE(settings->ambientSound, 40);
+
+    // The store writes and moves the stored value; then a drag out and back must not leave the record out there.
+    settings->lastStoredAmbientSound = settings->ambientSound;
+    const int stored = settings->ambientSound;
+    messages->clear();
+    drag(ambient, {step, -step});
+    EXPECT_EQ(ambient.value(), stored);
+    EXPECT_EQ(settings->ambientSound, stored) << "the step back is applied, so the channel plays the stored volume";
+    ASSERT_EQ(changes().size(), 2u);
+}
+
+TEST_F(SettingsPopupTest, SoundOffDisablesTheSlidersAndKeepsTheirValues) {
+    SettingsPopup& popup = open();
+    tapOn(popup.soundSwitch());
+    settle();
+    EXPECT_FALSE(settings->sound);
+    EXPECT_FALSE(popup.ambientSlider().isEnabled());
+    EXPECT_EQ(popup.fxSlider().value(), 60);
+    ASSERT_EQ(messages->count(K::SETTINGS_CHANGED), 1);
+    EXPECT_TRUE(changes().back().storeNow);
+    flip(popup.notificationsSwitch());
+    EXPECT_EQ(messages->count(K::SETTINGS_CHANGED), 2);
+}
+
+TEST_F(SettingsPopupTest, OnlyMiniGameSwitchesTappedAnOddNumberOfTimesAreSentAtClose) {
+    SettingsPopup& popup = open();
+    OnOffButton* timing = popup.tutorialSwitch("timing");
+    OnOffButton* drawing = popup.tutorialSwitch("drawing");
+    ASSERT_TRUE(timing && drawing);
+    EXPECT_TRUE(timing->on()) << "unseen, so its help will show";
+    EXPECT_FALSE(drawing->on());
+    for (int tap = 0; tap < 3; ++tap) flip(*timing);
+    for (int tap = 0; tap < 2; ++tap) flip(*drawing);
+    EXPECT_EQ(messages->count(K::CHANGE_MINI_TUTORIAL_SEEN), 0) << "nothing before the close";
+    pressBackKey();
+    settle();
+    ASSERT_EQ(messages->count(K::CHANGE_MINI_TUTORIAL_SEEN), 1);
+    EXPECT_EQ(messages->last(K::CHANGE_MINI_TUTORIAL_SEEN).id, "timing");
+    EXPECT_FALSE(messages->last(K::CHANGE_MINI_TUTORIAL_SEEN).seen) << "the record as received";
+}
+
+}  // namespace
+}  // namespace gui
