@@ -8,10 +8,14 @@
 #include "gui/view/core/LayerMediators.h"
 #include "gui/view/tutorial/tutorialCommands.h"
 #include "kernel/messages/KernelNotifications.h"
+#include "kernel/messages/combatMessages.h"
 #include "kernel/messages/worldMessages.h"
 #include "kernel/vo/quest/SetStepVO.h"
 #include "kernel/vo/quest/TutorialStateVO.h"
 #include "kernel/vo/quest/TutorialVO.h"
+#include "kernel/vo/world/ContinentVO.h"
+#include "kernel/vo/world/StageVO.h"
+#include "kernel/vo/world/WorldVO.h"
 #include "support/display.h"
 #include "support/gui/GuiFixture.h"
 
@@ -43,6 +47,8 @@ struct Slide {
     bool markAsDone = false;
     std::string onNext;
     std::string onNextParam;
+    std::string onAhead;
+    std::string onAheadParam;
 };
 
 class TutorialScreenTest : public support::GuiFixture {
@@ -53,14 +59,17 @@ protected:
                  "title_2=Second\ndescription_2=Well done!\ndescription_3=And on.");
         messages->watch(KernelNotifications::SET_TUTORIAL_STEP, KernelNotifications::TUTORIAL_HIDDEN,
                         KernelNotifications::RELEASE_LOADER, KernelNotifications::REQUEST_TUTORIAL_STATES,
-                        KernelNotifications::FILL_UP_TEAM);
+                        KernelNotifications::FILL_UP_TEAM, KernelNotifications::REQUEST_LOADER,
+                        KernelNotifications::REQUEST_STAGE, KernelNotifications::STORE_COMBAT_LOCATION,
+                        KernelNotifications::INIT_COMBAT, KernelNotifications::COMBAT_VISIBLE);
     }
 
     Ref<kernel::TutorialVO> tutorial(const std::vector<Slide>& slides) {
         auto made = make<kernel::TutorialVO>("Test");
         kernel::TutorialVO::Slides built;
         int id = 0;
-        for (const auto& [highlight, forceTouch, condition, markAsDone, onNext, onNextParam] : slides) {
+        for (const auto& [highlight, forceTouch, condition, markAsDone, onNext, onNextParam, onAhead, onAheadParam] :
+             slides) {
             auto slide = make<kernel::TutorialSlideVO>("Test", ++id);
             slide->highlight = highlight;
             slide->forceTouch = forceTouch;
@@ -68,6 +77,8 @@ protected:
             slide->markAsDone = markAsDone;
             slide->onNext = onNext;
             slide->onNextParam = onNextParam;
+            slide->onAhead = onAhead;
+            slide->onAheadParam = onAheadParam;
             built.push_back(slide);
         }
         made->setup(built);
@@ -211,6 +222,47 @@ TEST_F(TutorialScreenTest, AMarkedSlideEndsTheTutorialEarlyAndAFailedCheckSkipsI
     support::tap({30, 30});
     EXPECT_EQ(steps(), std::vector<int>{SetStepVO::FINISHED}) << "no step after the tutorial is done";
     EXPECT_EQ(messages->count(KernelNotifications::TUTORIAL_HIDDEN), 1);
+}
+
+TEST_F(TutorialScreenTest, AFightThatASlideStartsLoadsBehindTheSplashAndShowsOnceLoaded) {
+    const auto running = tutorial({{.onAhead = "STAGE_START_COMBAT", .onAheadParam = "1_1_1"},
+                                   {.onAhead = "BLOCK_TILL_KERNEL_NOTIFICATION", .onAheadParam = "COMBAT_OVER"},
+                                   {}});
+    auto* screen = show(*running);
+    ASSERT_NE(screen, nullptr);
+    const auto request = messages->last(KernelNotifications::REQUEST_LOADER);
+    EXPECT_EQ(request.holder, "tutorial-location");
+    EXPECT_TRUE(request.dark);
+    EXPECT_EQ(messages->last(KernelNotifications::REQUEST_STAGE).id, "1_1_1");
+
+    const auto world = make<kernel::WorldVO>("1");
+    const auto continent = make<kernel::ContinentVO>(world, "1_1");
+    const auto stage = make<kernel::StageVO>(*continent, "1_1_1");
+    messages->sendKernel(KernelNotifications::RESPONSE_STAGE, kernel::StageResponse{stage, "STAGE_GROUPING_SCREEN"});
+    EXPECT_EQ(messages->count(KernelNotifications::INIT_COMBAT), 0) << "an answer to another action";
+    messages->sendKernel(KernelNotifications::RESPONSE_STAGE, kernel::StageResponse{stage, "STAGE_START_COMBAT"});
+    EXPECT_EQ(messages->last(KernelNotifications::RELEASE_LOADER), "tutorial-location");
+    const auto stored = messages->last(KernelNotifications::STORE_COMBAT_LOCATION);
+    EXPECT_EQ(stored.location.get(), stage.get());
+    EXPECT_EQ(stored.tutorial, std::optional(true));
+    EXPECT_EQ(messages->count(KernelNotifications::INIT_COMBAT), 1);
+
+    // The fight shows once its loading has filled its share of the splash.
+    for (int step = 0; step < 6; ++step) messages->sendKernel(KernelNotifications::COMBAT_PROGRESS, 1.1);
+    EXPECT_EQ(messages->count(KernelNotifications::COMBAT_VISIBLE), 0);
+    messages->sendKernel(KernelNotifications::ROUND_COMBAT_PROGRESS);
+    EXPECT_EQ(messages->count(KernelNotifications::COMBAT_VISIBLE), 1) << "6.6 rounds to 7";
+
+    // A slide that waits for a message goes on by itself, and no tap ends it.
+    support::tap({30, 30});
+    frames();
+    EXPECT_TRUE(screen->blocked());
+    EXPECT_TRUE(screen->bubble().showWaitHint());
+    support::tap({30, 30});
+    frames();
+    EXPECT_EQ(steps(), (std::vector<int>{1, 2}));
+    messages->sendKernel(mvc::Message<>("COMBAT_OVER"));
+    EXPECT_EQ(steps(), (std::vector<int>{1, 2, 3}));
 }
 
 }  // namespace
