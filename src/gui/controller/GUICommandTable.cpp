@@ -5,6 +5,7 @@
 #include "gui/view/bonus/DailyBonusCommands.h"
 #include "gui/view/chest/ChestOpeningScreenMediator.h"
 #include "gui/view/collection/MonsterCollectionScreenMediator.h"
+#include "gui/view/details/MonsterDetailsScreenMediator.h"
 #include "gui/view/grouping/groupingCommands.h"
 #include "gui/view/home/homeCommands.h"
 #include "gui/view/leaderboard/LeaderboardPopupMediator.h"
@@ -25,6 +26,7 @@ void mapCommandTable(const mvc::Actor& module) {
     mapSettingsCommands(module);
     mapStoryCommands(module);
     mapCollectionCommands(module);
+    mapDetailsCommands(module);
     mapTutorialCommands(module);
     mapGroupingCommands(module);
     mapChestCommands(module);

@@ -1,0 +1,62 @@
+"""The pictures of what monsters learn and wear: a tile for every skill, mastery, talent and item, with its greyed copy
+for the locked look; the mini-game badges; and the small pieces of the details screen and its equipment card."""
+
+import tomllib
+from pathlib import Path
+
+from style import badge, dark, halo, hex_of, light, rect, shaded, shape, stroke, symbol
+
+EQUIPMENT = tomllib.loads((Path(__file__).parent.parent / "game" / "equipment.toml").read_text(encoding="utf-8"))
+
+# What each skill's tile shows, by the kind of animation it plays.
+SKILL_SYMBOLS = {"strike": "sword", "bolt": "target", "slam": "down", "burst": "star", "buff": "up", "heal": "plus",
+                 "debuff": "minus", "drain": "heart"}
+MASTERY_SYMBOLS = {"Power": "up", "Haste": "clock", "Leech": "heart"}
+MINI_GAMES = {"rapidclicking": ("orange", "target"), "timing": ("cyan", "clock"), "whackamole": ("green", "paw"),
+              "drawing": ("yellow", "pencil")}
+TALENT_COLOUR = "purple"
+ITEM_COLOUR = "gold"
+SIDES = ("p", "e")
+SIZE = 40
+
+
+def tile(colour, pictogram, rim=None):
+    """A glossy square in the colour of the equipment, with its pictogram lit from above."""
+    edge = rim or light(colour, 0.35)
+    return (rect(0, 0, SIZE, SIZE, 5, shaded(dark(colour, 0.45)))
+            + rect(1.5, 1.5, SIZE - 3, SIZE - 3, 4, extra=stroke(edge, 1, 0.7))
+            + halo(20, 18, 15, colour, 0.55)
+            + symbol(pictogram, 20, 19, 24, light(colour, 0.35))
+            + rect(3, 2.5, SIZE - 6, 9, 3, "#fff", 'opacity="0.12"'))
+
+
+def build(out):
+    for sku, skill in EQUIPMENT["skill"].items():
+        element = skill.get("element", "neutral")
+        pictogram = SKILL_SYMBOLS.get(skill.get("animation", "strike"), "sword")
+        out.sprite(f"monsterdetails/skill/{sku}", SIZE, SIZE, tile(element, pictogram),
+                   grey=f"monsterdetails/skill_grey/{sku}")
+    for sku in EQUIPMENT["mastery"]:
+        out.sprite(f"monsterdetails/mastery/{sku}", SIZE, SIZE, tile("cyan", MASTERY_SYMBOLS.get(sku, "star")),
+                   grey=f"monsterdetails/mastery_grey/{sku}")
+    for sku in EQUIPMENT["talent"]:
+        out.sprite(f"monsterdetails/talent/{sku}", SIZE, SIZE, tile(TALENT_COLOUR, "eye" if sku == "KeenEye" else "shield"),
+                   grey=f"monsterdetails/talent_grey/{sku}")
+    for sku, item in EQUIPMENT["item"].items():
+        pictogram = "shield" if item.get("slot") == "armor" else "gem"
+        for side, colour in zip(SIDES, ("blue", "purple")):
+            out.sprite(f"monsterdetails/item/{sku}_{side}", SIZE, SIZE, tile(ITEM_COLOUR, pictogram, light(colour, 0.2)),
+                       grey=f"monsterdetails/item_grey/{sku}_{side}")
+    for game, (colour, pictogram) in MINI_GAMES.items():
+        out.sprite(f"monsterdetails/icons/{game}", 14, 14, badge(14, colour, pictogram))
+    out.sprite("monsterdetails/icons/checkmark_white", 12, 12, shape("M1 6.5L2.8 4.7L4.8 6.7L9.3 2L11 3.8L4.8 10.2Z",
+                                                                        "white"))
+    out.sprite("monsterdetails/icons/icon_swap", 18, 18, symbol("swap", 9, 9, 16, "white"))
+    out.sprite("hud/icons/questionmark_glow", 14, 14, halo(7, 7, 7, "cyan", 0.6) + badge(14, "blue", "question"))
+    label = (rect(0.5, 0.5, 23, 10, 4, hex_of("night"), 'fill-opacity="0.92" ' + stroke(width=0.8))
+             + rect(1.5, 1.5, 21, 3.5, 2, "#fff", 'opacity="0.15"'))
+    out.sprite("hud/frg/popup_label_level", 24, 11, label, insets=(5, 0, 5, 0))
+    header = (rect(0.5, 0.5, 63, 17, 3, shaded("steel"), stroke(width=0.8))
+              + rect(2, 1.5, 60, 5, 2, "#fff", 'opacity="0.15"')
+              + rect(1.5, 15.5, 61, 1, 0, light("cyan", 0.2), 'opacity="0.6"'))
+    out.sprite("hud/frg/sub_header", 64, 18, header, insets=(6, 4, 6, 4))

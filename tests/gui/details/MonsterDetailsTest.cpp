@@ -1,0 +1,258 @@
+#include "gui/components/common/ResourceButton.h"
+#include "gui/components/core/LayerList.h"
+#include "gui/components/details/MonsterDetailsScreen.h"
+#include "gui/components/details/MonsterSkillPopup.h"
+#include "gui/components/details/detailsWidgets.h"
+#include "gui/components/equipment/MonsterEquipmentComponent.h"
+#include "gui/components/equipment/MonsterEquipmentDetailsComponent.h"
+#include "gui/components/equipment/MonsterEquipmentListComponent.h"
+#include "gui/components/tutorial/TutorialButton.h"
+#include "gui/model/ValueProxy.h"
+#include "gui/view/core/ScreenMediator.h"
+#include "gui/view/details/MonsterDetailsScreenMediator.h"
+#include "kernel/messages/KernelNotifications.h"
+#include "kernel/messages/playerMessages.h"
+#include "kernel/vo/common/BalanceVO.h"
+#include "kernel/vo/equipment/MonsterSkillVO.h"
+#include "kernel/vo/equipment/MonsterTalentVO.h"
+#include "kernel/vo/monster/MonsterLevelingVO.h"
+#include "kernel/vo/monster/MonsterRequests.h"
+#include "kernel/vo/shop/ProductItemVO.h"
+#include "kernel/vo/shop/ProductVO.h"
+#include "kernel/vo/shop/RequestProductsVO.h"
+#include "kernel/vo/user/PersonVO.h"
+#include "kernel/vo/user/UserVO.h"
+#include "platform/runtime/Xml.h"
+#include "support/gui/GuiFixture.h"
+#include "support/gui/builtContent.h"
+#include "support/gui/monsters.h"
+
+namespace gui {
+namespace {
+
+using kernel::ComplexityE;
+using kernel::KernelNotifications;
+using kernel::OwnershipE;
+
+/// The screen stack and the details commands, as the GUI module has them.
+class DetailsModule final : public mvc::Module {
+public:
+    explicit DetailsModule(DisplayLayers& layers) : Module("MODULE_DETAILS"), layers_(layers) {}
+
+private:
+    void onInit() override {
+        joinScope(mvc::KERNEL_SCOPE);
+        mapProxy<ValueProxy>();
+        mediate<ScreenMediator>(layers_->screenLayer());
+        mapDetailsCommands(*this);
+    }
+
+    Ref<DisplayLayers> layers_;
+};
+
+class MonsterDetailsTest : public support::GuiFixture {
+protected:
+    MonsterDetailsTest() {
+        support::installBuiltAtlases(*this, {"monstercards", "monsterdetails"});
+        messages->watch(KernelNotifications::REQUEST_USER_MONSTERS, KernelNotifications::REQUEST_FREE_MONSTERS,
+                        KernelNotifications::TUTORIAL_MONSTER_DETAILS_SCREEN,
+                        KernelNotifications::EQUIP_MONSTER_EQUIPMENT, KernelNotifications::UNEQUIP_MONSTER_EQUIPMENT,
+                        KernelNotifications::CHANGE_MONSTER_EQUIPMENT, KernelNotifications::ADD_NEW_FLAG,
+                        KernelNotifications::REQUEST_PRODUCTS, KernelNotifications::BUY_PRODUCT_CHECK,
+                        KernelNotifications::REMOVE_ACTIVE_HINT);
+        messages->watchInside(*details, GUINotifications::MONSTER_DETAILS_COMPLETE, GUINotifications::SHOW_SKILL_POPUP);
+    }
+
+    ~MonsterDetailsTest() override { details->dispose(); }
+
+    MonsterDetailsScreen& open(kernel::MonsterVO& monster, kernel::ProductVO* product = nullptr) {
+        details->send(GUINotifications::ADD_SCREEN, {"home", make<LayoutGroup>()});
+        settle();
+        messages->sendKernel(KernelNotifications::INITIALIZE_MONSTER_PREVIEW, {&monster, product});
+        settle();
+        auto* screen = find<MonsterDetailsScreen>();
+        if (!screen) throw std::runtime_error("no details screen");
+        messages->sendKernel(KernelNotifications::RESPONSE_USER, user.get());
+        messages->sendKernel(KernelNotifications::RESPONSE_MONSTER_LEVELING_OBJECT, levels.get());
+        messages->sendKernel(KernelNotifications::RESPONSE_TRAINING_POINTS, OrderedMap<std::string, int>{});
+        settle();
+        return *screen;
+    }
+
+    static Ref<kernel::MonsterSkillVO> skill(kernel::MonsterVO& monster, const std::string& sku, int minLevel,
+                                             bool equipped) {
+        auto made = make<kernel::MonsterSkillVO>(sku, &monster);
+        made->setMinLevel(minLevel);
+        made->configured = true;
+        made->setEquipped(equipped);
+        monster.skills().set(sku, made);
+        return made;
+    }
+
+    /// A monster whose equipment has come: Tackle and Ember worn, Scorch free to take, Geyser locked.
+    Ref<kernel::MonsterVO> detailedMonster() {
+        auto monster = support::sampleMonster();
+        skill(*monster, "Tackle", 1, true);
+        skill(*monster, "Ember", 1, true);
+        skill(*monster, "Scorch", 3, false)->setNewUnseen(true);
+        skill(*monster, "Geyser", 10, false);
+        monster->setComplexity(ComplexityE::HIGH);
+        monster->validateNowIfNeeded();
+        return monster;
+    }
+
+    Ref<kernel::ProductVO> product(const std::string& sku, const std::string& monster, bool priced) const {
+        auto made = make<kernel::ProductVO>(sku);
+        made->setTag("monster");
+        if (priced) made->setPrice(make<kernel::BalanceVO>(kernel::CurrencyE::FREE, 250));
+        made->addItem(*make<kernel::ProductItemVO>("monster", monster, 1, user.get()));
+        return made;
+    }
+
+    Ref<kernel::PersonVO> person = make<kernel::PersonVO>("7", "Kira", runtime::Xml{}, true);
+    Ref<kernel::UserVO> user = make<kernel::UserVO>(*person);
+    Ref<kernel::MonsterLevelingVO> levels = make<kernel::MonsterLevelingVO>(runtime::Xml{});
+    Ref<DetailsModule> details = make<DetailsModule>(*layers);
+};
+
+TEST_F(MonsterDetailsTest, AMonsterWithoutItsEquipmentIsAskedForAndCompletesOnceTheListsAreBuilt) {
+    auto monster = support::sampleMonster();
+    auto& screen = open(*monster);
+    ASSERT_EQ(messages->count(KernelNotifications::REQUEST_USER_MONSTERS), 1);
+    const auto request = messages->last(KernelNotifications::REQUEST_USER_MONSTERS);
+    EXPECT_EQ(std::get<std::vector<std::string>>(request.source), std::vector<std::string>{"Cindercub-1"});
+    EXPECT_EQ(request.complexity, ComplexityE::HIGH);
+    EXPECT_EQ(messages->last(KernelNotifications::TUTORIAL_MONSTER_DETAILS_SCREEN).text, "Cindercub");
+    EXPECT_EQ(messages->last(KernelNotifications::REMOVE_ACTIVE_HINT), "Cindercub");
+    EXPECT_EQ(messages->count(GUINotifications::MONSTER_DETAILS_COMPLETE), 0);
+    EXPECT_EQ(screen.skills().list().data().size(), 8u);  // Empty frames until the equipment is known.
+
+    skill(*monster, "Tackle", 1, true);
+    monster->talents().set("KeenEye", make<kernel::MonsterTalentVO>("KeenEye", monster.get()));
+    monster->setComplexity(ComplexityE::HIGH);
+    settle();
+    EXPECT_EQ(screen.skills().equipments().size(), 1u);
+    EXPECT_EQ(screen.talents().equipments().size(), 1u);
+    EXPECT_FALSE(screen.items().visible());
+    EXPECT_EQ(messages->count(GUINotifications::MONSTER_DETAILS_COMPLETE), 1);
+    monster->invalidate();
+    settle();
+    EXPECT_EQ(messages->count(GUINotifications::MONSTER_DETAILS_COMPLETE), 1);
+}
+
+TEST_F(MonsterDetailsTest, AMonsterWithItsEquipmentCompletesAtOnceWithoutARequest) {
+    auto monster = detailedMonster();
+    open(*monster);
+    EXPECT_EQ(messages->count(KernelNotifications::REQUEST_USER_MONSTERS), 0);
+    EXPECT_EQ(messages->count(GUINotifications::MONSTER_DETAILS_COMPLETE), 1);
+}
+
+TEST_F(MonsterDetailsTest, AFreeMonsterTakesTheFirstPricedProductThatSellsIt) {
+    auto monster = support::sampleMonster("Sproutle", OwnershipE::FREE);
+    auto& screen = open(*monster);
+    EXPECT_EQ(messages->count(KernelNotifications::REQUEST_FREE_MONSTERS), 1);
+    ASSERT_EQ(messages->count(KernelNotifications::REQUEST_PRODUCTS), 0);  // The loader sends it once it is up.
+
+    kernel::ProductMap products;
+    products.set("sold_out", nullptr);
+    products.set("no_price", product("no_price", "Sproutle", false));
+    products.set("other", product("other", "Cindercub", true));
+    products.set("sproutle", product("sproutle", "Sproutle", true));
+    messages->sendKernel(KernelNotifications::RESPONSE_PRODUCTS, products);
+    messages->sendKernel(KernelNotifications::RESPONSE_USER_MONSTER_SKUS, std::vector<std::string>{"Cindercub"});
+    settle();
+    ASSERT_TRUE(screen.product());
+    EXPECT_EQ(screen.product()->sku(), "sproutle");
+    EXPECT_TRUE(screen.buyButton().visible());
+    EXPECT_FALSE(screen.healButton().visible());
+
+    EXPECT_TRUE(screen.buyButton().isEnabled());
+    screen.buyButton().button().trigger();
+    EXPECT_EQ(messages->count(KernelNotifications::BUY_PRODUCT_CHECK), 1);
+}
+
+TEST_F(MonsterDetailsTest, EquipmentActionsSendOneMessageEachAndLeavingFlushesAndMarksWhatWasSeen) {
+    auto monster = detailedMonster();
+    auto& screen = open(*monster);
+    auto& panel = screen.details();
+
+    kernel::MonsterSkillVO* scorch = monster->skills().get("Scorch");
+    screen.onEquipmentSelect.execute(scorch);
+    EXPECT_FALSE(scorch->newUnseen());
+    EXPECT_EQ(messages->last(KernelNotifications::ADD_NEW_FLAG), scorch->seenId());
+
+    panel.setEquipment(scorch);
+    EXPECT_TRUE(panel.equipButton().visible());
+    EXPECT_TRUE(panel.equipButton().isEnabled());
+    EXPECT_FALSE(panel.unequipButton().visible());
+    panel.onEquip.execute(scorch);
+    EXPECT_EQ(messages->count(KernelNotifications::EQUIP_MONSTER_EQUIPMENT), 1);
+    EXPECT_EQ(messages->count(GUINotifications::SHOW_SKILL_POPUP), 0);  // It has no mastery to choose.
+
+    kernel::MonsterSkillVO* geyser = monster->skills().get("Geyser");
+    panel.setEquipment(geyser);
+    EXPECT_TRUE(panel.equipButton().visible());
+    EXPECT_FALSE(panel.equipButton().isEnabled());
+    EXPECT_FALSE(panel.avatarInteractive());
+    EXPECT_EQ(panel.activityText(),
+              kernel::localized("callouts", "combatActivity_skill_locked", {geyser->title(), monster->title(), 10}));
+
+    kernel::MonsterSkillVO* tackle = monster->skills().get("Tackle");
+    screen.onUnequip.execute(tackle);
+    screen.onUnequip.execute(geyser);  // Not worn: nothing to send.
+    EXPECT_EQ(messages->count(KernelNotifications::UNEQUIP_MONSTER_EQUIPMENT), 1);
+
+    monster->talents().set("KeenEye", make<kernel::MonsterTalentVO>("KeenEye", monster.get()));
+    monster->talents().get("KeenEye")->setNewUnseen(true);
+    details->send(GUINotifications::REMOVE_SCREEN, MonsterDetailsScreen::SCREEN_ID);
+    details->send(GUINotifications::SCREEN_REACTIVATED, "home");  // What the home screen answers.
+    settle();
+    EXPECT_EQ(messages->count(KernelNotifications::CHANGE_MONSTER_EQUIPMENT), 1);
+    EXPECT_EQ(messages->last(KernelNotifications::ADD_NEW_FLAG), "Cindercub~KeenEye");
+}
+
+TEST_F(MonsterDetailsTest, AnEquipmentWithoutAnUnlockLevelSortsFirstAndIsNeverLocked) {
+    auto monster = detailedMonster();
+    auto unset = skill(*monster, "Spark", kernel::MonsterEquipmentVO::NO_MIN_LEVEL, false);
+    monster->invalidate();
+    auto& screen = open(*monster);
+    const auto& shown = screen.skills().equipments();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front().get(), unset.get());
+    EXPECT_FALSE(unset->isLocked());
+    MonsterEquipmentComponent icon(unset.get());
+    stage->addChild(icon);
+    icon.validate();
+    EXPECT_FALSE(icon.lockShown());
+    EXPECT_TRUE(icon.cornersColoured());
+    icon.removeFromParent();
+}
+
+TEST_F(MonsterDetailsTest, TrainingPointsTellWhatIsMissing) {
+    const struct {
+        unsigned current;
+        unsigned max;
+        const char* label;
+        const char* key;
+        unsigned missing;
+    } cases[] = {{7, 10, "7/10", "needTrainingPoints", 3},
+                 {9, 10, "9/10", "needTrainingPoint", 1},
+                 {12, 10, "10/10", "enoughTrainingPoints", 0},
+                 {0, 0, "0/0", "enoughTrainingPoints", 0}};
+    for (const auto& row : cases) {
+        auto box = make<TrainingPointsComponent>();
+        stage->addChild(*box);
+        box->validate();
+        box->setMonsterTitle("Cindercub");
+        box->setMax(row.max);
+        box->setCurrent(row.current);
+        EXPECT_EQ(box->labelText(), row.label);
+        EXPECT_EQ(box->callout(),
+                  kernel::localized("callouts", row.key,
+                                    {"Cindercub", row.missing, std::min(row.current, row.max), row.max, row.current}));
+        box->removeFromParent(true);
+    }
+}
+
+}  // namespace
+}  // namespace gui
