@@ -1,10 +1,10 @@
 """The pictures of what monsters learn and wear: a tile for every skill, mastery, talent and item, with its greyed copy
-for the locked look; the mini-game badges; and the small pieces of the details screen and its equipment card."""
+for the locked look; the mini-game badges; and the small pieces of the equipment entries and card."""
 
 import tomllib
 from pathlib import Path
 
-from style import badge, dark, halo, hex_of, light, rect, shaded, shape, stroke, symbol
+from style import badge, dark, halo, hex_of, light, rect, shaded, stroke, symbol
 
 EQUIPMENT = tomllib.loads((Path(__file__).parent.parent / "game" / "equipment.toml").read_text(encoding="utf-8"))
 
@@ -49,14 +49,7 @@ def build(out):
                        grey=f"monsterdetails/item_grey/{sku}_{side}")
     for game, (colour, pictogram) in MINI_GAMES.items():
         out.sprite(f"monsterdetails/icons/{game}", 14, 14, badge(14, colour, pictogram))
-    out.sprite("monsterdetails/icons/checkmark_white", 12, 12, shape("M1 6.5L2.8 4.7L4.8 6.7L9.3 2L11 3.8L4.8 10.2Z",
-                                                                        "white"))
     out.sprite("monsterdetails/icons/icon_swap", 18, 18, symbol("swap", 9, 9, 16, "white"))
-    out.sprite("hud/icons/questionmark_glow", 14, 14, halo(7, 7, 7, "cyan", 0.6) + badge(14, "blue", "question"))
     label = (rect(0.5, 0.5, 23, 10, 4, hex_of("night"), 'fill-opacity="0.92" ' + stroke(width=0.8))
              + rect(1.5, 1.5, 21, 3.5, 2, "#fff", 'opacity="0.15"'))
     out.sprite("hud/frg/popup_label_level", 24, 11, label, insets=(5, 0, 5, 0))
-    header = (rect(0.5, 0.5, 63, 17, 3, shaded("steel"), stroke(width=0.8))
-              + rect(2, 1.5, 60, 5, 2, "#fff", 'opacity="0.15"')
-              + rect(1.5, 15.5, 61, 1, 0, light("cyan", 0.2), 'opacity="0.6"'))
-    out.sprite("hud/frg/sub_header", 64, 18, header, insets=(6, 4, 6, 4))

@@ -60,7 +60,8 @@ protected:
                         KernelNotifications::CHANGE_MONSTER_EQUIPMENT, KernelNotifications::ADD_NEW_FLAG,
                         KernelNotifications::REQUEST_PRODUCTS, KernelNotifications::BUY_PRODUCT_CHECK,
                         KernelNotifications::REMOVE_ACTIVE_HINT);
-        messages->watchInside(*details, GUINotifications::MONSTER_DETAILS_COMPLETE, GUINotifications::SHOW_SKILL_POPUP);
+        messages->watchInside(*details, GUINotifications::MONSTER_DETAILS_COMPLETE, GUINotifications::SHOW_SKILL_POPUP,
+                              GUINotifications::SHOW_BUY_PRODUCT_POPUP);
     }
 
     ~MonsterDetailsTest() override { details->dispose(); }
@@ -168,7 +169,7 @@ TEST_F(MonsterDetailsTest, AFreeMonsterTakesTheFirstPricedProductThatSellsIt) {
 
     EXPECT_TRUE(screen.buyButton().isEnabled());
     screen.buyButton().button().trigger();
-    EXPECT_EQ(messages->count(KernelNotifications::BUY_PRODUCT_CHECK), 1);
+    EXPECT_EQ(messages->count(GUINotifications::SHOW_BUY_PRODUCT_POPUP), 1);
 }
 
 TEST_F(MonsterDetailsTest, EquipmentActionsSendOneMessageEachAndLeavingFlushesAndMarksWhatWasSeen) {

@@ -202,7 +202,7 @@ void MonsterDetailsScreenMediator::onUpgrade(kernel::MonsterVO* monster) {
 
 void MonsterDetailsScreenMediator::onBuy(kernel::MonsterVO* monster, kernel::ProductVO* product) {
     if (monster && product && monster->ownership == OwnershipE::FREE)
-        sendKernel(KernelNotifications::BUY_PRODUCT_CHECK, product);
+        send(GUINotifications::SHOW_BUY_PRODUCT_POPUP, product);
 }
 
 void MonsterDetailsScreenMediator::onEquipmentSelect(kernel::MonsterEquipmentVO* equipment) {
