@@ -1,6 +1,7 @@
 #include "gui/controller/GUICommandTable.h"
 
 #include "gui/controller/core/coreCommands.h"
+#include "gui/controller/phase/combat/CombatPhaseCommands.h"
 #include "gui/controller/startup/StartupCommands.h"
 #include "gui/view/bonus/DailyBonusCommands.h"
 #include "gui/view/chest/ChestOpeningScreenMediator.h"
@@ -31,6 +32,7 @@ void mapCommandTable(const mvc::Actor& module) {
     mapGroupingCommands(module);
     mapChestCommands(module);
     mapDailyBonusCommands(module);
+    mapCombatPhaseCommands(module);
 }
 
 }  // namespace gui

@@ -1,0 +1,65 @@
+"""The fight's heads-up display: the skill icons of the action bar, the surrender flag, the status panels' frame, and
+the strips of the combat-over screen."""
+
+import tomllib
+from pathlib import Path
+
+from style import ELEMENTS, badge, dark, hex_of, icon, light, panel, rect, shaded, shape, stroke, symbol
+
+EQUIPMENT = tomllib.loads((Path(__file__).parent.parent / "game" / "equipment.toml").read_text(encoding="utf-8"))
+
+# What a skill's icon shows, by the way it is played.
+ANIMATION_SYMBOLS = {"strike": "sword", "bolt": "target", "burst": "star", "slam": "down", "heal": "heart",
+                     "buff": "up", "debuff": "skull"}
+MINI_GAMES = {"rapidclicking": "target", "timing": "clock", "whackamole": "paw", "drawing": "pencil"}
+
+
+def skill_icon(element, animation):
+    """A square tile in the skill's element colour, with a pictogram of what it does."""
+    colour = element if element in ELEMENTS else "steel"
+    tile = (rect(1, 1, 22, 22, 3.5, dark(colour, 0.35), stroke())
+            + rect(2, 2, 20, 20, 3, shaded(colour), 'opacity="0.85"')
+            + rect(3, 3, 18, 7, 2.5, "#ffffff", 'opacity="0.12"'))
+    return tile + symbol(ANIMATION_SYMBOLS.get(animation, "star"), 12, 12.5, 15)
+
+
+def empty_slot():
+    return (rect(2, 2, 20, 20, 3, hex_of("night"), 'opacity="0.7"')
+            + rect(4, 4, 16, 16, 2.5, extra=stroke("steel", 0.8, 0.6) + ' stroke-dasharray="2 2"'))
+
+
+def white_flag():
+    pole = rect(3, 2, 2.2, 27, 1, shaded("steel"), stroke(width=0.6))
+    cloth = shape("M5.2 3C10 1 14 6 19 4.5C21 4 23 3.2 24 3V15C21 16.5 17 17.8 13 16C9.5 14.5 7 15 5.2 16Z", "white")
+    return pole + cloth
+
+
+def formula():
+    """The cycle of the elements: four small orbs around a neutral one."""
+    orbs = "".join(f'<g transform="translate({x} {y})">{badge(9, element)}</g>'
+                   for element, (x, y) in zip(["fire", "earth", "air", "water"],
+                                              [(8.5, 0.5), (17, 8.5), (8.5, 16.5), (0, 8.5)]))
+    return orbs + f'<g transform="translate(9.5 9.5)">{badge(7, "neutral")}</g>'
+
+
+def build(out):
+    for sku, skill in EQUIPMENT["skill"].items():
+        out.sprite(f"monsterdetails/skill/{sku}", 24, 24, skill_icon(skill["element"], skill["animation"]),
+                   grey=f"monsterdetails/skill_grey/{sku}")
+    out.sprite("monsterdetails/skill/empty", 24, 24, empty_slot())
+    for game, name in MINI_GAMES.items():
+        out.sprite(f"monsterdetails/icons/{game}", 15, 15, badge(15, "purple", name))
+
+    out.sprite("combat/icons/icon_whiteflag", 26, 30, white_flag(), grey="combat/icons_grey/icon_whiteflag")
+    out.sprite("hud/icons/icon_formula", 26, 26, formula(), grey="hud/icons_grey/icon_formula")
+    out.sprite("combat/bkg/combat_progress_bar_frame", 24, 24, panel(24, 24, radius=4), insets=7)
+    out.sprite("hud/bkg/combat_over_stats_background", 40, 20,
+               rect(1, 1, 38, 18, 4, hex_of("night"), 'fill-opacity="0.85" ' + stroke(width=1))
+               + rect(2, 2, 36, 6, 3, "#ffffff", 'opacity="0.06"'), insets=(6, 6, 6, 6))
+    out.sprite("hud/icons/replay", 16, 16, icon("swap", 16))
+    out.sprite("hud/icons/icon_next", 16, 16, icon("right", 16))
+    out.sprite("hud/icons/icon_health", 25, 25, badge(25, "red", "heart"), grey="hud/icons_grey/icon_health")
+    out.sprite("hud/icons/icon_monsterpower", 25, 25, badge(25, "orange", "paw"),
+               grey="hud/icons_grey/icon_monsterpower")
+    for side in ("p", "e"):
+        out.copy(f"hud/icons_grey/icon_{side}_xp", f"hud/icons/icon_{side}_xp", grey=True)

@@ -1,0 +1,188 @@
+#include "gui/components/generic/combat/ActionProvider.h"
+
+#include "gui/components/common/LevelComponent.h"
+#include "gui/components/core/LayoutGroupLocaled.h"
+#include "kernel/enums/MonsterEnums.h"
+#include "kernel/vo/combat/ActionAndEffectSourceVO.h"
+#include "kernel/vo/combat/ActionVO.h"
+
+namespace gui {
+namespace {
+
+constexpr double ICON_MARGIN = 2;
+constexpr double VALUES_HEIGHT = 12;
+constexpr double BADGE_SHARE = 0.3;
+constexpr double MINI_GAME_PADDING = 5;
+constexpr double RARITY_SCALE = 0.75;
+constexpr double COOLDOWN_SCALE = 0.85;
+constexpr auto EMPTY_ICON = "monsterdetails/skill/empty";
+
+bool isSkip(const kernel::ActionVO& action) {
+    return action.logType == kernel::CombatActionTypeE::SKIP;
+}
+
+std::string texture(const std::string& atlas, const kernel::ActionVO& action) {
+    if (!action.source || action.source->textureName().empty()) return {};
+    return atlas + "/" + action.source->textureName();
+}
+
+int valueLines(const kernel::ActionVO& action) {
+    return (action.availableCount() > -1 ? 1 : 0) + (action.activityCooldown() > -1 ? 1 : 0);
+}
+
+}  // namespace
+
+kernel::ActionVO* ActionProvider::action() const {
+    return dynamic_cast<kernel::ActionVO*>(vo());
+}
+
+std::string ActionProvider::highlightId() const {
+    const auto* shown = action();
+    return "COMBAT_ACTION_PROVIDER_" + std::to_string(shown ? shown->sortIndex() + 1 : 0);
+}
+
+void ActionProvider::setVo(Object* vo) {
+    if (auto* previous = listened_.get()) previous->radio.remove(bind(this, &ActionProvider::update));
+    listened_ = dynamic_cast<kernel::ActionVO*>(vo);
+    if (auto* next = listened_.get()) next->radio.add(bind(this, &ActionProvider::update));
+    AnimatableLayerListProvider::setVo(vo);
+}
+
+void ActionProvider::setIsEnabled(bool enabled) {
+    enabled_ = enabled;
+    update();
+}
+
+void ActionProvider::wave(bool sinus, double delay) {
+    const auto* shown = action();
+    if (!shown || isSkip(*shown) || shown->availableCount() == 0) return;
+    AnimatableLayerListProvider::wave(sinus, delay);
+}
+
+Ref<LayoutGroup> ActionProvider::tile() {
+    auto outer = make<LayoutGroup>(AnchorLayout{});
+    outer->setSize(SIZE, SIZE);
+    auto inner = outer->add<LayoutGroup>(fill(), AnchorLayout{});
+    inner->setSize(SIZE, SIZE);
+    addPush(*inner);
+    return inner;
+}
+
+Ref<DisplayObject> ActionProvider::createContent(int layerIndex) {
+    auto inner = tile();
+    switch (layerIndex) {
+        case 0:
+            background_ = inner;
+            inner->setName(highlightId());
+            inner->add<AtlasImageLoader>(fill(), "hud/bkg/monster_frame", SCALED);
+            break;
+        case 1: buildIcons(*inner); break;
+        case 2: buildOverlays(*inner); break;
+        default: buildValues(*inner);
+    }
+    update();
+    return Ref<DisplayObject>(inner->parent());
+}
+
+void ActionProvider::buildIcons(LayoutGroup& inner) {
+    const auto* shown = action();
+    iconDisabled_ = inner.add<AtlasImageLoader>(fill(ICON_MARGIN));
+    contEnabled_ = inner.add<LayoutGroup>({.top = 0, .left = 0}, AnchorLayout{});
+    contEnabled_->setSize(SIZE, SIZE);
+    contEnabled_->setClipContent(true);
+    iconEnabled_ = contEnabled_->add<AtlasImageLoader>({.top = ICON_MARGIN, .left = ICON_MARGIN});
+    iconEnabled_->setSize(SIZE - 2 * ICON_MARGIN, SIZE - 2 * ICON_MARGIN);
+    if (shown && !shown->miniGame().empty()) {
+        auto badge = inner.add<AtlasImageLoader>({.top = MINI_GAME_PADDING, .left = MINI_GAME_PADDING},
+                                                 "monsterdetails/icons/" + shown->miniGame());
+        badge->setSize(SIZE * BADGE_SHARE, SIZE * BADGE_SHARE);
+    }
+}
+
+void ActionProvider::buildOverlays(LayoutGroup& inner) {
+    const auto* shown = action();
+    inner.add<AtlasImageLoader>(fill(ICON_MARGIN), "hud/frg/mf_over_ref", SCALED);
+    rarityFrame_ = inner.add<RarityFrameComponent>(fill());
+    rarityFrame_->setScale(RARITY_SCALE);
+    valuesBkg_ =
+        inner.add<AtlasImageLoader>({.right = 1.5, .bottom = 1.5, .left = 1.5}, "hud/frg/mf_monstername_label", SCALED);
+    selected_ = inner.add<AtlasImageLoader>(fill(), "hud/frg/selected_outline", SCALED);
+    selected_->setVisible(false);
+    if (shown && shown->element()) {
+        const double side = SIZE / 3;
+        auto badge = inner.add<AtlasImageLoader>(
+            {.top = -3, .right = -3}, "hud/icons/icon_element_" + kernel::ElementE::enumToConfig(*shown->element()));
+        badge->setSize(side, side);
+    }
+}
+
+void ActionProvider::buildValues(LayoutGroup& inner) {
+    auto column = inner.add<LayoutGroup>(
+        fill(), VerticalLayout{.horizontalAlign = HAlign::Center, .verticalAlign = VAlign::Bottom});
+    counter_ = column->add<Label>("bold");
+    cooldown_ = column->add<Label>("bold");
+    cooldown_->setScale(COOLDOWN_SCALE);
+}
+
+void ActionProvider::update() {
+    if (background_) {
+        background_->setName(highlightId());
+        background_->setIsEnabled(enabled_);
+    }
+    const auto* shown = action();
+    if (!shown) return;
+    const bool skip = isSkip(*shown);
+    const int charges = shown->availableCount();
+    const int cooldown = shown->activityCooldown();
+    if (counter_) {
+        counter_->setVisible(charges > -1);
+        counter_->setIncludeInLayout(charges > -1);
+        counter_->setText(skip ? localized("ui", "emptySkillSlot") : localized("ui", "chargesLeft", {charges}));
+    }
+    if (cooldown_) {
+        cooldown_->setVisible(cooldown > -1);
+        cooldown_->setIncludeInLayout(cooldown > -1);
+        if (!skip) {
+            cooldown_->setText(localized("ui", cooldown == 1 ? "combatCooldown_1" : "combatCooldown_X", {cooldown}));
+        }
+    }
+    if (valuesBkg_) {
+        const int lines = valueLines(*shown);
+        valuesBkg_->setVisible(lines > 0);
+        valuesBkg_->setHeight(VALUES_HEIGHT * std::max(1, lines));
+    }
+    if (iconDisabled_) {
+        iconDisabled_->setTextureName(skip ? EMPTY_ICON
+                                           : texture(shown->source ? shown->source->atlasNameDisabled() : "", *shown));
+    }
+    if (iconEnabled_ && !skip) {
+        iconEnabled_->setTextureName(texture(shown->source ? shown->source->atlasName() : "", *shown));
+        iconEnabled_->setVisible(enabled_ && charges != 0);
+    }
+    if (iconEnabled_ && skip) iconEnabled_->setVisible(false);
+    if (contEnabled_) {
+        const bool ready = shown->maxCooldown == -1 || cooldown == -1;
+        const double share = ready || shown->maxCooldown == 0 ? 1 : 1 - double(cooldown) / shown->maxCooldown;
+        contEnabled_->setHeight(SIZE * share);
+    }
+    if (rarityFrame_) {
+        rarityFrame_->setVisible(shown->rarity().has_value());
+        rarityFrame_->setRarity(shown->rarity());
+        rarityFrame_->setIsEnabled(enabled_ && charges != 0);
+    }
+    if (selected_ && !skip) {
+        selected_->setVisible(shown->active() || shown->stacked());
+        selected_->setAlpha(shown->active() ? 1 : 0.5);
+    }
+}
+
+void ActionProvider::destructor() {
+    AnimatableLayerListProvider::destructor();
+    background_ = contEnabled_ = nullptr;
+    iconDisabled_ = iconEnabled_ = valuesBkg_ = selected_ = nullptr;
+    rarityFrame_ = nullptr;
+    counter_ = cooldown_ = nullptr;
+    onTutorialInteraction.dispose();
+}
+
+}  // namespace gui

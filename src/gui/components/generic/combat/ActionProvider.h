@@ -1,0 +1,52 @@
+#pragma once
+
+#include "gui/components/core/AnimatableLayerListProvider.h"
+
+namespace gui {
+
+class RarityFrameComponent;
+
+/// One slot of the combat screen's action bar: the frame, the skill's icon (grey where it cannot be used, coloured for
+/// the share of its cooldown that has passed), badges for its mini-game, rarity and element, its charges and cooldown,
+/// and an outline while it is planned or carried out. It follows the action's changes and sends nothing itself.
+class ActionProvider : public AnimatableLayerListProvider, public ITutorialLayerListProvider {
+public:
+    static constexpr int LAYERS = 4;
+    static constexpr double SIZE = 50;
+
+    Object* vo() const override { return AnimatableLayerListProvider::vo(); }
+    void setVo(Object* vo) override;
+    bool isEnabled() const override { return enabled_; }
+    void setIsEnabled(bool enabled) override;
+    Ref<DisplayObject> createContent(int layerIndex) override;
+    void destructor() override;
+    /// Joins a wave only while the action can be used at all.
+    void wave(bool sinus, double delay) override;
+
+    kernel::ActionVO* action() const;
+    /// The id by which tutorials point at the slot.
+    std::string highlightId() const;
+
+protected:
+    void update() override;
+
+private:
+    Ref<LayoutGroup> tile();
+    void buildIcons(LayoutGroup& inner);
+    void buildOverlays(LayoutGroup& inner);
+    void buildValues(LayoutGroup& inner);
+
+    Weak<kernel::ActionVO> listened_;
+    bool enabled_ = true;
+    Ref<LayoutGroup> background_;
+    Ref<AtlasImageLoader> iconDisabled_;
+    Ref<LayoutGroup> contEnabled_;
+    Ref<AtlasImageLoader> iconEnabled_;
+    Ref<AtlasImageLoader> valuesBkg_;
+    Ref<AtlasImageLoader> selected_;
+    Ref<RarityFrameComponent> rarityFrame_;
+    Ref<Label> counter_;
+    Ref<Label> cooldown_;
+};
+
+}  // namespace gui

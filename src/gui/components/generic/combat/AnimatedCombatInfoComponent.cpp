@@ -1,0 +1,193 @@
+#include "gui/components/generic/combat/AnimatedCombatInfoComponent.h"
+
+#include "kernel/vo/combat/CombatMonsterVO.h"
+#include "platform/runtime/EventLoop.h"
+#include "platform/tween/Tween.h"
+
+namespace gui {
+namespace {
+
+constexpr double LABEL_HEIGHT = 25;
+constexpr double SHADOW_OFFSET = 2;
+constexpr double SHADOW_ALPHA = 0.75;
+constexpr double DEFAULT_FADE_SECONDS = 2;
+constexpr double PULSE_SCALE = 1.5;
+
+}  // namespace
+
+CombatInfoAnimation::CombatInfoAnimation(std::string text, std::string color, int blink, double durationMs)
+    : LayoutGroup(AnchorLayout{}),
+      text_(std::move(text)),
+      color_(std::move(color)),
+      blink_(std::max(1, blink)),
+      durationMs_(durationMs) {
+    setAlpha(0);
+    setTouchable(true);
+}
+
+void CombatInfoAnimation::initialize() {
+    LayoutGroup::initialize();
+    shadow_ = add<Label>("extraLarge_bold_black", text_);
+    shadow_->setAlpha(SHADOW_ALPHA);
+    white_ = add<Label>("extraLarge_bold_white", text_);
+    colored_ = add<Label>(color_.empty() ? "extraLarge_bold_white" : "extraLarge_bold_" + color_, text_);
+    for (Label* label : {shadow_.get(), white_.get(), colored_.get()}) {
+        label->setHeight(LABEL_HEIGHT);
+        label->validate();
+    }
+    const double width = white_->width();
+    white_->setPosition(-width / 2, -LABEL_HEIGHT / 2);
+    colored_->setPosition(-width / 2, -LABEL_HEIGHT / 2);
+    shadow_->setPosition(-width / 2 + SHADOW_OFFSET, -LABEL_HEIGHT / 2 + SHADOW_OFFSET);
+    colored_->setAlpha(0);
+}
+
+void CombatInfoAnimation::dispose() {
+    stop();
+    onComplete.dispose();
+    LayoutGroup::dispose();
+}
+
+void CombatInfoAnimation::start() {
+    stop();
+    running_ = true;
+    pulse();
+}
+
+void CombatInfoAnimation::stop() {
+    running_ = false;
+    tween::killTweensOf(*this);
+    if (colored_) tween::killTweensOf(*colored_);
+}
+
+void CombatInfoAnimation::pulse() {
+    if (!running_) return;
+    ++blinks_;
+    validate();
+    setScale(1);
+    tween::to(*this, 0.1, {tween::alpha(1)});
+    tween::to(*this, 0.25, {tween::scale(PULSE_SCALE)});
+    tween::to(*colored_, 0.25, {tween::alpha(1)}, {.onComplete = bind(this, [this] {
+                                                       if (!running_) return;
+                                                       tween::to(*colored_, 0.25, {tween::alpha(0)});
+                                                       tween::to(*this, 0.25, {tween::scale(1)},
+                                                                 {.onComplete = bind(this, [this] {
+                                                                      if (blinks_ < blink_) return pulse();
+                                                                      fadeOut();
+                                                                  })});
+                                                   })});
+}
+
+void CombatInfoAnimation::fadeOut() {
+    if (!running_) return;
+    const double seconds = isSet(durationMs_) ? durationMs_ / 1000 : DEFAULT_FADE_SECONDS;
+    const double rise = parent() ? parent()->height() / 3 : 0;
+    tween::to(*this, seconds, {tween::alpha(0)});
+    tween::to(*this, std::max(0.0, seconds - 0.1), {tween::y(y() - rise)}, {.onComplete = bind(this, [this] {
+                                                                                stop();
+                                                                                onComplete.execute(this);
+                                                                            })});
+}
+
+AnimatedCombatInfoComponent::AnimatedCombatInfoComponent() : Localised<LayoutGroup>(AnchorLayout{}) {
+    setLayoutData(fill());
+}
+
+void AnimatedCombatInfoComponent::initialize() {
+    LayoutGroupLocaled::initialize();
+    DisplayObject::onTouch.add(bind(this, &AnimatedCombatInfoComponent::tapped));
+}
+
+void AnimatedCombatInfoComponent::dispose() {
+    disposed_ = true;
+    DisplayObject::onTouch.remove(bind(this, &AnimatedCombatInfoComponent::tapped));
+    storage_.clear();
+    locks_.clear();
+    killOnClick_.clear();
+    for (const auto& animation : std::vector(playing_)) animation->dispose();
+    playing_.clear();
+    LayoutGroupLocaled::dispose();
+}
+
+void AnimatedCombatInfoComponent::addInfo(kernel::CombatInfoTypeE info, const std::string& link, double delay,
+                                          const std::vector<std::string>& params, double specificDuration) {
+    Stored stored{info, link, params, specificDuration};
+    if (delay > 0) {
+        runtime::setTimeout(bind(this, [this, stored] { enqueue(stored); }), delay * 1000);
+        return;
+    }
+    enqueue(std::move(stored));
+}
+
+void AnimatedCombatInfoComponent::setLinkPosition(const std::string& link, Point point) {
+    positions_[link] = point;
+}
+
+std::vector<CombatInfoAnimation*> AnimatedCombatInfoComponent::playing() const {
+    std::vector<CombatInfoAnimation*> shown;
+    for (const auto& animation : playing_) shown.push_back(animation.get());
+    return shown;
+}
+
+void AnimatedCombatInfoComponent::enqueue(Stored stored) {
+    if (disposed_) return;
+    const std::string link = stored.link;
+    storage_.push_back(std::move(stored));
+    if (locks_[link]) return;
+    locks_[link] = true;
+    runtime::setTimeout(bind(this, [this, link] { unlock(link); }), FIRST_WAIT_MS);
+}
+
+void AnimatedCombatInfoComponent::unlock(const std::string& link) {
+    if (disposed_) return;
+    locks_[link] = false;
+    playNext();
+}
+
+void AnimatedCombatInfoComponent::playNext() {
+    if (storage_.empty()) return;
+    const Stored next = storage_.front();
+    storage_.pop_front();
+    locks_[next.link] = true;
+    const auto animation = make<CombatInfoAnimation>(
+        localized("ui", "combatInfo_" + std::to_string(next.info.value()), kernel::TextParameters(next.params)),
+        next.info.color(), next.info.blink(), next.specificDuration);
+    animation->onComplete.add(bind(this, &AnimatedCombatInfoComponent::completed));
+    addChild(*animation);
+    const Point place = placeOf(next.link);
+    animation->setPosition(place.x, place.y);
+    if (next.info.removeOnClick()) killOnClick_.push_back(animation.get());
+    playing_.push_back(animation);
+    animation->start();
+    const std::string link = next.link;
+    runtime::setTimeout(bind(this, [this, link] { unlock(link); }), NEXT_WAIT_MS);
+}
+
+Point AnimatedCombatInfoComponent::placeOf(const std::string& link) const {
+    if (link.empty()) return {width() / 2, height() / 2};
+    if (const auto found = positions_.find(link); found != positions_.end()) return found->second;
+    const double share = link == kernel::CombatMonsterVO::PLAYER_SLOT ? 0.25 : 0.75;
+    return {width() * share, height() / 2};
+}
+
+void AnimatedCombatInfoComponent::completed(CombatInfoAnimation* animation) {
+    animation->onComplete.remove(bind(this, &AnimatedCombatInfoComponent::completed));
+    std::erase_if(killOnClick_, [animation](const auto& weak) { return weak.get() == animation; });
+    const Ref<CombatInfoAnimation> held(animation);
+    std::erase(playing_, held);
+    removeChild(*animation);
+    animation->dispose();
+}
+
+void AnimatedCombatInfoComponent::tapped(TouchEvent& event) {
+    if (killOnClick_.empty() || !event.touch(*this, TouchPhase::Began)) return;
+    for (const auto& weak : std::vector(killOnClick_)) {
+        if (CombatInfoAnimation* animation = weak.get()) {
+            animation->stop();
+            completed(animation);
+        }
+    }
+    killOnClick_.clear();
+}
+
+}  // namespace gui

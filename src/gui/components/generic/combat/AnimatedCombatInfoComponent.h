@@ -1,0 +1,85 @@
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "gui/components/core/LayoutGroupLocaled.h"
+#include "kernel/combat/AnimatedCombatInfo.h"
+#include "kernel/enums/CombatEnums.h"
+
+namespace gui {
+
+/// One floating text: it pulses in its kind's colour as often as the kind says, then rises and fades out.
+class CombatInfoAnimation final : public LayoutGroup {
+public:
+    CombatInfoAnimation(std::string text, std::string color, int blink, double durationMs);
+    void dispose() override;
+
+    void start();
+    void stop();
+    const std::string& text() const { return text_; }
+
+    Signal<CombatInfoAnimation*> onComplete;
+
+protected:
+    void initialize() override;
+
+private:
+    void pulse();
+    void fadeOut();
+
+    std::string text_;
+    std::string color_;
+    int blink_;
+    double durationMs_;
+    int blinks_ = 0;
+    bool running_ = false;
+    Ref<Label> shadow_;
+    Ref<Label> white_;
+    Ref<Label> colored_;
+};
+
+/// The layer of the floating combat texts, over the whole screen. Texts wait in one queue; each link (the slot of a
+/// monster, or none for the middle) lets one start at most every second, so that texts of one monster never overlap.
+class AnimatedCombatInfoComponent final : public LayoutGroupLocaled, public kernel::IAnimatedCombatInfoComponent {
+public:
+    static constexpr double FIRST_WAIT_MS = 250;
+    static constexpr double NEXT_WAIT_MS = 1000;
+
+    AnimatedCombatInfoComponent();
+    void dispose() override;
+
+    void addInfo(kernel::CombatInfoTypeE info, const std::string& link, double delay,
+                 const std::vector<std::string>& params, double specificDuration) override;
+    /// Where the monster of a link stands, in layout units.
+    void setLinkPosition(const std::string& link, Point point);
+    /// The texts that play now, oldest first.
+    std::vector<CombatInfoAnimation*> playing() const;
+
+protected:
+    void initialize() override;
+
+private:
+    struct Stored {
+        kernel::CombatInfoTypeE info;
+        std::string link;
+        std::vector<std::string> params;
+        double specificDuration;
+    };
+
+    void enqueue(Stored stored);
+    void unlock(const std::string& link);
+    void playNext();
+    Point placeOf(const std::string& link) const;
+    void completed(CombatInfoAnimation* animation);
+    void tapped(TouchEvent& event);
+
+    std::deque<Stored> storage_;
+    std::map<std::string, bool> locks_;
+    std::map<std::string, Point> positions_;
+    std::vector<Ref<CombatInfoAnimation>> playing_;
+    std::vector<Weak<CombatInfoAnimation>> killOnClick_;
+    bool disposed_ = false;
+};
+
+}  // namespace gui

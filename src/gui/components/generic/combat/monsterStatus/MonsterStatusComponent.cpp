@@ -1,0 +1,122 @@
+#include "gui/components/generic/combat/monsterStatus/MonsterStatusComponent.h"
+
+#include "gui/components/common/ProgressBarComponent.h"
+#include "platform/display/Quad.h"
+#include "platform/tween/Tween.h"
+
+namespace gui {
+namespace {
+
+constexpr double FADE_SECONDS = 0.2;
+constexpr double BAR_TOP = 22;
+constexpr double BAR_HEIGHT = 25;
+constexpr double MIN_HEIGHT = 52;
+
+}  // namespace
+
+BaseMonsterStatusComponent::BaseMonsterStatusComponent() : Localised<LayoutGroup>(AnchorLayout{}) {
+    setWidth(WIDTH);
+    setHeight(MIN_HEIGHT);
+    setVisible(false);
+}
+
+void BaseMonsterStatusComponent::dispose() {
+    tween::killTweensOf(*this);
+    onTapped.dispose();
+    DisplayObject::onTouch.remove(bind(this, &BaseMonsterStatusComponent::followTouch));
+    LayoutGroupLocaled::dispose();
+}
+
+void BaseMonsterStatusComponent::initialize() {
+    LayoutGroupLocaled::initialize();
+    auto area = make<display::Quad>(WIDTH, MIN_HEIGHT, 0x000000);
+    area->setAlpha(0);
+    setBackgroundSkin(area);
+    auto bar = add<LayoutGroup>({.top = BAR_TOP, .right = 0, .left = 0},
+                                HorizontalLayout{.gap = 3, .padding = {2, 2, 3, 2}, .verticalAlign = VAlign::Middle});
+    bar->setHeight(BAR_HEIGHT);
+    bar->setBackgroundSkin(make<AtlasImageLoader>("combat/bkg/combat_progress_bar_frame", SCALED));
+    levelLabel_ = bar->add<Label>("bold");
+    auto cell = bar->add<LayoutGroup>(percent(100, 100), AnchorLayout{});
+    health_ = cell->add<ProgressBarComponent>({.right = 14, .bottom = 0, .left = 0});
+    health_->setStyle("health");
+    health_->setHeight(10);
+    elementIcon_ = cell->add<AtlasImageLoader>({.right = 0, .bottom = 0});
+    elementIcon_->setSize(12, 12);
+    name_ = add<Label>({.top = 0, .left = 2}, "bold");
+    name_->setScale(0.85);
+    DisplayObject::onTouch.add(bind(this, &BaseMonsterStatusComponent::followTouch));
+}
+
+void BaseMonsterStatusComponent::draw() {
+    if (isInvalid(Invalid::Data) && name_) {
+        name_->setText(title_);
+        levelLabel_->setText(std::to_string(level_));
+        elementIcon_->setTextureName("hud/icons/icon_element_" + kernel::ElementE::enumToConfig(element_));
+        health_->setMax(max_);
+        const bool animated = isSet(animationDelta_) && isSet(animationStart_);
+        health_->setCurrent(animated ? std::clamp(animationStart_ + animationDelta_, 0.0, max_) : current_);
+    }
+    if (backgroundSkin()) backgroundSkin()->setHeight(actualHeight());
+    LayoutGroupLocaled::draw();
+}
+
+void BaseMonsterStatusComponent::setMonsterTitle(const std::string& title) {
+    title_ = title;
+    invalidate(Invalid::Data);
+}
+
+void BaseMonsterStatusComponent::setMonsterLevel(int level) {
+    level_ = level;
+    invalidate(Invalid::Data);
+}
+
+void BaseMonsterStatusComponent::setMonsterElement(kernel::ElementE element) {
+    element_ = element;
+    invalidate(Invalid::Data);
+}
+
+void BaseMonsterStatusComponent::setHp(double current, double max) {
+    current_ = current;
+    max_ = max;
+    animationDelta_ = animationStart_ = numbers::NOT_SET;
+    invalidate(Invalid::Data);
+}
+
+void BaseMonsterStatusComponent::updateHp(double delta, double start, double max) {
+    animationDelta_ = delta;
+    animationStart_ = start;
+    max_ = max;
+    current_ = std::clamp(start + delta, 0.0, max);
+    invalidate(Invalid::Data);
+}
+
+void BaseMonsterStatusComponent::show() {
+    if (!hidden_) return;
+    hidden_ = false;
+    tween::killTweensOf(*this);
+    setAlpha(0);
+    setVisible(true);
+    tween::to(*this, FADE_SECONDS, {tween::alpha(1)});
+}
+
+void BaseMonsterStatusComponent::hide() {
+    if (hidden_) return;
+    hidden_ = true;
+    tween::killTweensOf(*this);
+    setAlpha(1);
+    tween::to(*this, FADE_SECONDS, {tween::alpha(0)}, {.onComplete = bind(this, [this] { setVisible(false); })});
+}
+
+void BaseMonsterStatusComponent::followTouch(TouchEvent& event) {
+    if (touchId_ < 0) {
+        if (const Touch* began = event.touch(*this, TouchPhase::Began)) touchId_ = began->id;
+        return;
+    }
+    const Touch* touch = event.touchById(touchId_);
+    if (!touch || touch->phase != TouchPhase::Ended) return;
+    touchId_ = -1;
+    if (!touch->cancelled && hitTest(globalToLocal(touch->position))) onTapped.execute();
+}
+
+}  // namespace gui

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "gui/components/core/LayoutGroupLocaled.h"
+#include "kernel/enums/MonsterEnums.h"
+
+namespace gui {
+
+class ProgressBarComponent;
+
+/// The panel that floats over a fighting monster: its name, level, element and health. It follows the monster on the
+/// screen, fades while the monster leaves its place, and raises `onTapped` when tapped. Setters mark a value and apply
+/// it once the parts exist.
+class BaseMonsterStatusComponent : public LayoutGroupLocaled {
+public:
+    static constexpr double WIDTH = 110;
+
+    BaseMonsterStatusComponent();
+    void dispose() override;
+
+    void setMonsterTitle(const std::string& title);
+    void setMonsterLevel(int level);
+    void setMonsterElement(kernel::ElementE element);
+    /// Shows the health at once.
+    void setHp(double current, double max);
+    /// Lets the bar run from `start` by `delta`, within `max`.
+    void updateHp(double delta, double start, double max);
+
+    void show();
+    void hide();
+    bool hidden() const { return hidden_; }
+    double current() const { return current_; }
+    double max() const { return max_; }
+
+    /// A tap on the panel.
+    Signal<> onTapped;
+
+protected:
+    void initialize() override;
+    void draw() override;
+
+private:
+    void followTouch(TouchEvent& event);
+
+    std::string title_;
+    int level_ = 0;
+    kernel::ElementE element_ = kernel::ElementE::NEUTRAL;
+    double current_ = 0;
+    double max_ = 0;
+    double animationDelta_ = numbers::NOT_SET;
+    double animationStart_ = numbers::NOT_SET;
+    bool hidden_ = true;
+    int touchId_ = -1;
+    Ref<Label> name_;
+    Ref<Label> levelLabel_;
+    Ref<AtlasImageLoader> elementIcon_;
+    Ref<ProgressBarComponent> health_;
+};
+
+/// The player's panel.
+class UserMonsterStatusComponent final : public BaseMonsterStatusComponent {};
+
+/// The opponent's panel.
+class OpponentMonsterStatusComponent final : public BaseMonsterStatusComponent {};
+
+}  // namespace gui

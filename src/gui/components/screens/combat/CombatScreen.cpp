@@ -1,0 +1,320 @@
+#include "gui/components/screens/combat/CombatScreen.h"
+
+#include <cmath>
+
+#include "gui/components/core/Callout.h"
+#include "gui/components/core/LayerList.h"
+#include "gui/components/decorators/PrimaryDecorator.h"
+#include "gui/components/generic/combat/ActionProvider.h"
+#include "gui/components/generic/combat/AnimatedCombatInfoComponent.h"
+#include "gui/components/generic/combat/monsterStatus/MonsterStatusComponent.h"
+#include "gui/components/text/MultiLineLabel.h"
+#include "kernel/utils/StringUtils.h"
+#include "kernel/vo/combat/ActionAndEffectSourceVO.h"
+#include "kernel/vo/combat/ActionVO.h"
+#include "kernel/vo/combat/CombatMonsterVO.h"
+#include "kernel/vo/user/UserVO.h"
+#include "platform/display/Quad.h"
+
+namespace gui {
+namespace {
+
+using kernel::ActionVO;
+using kernel::CombatActionTypeE;
+
+constexpr double EDGE = 5;
+constexpr double GAP = 5;
+constexpr double BUTTON_SIZE = 34;
+constexpr double SKIP_BOTTOM = 60;
+constexpr double CALLOUT_WIDTH = 200;
+constexpr int SKIP_SORT_INDEX = 4;
+constexpr const char* ATLASES[] = {"assets/{X}/combat",         "assets/{X}/fi",
+                                   "assets/{X}/minigames",      "assets/{X}/monstercards",
+                                   "assets/{X}/monsterdetails", "assets/{X}/monsterstuff"};
+
+bool isSkip(const ActionVO& action) {
+    return action.logType == CombatActionTypeE::SKIP;
+}
+
+Ref<Button> iconButton(const std::string& icon, const std::string& greyIcon, double iconWidth, double iconHeight) {
+    auto button = make<Button>("small");
+    button->setSize(BUTTON_SIZE, BUTTON_SIZE);
+    auto up = make<AtlasImageLoader>(icon);
+    up->setSize(iconWidth, iconHeight);
+    auto grey = make<AtlasImageLoader>(greyIcon);
+    grey->setSize(iconWidth, iconHeight);
+    button->setDefaultIcon(up.get());
+    button->setIcon(controls::ButtonState::Disabled, grey.get());
+    return button;
+}
+
+/// The threshold that a precondition's text names: a share of the monster's health, as hit points.
+std::string preconditionThreshold(const std::string& key, double share, const kernel::CombatMonsterVO* owner) {
+    const double points = owner ? owner->getMaxHealth() * share : 0;
+    if (key == "hpUnder" || key == "hpPercentBelow") return std::to_string(numbers::toInt32(std::floor(points)));
+    if (key == "hpOver" || key == "hpPercentAbove") return std::to_string(numbers::toInt32(std::ceil(points)));
+    return {};
+}
+
+}  // namespace
+
+CombatScreen::CombatScreen(bool tutorial) : Localised<LayoutGroup>(AnchorLayout{}), tutorial_(tutorial) {
+    setLayoutData(fill());
+    info_ = make<AnimatedCombatInfoComponent>();
+    userStatus_ = make<UserMonsterStatusComponent>();
+    opponentStatus_ = make<OpponentMonsterStatusComponent>();
+    kernel::DeviceBack::addScreen(*this);
+}
+
+std::vector<std::string> CombatScreen::listAtlasInterest() const {
+    return {std::begin(ATLASES), std::end(ATLASES)};
+}
+
+void CombatScreen::initialize() {
+    LayoutGroupLocaled::initialize();
+    auto background = make<display::Quad>(1, 1, 0x000000);
+    background->setAlpha(0.01);
+    setBackgroundSkin(background);
+    addChild(*userStatus_);
+    addChild(*opponentStatus_);
+
+    auto leftGroup =
+        add<LayoutGroup>({.bottom = EDGE, .left = EDGE}, HorizontalLayout{.gap = GAP, .verticalAlign = VAlign::Bottom});
+    elements_ = iconButton("hud/icons/icon_formula", "hud/icons_grey/icon_formula", 26, 26);
+    elements_->setName("COMBAT_ELEMENTS_BUTTON");
+    elements_->on(TRIGGERED).add(bind(this, [this] { onElements.execute(); }));
+    leftGroup->place(*make<PushDecorator>(*elements_), {});
+    surrender_ = iconButton("combat/icons/icon_whiteflag", "combat/icons_grey/icon_whiteflag", 26, 30);
+    surrender_->setName("COMBAT_SURRENDER_BUTTON");
+    surrender_->on(TRIGGERED).add(bind(this, [this] { onExit.execute(); }));
+    surrenderDecorator_ = make<PrimaryDecorator>(*surrender_);
+    surrenderDecorator_->setActive(false);
+    leftGroup->place(*surrenderDecorator_, {});
+
+    bar_ = add<LayerList>({.bottom = EDGE, .centerX = 0}, &LayerList::provide<ActionProvider>, ActionProvider::LAYERS,
+                          HorizontalLayout{.gap = GAP, .horizontalAlign = HAlign::Center});
+    bar_->setHeight(ActionProvider::SIZE);
+    bar_->setMinWidth(ActionProvider::SIZE);
+    bar_->setTutorial(tutorial_);
+    bar_->onTriggerComponent.add(bind(this, &CombatScreen::tappedSlot));
+    bar_->onLongPressComponent.add(bind(this, &CombatScreen::longPressedSlot));
+
+    skipHolder_ = add<LayoutGroup>({.bottom = SKIP_BOTTOM, .centerX = 0}, AnchorLayout{});
+    skip_ = make<Button>("", localized("ui", "buttonLabelSkipCombatRound"));
+    skip_->setName("COMBAT_SKIP_BUTTON");
+    skip_->on(TRIGGERED).add(bind(this, &CombatScreen::skip));
+    skipHolder_->place(*make<PushDecorator>(*skip_), {});
+    skipHolder_->setVisible(false);
+
+    refreshBar();
+    setEnabled(false);
+    refresh();
+}
+
+void CombatScreen::dispose() {
+    kernel::DeviceBack::removeScreen(*this);
+    waveTimer_.cancel();
+    onAttackSelected.dispose();
+    onExit.dispose();
+    onElements.dispose();
+    onActionProcessing.dispose();
+    if (bar_) {
+        bar_->onTriggerComponent.remove(bind(this, &CombatScreen::tappedSlot));
+        bar_->onLongPressComponent.remove(bind(this, &CombatScreen::longPressedSlot));
+    }
+    queue_.clear();
+    actions_.clear();
+    userMonsters_.clear();
+    userMonster_ = opponentMonster_ = nullptr;
+    LayoutGroupLocaled::dispose();
+}
+
+void CombatScreen::setUser(kernel::UserVO* user) {
+    user_ = user;
+}
+
+void CombatScreen::goBack() {
+    if (enabled_) onExit.execute();
+}
+
+void CombatScreen::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (enabled) itemUsed_ = false;
+    refresh();
+}
+
+void CombatScreen::setItemUsed(bool used) {
+    if (itemUsed_ == used) return;
+    itemUsed_ = used;
+    refresh();
+}
+
+void CombatScreen::setBlocked(bool blocked) {
+    if (blocked_ == blocked) return;
+    blocked_ = blocked;
+    if (blocked) dropQueue();
+    refresh();
+}
+
+void CombatScreen::setOver(bool over) {
+    over_ = over;
+    if (over) {
+        dropQueue();
+        actions_.clear();
+        refreshBar();
+    }
+    refresh();
+}
+
+void CombatScreen::setUserMonster(kernel::CombatMonsterVO* monster) {
+    userMonster_ = monster;
+}
+
+void CombatScreen::setOpponentMonster(kernel::CombatMonsterVO* monster) {
+    opponentMonster_ = monster;
+}
+
+void CombatScreen::setUserMonsters(std::vector<Ref<kernel::CombatMonsterVO>> monsters) {
+    userMonsters_ = std::move(monsters);
+    checkBouncing();
+}
+
+void CombatScreen::setActions(std::vector<Ref<ActionVO>> actions) {
+    dropQueue();
+    skipAction_ = nullptr;
+    actions_ = std::move(actions);
+    refreshBar();
+    checkBouncing();
+}
+
+void CombatScreen::dropQueue() {
+    queue_.clear();
+    for (const auto& action : actions_) action->setStackSize(0);
+}
+
+void CombatScreen::refreshBar() {
+    if (!bar_) return;
+    std::vector<Ref<Object>> data(actions_.begin(), actions_.end());
+    const int n = static_cast<int>(actions_.size());
+    if (n > 0) bar_->setWidth(n * ActionProvider::SIZE + (n - 1) * GAP);
+    bar_->setData(std::move(data));
+}
+
+void CombatScreen::refresh() {
+    onActionProcessing.execute(!canAct());
+    if (!bar_) return;
+    surrender_->setIsEnabled(!over_ && !itemUsed_);
+    elements_->setIsEnabled(!over_);
+    bar_->setIsEnabled(tutorial_ ? canAct() : !blocked_);
+    if (canAct() && !tutorial_ && queue_.empty() && attackPossible()) restartWave();
+    checkBouncing();
+}
+
+void CombatScreen::restartWave() {
+    waveTimer_.cancel();
+    waveTimer_ = runtime::setTimeout(bind(this,
+                                          [this] {
+                                              if (bar_) bar_->wave();
+                                          }),
+                                     WAVE_DELAY_MS);
+}
+
+bool CombatScreen::attackPossible() const {
+    if (actions_.empty()) return true;
+    for (const auto& action : actions_) {
+        if (isSkip(*action)) continue;
+        // An action that its preconditions refuse cannot be chosen, so it does not hold the skip back.
+        if (action->availableCount() != 0 && action->activityCooldown() == ActionVO::READY &&
+            action->allowedByPreconditions()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CombatScreen::checkBouncing() {
+    if (!skipHolder_) return;
+    skipHolder_->setVisible(false);
+    bool pulseSurrender = false;
+    if (!over_ && !blocked_ && !attackPossible()) {
+        skipHolder_->setVisible(true);
+        bool anyReserve = false;
+        for (const auto& monster : userMonsters_) anyReserve = anyReserve || monster->getCombatCurrentHPasInt() > 0;
+        pulseSurrender = !anyReserve;
+    }
+    surrenderDecorator_->setActive(pulseSurrender);
+}
+
+bool CombatScreen::checkQueuedAction() {
+    if (queue_.empty() || isDisposed()) return true;
+    const Ref<ActionVO> next = queue_.front();
+    queue_.pop_front();
+    onAttackSelected.execute(next.get());
+    return false;
+}
+
+std::optional<std::string> CombatScreen::refusal(const ActionVO& action) const {
+    if (isSkip(action)) return localized("callouts", "actionNotSet");
+    if (!action.allowedByPreconditions()) {
+        std::vector<std::string> lines;
+        const auto* owner = action.source ? action.source->owner() : nullptr;
+        for (const auto& [key, share] : action.preconditions) {
+            lines.push_back(localized("callouts", "precondition_" + key, {preconditionThreshold(key, share, owner)}));
+        }
+        return localized("callouts", "actionMissedPreconditions", {kernel::StringUtils::buildList(lines)});
+    }
+    if (action.isPassive) return localized("callouts", "actionPassive");
+    if (action.availableCount() == 0 && action.totalCount > -1) return localized("callouts", "actionEmpty");
+    const int cooldown = action.activityCooldown();
+    if (action.maxCooldown != -1 && cooldown != -1) {
+        return localized("callouts", cooldown == 1 ? "actionCooldown_1" : "actionCooldown_X", {cooldown});
+    }
+    return std::nullopt;
+}
+
+void CombatScreen::tappedSlot(Object* item, DisplayObject* slot) {
+    // The bar reports taps while it is disabled too.
+    auto* action = dynamic_cast<ActionVO*>(item);
+    if (!bar_->isEnabled() || !action || !slot) return;
+    if (const auto reason = refusal(*action)) {
+        if (Callout::hasCallout(*slot)) return;
+        auto text = make<MultiLineLabel>("callout", HAlign::Left, VAlign::Top);
+        text->setWidth(CALLOUT_WIDTH);
+        text->setText(*reason);
+        Callout::show(*text, *slot, controls::CalloutPositions::Top);
+        return;
+    }
+    select(*action);
+}
+
+void CombatScreen::longPressedSlot(Object*, DisplayObject*) {}
+
+void CombatScreen::select(ActionVO& action) {
+    waveTimer_.cancel();
+    if (userMonster_) action.stackIt(userMonster_->actions);
+    if (enabled_) {
+        onAttackSelected.execute(&action);
+        return;
+    }
+    queue_.push_back(&action);
+    checkBouncing();
+}
+
+void CombatScreen::skip() {
+    waveTimer_.cancel();
+    for (const auto& action : actions_) {
+        if (isSkip(*action)) return select(*action);
+    }
+    if (!skipAction_) {
+        skipAction_ = make<ActionVO>(CombatActionTypeE::SKIP);
+        skipAction_->source = make<kernel::ActionAndEffectSourceVO>(kernel::ActionAndEffectSourceVO::Fields{
+            .id = ActionVO::EMPTY, .owner = userMonster_.get(), .sortIndex = SKIP_SORT_INDEX});
+        skipAction_->totalCount = -1;
+        skipAction_->maxCooldown = -1;
+        skipAction_->setDamage(-1);
+    }
+    select(*skipAction_);
+}
+
+}  // namespace gui

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <deque>
+
+#include "gui/components/core/LayoutGroupLocaled.h"
+#include "gui/components/core/viewRoles.h"
+#include "kernel/utils/DeviceBack.h"
+#include "platform/runtime/EventLoop.h"
+
+namespace gui {
+
+class AnimatedCombatInfoComponent;
+class LayerList;
+class OpponentMonsterStatusComponent;
+class PrimaryDecorator;
+class UserMonsterStatusComponent;
+
+/// The heads-up view over the 3D fight: the four action slots of the player's monster, the skip, element and
+/// surrender buttons, and the two status panels. It decides by itself what a tap on a slot does (select the action, or
+/// explain in a callout why not), queues a choice made while the fight is busy, and prompts the player when no action
+/// is possible. Its mediator turns its signals into the fight's requests.
+class CombatScreen final : public LayoutGroupLocaled,
+                           public IWithUser,
+                           public IAtlasInterested,
+                           public IStackedScreen,
+                           public kernel::IDeviceBackReceiver {
+public:
+    static constexpr double WAVE_DELAY_MS = 5000;
+
+    explicit CombatScreen(bool tutorial = false);
+    void dispose() override;
+
+    kernel::UserVO* user() const override { return user_; }
+    void setUser(kernel::UserVO* user) override;
+    std::vector<std::string> listAtlasInterest() const override;
+    void goBack() override;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool itemUsed() const { return itemUsed_; }
+    void setItemUsed(bool used);
+    bool blocked() const { return blocked_; }
+    void setBlocked(bool blocked);
+    bool over() const { return over_; }
+    void setOver(bool over);
+
+    kernel::CombatMonsterVO* userMonster() const { return userMonster_; }
+    void setUserMonster(kernel::CombatMonsterVO* monster);
+    kernel::CombatMonsterVO* opponentMonster() const { return opponentMonster_; }
+    void setOpponentMonster(kernel::CombatMonsterVO* monster);
+    const std::vector<Ref<kernel::CombatMonsterVO>>& userMonsters() const { return userMonsters_; }
+    void setUserMonsters(std::vector<Ref<kernel::CombatMonsterVO>> monsters);
+    const std::vector<Ref<kernel::ActionVO>>& actions() const { return actions_; }
+    void setActions(std::vector<Ref<kernel::ActionVO>> actions);
+    int queuedActions() const { return static_cast<int>(queue_.size()); }
+
+    /// Sends the oldest queued choice and returns false; true when there was none to send.
+    bool checkQueuedAction();
+    /// Shows the skip button and lets the surrender flag pulse when no action is possible.
+    void checkBouncing();
+    /// Whether an action other than a skip can be used now.
+    bool attackPossible() const;
+
+    AnimatedCombatInfoComponent& info() const { return *info_; }
+    UserMonsterStatusComponent& userStatus() const { return *userStatus_; }
+    OpponentMonsterStatusComponent& opponentStatus() const { return *opponentStatus_; }
+
+    Signal<kernel::ActionVO*> onAttackSelected;
+    Signal<> onExit;
+    Signal<> onElements;
+    /// Raised with true while the player cannot act.
+    Signal<bool> onActionProcessing;
+
+protected:
+    void initialize() override;
+
+private:
+    bool canAct() const { return enabled_ && !blocked_ && !over_; }
+    void refresh();
+    void dropQueue();
+    void refreshBar();
+    void restartWave();
+    void tappedSlot(Object* item, DisplayObject* slot);
+    void longPressedSlot(Object* item, DisplayObject* slot);
+    std::optional<std::string> refusal(const kernel::ActionVO& action) const;
+    void select(kernel::ActionVO& action);
+    void skip();
+
+    const bool tutorial_;
+    Ref<kernel::UserVO> user_;
+    bool enabled_ = true;
+    bool itemUsed_ = false;
+    bool blocked_ = false;
+    bool over_ = false;
+    Ref<kernel::CombatMonsterVO> userMonster_;
+    Ref<kernel::CombatMonsterVO> opponentMonster_;
+    std::vector<Ref<kernel::CombatMonsterVO>> userMonsters_;
+    std::vector<Ref<kernel::ActionVO>> actions_;
+    std::deque<Ref<kernel::ActionVO>> queue_;
+    Ref<kernel::ActionVO> skipAction_;
+    runtime::Timer waveTimer_;
+
+    Ref<AnimatedCombatInfoComponent> info_;
+    Ref<UserMonsterStatusComponent> userStatus_;
+    Ref<OpponentMonsterStatusComponent> opponentStatus_;
+    Ref<LayerList> bar_;
+    Ref<Button> elements_;
+    Ref<Button> surrender_;
+    Ref<PrimaryDecorator> surrenderDecorator_;
+    Ref<Button> skip_;
+    Ref<LayoutGroup> skipHolder_;
+};
+
+}  // namespace gui

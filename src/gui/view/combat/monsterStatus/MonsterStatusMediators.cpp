@@ -1,0 +1,109 @@
+#include "gui/view/combat/monsterStatus/MonsterStatusMediators.h"
+
+#include "kernel/messages/combatMessages.h"
+#include "kernel/vo/combat/CombatDataVO.h"
+#include "kernel/vo/combat/CombatMonsterVO.h"
+#include "kernel/vo/monster/MonsterVO.h"
+#include "platform/display/Stage.h"
+
+namespace gui {
+namespace {
+
+constexpr double ABOVE_HEAD = 60;
+constexpr double BELOW_FEET = 8;
+constexpr double MIN_HEIGHT = 52;
+
+}  // namespace
+
+UserMonsterStatusMediator::UserMonsterStatusMediator()
+    : BaseMonsterStatusMediator(kernel::CombatMonsterVO::PLAYER_SLOT) {}
+
+OpponentMonsterStatusMediator::OpponentMonsterStatusMediator()
+    : BaseMonsterStatusMediator(kernel::CombatMonsterVO::OPPONENT_SLOT) {}
+
+void BaseMonsterStatusMediator::onRegister() {
+    view().onTapped.add(bind(this, &BaseMonsterStatusMediator::onTapped));
+    addKernelHandler(KernelNotifications::RESPONSE_COMBAT_DATA, bind(this, &BaseMonsterStatusMediator::onCombatData));
+    addKernelHandler(KernelNotifications::COMBAT_START, bind(this, &BaseMonsterStatusMediator::onStart));
+    addKernelHandler(KernelNotifications::REPLAY_COMBAT_PRE, bind(this, &BaseMonsterStatusMediator::onReplay));
+    addKernelHandler(KernelNotifications::UPDATE_HEALTH_BAR, bind(this, &BaseMonsterStatusMediator::onHealth));
+    addKernelHandler(KernelNotifications::RESPONSE_MONSTER_2D_POINT,
+                     bind(this, &BaseMonsterStatusMediator::onPosition));
+    addKernelHandler(KernelNotifications::TURN_ANIMATION_COMPLETE,
+                     bind(this, &BaseMonsterStatusMediator::onTurnComplete));
+}
+
+void BaseMonsterStatusMediator::onRemove() {
+    view().onTapped.remove(bind(this, &BaseMonsterStatusMediator::onTapped));
+    heldData_ = nullptr;
+    combatMonster_ = nullptr;
+}
+
+void BaseMonsterStatusMediator::onCombatData(kernel::CombatDataVO* data) {
+    if (!data) return;
+    if (!combatStarted_) {
+        heldData_ = data;
+        return;
+    }
+    take(*data);
+}
+
+void BaseMonsterStatusMediator::onStart() {
+    combatStarted_ = true;
+    if (const Ref<kernel::CombatDataVO> held = std::exchange(heldData_, nullptr)) take(*held);
+}
+
+void BaseMonsterStatusMediator::onReplay() {
+    combatStarted_ = false;
+    heldData_ = nullptr;
+    combatMonster_ = nullptr;
+}
+
+void BaseMonsterStatusMediator::take(kernel::CombatDataVO& data) {
+    for (kernel::CombatMonsterVO* active : {data.playerActive(), data.opponentActive()}) {
+        if (active && active->presentation == presentation_) return takeMonster(*active);
+    }
+}
+
+void BaseMonsterStatusMediator::takeMonster(kernel::CombatMonsterVO& monster) {
+    // Two wild monsters of one kind share their id, so only the very same record counts as shown already.
+    if (combatMonster_.get() == &monster) return;
+    combatMonster_ = &monster;
+    auto& panel = view();
+    if (monster.monster) {
+        panel.setMonsterTitle(monster.monster->title());
+        panel.setMonsterLevel(monster.level());
+    }
+    panel.setMonsterElement(monster.element());
+    panel.setHp(monster.lastHp(), monster.lastMaxHp());
+    monster.lastAnimationHp = monster.getCurrentHP();
+    monster.lastAnimationMaxHp = monster.getMaxHealth();
+    if (placed_) panel.show();
+}
+
+void BaseMonsterStatusMediator::onHealth(const kernel::HealthChangeVO& change) {
+    if (!combatMonster_ || change.target != presentation_ || change.targetId != combatMonster_->id()) return;
+    view().updateHp(change.delta, change.start, change.max);
+}
+
+void BaseMonsterStatusMediator::onPosition(const kernel::MonsterScreenPositionVO& position) {
+    if (position.screenName != presentation_) return;
+    auto& panel = view();
+    const double scale = panel.stage() ? panel.stage()->contentScale() : 1;
+    const double x = position.top.x / scale - panel.width() / 2;
+    const double y = std::max(0.0, position.top.y / scale - ABOVE_HEAD);
+    panel.setPosition(x, y);
+    panel.setHeight(std::max(MIN_HEIGHT, position.bottom.y / scale - y + BELOW_FEET));
+    placed_ = x > 0;
+    if (combatMonster_) panel.show();
+}
+
+void BaseMonsterStatusMediator::onTurnComplete() {
+    if (combatMonster_) view().show();
+}
+
+void BaseMonsterStatusMediator::onTapped() {
+    if (combatMonster_) sendKernel(KernelNotifications::SHOW_MONSTER_COMBAT_POPUP, {combatMonster_});
+}
+
+}  // namespace gui

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "gui/components/generic/combat/monsterStatus/MonsterStatusComponent.h"
+#include "gui/view/core/MediatorWithUser.h"
+#include "kernel/vo/combat/HealthChangeVO.h"
+#include "kernel/vo/combat/MonsterScreenPositionVO.h"
+
+namespace gui {
+
+/// Keeps a status panel on the monster of its slot: it takes the monster once the fight has started, places the panel
+/// where the scene says the monster stands, and runs the health bar with each change of the fight.
+class BaseMonsterStatusMediator : public mvc::Mediator<BaseMonsterStatusComponent> {
+protected:
+    explicit BaseMonsterStatusMediator(std::string presentation) : presentation_(std::move(presentation)) {}
+    void onRegister() override;
+    void onRemove() override;
+
+private:
+    void onCombatData(kernel::CombatDataVO* data);
+    void onStart();
+    void onReplay();
+    void take(kernel::CombatDataVO& data);
+    void takeMonster(kernel::CombatMonsterVO& monster);
+    void onHealth(const kernel::HealthChangeVO& change);
+    void onPosition(const kernel::MonsterScreenPositionVO& position);
+    void onTurnComplete();
+    void onTapped();
+
+    const std::string presentation_;
+    Ref<kernel::CombatMonsterVO> combatMonster_;
+    Ref<kernel::CombatDataVO> heldData_;
+    bool combatStarted_ = false;
+    bool placed_ = false;
+};
+
+class UserMonsterStatusMediator final : public BaseMonsterStatusMediator {
+public:
+    using View = UserMonsterStatusComponent;
+    UserMonsterStatusMediator();
+};
+
+class OpponentMonsterStatusMediator final : public BaseMonsterStatusMediator {
+public:
+    using View = OpponentMonsterStatusComponent;
+    OpponentMonsterStatusMediator();
+};
+
+}  // namespace gui

@@ -1,0 +1,79 @@
+#include "gui/components/screens/combat/CombatOverScreen.h"
+#include "gui/components/screens/combat/CombatScreen.h"
+#include "kernel/vo/combat/ActionVO.h"
+#include "kernel/vo/combat/CombatResultVO.h"
+#include "support/journey/GroupingStandIn.h"
+#include "support/journey/Journey.h"
+
+namespace {
+
+using support::Journey;
+using support::players::afterTutorial;
+
+/// From the home screen's map into a fight at the first stage.
+gui::CombatScreen* enterFight(support::Game& game, support::GroupingStandIn& grouping) {
+    game.startAs(afterTutorial);
+    if (!game.waitForScreen("home")) return nullptr;
+    grouping.fight("stage", "1_1_1");
+    if (!game.waitForScreen("combat")) return nullptr;
+    auto* screen = game.findAnywhere<gui::CombatScreen>();
+    if (screen) game.waitUntil([screen] { return screen->enabled(); }, "the first turn");
+    return screen;
+}
+
+bool usable(const kernel::ActionVO& action) {
+    return action.logType != kernel::CombatActionTypeE::SKIP && action.availableCount() != 0 &&
+           action.activityCooldown() == -1 && action.allowedByPreconditions() && action.miniGame().empty();
+}
+
+/// Taps the first slot that takes a tap, else the skip button.
+void tapUsableSlot(support::Game& game, gui::CombatScreen& screen) {
+    for (int slot = 1; slot <= 4 && slot <= static_cast<int>(screen.actions().size()); ++slot) {
+        if (usable(*screen.actions().at(slot - 1))) return game.tap("COMBAT_ACTION_PROVIDER_" + std::to_string(slot));
+    }
+    game.tap("COMBAT_SKIP_BUTTON");
+}
+
+/// Chooses each time the screen lets the player, until the fight is over.
+void fightByTouches(support::Game& game, gui::CombatScreen& screen) {
+    const auto over = [&game] { return game.findAnywhere<gui::CombatOverScreen>() != nullptr; };
+    while (!over()) {
+        if (!game.waitUntil([&] { return screen.enabled() || over(); }, "the player's turn")) return;
+        if (!over()) tapUsableSlot(game, screen);
+    }
+}
+
+TEST_F(Journey, CombatFightsByTouchesAndReturnsToTheMap) {
+    const auto grouping = make<support::GroupingStandIn>();
+    auto* screen = enterFight(game, *grouping);
+    ASSERT_TRUE(screen);
+    game.screenshot("combat-first-turn");
+    fightByTouches(game, *screen);
+
+    auto* over = game.waitFor<gui::CombatOverScreen>();
+    ASSERT_TRUE(over);
+    game.waitUntil([over] { return over->done(); }, "the rewards to be shown");
+    game.screenshot("combat-over");
+    game.tap("COMBAT_OVER_MAP_BUTTON");
+    EXPECT_TRUE(game.waitForScreen("home"));
+    game.waitUntil([this] { return !game.loaderShown(); }, "the loading screen to go");
+    game.screenshot("combat-back-on-the-map");
+}
+
+TEST_F(Journey, CombatSurrenderEndsTheFightAsALoss) {
+    const auto grouping = make<support::GroupingStandIn>();
+    ASSERT_TRUE(enterFight(game, *grouping));
+    game.tap("COMBAT_SURRENDER_BUTTON");
+    game.screenshot("combat-surrender-question");
+    game.tap("Yes");
+
+    auto* over = game.waitFor<gui::CombatOverScreen>();
+    ASSERT_TRUE(over);
+    game.waitUntil([over] { return over->result() != nullptr; }, "the result");
+    EXPECT_FALSE(over->result()->won);
+    game.pressBack();
+    EXPECT_TRUE(game.waitForScreen("home"));
+    game.waitUntil([this] { return !game.loaderShown(); }, "the loading screen to go");
+}
+
+}  // namespace
