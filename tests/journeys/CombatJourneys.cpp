@@ -65,7 +65,7 @@ TEST_F(Journey, CombatSurrenderEndsTheFightAsALoss) {
     ASSERT_TRUE(enterFight(game, *grouping));
     game.tap("COMBAT_SURRENDER_BUTTON");
     game.screenshot("combat-surrender-question");
-    game.tap("Yes");
+    game.tap("OK");
 
     auto* over = game.waitFor<gui::CombatOverScreen>();
     ASSERT_TRUE(over);

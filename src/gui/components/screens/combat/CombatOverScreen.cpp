@@ -1,6 +1,7 @@
 #include "gui/components/screens/combat/CombatOverScreen.h"
 
 #include "gui/components/decorators/PrimaryDecorator.h"
+#include "gui/components/map/CombatLocationPreviewIcon.h"
 #include "kernel/enums/MonsterEnums.h"
 #include "kernel/vo/chest/ChamberSlotVO.h"
 #include "kernel/vo/combat/CombatResultVO.h"
@@ -21,6 +22,10 @@ constexpr double BAR_SECONDS = 0.5;
 constexpr double LINE_HEIGHT = 20;
 constexpr double LINE_WIDTH = 200;
 constexpr double ICON_SIZE = 25;
+constexpr double FADE_SECONDS = 0.25;
+constexpr double LOCATION_SCALE = 2.0 / 3;
+constexpr double CHEST_WIDTH = 60;
+constexpr double CHEST_HEIGHT = 55;
 
 std::string rewardText(const std::string& kind, int amount, const kernel::TextParameters& parameters) {
     const std::string specific = "combatReward_" + kind + "_" + std::to_string(amount);
@@ -48,8 +53,12 @@ void CombatOverScreen::initialize() {
     backdrop_ = backdrop;
     tween::to(*backdrop, BACKDROP_SECONDS, {tween::alpha(BACKDROP_ALPHA)});
 
-    lines_ = add<LayoutGroup>({.right = 20, .centerY = -BAR_HEIGHT / 2},
-                              VerticalLayout{.gap = 3, .horizontalAlign = HAlign::Left});
+    setLayout(AnchorLayout{});
+    auto body = add<LayoutGroup>({.top = 0, .right = 0, .bottom = BAR_HEIGHT, .left = 0},
+                                 HorizontalLayout{.verticalAlign = VAlign::Middle});
+    left_ = body->add<LayoutGroup>(percent(50, 100), VerticalLayout{.gap = 10, .horizontalAlign = HAlign::Center,
+                                                                    .verticalAlign = VAlign::Middle});
+    lines_ = body->add<LayoutGroup>(percent(50), VerticalLayout{.gap = 3, .horizontalAlign = HAlign::Left});
     buttonBar_ = add<LayoutGroup>(
         {.right = 0, .bottom = -BAR_HEIGHT, .left = 0},
         HorizontalLayout{.gap = 10, .horizontalAlign = HAlign::Center, .verticalAlign = VAlign::Middle});
@@ -133,9 +142,28 @@ void CombatOverScreen::build() {
     const std::string colour = rarity.color();
     addLine("chest", "hud/icons/icon_treasure_" + colour, "hud/icons_grey/icon_treasure_" + colour,
             result.won && slot_ ? 1 : 0, {localized("ui", "chestRarity_" + std::to_string(rarity.value()))});
+    showLocation(rarity, result.won && slot_);
     const auto* continent = result.location ? result.location->continent() : nullptr;
     map_->setLabel(localized("ui", "buttonLabelMap", {continent ? continent->title() : std::string()}));
     againDecorator_->setActive(true);
+}
+
+void CombatOverScreen::showLocation(kernel::RarityE chestRarity, bool chestWon) {
+    if (result_->location) {
+        auto holder = left_->add<LayoutGroup>(AnchorLayout{});
+        holder->setName("COMBAT_OVER_LOCATION");
+        const auto icon = CombatLocationPreviewIcon::of(*result_->location);
+        icon->setAvoidCallout(true);
+        icon->setScale(LOCATION_SCALE);
+        holder->place(*icon, centered());
+        holder->setAlpha(0);
+    }
+    const std::string chest = "hud/" + std::string(chestWon ? "icons" : "icons_grey") + "/icon_treasure_" +
+                              chestRarity.color();
+    auto picture = left_->add<AtlasImageLoader>(chest);
+    picture->setName("COMBAT_OVER_CHEST");
+    picture->setSize(CHEST_WIDTH, CHEST_HEIGHT);
+    picture->setAlpha(0);
 }
 
 void CombatOverScreen::addLine(const std::string& kind, const std::string& icon, const std::string& greyIcon,
@@ -154,6 +182,7 @@ void CombatOverScreen::addLine(const std::string& kind, const std::string& icon,
 }
 
 void CombatOverScreen::reveal() {
+    for (const auto& child : left_->children()) tween::to(*child, FADE_SECONDS, {tween::alpha(1)});
     const auto& children = lines_->children();
     for (std::size_t i = 0; i < children.size(); ++i) {
         tween::to(*children[i], LINE_SECONDS, {tween::alpha(1)}, {.delay = double(i) * LINE_SECONDS});
@@ -171,9 +200,11 @@ void CombatOverScreen::abortAnimations() {
     if (done_) return;
     done_ = true;
     if (!built_) return;
-    for (const auto& child : lines_->children()) {
-        tween::killTweensOf(*child);
-        child->setAlpha(1);
+    for (const auto& group : {lines_, left_}) {
+        for (const auto& child : group->children()) {
+            tween::killTweensOf(*child);
+            child->setAlpha(1);
+        }
     }
     tween::killTweensOf(*buttonBar_);
     buttonBar_->setAlpha(1);

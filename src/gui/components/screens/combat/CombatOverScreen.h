@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/components/core/Screen.h"
+#include "kernel/enums/MonsterEnums.h"
 
 namespace gui {
 
@@ -42,6 +43,7 @@ protected:
 private:
     bool canBuild() const;
     void build();
+    void showLocation(kernel::RarityE chestRarity, bool chestWon);
     void addLine(const std::string& kind, const std::string& icon, const std::string& greyIcon, int amount,
                  const kernel::TextParameters& parameters);
     void reveal();
@@ -55,6 +57,7 @@ private:
     bool tutorial_ = false;
     bool built_ = false;
     bool done_ = false;
+    Ref<LayoutGroup> left_;
     Ref<LayoutGroup> lines_;
     Ref<LayoutGroup> buttonBar_;
     Ref<Button> again_;

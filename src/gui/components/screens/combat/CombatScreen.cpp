@@ -75,8 +75,10 @@ void CombatScreen::initialize() {
     auto background = make<display::Quad>(1, 1, 0x000000);
     background->setAlpha(0.01);
     setBackgroundSkin(background);
-    addChild(*userStatus_);
-    addChild(*opponentStatus_);
+    // The panels follow the monsters, so they lie in a group that places nothing.
+    auto panels = add<LayoutGroup>(fill());
+    panels->addChild(*userStatus_);
+    panels->addChild(*opponentStatus_);
 
     auto leftGroup =
         add<LayoutGroup>({.bottom = EDGE, .left = EDGE}, HorizontalLayout{.gap = GAP, .verticalAlign = VAlign::Bottom});

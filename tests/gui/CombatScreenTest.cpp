@@ -1,0 +1,240 @@
+#include "gui/components/core/LayerList.h"
+#include "gui/components/generic/combat/monsterStatus/MonsterStatusComponent.h"
+#include "gui/components/screens/combat/CombatScreen.h"
+#include "gui/view/combat/CombatScreenMediator.h"
+#include "gui/view/combat/monsterStatus/MonsterStatusMediators.h"
+#include "kernel/vo/combat/ActionAndEffectSourceVO.h"
+#include "kernel/vo/combat/ActionVO.h"
+#include "kernel/vo/combat/CombatDataVO.h"
+#include "kernel/vo/combat/CombatMonsterVO.h"
+#include "kernel/vo/combat/TurnActionResultVO.h"
+#include "kernel/vo/monster/MonsterVO.h"
+#include "kernel/vo/user/QuestionVO.h"
+#include "platform/mvc/Route.h"
+#include "support/gui/GuiFixture.h"
+
+namespace gui {
+namespace {
+
+using kernel::ActionVO;
+using kernel::CombatActionTypeE;
+using kernel::CombatMonsterVO;
+using kernel::OwnershipE;
+
+Ref<CombatMonsterVO> fighter(const std::string& id, OwnershipE owner) {
+    const auto record = make<kernel::MonsterVO>(id, id, owner);
+    record->setHP(record->MAXHP());
+    const auto monster = make<CombatMonsterVO>(*record);
+    monster->clean(true);
+    monster->presentation = owner == OwnershipE::USER ? CombatMonsterVO::PLAYER_SLOT : CombatMonsterVO::OPPONENT_SLOT;
+    return monster;
+}
+
+Ref<ActionVO> skill(CombatMonsterVO& owner, const std::string& uid, int slot) {
+    auto action = make<ActionVO>();
+    action->uid = uid;
+    action->source = make<kernel::ActionAndEffectSourceVO>(
+        kernel::ActionAndEffectSourceVO::Fields{.id = uid, .owner = &owner, .sortIndex = slot});
+    action->totalCount = ActionVO::UNLIMITED;
+    action->maxCooldown = -1;
+    owner.actions.push_back(action);
+    return action;
+}
+
+Ref<ActionVO> swap(CombatMonsterVO& owner) {
+    auto action = make<ActionVO>(CombatActionTypeE::SWAP_MONSTER);
+    action->uid = "swap_" + owner.id();
+    action->listedInFight = false;
+    owner.actions.push_back(action);
+    return action;
+}
+
+/// The combat screen on the stage with its mediator, and a fight of one monster a side.
+class CombatScreenTest : public support::GuiFixture {
+protected:
+    CombatScreenTest() {
+        messages->watch(KernelNotifications::REQUEST_COMBAT_DATA);
+        fight->playerTeam = make<kernel::CombatMonsterTeamVO>();
+        fight->opponentTeam = make<kernel::CombatMonsterTeamVO>();
+        fight->playerTeam->setActive(player);
+        fight->opponentTeam->setActive(opponent);
+        layers->screenLayer().addChild(*screen);
+        module->mediate<CombatScreenMediator>(*screen);
+        advance(100);
+    }
+
+    ~CombatScreenTest() override { module->unmediate(*screen); }
+
+    void publish() { messages->sendKernel(KernelNotifications::RESPONSE_COMBAT_DATA, fight.get()); }
+    void letChoose() {
+        messages->sendKernel(KernelNotifications::COMBAT_USER_CAN_SELECT, true);
+        messages->sendKernel(KernelNotifications::COMBAT_READY);
+        advance(100);
+    }
+    /// What the requested turns were, as they went out.
+    struct Attack {
+        std::string uid;
+        CombatActionTypeE type;
+        CombatMonsterVO* performer;
+    };
+    const std::vector<Attack>& attacks() const { return attacks_; }
+
+    display::DisplayObject* named(const std::string& name) const {
+        std::vector<display::DisplayObject*> open{layers.get()};
+        for (std::size_t next = 0; next < open.size(); ++next) {
+            if (open[next]->name() == name) return open[next];
+            if (const auto* container = dynamic_cast<display::Container*>(open[next])) {
+                for (const auto& child : container->children()) open.push_back(child.get());
+            }
+        }
+        return nullptr;
+    }
+
+    Ref<kernel::CombatDataVO> fight = make<kernel::CombatDataVO>(nullptr);
+    Ref<CombatMonsterVO> player = fighter("p1", OwnershipE::USER);
+    Ref<CombatMonsterVO> opponent = fighter("wild", OwnershipE::FREE);
+    Ref<CombatScreen> screen = make<CombatScreen>();
+
+private:
+    std::vector<Attack> attacks_;
+    Ref<mvc::Route> attackRoute_ = make<mvc::Route>(
+        *messages, mvc::KERNEL_SCOPE, KernelNotifications::REQUEST_ATTACK,
+        Callback<mvc::Parcel>(unowned([this](const mvc::Parcel& parcel) {
+            const auto* turn = parcel.open<kernel::TurnActionVO*>();
+            attacks_.push_back({turn->action->uid, turn->action->logType, turn->performedBy});
+        })));
+};
+
+TEST_F(CombatScreenTest, FillsFourSlotsWithTheSkillsByTheirPlaceAndSkipsForTheRest) {
+    skill(*player, "Tackle", 0);
+    skill(*player, "Ember", 2);
+    swap(*player);
+    publish();
+    ASSERT_EQ(screen->actions().size(), 4u);
+    EXPECT_EQ(screen->actions()[0]->uid, "Tackle");
+    EXPECT_EQ(screen->actions()[2]->uid, "Ember");
+    for (int empty : {1, 3}) {
+        EXPECT_EQ(screen->actions()[empty]->logType, CombatActionTypeE::SKIP);
+        EXPECT_EQ(screen->actions()[empty]->sortIndex(), empty);
+    }
+}
+
+TEST_F(CombatScreenTest, ATappedSkillGoesOutAsTheTurnOnceTheFightIsReady) {
+    skill(*player, "Tackle", 0);
+    publish();
+    letChoose();
+    ASSERT_TRUE(screen->enabled());
+    screenshot("combat-screen");
+
+    tapOn(*named("COMBAT_ACTION_PROVIDER_1"));
+    ASSERT_EQ(attacks().size(), 1u);
+    EXPECT_EQ(attacks()[0].uid, "Tackle");
+    EXPECT_EQ(attacks()[0].performer, player.get());
+    EXPECT_FALSE(screen->enabled());
+}
+
+TEST_F(CombatScreenTest, AChoiceMadeWhileTheFightIsBusyWaitsForTheNextReady) {
+    skill(*player, "Tackle", 0);
+    publish();
+    letChoose();
+    tapOn(*named("COMBAT_ACTION_PROVIDER_1"));
+    ASSERT_EQ(attacks().size(), 1u);
+
+    tapOn(*named("COMBAT_ACTION_PROVIDER_1"));
+    EXPECT_EQ(attacks().size(), 1u);
+    EXPECT_EQ(screen->queuedActions(), 1);
+    letChoose();
+    EXPECT_EQ(attacks().size(), 2u);
+}
+
+TEST_F(CombatScreenTest, SkillsThatTheirPreconditionsRefuseLeaveTheSkipAsTheTurn) {
+    // Full health, and the only skill waits for less than half of it.
+    skill(*player, "Mend", 0)->preconditions["hpPercentBelow"] = 0.5;
+    publish();
+    letChoose();
+    ASSERT_FALSE(screen->actions()[0]->allowedByPreconditions());
+    EXPECT_FALSE(screen->attackPossible());
+
+    auto* skipButton = named("COMBAT_SKIP_BUTTON");
+    ASSERT_NE(skipButton, nullptr);
+    EXPECT_TRUE(skipButton->visible() && skipButton->parent()->parent()->visible());
+    tapOn(*skipButton);
+    ASSERT_EQ(attacks().size(), 1u);
+    EXPECT_EQ(attacks()[0].type, CombatActionTypeE::SKIP);
+}
+
+TEST_F(CombatScreenTest, ASecondWildMonsterOfTheSameKindBecomesTheOpponent) {
+    skill(*player, "Tackle", 0);
+    publish();
+    ASSERT_EQ(screen->opponentMonster(), opponent);
+
+    const auto second = fighter("wild", OwnershipE::FREE);
+    fight->opponentTeam->setActive(second);
+    publish();
+    EXPECT_EQ(screen->opponentMonster(), second);
+}
+
+TEST_F(CombatScreenTest, SurrenderAsksFirstAndConfirmsNothingOnceASideIsBeaten) {
+    messages->watchInside(*module, GUINotifications::SHOW_QUESTION_POPUP);
+    skill(*player, "Tackle", 0);
+    publish();
+    letChoose();
+    screen->onExit.execute();
+    messages->sendKernel(KernelNotifications::COMBAT_ENDS);
+    screen->onExit.execute();
+    const auto questions = messages->payloads(GUINotifications::SHOW_QUESTION_POPUP);
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_TRUE(questions[0].confirmNote.has_value());
+    EXPECT_FALSE(questions[1].confirmNote.has_value());
+}
+
+/// The opponent's panel, started and placed.
+class MonsterStatusTest : public support::GuiFixture {
+protected:
+    MonsterStatusTest() {
+        fight->playerTeam = make<kernel::CombatMonsterTeamVO>();
+        fight->opponentTeam = make<kernel::CombatMonsterTeamVO>();
+        fight->playerTeam->setActive(fighter("p1", OwnershipE::USER));
+        fight->opponentTeam->setActive(first);
+        layers->screenLayer().addChild(*panel);
+        module->mediate<OpponentMonsterStatusMediator>(*panel);
+        messages->sendKernel(KernelNotifications::COMBAT_START);
+        messages->sendKernel(KernelNotifications::RESPONSE_COMBAT_DATA, fight.get());
+        messages->sendKernel(KernelNotifications::RESPONSE_MONSTER_2D_POINT,
+                             {CombatMonsterVO::OPPONENT_SLOT, {300, 100}, {300, 100}, {300, 200}});
+        advance(500);
+    }
+
+    Ref<kernel::CombatDataVO> fight = make<kernel::CombatDataVO>(nullptr);
+    Ref<CombatMonsterVO> first = fighter("wild", OwnershipE::FREE);
+    Ref<OpponentMonsterStatusComponent> panel = make<OpponentMonsterStatusComponent>();
+};
+
+TEST_F(MonsterStatusTest, ShowsOverItsMonsterOnceStartedAndPlaced) {
+    EXPECT_TRUE(panel->visible());
+    EXPECT_FALSE(panel->hidden());
+    EXPECT_DOUBLE_EQ(panel->max(), first->lastMaxHp());
+}
+
+TEST_F(MonsterStatusTest, ASecondWildMonsterOfTheSameKindGetsItsOwnBarAndBaseline) {
+    first->monster->setHP(0);
+    first->isDead = true;
+    const auto second = fighter("wild", OwnershipE::FREE);
+    fight->opponentTeam->setActive(second);
+    messages->sendKernel(KernelNotifications::RESPONSE_COMBAT_DATA, fight.get());
+    EXPECT_DOUBLE_EQ(panel->current(), second->lastHp());
+    EXPECT_DOUBLE_EQ(second->lastAnimationHp, second->getCurrentHP());
+}
+
+TEST_F(MonsterStatusTest, RunsTheBarOnlyForItsOwnMonster) {
+    const double before = panel->current();
+    messages->sendKernel(KernelNotifications::UPDATE_HEALTH_BAR,
+                         {CombatMonsterVO::PLAYER_SLOT, "wild", -10, static_cast<int>(before), 100});
+    EXPECT_DOUBLE_EQ(panel->current(), before);
+    messages->sendKernel(KernelNotifications::UPDATE_HEALTH_BAR,
+                         {CombatMonsterVO::OPPONENT_SLOT, "wild", -10, 50, 100});
+    EXPECT_DOUBLE_EQ(panel->current(), 40);
+}
+
+}  // namespace
+}  // namespace gui
