@@ -34,14 +34,6 @@ def white_flag():
     return pole + cloth
 
 
-def formula():
-    """The cycle of the elements: four small orbs around a neutral one."""
-    orbs = "".join(f'<g transform="translate({x} {y})">{badge(9, element)}</g>'
-                   for element, (x, y) in zip(["fire", "earth", "air", "water"],
-                                              [(8.5, 0.5), (17, 8.5), (8.5, 16.5), (0, 8.5)]))
-    return orbs + f'<g transform="translate(9.5 9.5)">{badge(7, "neutral")}</g>'
-
-
 def build(out):
     for sku, skill in EQUIPMENT["skill"].items():
         out.sprite(f"monsterdetails/skill/{sku}", 24, 24, skill_icon(skill["element"], skill["animation"]),
@@ -51,7 +43,7 @@ def build(out):
         out.sprite(f"monsterdetails/icons/{game}", 15, 15, badge(15, "purple", name))
 
     out.sprite("combat/icons/icon_whiteflag", 26, 30, white_flag(), grey="combat/icons_grey/icon_whiteflag")
-    out.sprite("hud/icons/icon_formula", 26, 26, formula(), grey="hud/icons_grey/icon_formula")
+    out.copy("hud/icons_grey/icon_formula", "hud/icons/icon_formula", grey=True)
     out.sprite("combat/bkg/combat_progress_bar_frame", 24, 24, panel(24, 24, radius=4), insets=7)
     out.sprite("hud/bkg/combat_over_stats_background", 40, 20,
                rect(1, 1, 38, 18, 4, hex_of("night"), 'fill-opacity="0.85" ' + stroke(width=1))
@@ -59,7 +51,5 @@ def build(out):
     out.sprite("hud/icons/replay", 16, 16, icon("swap", 16))
     out.sprite("hud/icons/icon_next", 16, 16, icon("right", 16))
     out.sprite("hud/icons/icon_health", 25, 25, badge(25, "red", "heart"), grey="hud/icons_grey/icon_health")
-    out.sprite("hud/icons/icon_monsterpower", 25, 25, badge(25, "orange", "paw"),
-               grey="hud/icons_grey/icon_monsterpower")
     for side in ("p", "e"):
         out.copy(f"hud/icons_grey/icon_{side}_xp", f"hud/icons/icon_{side}_xp", grey=True)

@@ -97,12 +97,12 @@ protected:
 
 private:
     std::vector<Attack> attacks_;
-    Ref<mvc::Route> attackRoute_ = make<mvc::Route>(
-        *messages, mvc::KERNEL_SCOPE, KernelNotifications::REQUEST_ATTACK,
-        Callback<mvc::Parcel>(unowned([this](const mvc::Parcel& parcel) {
-            const auto* turn = parcel.open<kernel::TurnActionVO*>();
-            attacks_.push_back({turn->action->uid, turn->action->logType, turn->performedBy});
-        })));
+    Ref<mvc::Route> attackRoute_ =
+        make<mvc::Route>(*messages, mvc::KERNEL_SCOPE, KernelNotifications::REQUEST_ATTACK,
+                         Callback<mvc::Parcel>(unowned([this](const mvc::Parcel& parcel) {
+                             const auto* turn = parcel.open<kernel::TurnActionVO*>();
+                             attacks_.push_back({turn->action->uid, turn->action->logType, turn->performedBy});
+                         })));
 };
 
 TEST_F(CombatScreenTest, FillsFourSlotsWithTheSkillsByTheirPlaceAndSkipsForTheRest) {

@@ -1,8 +1,10 @@
+#include "gui/components/grouping/GroupingScreen.h"
+#include "gui/components/home/HomeScreen.h"
+#include "gui/components/map/MapScreen.h"
 #include "gui/components/screens/combat/CombatOverScreen.h"
 #include "gui/components/screens/combat/CombatScreen.h"
 #include "kernel/vo/combat/ActionVO.h"
 #include "kernel/vo/combat/CombatResultVO.h"
-#include "support/journey/GroupingStandIn.h"
 #include "support/journey/Journey.h"
 
 namespace {
@@ -11,10 +13,16 @@ using support::Journey;
 using support::players::afterTutorial;
 
 /// From the home screen's map into a fight at the first stage.
-gui::CombatScreen* enterFight(support::Game& game, support::GroupingStandIn& grouping) {
+gui::CombatScreen* enterFight(support::Game& game) {
     game.startAs(afterTutorial);
-    if (!game.waitForScreen("home")) return nullptr;
-    grouping.fight("stage", "1_1_1");
+    auto* home = game.waitFor<gui::HomeScreen>();
+    if (!home) return nullptr;
+    game.waitUntil([home] { return home->map().tapsEnabled(); }, "the map to take taps");
+    game.tap("MAP_STAGE_PROVIDER_1_1_1");
+    auto* grouping = game.waitFor<gui::GroupingScreen>();
+    if (!grouping) return nullptr;
+    game.waitUntil([grouping] { return grouping->checkedIn(); }, "the grouping screen to check in");
+    game.tap("GROUPING_FIGHT_BUTTON");
     if (!game.waitForScreen("combat")) return nullptr;
     auto* screen = game.findAnywhere<gui::CombatScreen>();
     if (screen) game.waitUntil([screen] { return screen->enabled(); }, "the first turn");
@@ -44,8 +52,7 @@ void fightByTouches(support::Game& game, gui::CombatScreen& screen) {
 }
 
 TEST_F(Journey, CombatFightsByTouchesAndReturnsToTheMap) {
-    const auto grouping = make<support::GroupingStandIn>();
-    auto* screen = enterFight(game, *grouping);
+    auto* screen = enterFight(game);
     ASSERT_TRUE(screen);
     game.screenshot("combat-first-turn");
     fightByTouches(game, *screen);
@@ -61,8 +68,7 @@ TEST_F(Journey, CombatFightsByTouchesAndReturnsToTheMap) {
 }
 
 TEST_F(Journey, CombatSurrenderEndsTheFightAsALoss) {
-    const auto grouping = make<support::GroupingStandIn>();
-    ASSERT_TRUE(enterFight(game, *grouping));
+    ASSERT_TRUE(enterFight(game));
     game.tap("COMBAT_SURRENDER_BUTTON");
     game.screenshot("combat-surrender-question");
     game.tap("OK");

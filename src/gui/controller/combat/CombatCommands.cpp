@@ -4,6 +4,7 @@
 #include "gui/model/ShopStartupProxy.h"
 #include "gui/model/ValueProxy.h"
 #include "gui/view/combat/CombatOverScreenMediator.h"
+#include "gui/view/minigames/MiniGameCommands.h"
 #include "kernel/vo/combat/TurnActionResultVO.h"
 #include "kernel/vo/world/CombatLocationVO.h"
 #include "kernel/vo/world/ContinentVO.h"
@@ -52,6 +53,7 @@ void mapFightTurnCommands(const mvc::Actor& actor) {
     actor.mapKernel<CombatOverCommand>(KernelNotifications::COMBAT_OVER);
     actor.mapKernel<ChangePlayerActiveCommand>(KernelNotifications::CHANGE_PLAYER_ACTIVE);
     actor.map<ShowCombatShopCommand>(GUINotifications::SHOW_COMBAT_SHOP);
+    mapMiniGameCommands(actor);
 }
 
 void unmapFightTurnCommands(const mvc::Actor& actor) {
@@ -59,6 +61,7 @@ void unmapFightTurnCommands(const mvc::Actor& actor) {
     actor.unmapKernel(KernelNotifications::COMBAT_OVER);
     actor.unmapKernel(KernelNotifications::CHANGE_PLAYER_ACTIVE);
     actor.unmap(GUINotifications::SHOW_COMBAT_SHOP);
+    unmapMiniGameCommands(actor);
 }
 
 }  // namespace gui

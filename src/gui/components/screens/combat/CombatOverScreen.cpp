@@ -56,8 +56,9 @@ void CombatOverScreen::initialize() {
     setLayout(AnchorLayout{});
     auto body = add<LayoutGroup>({.top = 0, .right = 0, .bottom = BAR_HEIGHT, .left = 0},
                                  HorizontalLayout{.verticalAlign = VAlign::Middle});
-    left_ = body->add<LayoutGroup>(percent(50, 100), VerticalLayout{.gap = 10, .horizontalAlign = HAlign::Center,
-                                                                    .verticalAlign = VAlign::Middle});
+    left_ = body->add<LayoutGroup>(
+        percent(50, 100),
+        VerticalLayout{.gap = 10, .horizontalAlign = HAlign::Center, .verticalAlign = VAlign::Middle});
     lines_ = body->add<LayoutGroup>(percent(50), VerticalLayout{.gap = 3, .horizontalAlign = HAlign::Left});
     buttonBar_ = add<LayoutGroup>(
         {.right = 0, .bottom = -BAR_HEIGHT, .left = 0},
@@ -158,8 +159,8 @@ void CombatOverScreen::showLocation(kernel::RarityE chestRarity, bool chestWon) 
         holder->place(*icon, centered());
         holder->setAlpha(0);
     }
-    const std::string chest = "hud/" + std::string(chestWon ? "icons" : "icons_grey") + "/icon_treasure_" +
-                              chestRarity.color();
+    const std::string chest =
+        "hud/" + std::string(chestWon ? "icons" : "icons_grey") + "/icon_treasure_" + chestRarity.color();
     auto picture = left_->add<AtlasImageLoader>(chest);
     picture->setName("COMBAT_OVER_CHEST");
     picture->setSize(CHEST_WIDTH, CHEST_HEIGHT);

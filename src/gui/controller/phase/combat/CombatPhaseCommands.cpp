@@ -88,12 +88,7 @@ bool CombatExitPhaseCommand::executePhase() {
     return true;
 }
 
-void StoreCombatLocationCommand::execute(const kernel::CombatLocationChoice& choice) {
-    if (choice.location) proxy<ValueProxy>().combatLocation = choice.location;
-}
-
 void mapCombatPhaseCommands(const mvc::Actor& module) {
-    module.mapKernel<StoreCombatLocationCommand>(KernelNotifications::STORE_COMBAT_LOCATION);
     module.mapKernel<CombatInitPhaseCommand>(KernelNotifications::PHASE_COMBAT_INIT);
 }
 

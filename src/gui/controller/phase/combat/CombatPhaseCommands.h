@@ -4,7 +4,6 @@
 // needs; on the way out it drops those mappings again.
 
 #include "gui/controller/core/ShowAtlasScreenCommand.h"
-#include "kernel/messages/combatMessages.h"
 #include "platform/mvc/Command.h"
 
 namespace gui {
@@ -40,12 +39,6 @@ class CombatExitPhaseCommand final : public kernel::PhaseCommand<> {
 protected:
     std::string_view memberKey() const override;
     bool executePhase() override;
-};
-
-/// Keeps the location of the coming fight for the GUI's screens of that fight.
-class StoreCombatLocationCommand final : public mvc::Command<kernel::CombatLocationChoice> {
-public:
-    void execute(const kernel::CombatLocationChoice& choice) override;
 };
 
 /// Maps, once at the GUI's start, the way into the first fight.
