@@ -43,6 +43,15 @@ void AnimatableLayerListProvider::addPush(DisplayObject& part) {
     part.onTouch.add(bind(this, &AnimatableLayerListProvider::followTouch));
 }
 
+Ref<LayoutGroup> AnimatableLayerListProvider::pushedTile(double width, double height) {
+    auto outer = make<LayoutGroup>(AnchorLayout{});
+    outer->setSize(width, height);
+    auto inner = outer->add<LayoutGroup>(fill(), AnchorLayout{});
+    inner->setSize(width, height);
+    addPush(*inner);
+    return inner;
+}
+
 void AnimatableLayerListProvider::removePush(DisplayObject& part) {
     release();
     std::erase_if(pushed_, [&part](const Pushed& pushed) { return pushed.part.get() == &part; });

@@ -32,6 +32,9 @@ protected:
 
     /// The parts shrink to 0.9 about their centres together while a touch on any of them lasts.
     void addPush(DisplayObject& part);
+    /// A box of that size in a group of the same size, the box registered for the press: what most layers hand the
+    /// list as their part (the outer group) and fill (the inner box).
+    Ref<LayoutGroup> pushedTile(double width, double height);
     void removePush(DisplayObject& part);
 
     /// Makes a part pulse while it marks a recommended action, and with `push` also shrink when pressed. Pulses rest

@@ -18,17 +18,8 @@ kernel::BonusRewardsVO* dayOf(Object* vo) {
 
 }  // namespace
 
-Ref<LayoutGroup> BonusRewardProvider::tile() {
-    auto outer = make<LayoutGroup>(AnchorLayout{});
-    outer->setSize(SIZE, SIZE);
-    auto inner = outer->add<LayoutGroup>(fill(), AnchorLayout{});
-    inner->setSize(SIZE, SIZE);
-    addPush(*inner);
-    return inner;
-}
-
 Ref<DisplayObject> BonusRewardProvider::createContent(int layerIndex) {
-    auto inner = tile();
+    auto inner = pushedTile(SIZE, SIZE);
     switch (layerIndex) {
         case 0:
             inner->add<AtlasImageLoader>({.top = 2.5, .right = -5, .bottom = -7.5, .left = -5},

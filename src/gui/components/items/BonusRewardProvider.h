@@ -28,8 +28,6 @@ protected:
     void update() override;
 
 private:
-    Ref<LayoutGroup> tile();
-
     Ref<AtlasImageLoader> monsterShadow_;
     Ref<AtlasImageLoader> monsterCard_;
     Ref<AtlasImageLoader> hudPicture_;

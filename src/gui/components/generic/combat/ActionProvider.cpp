@@ -59,17 +59,8 @@ void ActionProvider::wave(bool sinus, double delay) {
     AnimatableLayerListProvider::wave(sinus, delay);
 }
 
-Ref<LayoutGroup> ActionProvider::tile() {
-    auto outer = make<LayoutGroup>(AnchorLayout{});
-    outer->setSize(SIZE, SIZE);
-    auto inner = outer->add<LayoutGroup>(fill(), AnchorLayout{});
-    inner->setSize(SIZE, SIZE);
-    addPush(*inner);
-    return inner;
-}
-
 Ref<DisplayObject> ActionProvider::createContent(int layerIndex) {
-    auto inner = tile();
+    auto inner = pushedTile(SIZE, SIZE);
     switch (layerIndex) {
         case 0:
             background_ = inner;

@@ -31,7 +31,6 @@ protected:
     void update() override;
 
 private:
-    Ref<LayoutGroup> tile();
     void buildIcons(LayoutGroup& inner);
     void buildOverlays(LayoutGroup& inner);
     void buildValues(LayoutGroup& inner);
