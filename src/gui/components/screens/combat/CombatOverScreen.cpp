@@ -41,8 +41,10 @@ CombatOverScreen::CombatOverScreen() {
 }
 
 std::vector<std::string> CombatOverScreen::listAtlasInterest() const {
-    return {"assets/{X}/chests", "assets/{X}/combat",       "assets/{X}/fi",
-            "assets/{X}/map",    "assets/{X}/monstercards", "assets/{X}/monsterstuff"};
+    return {"assets/{X}/chests",      "assets/{X}/combat",
+            "assets/{X}/fi",          "assets/{X}/locations_" + continentId_,
+            "assets/{X}/map",         "assets/{X}/monstercards",
+            "assets/{X}/monsterstuff"};
 }
 
 void CombatOverScreen::initialize() {
