@@ -16,7 +16,7 @@ PIECES = {
 }
 
 USES = {"screen": "calm", "splash_screen": "wonder", "ambient_app_loading": "wonder", "loading_screen": "calm",
-        "story_Intro": "wonder", "grouping_screen": "wonder", "combat_over_screen": "calm",
+        "story_Intro": "wonder", "grouping_screen": "wonder", "combat_over_screen": "calm", "chest_open": "wonder",
         # What plays under a dialog or a callout, such as the leaderboard or a place's description on the map.
         "popup": "calm", "callout": "calm"}
 
