@@ -111,6 +111,8 @@ TEST_F(Journey, FirstStartLeadsFromTheMapThroughTheGroupingIntoTheFirstStageOnce
     ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "the stage to be shown", "first-start-stage"));
     ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "the fight button to be shown", "first-start-stage-grouping"));
     game.waitUntil([this] { return !game.findAnywhere<gui::TutorialScreen>(); }, "the tutorial to end");
+    // The fight that the tutorial's last tap starts may hold the report back for a moment.
+    game.waitUntil([this] { return tutorialSteps(server, "FirstStage").size() == 3; }, "the tutorial's end to arrive");
     EXPECT_EQ(tutorialSteps(server, "FirstStage"), (std::vector<int>{1, 2, -1}));
 
     game.restart();
