@@ -9,6 +9,7 @@
 #include "gui/model/ValueProxy.h"
 #include "gui/view/download/DownloadMediator.h"
 #include "gui/view/network/NetStatusPopupMediator.h"
+#include "gui/view/shop/ShopScreenMediator.h"
 #include "gui/view/splash/SplashScreenMediator.h"
 #include "kernel/log/DebugUtils.h"
 #include "kernel/startup/SplashBar.h"
@@ -80,6 +81,9 @@ void StartupMobileCommand::execute(kernel::StartupVO* startup) {
         mediate<DownloadMediator>(*downloads);
     }
     mapKernel<LogOutMobileCommand>(KernelNotifications::LOG_OUT);
+    // Only the mobile builds sell anything: elsewhere the shop messages open nothing.
+    map<ShowShopScreenCommand>(GUINotifications::SHOW_SHOP_SCREEN);
+    map<HideShopScreenCommand>(GUINotifications::HIDE_SHOP_SCREEN);
 }
 
 void StartupWebCommand::execute(kernel::StartupVO*) {

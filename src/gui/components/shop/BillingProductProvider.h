@@ -1,0 +1,36 @@
+#pragma once
+
+#include "gui/components/core/AnimatableLayerListProvider.h"
+
+namespace gui {
+
+/// A pack of premium currency from the device's store: its picture, the amount, the store's price, and a sticker on
+/// the best deal. While the store works on its purchase the tile is where the bought currency flies from.
+class BillingProductProvider final : public AnimatableLayerListProvider {
+public:
+    static constexpr int LAYERS = 2;
+    static constexpr double WIDTH = 80;
+    static constexpr double HEIGHT = 100;
+
+    void setVo(Object* vo) override;
+    Ref<DisplayObject> createContent(int layerIndex) override;
+    void destructor() override;
+
+    kernel::BillingProductVO* pack() const { return pack_; }
+    bool stickerShown() const { return sticker_ && sticker_->visible(); }
+
+protected:
+    void update() override { refresh(); }
+
+private:
+    void refresh();
+
+    Ref<kernel::BillingProductVO> pack_;
+    Ref<AtlasImageLoader> picture_;
+    Ref<AtlasImageLoader> sticker_;
+    Ref<Label> amount_;
+    Ref<Label> price_;
+    Ref<Label> deal_;
+};
+
+}  // namespace gui

@@ -1,0 +1,157 @@
+#include "gui/components/core/DisplayLayers.h"
+#include "gui/components/shop/DefaultProductProvider.h"
+#include "gui/components/shop/ProductListComponent.h"
+#include "gui/components/shop/ShopScreen.h"
+#include "gui/model/ValueProxy.h"
+#include "gui/view/core/ScreenMediator.h"
+#include "gui/view/shop/ShopScreenMediator.h"
+#include "kernel/messages/LoaderRequest.h"
+#include "kernel/vo/common/BalanceVO.h"
+#include "kernel/vo/common/Restrictions.h"
+#include "kernel/vo/shop/ProductVO.h"
+#include "kernel/vo/shop/RequestProductsVO.h"
+#include "kernel/vo/user/PersonVO.h"
+#include "kernel/vo/user/UserVO.h"
+#include "support/gui/GuiFixture.h"
+
+namespace gui {
+namespace {
+
+using namespace kernel;
+using K = KernelNotifications;
+
+/// The screen stack and the shop's two commands, as the mobile start-up maps them.
+class ShopModule final : public mvc::Module {
+public:
+    explicit ShopModule(DisplayLayers& layers) : Module("MODULE_SHOP"), layers_(layers) {}
+
+private:
+    void onInit() override {
+        joinScope(mvc::KERNEL_SCOPE);
+        mapProxy<ValueProxy>();
+        mediate<ScreenMediator>(layers_->screenLayer());
+        map<ShowShopScreenCommand>(GUINotifications::SHOW_SHOP_SCREEN);
+        map<HideShopScreenCommand>(GUINotifications::HIDE_SHOP_SCREEN);
+    }
+
+    Ref<DisplayLayers> layers_;
+};
+
+class ShopScreenTest : public support::GuiFixture {
+protected:
+    ShopScreenTest() {
+        messages->watch(K::REQUEST_SHOP_TAGS, K::REQUEST_PRODUCTS, K::REQUEST_LOADER, K::RELEASE_LOADER);
+        messages->watchInside(*shop, GUINotifications::SHOW_BUY_PRODUCT_POPUP);
+    }
+
+    ~ShopScreenTest() override { shop->dispose(); }
+
+    ShopScreen& open(const std::string& tag) {
+        shop->send(GUINotifications::ADD_SCREEN, {"home", make<LayoutGroup>()});
+        settle();
+        shop->send(GUINotifications::SHOW_SHOP_SCREEN, tag);
+        settle();
+        messages->sendKernel(K::RESPONSE_USER, user.get());
+        messages->sendKernel(K::RESPONSE_SHOP_TAGS, std::vector<std::string>{"bundle", "functionalitem", "currency"});
+        settle();
+        auto* screen = find<ShopScreen>();
+        if (!screen) throw std::runtime_error("no shop");
+        return *screen;
+    }
+
+    static Ref<ProductVO> product(const std::string& sku, const std::string& tag, int sorting,
+                                  const std::string& filter = {}, bool priced = true) {
+        auto vo = make<ProductVO>(sku);
+        vo->setTag(tag);
+        vo->sorting = sorting;
+        vo->filter = filter;
+        if (priced) vo->setPrice(make<BalanceVO>(CurrencyE::FREE, 100).get());
+        vo->addItem(*make<ProductItemVO>("functionalitem", "MediPack_Small", 2));
+        return vo;
+    }
+
+    static std::vector<std::string> skus(const ProductListComponent& section) {
+        std::vector<std::string> found;
+        for (const auto& vo : section.list().data()) found.push_back(dynamic_cast<ProductVO&>(*vo).sku());
+        return found;
+    }
+
+    Ref<PersonVO> person = make<PersonVO>("7", "Kira", runtime::Xml{}, true);
+    Ref<UserVO> user = make<UserVO>(*person);
+    Ref<ShopModule> shop = make<ShopModule>(*layers);
+};
+
+TEST_F(ShopScreenTest, ListsPricedShopProductsByTagSortedAsTextAndSaysWhenATagHasNone) {
+    ShopScreen& screen = open("");
+    EXPECT_EQ(messages->last(K::REQUEST_SHOP_TAGS), "shop");
+    ASSERT_EQ(messages->count(K::REQUEST_PRODUCTS), 1);
+    EXPECT_EQ(messages->last(K::REQUEST_PRODUCTS).complexity, ComplexityE::HIGH);
+    EXPECT_EQ(screen.section("functionalitem")->containerHeight(), 2 * 115 + 10 + 7.5) << "predicted before";
+    EXPECT_EQ(screen.section("bundle")->hintText(), localized("ui", "loading")) << "no answer yet";
+
+    ProductMap reply;
+    for (const auto& vo :
+         {product("b9", "bundle", 9), product("b10", "bundle", 10), product("hidden", "bundle", 1, "grouping"),
+          product("free", "bundle", 2, "", false), product("f1", "functionalitem", 1, "shop")}) {
+        reply.set(vo->sku(), vo);
+    }
+    reply.set("gone", nullptr);
+    messages->sendKernel(K::RESPONSE_PRODUCTS, reply);
+    settle();
+    EXPECT_EQ(skus(*screen.section("bundle")), (std::vector<std::string>{"b10", "b9"}));
+    EXPECT_EQ(skus(*screen.section("functionalitem")), std::vector<std::string>{"f1"});
+    EXPECT_TRUE(screen.section("currency")->hintShown());
+    EXPECT_EQ(screen.section("currency")->hintText(), localized("ui", "noProductsCurrently"));
+    EXPECT_EQ(messages->last(K::RELEASE_LOADER), "shop-screen");
+
+    // Another screen's reply carries only its own tags and leaves this section's products alone.
+    ProductMap other;
+    other.set("c1", product("c1", "currency", 1));
+    messages->sendKernel(K::RESPONSE_PRODUCTS, other);
+    settle();
+    EXPECT_EQ(skus(*screen.section("bundle")), (std::vector<std::string>{"b10", "b9"}));
+    EXPECT_EQ(skus(*screen.section("currency")), std::vector<std::string>{"c1"});
+    screenshot("shop");
+}
+
+TEST_F(ShopScreenTest, AnOpenShopOnlyScrollsAndAClosedOneOpensAgain) {
+    ShopScreen& screen = open("payment");
+    messages->sendKernel(K::RESPONSE_SHOP_TAGS, std::vector<std::string>{"other"});
+    EXPECT_EQ(messages->count(K::REQUEST_PRODUCTS), 1) << "a second tag reply is ignored";
+    shop->send(GUINotifications::SHOW_SHOP_SCREEN, std::string("currency"));
+    settle();
+    EXPECT_EQ(messages->count(K::REQUEST_SHOP_TAGS), 1) << "no second shop";
+    EXPECT_TRUE(screen.scrollTag().empty());
+
+    shop->send(GUINotifications::REMOVE_SCREEN, std::string(ShopScreen::SCREEN_ID));
+    // The screen below answers that it is ready, as the home screen's mediator does.
+    shop->send(GUINotifications::SCREEN_REACTIVATED, std::string("home"));
+    settle();
+    EXPECT_EQ(find<ShopScreen>(), nullptr);
+    shop->send(GUINotifications::SHOW_SHOP_SCREEN, std::string("bundle"));
+    settle();
+    EXPECT_NE(find<ShopScreen>(), nullptr);
+    EXPECT_EQ(messages->count(K::REQUEST_SHOP_TAGS), 2);
+}
+
+TEST_F(ShopScreenTest, ATapOnABuyableTileAsksToBuyItAndARestrictedOneOnlyExplains) {
+    ShopScreen& screen = open("bundle");
+    const auto open = product("b1", "bundle", 1);
+    const auto full = product("b2", "bundle", 2);
+    full->boughtAmountRestriction().setLimit(1);
+    full->boughtAmountRestriction().setCurrent(2);
+    ProductMap reply;
+    reply.set("b1", open);
+    reply.set("b2", full);
+    messages->sendKernel(K::RESPONSE_PRODUCTS, reply);
+    settle();
+    LayerList& list = screen.section("bundle")->list();
+    list.onTriggerComponent.execute(full.get(), &screen);
+    EXPECT_EQ(messages->count(GUINotifications::SHOW_BUY_PRODUCT_POPUP), 0);
+    list.onTriggerComponent.execute(open.get(), &screen);
+    ASSERT_EQ(messages->count(GUINotifications::SHOW_BUY_PRODUCT_POPUP), 1);
+    EXPECT_EQ(messages->last(GUINotifications::SHOW_BUY_PRODUCT_POPUP), open.get());
+}
+
+}  // namespace
+}  // namespace gui
