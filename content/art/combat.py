@@ -1,26 +1,7 @@
-"""The fight's heads-up display: the skill icons of the action bar, the surrender flag, the status panels' frame, and
-the strips of the combat-over screen."""
+"""The fight's heads-up display: the empty skill slot of the action bar, the surrender flag, the status panels'
+frame, and the strips of the combat-over screen."""
 
-import tomllib
-from pathlib import Path
-
-from style import ELEMENTS, badge, dark, hex_of, icon, light, panel, rect, shaded, shape, stroke, symbol
-
-EQUIPMENT = tomllib.loads((Path(__file__).parent.parent / "game" / "equipment.toml").read_text(encoding="utf-8"))
-
-# What a skill's icon shows, by the way it is played.
-ANIMATION_SYMBOLS = {"strike": "sword", "bolt": "target", "burst": "star", "slam": "down", "heal": "heart",
-                     "buff": "up", "debuff": "skull"}
-MINI_GAMES = {"rapidclicking": "target", "timing": "clock", "whackamole": "paw", "drawing": "pencil"}
-
-
-def skill_icon(element, animation):
-    """A square tile in the skill's element colour, with a pictogram of what it does."""
-    colour = element if element in ELEMENTS else "steel"
-    tile = (rect(1, 1, 22, 22, 3.5, dark(colour, 0.35), stroke())
-            + rect(2, 2, 20, 20, 3, shaded(colour), 'opacity="0.85"')
-            + rect(3, 3, 18, 7, 2.5, "#ffffff", 'opacity="0.12"'))
-    return tile + symbol(ANIMATION_SYMBOLS.get(animation, "star"), 12, 12.5, 15)
+from style import badge, hex_of, icon, panel, rect, shaded, shape, stroke
 
 
 def empty_slot():
@@ -35,12 +16,8 @@ def white_flag():
 
 
 def build(out):
-    for sku, skill in EQUIPMENT["skill"].items():
-        out.sprite(f"monsterdetails/skill/{sku}", 24, 24, skill_icon(skill["element"], skill["animation"]),
-                   grey=f"monsterdetails/skill_grey/{sku}")
+    # The skills' own tiles and the mini-game badges come with the equipment's art.
     out.sprite("monsterdetails/skill/empty", 24, 24, empty_slot())
-    for game, name in MINI_GAMES.items():
-        out.sprite(f"monsterdetails/icons/{game}", 15, 15, badge(15, "purple", name))
 
     out.sprite("combat/icons/icon_whiteflag", 26, 30, white_flag(), grey="combat/icons_grey/icon_whiteflag")
     out.copy("hud/icons_grey/icon_formula", "hud/icons/icon_formula", grey=True)
