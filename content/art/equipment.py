@@ -18,6 +18,9 @@ TALENT_COLOUR = "purple"
 ITEM_COLOUR = "gold"
 SIDES = ("p", "e")
 SIZE = 40
+# The rarity badges, by letter: their colour and how many stars they carry.
+RARITY_BADGES = {"c": ("green", 1), "u": ("blue", 2), "r": ("yellow", 3), "l": ("orange", 5), "s": ("black", 1),
+                 "e": ("purple", 4)}
 
 
 def tile(colour, pictogram, rim=None):
@@ -30,7 +33,15 @@ def tile(colour, pictogram, rim=None):
             + rect(3, 2.5, SIZE - 6, 9, 3, "#fff", 'opacity="0.12"'))
 
 
+def rarity_badge(colour, stars):
+    """A gem in the rarity's colour with a row of small stars under it."""
+    row = "".join(symbol("star", 11 - (stars - 1) * 2.2 + index * 4.4, 18.5, 4.6, "yellow") for index in range(stars))
+    return (halo(11, 9, 9, colour, 0.5) + symbol("gem", 11, 9, 15, light(colour, 0.25)) + row)
+
+
 def build(out):
+    for letter, (colour, stars) in RARITY_BADGES.items():
+        out.sprite(f"monsterstuff/icons/rarity_{letter}", 22, 22, rarity_badge(colour, stars))
     for sku, skill in EQUIPMENT["skill"].items():
         element = skill.get("element", "neutral")
         pictogram = SKILL_SYMBOLS.get(skill.get("animation", "strike"), "sword")

@@ -6,6 +6,7 @@
 #include "gui/components/equipment/MonsterEquipmentComponent.h"
 #include "gui/components/equipment/MonsterEquipmentDetailsComponent.h"
 #include "gui/components/equipment/MonsterEquipmentListComponent.h"
+#include "gui/components/equipment/MonsterEquipmentUnlockAnimation.h"
 #include "gui/components/tutorial/TutorialButton.h"
 #include "gui/model/ValueProxy.h"
 #include "gui/view/core/ScreenMediator.h"
@@ -13,6 +14,7 @@
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/messages/playerMessages.h"
 #include "kernel/vo/common/BalanceVO.h"
+#include "kernel/vo/equipment/MonsterItemVO.h"
 #include "kernel/vo/equipment/MonsterSkillVO.h"
 #include "kernel/vo/equipment/MonsterTalentVO.h"
 #include "kernel/vo/monster/MonsterLevelingVO.h"
@@ -227,6 +229,31 @@ TEST_F(MonsterDetailsTest, AnEquipmentWithoutAnUnlockLevelSortsFirstAndIsNeverLo
     EXPECT_FALSE(icon.lockShown());
     EXPECT_TRUE(icon.cornersColoured());
     icon.removeFromParent();
+}
+
+TEST_F(MonsterDetailsTest, AnUnlockedSkillShowsItsBadgesInBothLooksAndAnItemNoElement) {
+    auto monster = support::sampleMonster();
+    auto skill = make<kernel::MonsterSkillVO>("FlameRush", monster.get());
+    skill->setElement(kernel::ElementE::FIRE);
+    skill->setMiniGame("rapidclicking");
+    skill->setNewUnseen(true);
+    auto item = make<kernel::MonsterItemVO>("StarweaveVest", monster.get());
+    const struct {
+        kernel::MonsterEquipmentVO* equipment;
+        int lockedParts;
+        bool element;
+    } cases[] = {{skill.get(), 6, true}, {item.get(), 4, false}};
+    for (const auto& row : cases) {
+        auto animation = make<MonsterEquipmentUnlockAnimation>(*row.equipment);
+        stage->addChild(*animation);
+        animation->validate();
+        ASSERT_TRUE(animation->locked() && animation->unlocked());
+        EXPECT_EQ(animation->locked()->numChildren(), row.lockedParts);
+        auto& unlocked = dynamic_cast<MonsterEquipmentComponent&>(*animation->unlocked());
+        EXPECT_EQ(!unlocked.elementTexture().empty(), row.element);
+        EXPECT_EQ(unlocked.newShown(), row.equipment->newUnseen());
+        animation->removeFromParent(true);
+    }
 }
 
 TEST_F(MonsterDetailsTest, TrainingPointsTellWhatIsMissing) {

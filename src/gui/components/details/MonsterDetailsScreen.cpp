@@ -433,6 +433,8 @@ void MonsterDetailsScreen::onListSelected(kernel::MonsterEquipmentVO* equipment,
     if (!equipment || !entry) return;
     onEquipmentSelect.execute(equipment);
     details_->setEquipment(equipment);
+    // The card may use the whole area beneath the header.
+    details_->setSize(width(), scroller_->height() + MARGIN);
     const Rect bounds = entry->boundsIn(details_->parent());
     details_->show(bounds);
 }

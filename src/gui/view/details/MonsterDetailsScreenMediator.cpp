@@ -1,5 +1,7 @@
 #include "gui/view/details/MonsterDetailsScreenMediator.h"
 
+#include "gui/components/equipment/MonsterEquipmentUnlockAnimation.h"
+#include "gui/components/rewards/RewardAnimator.h"
 #include "gui/model/ValueProxy.h"
 #include "gui/utils/MonsterEquipmentListUtils.h"
 #include "gui/view/details/MonsterSkillPopupMediator.h"
@@ -243,6 +245,13 @@ void MonsterDetailsScreenMediator::onRemove() {
 }
 
 void mapDetailsCommands(const mvc::Actor& module) {
+    // Equipment that a level-up has made available is announced wherever the player is when the rewards end.
+    if (auto* animator = RewardAnimator::instance()) {
+        animator->unlockOverlay = [](kernel::MonsterEquipmentVO& equipment) {
+            if (auto* animator = RewardAnimator::instance(); animator && animator->layer())
+                make<MonsterEquipmentUnlockOverlayAnimation>(*animator->layer(), equipment);
+        };
+    }
     module.map<ShowMonsterDetailsScreenCommand>(GUINotifications::SHOW_MONSTER_DETAILS_SCREEN);
     module.mapKernel<MonsterDetailsScreenCommand>(KernelNotifications::INITIALIZE_MONSTER_PREVIEW);
     mapSkillPopupCommands(module);
