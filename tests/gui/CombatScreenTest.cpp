@@ -1,5 +1,6 @@
 #include "gui/components/core/LayerList.h"
 #include "gui/components/generic/combat/monsterStatus/MonsterStatusComponent.h"
+#include "gui/components/generic/monster/providers/CombatMonsterProviders.h"
 #include "gui/components/screens/combat/CombatScreen.h"
 #include "gui/view/combat/CombatScreenMediator.h"
 #include "gui/view/combat/monsterStatus/MonsterStatusMediators.h"
@@ -172,6 +173,24 @@ TEST_F(CombatScreenTest, ASecondWildMonsterOfTheSameKindBecomesTheOpponent) {
     fight->opponentTeam->setActive(second);
     publish();
     EXPECT_EQ(screen->opponentMonster(), second);
+}
+
+TEST_F(CombatScreenTest, AReserveMonsterDroppedOnThePlayersPanelComesInByItsSwap) {
+    skill(*player, "Tackle", 0);
+    const auto reserve = fighter("p2", OwnershipE::USER);
+    swap(*reserve);
+    fight->playerTeam->rest.push_back(reserve);
+    module->mediate<UserMonsterStatusMediator>(screen->userStatus());
+    publish();
+    letChoose();
+
+    const auto card = make<CombatMonsterCardComponent>();
+    card->setCombatMonster(reserve);
+    screen->userStatus().onDragDrop.emit({CombatScreen::SUBSTITUTE_FORMAT, card}, {});
+    ASSERT_EQ(attacks().size(), 1u);
+    EXPECT_EQ(attacks()[0].type, CombatActionTypeE::SWAP_MONSTER);
+    EXPECT_EQ(attacks()[0].performer, reserve.get());
+    module->unmediate(screen->userStatus());
 }
 
 TEST_F(CombatScreenTest, SurrenderAsksFirstAndConfirmsNothingOnceASideIsBeaten) {

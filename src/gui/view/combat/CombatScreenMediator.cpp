@@ -89,6 +89,9 @@ void CombatScreenMediator::onRegister() {
     screen.onAttackSelected.add(bind(this, &CombatScreenMediator::onAttackSelected));
     screen.onElements.add(bind(this, [this] { send(GUINotifications::SHOW_ELEMENTS_POPUP); }));
     screen.onExit.add(bind(this, &CombatScreenMediator::onExit));
+    screen.onMonster.add(bind(this, [this](kernel::CombatMonsterVO* monster) {
+        sendKernel(KernelNotifications::SHOW_MONSTER_COMBAT_POPUP, {monster});
+    }));
     screen.onPopped.add(bind(this, [this] { unmediate(view()); }));
     addHandler(GUINotifications::SCREEN_REACTIVE, bind(this, &CombatScreenMediator::onReactive));
     addHandler(GUINotifications::SCREEN_INACTIVE, bind(this, &CombatScreenMediator::onInactive));

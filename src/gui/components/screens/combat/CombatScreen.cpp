@@ -8,6 +8,8 @@
 #include "gui/components/generic/combat/ActionProvider.h"
 #include "gui/components/generic/combat/AnimatedCombatInfoComponent.h"
 #include "gui/components/generic/combat/monsterStatus/MonsterStatusComponent.h"
+#include "gui/components/generic/monster/providers/CombatMonsterProviders.h"
+#include "gui/components/popout/SwipeOutComponent.h"
 #include "gui/components/text/MultiLineLabel.h"
 #include "kernel/utils/StringUtils.h"
 #include "kernel/vo/combat/ActionAndEffectSourceVO.h"
@@ -28,6 +30,10 @@ constexpr double BUTTON_SIZE = 34;
 constexpr double SKIP_BOTTOM = 60;
 constexpr double CALLOUT_WIDTH = 200;
 constexpr int SKIP_SORT_INDEX = 4;
+constexpr double RESERVE_SCALE = 0.75;
+constexpr double RESERVE_WIDTH = 70;
+constexpr double CARD_HEIGHT = 100;
+constexpr double DRAGGED_ALPHA = 0.5;
 constexpr const char* ATLASES[] = {"assets/{X}/combat",         "assets/{X}/fi",
                                    "assets/{X}/minigames",      "assets/{X}/monstercards",
                                    "assets/{X}/monsterdetails", "assets/{X}/monsterstuff"};
@@ -80,6 +86,17 @@ void CombatScreen::initialize() {
     panels->addChild(*userStatus_);
     panels->addChild(*opponentStatus_);
 
+    userList_ = make<LayerList>(&LayerList::provide<CombatUserMonsterProvider>, CombatUserMonsterProvider::LAYERS,
+                                VerticalLayout{.gap = GAP});
+    userList_->setWidth(RESERVE_WIDTH / RESERVE_SCALE);
+    userList_->setScale(RESERVE_SCALE);
+    userList_->onTrigger.add(bind(this, &CombatScreen::tappedReserve));
+    userList_->onMove.add(bind(this, &CombatScreen::dragReserve));
+    userDrawer_ = add<SwipeOutComponent>({.top = EDGE, .left = EDGE}, SwipeOutComponent::Direction::Right);
+    userDrawer_->setTarget(*userList_);
+    userDrawer_->setVisible(false);
+    onDragComplete.add(bind(this, &CombatScreen::dragEnded));
+
     auto leftGroup =
         add<LayoutGroup>({.bottom = EDGE, .left = EDGE}, HorizontalLayout{.gap = GAP, .verticalAlign = VAlign::Bottom});
     elements_ = iconButton("hud/icons/icon_formula", "hud/icons_grey/icon_formula", 26, 26);
@@ -109,6 +126,7 @@ void CombatScreen::initialize() {
     skipHolder_->setVisible(false);
 
     refreshBar();
+    refreshReserve();
     setEnabled(false);
     refresh();
 }
@@ -120,6 +138,12 @@ void CombatScreen::dispose() {
     onExit.dispose();
     onElements.dispose();
     onActionProcessing.dispose();
+    onDragComplete.remove(bind(this, &CombatScreen::dragEnded));
+    onMonster.dispose();
+    if (userList_) {
+        userList_->onTrigger.remove(bind(this, &CombatScreen::tappedReserve));
+        userList_->onMove.remove(bind(this, &CombatScreen::dragReserve));
+    }
     if (bar_) {
         bar_->onTriggerComponent.remove(bind(this, &CombatScreen::tappedSlot));
         bar_->onLongPressComponent.remove(bind(this, &CombatScreen::longPressedSlot));
@@ -179,6 +203,7 @@ void CombatScreen::setOpponentMonster(kernel::CombatMonsterVO* monster) {
 
 void CombatScreen::setUserMonsters(std::vector<Ref<kernel::CombatMonsterVO>> monsters) {
     userMonsters_ = std::move(monsters);
+    refreshReserve();
     checkBouncing();
 }
 
@@ -203,9 +228,47 @@ void CombatScreen::refreshBar() {
     bar_->setData(std::move(data));
 }
 
+void CombatScreen::refreshReserve() {
+    if (!userList_) return;
+    std::vector<Ref<Object>> data(userMonsters_.begin(), userMonsters_.end());
+    const int n = static_cast<int>(data.size());
+    userList_->setData(std::move(data));
+    userDrawer_->setVisible(n > 0);
+    if (n == 0) return;
+    userList_->setHeight(n * CARD_HEIGHT + (n - 1) * GAP);
+    userDrawer_->adjustDimension();
+}
+
+void CombatScreen::tappedReserve(Object* item) {
+    if (!canAct()) return;
+    if (auto* monster = dynamic_cast<kernel::CombatMonsterVO*>(item)) onMonster.execute(monster);
+    userDrawer_->close();
+}
+
+void CombatScreen::dragReserve(Object* item, const Touch& touch) {
+    auto* monster = dynamic_cast<kernel::CombatMonsterVO*>(item);
+    if (!monster || !canAct() || controls::DragDropManager::isDragging()) return;
+    auto card = make<CombatMonsterCardComponent>();
+    card->setCombatMonster(monster);
+    card->setSize(RESERVE_WIDTH, CARD_HEIGHT);
+    card->setAlpha(DRAGGED_ALPHA);
+    controls::DragDropManager::startDrag(*this, touch, {SUBSTITUTE_FORMAT, card}, card.get(),
+                                         {-RESERVE_WIDTH / 2, -CARD_HEIGHT / 2});
+    // Choices made meanwhile wait until the card has landed or gone back.
+    queueProcessing_ = false;
+    userDrawer_->close();
+}
+
+void CombatScreen::dragEnded() {
+    queueProcessing_ = true;
+    if (enabled_) checkQueuedAction();
+}
+
 void CombatScreen::refresh() {
     onActionProcessing.execute(!canAct());
+    userStatus_->setCanAccept(canAct());
     if (!bar_) return;
+    userList_->setIsEnabled(canAct());
     surrender_->setIsEnabled(!over_ && !itemUsed_);
     elements_->setIsEnabled(!over_);
     bar_->setIsEnabled(tutorial_ ? canAct() : !blocked_);
@@ -244,12 +307,13 @@ void CombatScreen::checkBouncing() {
         bool anyReserve = false;
         for (const auto& monster : userMonsters_) anyReserve = anyReserve || monster->getCombatCurrentHPasInt() > 0;
         pulseSurrender = !anyReserve;
+        if (anyReserve && enabled_ && userDrawer_->closed()) userDrawer_->open();
     }
     surrenderDecorator_->setActive(pulseSurrender);
 }
 
 bool CombatScreen::checkQueuedAction() {
-    if (queue_.empty() || isDisposed()) return true;
+    if (!queueProcessing_ || queue_.empty() || isDisposed()) return true;
     const Ref<ActionVO> next = queue_.front();
     queue_.pop_front();
     onAttackSelected.execute(next.get());

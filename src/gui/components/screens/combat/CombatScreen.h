@@ -5,6 +5,7 @@
 #include "gui/components/core/LayoutGroupLocaled.h"
 #include "gui/components/core/viewRoles.h"
 #include "kernel/utils/DeviceBack.h"
+#include "platform/controls/DragDrop.h"
 #include "platform/runtime/EventLoop.h"
 
 namespace gui {
@@ -13,6 +14,7 @@ class AnimatedCombatInfoComponent;
 class LayerList;
 class OpponentMonsterStatusComponent;
 class PrimaryDecorator;
+class SwipeOutComponent;
 class UserMonsterStatusComponent;
 
 /// The heads-up view over the 3D fight: the four action slots of the player's monster, the skip, element and
@@ -23,9 +25,12 @@ class CombatScreen final : public LayoutGroupLocaled,
                            public IWithUser,
                            public IAtlasInterested,
                            public IStackedScreen,
-                           public kernel::IDeviceBackReceiver {
+                           public kernel::IDeviceBackReceiver,
+                           public controls::DragSource {
 public:
     static constexpr double WAVE_DELAY_MS = 5000;
+    /// The drag format of a reserve monster on its way to the arena.
+    static constexpr auto SUBSTITUTE_FORMAT = "substitute_monster";
 
     explicit CombatScreen(bool tutorial = false);
     void dispose() override;
@@ -68,6 +73,8 @@ public:
     Signal<kernel::ActionVO*> onAttackSelected;
     Signal<> onExit;
     Signal<> onElements;
+    /// A reserve monster was tapped.
+    Signal<kernel::CombatMonsterVO*> onMonster;
     /// Raised with true while the player cannot act.
     Signal<bool> onActionProcessing;
 
@@ -85,6 +92,10 @@ private:
     std::optional<std::string> refusal(const kernel::ActionVO& action) const;
     void select(kernel::ActionVO& action);
     void skip();
+    void refreshReserve();
+    void tappedReserve(Object* item);
+    void dragReserve(Object* item, const Touch& touch);
+    void dragEnded();
 
     const bool tutorial_;
     Ref<kernel::UserVO> user_;
@@ -104,6 +115,9 @@ private:
     Ref<UserMonsterStatusComponent> userStatus_;
     Ref<OpponentMonsterStatusComponent> opponentStatus_;
     Ref<LayerList> bar_;
+    Ref<SwipeOutComponent> userDrawer_;
+    Ref<LayerList> userList_;
+    bool queueProcessing_ = true;
     Ref<Button> elements_;
     Ref<Button> surrender_;
     Ref<PrimaryDecorator> surrenderDecorator_;

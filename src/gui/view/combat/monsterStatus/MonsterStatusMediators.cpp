@@ -1,5 +1,6 @@
 #include "gui/view/combat/monsterStatus/MonsterStatusMediators.h"
 
+#include "gui/GUINotifications.h"
 #include "kernel/messages/combatMessages.h"
 #include "kernel/vo/combat/CombatDataVO.h"
 #include "kernel/vo/combat/CombatMonsterVO.h"
@@ -20,6 +21,20 @@ UserMonsterStatusMediator::UserMonsterStatusMediator()
 
 OpponentMonsterStatusMediator::OpponentMonsterStatusMediator()
     : BaseMonsterStatusMediator(kernel::CombatMonsterVO::OPPONENT_SLOT) {}
+
+void UserMonsterStatusMediator::onRegister() {
+    BaseMonsterStatusMediator::onRegister();
+    static_cast<UserMonsterStatusComponent&>(view()).onDropped.add(bind(this, &UserMonsterStatusMediator::dropped));
+}
+
+void UserMonsterStatusMediator::onRemove() {
+    static_cast<UserMonsterStatusComponent&>(view()).onDropped.remove(bind(this, &UserMonsterStatusMediator::dropped));
+    BaseMonsterStatusMediator::onRemove();
+}
+
+void UserMonsterStatusMediator::dropped(kernel::MonsterVO* monster) {
+    send(GUINotifications::SWAP_MONSTER, monster);
+}
 
 void BaseMonsterStatusMediator::onRegister() {
     view().onTapped.add(bind(this, &BaseMonsterStatusMediator::onTapped));

@@ -33,10 +33,18 @@ private:
     bool placed_ = false;
 };
 
+/// Also turns a reserve monster dropped on the player's panel into the swap that brings it in.
 class UserMonsterStatusMediator final : public BaseMonsterStatusMediator {
 public:
     using View = UserMonsterStatusComponent;
     UserMonsterStatusMediator();
+
+protected:
+    void onRegister() override;
+    void onRemove() override;
+
+private:
+    void dropped(kernel::MonsterVO* monster);
 };
 
 class OpponentMonsterStatusMediator final : public BaseMonsterStatusMediator {

@@ -1,6 +1,8 @@
 #include "gui/components/generic/combat/monsterStatus/MonsterStatusComponent.h"
 
 #include "gui/components/common/ProgressBarComponent.h"
+#include "gui/components/generic/monster/providers/CombatMonsterProviders.h"
+#include "gui/components/screens/combat/CombatScreen.h"
 #include "platform/display/Quad.h"
 #include "platform/tween/Tween.h"
 
@@ -117,6 +119,49 @@ void BaseMonsterStatusComponent::followTouch(TouchEvent& event) {
     if (!touch || touch->phase != TouchPhase::Ended) return;
     touchId_ = -1;
     if (!touch->cancelled && hitTest(globalToLocal(touch->position))) onTapped.execute();
+}
+
+UserMonsterStatusComponent::UserMonsterStatusComponent() {
+    onDragEnter.add(bind(this, &UserMonsterStatusComponent::entered));
+    onDragExit.add(bind(this, &UserMonsterStatusComponent::left));
+    onDragDrop.add(bind(this, &UserMonsterStatusComponent::dropped));
+}
+
+void UserMonsterStatusComponent::dispose() {
+    onDragEnter.remove(bind(this, &UserMonsterStatusComponent::entered));
+    onDragExit.remove(bind(this, &UserMonsterStatusComponent::left));
+    onDragDrop.remove(bind(this, &UserMonsterStatusComponent::dropped));
+    onDropped.dispose();
+    BaseMonsterStatusComponent::dispose();
+}
+
+void UserMonsterStatusComponent::setCanAccept(bool canAccept) {
+    canAccept_ = canAccept;
+    if (canAccept || !current_) return;
+    // The fight has taken the turn over while a card hovered here: it goes back.
+    current_ = nullptr;
+    controls::DragDropManager::cancelDrag();
+}
+
+void UserMonsterStatusComponent::entered(const controls::DragData& data) {
+    auto* card = data.as<CombatMonsterCardComponent>(CombatScreen::SUBSTITUTE_FORMAT);
+    if (!card) return;
+    current_ = card;
+    const bool accepted = canAccept_ && controls::DragDropManager::acceptDrag(*this);
+    card->setAlpha(accepted ? 1 : 0.5);
+}
+
+void UserMonsterStatusComponent::left(const controls::DragData& data) {
+    if (auto* card = data.as<CombatMonsterCardComponent>(CombatScreen::SUBSTITUTE_FORMAT)) card->setAlpha(0.5);
+    current_ = nullptr;
+}
+
+void UserMonsterStatusComponent::dropped(const controls::DragData& data, Point) {
+    current_ = nullptr;
+    auto* card = data.as<CombatMonsterCardComponent>(CombatScreen::SUBSTITUTE_FORMAT);
+    if (!card) return;
+    onDropped.execute(card->monster());
+    card->dispose();
 }
 
 }  // namespace gui

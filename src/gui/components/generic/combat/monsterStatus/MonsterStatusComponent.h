@@ -2,6 +2,7 @@
 
 #include "gui/components/core/LayoutGroupLocaled.h"
 #include "kernel/enums/MonsterEnums.h"
+#include "platform/controls/DragDrop.h"
 
 namespace gui {
 
@@ -56,8 +57,26 @@ private:
     Ref<ProgressBarComponent> health_;
 };
 
-/// The player's panel.
-class UserMonsterStatusComponent final : public BaseMonsterStatusComponent {};
+/// The player's panel, on which a reserve monster dragged out of the drawer is dropped to come in.
+class UserMonsterStatusComponent final : public BaseMonsterStatusComponent, public controls::DropTarget {
+public:
+    UserMonsterStatusComponent();
+    void dispose() override;
+
+    /// Whether a dropped monster may come in now: only while the player may act.
+    void setCanAccept(bool canAccept);
+
+    /// With the monster of the dropped card.
+    Signal<kernel::MonsterVO*> onDropped;
+
+private:
+    void entered(const controls::DragData& data);
+    void left(const controls::DragData& data);
+    void dropped(const controls::DragData& data, Point at);
+
+    bool canAccept_ = true;
+    Weak<DisplayObject> current_;
+};
 
 /// The opponent's panel.
 class OpponentMonsterStatusComponent final : public BaseMonsterStatusComponent {};
