@@ -1,0 +1,124 @@
+#include <algorithm>
+
+#include "gui/components/collection/MonsterCollectionFrame.h"
+#include "gui/components/collection/MonsterCollectionScreen.h"
+#include "gui/components/details/MonsterDetailsScreen.h"
+#include "gui/components/equipment/MonsterEquipmentDetailsComponent.h"
+#include "gui/components/equipment/MonsterEquipmentListComponent.h"
+#include "gui/components/home/HomeScreen.h"
+#include "gui/components/lists/ItemRendererList.h"
+#include "gui/components/map/MapScreen.h"
+#include "gui/components/tutorial/TutorialButton.h"
+#include "kernel/vo/equipment/MonsterSkillVO.h"
+#include "kernel/vo/equipment/MonsterTalentVO.h"
+#include "kernel/vo/monster/MonsterVO.h"
+#include "support/journey/Journey.h"
+
+namespace {
+
+using support::Journey;
+using support::TestServer;
+
+constexpr double SETTLE_MS = 800;
+
+/// The steps of the journeys on the details screen.
+struct DetailsSteps {
+    support::Game& game;
+    support::TestServer& server;
+    std::function<void(double)> advance;
+
+    gui::MonsterDetailsScreen* openDetails(const std::string& sku) {
+        if (!game.waitForScreen("home")) return nullptr;
+        auto* home = game.waitFor<gui::HomeScreen>();
+        if (!home) return nullptr;
+        game.waitUntil([home] { return home->map().tapsEnabled(); }, "the map to take taps");
+        game.tap("HOME_MONSTER_COLLECTION_BUTTON");
+        if (!game.waitForScreen(gui::MonsterCollectionScreen::SCREEN_ID)) return nullptr;
+        auto* collection = game.waitFor<gui::MonsterCollectionScreen>();
+        if (!collection) return nullptr;
+        game.waitUntil([this, collection] { return !game.loaderShown() && !collection->grid().dataProvider().empty(); },
+                       "the collection to fill");
+        advance(SETTLE_MS);
+        game.tap("MONSTER_COLLECTION_PROVIDER_" + sku);
+        game.waitUntil([collection] { return collection->frame().visible() && collection->selected(); },
+                       "the frame to open");
+        advance(SETTLE_MS);
+        game.tap("MONSTER_SELECTION_FRAME_DETAILS_BUTTON");
+        auto* screen = game.waitFor<gui::MonsterDetailsScreen>();
+        if (!screen) return nullptr;
+        game.waitUntil([this, screen] { return !game.loaderShown() && !screen->skills().equipments().empty(); },
+                       "the skills of " + sku);
+        advance(SETTLE_MS);
+        return screen;
+    }
+
+    /// The skills of the shown monster that are in that state, in list order.
+    static std::vector<std::string> skills(gui::MonsterDetailsScreen& screen, bool equipped) {
+        std::vector<std::string> found;
+        for (const auto& entry : screen.skills().equipments()) {
+            const auto& skill = dynamic_cast<kernel::MonsterSkillVO&>(*entry);
+            if (skill.equipped() == equipped && !skill.isLocked()) found.push_back(skill.sku);
+        }
+        return found;
+    }
+
+    void openCard(gui::MonsterDetailsScreen& screen, const std::string& kind, const std::string& sku) {
+        game.tap("MONSTER_EQUIPMENT_PROVIDER_" + kind + "_" + sku);
+        game.waitUntil(
+            [&screen, &sku] {
+                return screen.details().visible() && screen.details().equipment() &&
+                       screen.details().equipment()->sku == sku;
+            },
+            "the card of " + sku);
+        advance(SETTLE_MS);
+    }
+
+    int equipmentCalls() const {
+        const auto names = server.callNames();
+        return static_cast<int>(std::count(names.begin(), names.end(), "MonsterService/changeEquipment"));
+    }
+};
+
+TEST_F(Journey, MonsterEquipmentChangesReachTheServerInOneBatchAndSurviveARestart) {
+    DetailsSteps steps{game, server, [this](double ms) { advance(ms); }};
+    game.startAs(support::players::veteran);
+    auto* screen = steps.openDetails("Cindercub");
+    ASSERT_TRUE(screen);
+    game.screenshot("monster-details");
+
+    auto equipped = DetailsSteps::skills(*screen, true);
+    auto spare = DetailsSteps::skills(*screen, false);
+    ASSERT_FALSE(equipped.empty());
+    ASSERT_FALSE(spare.empty());
+    const std::string removed = equipped.back();
+    steps.openCard(*screen, "skill", removed);
+    game.screenshot("monster-details-skill-card");
+    game.tap("MONSTER_EQUIPMENT_FRAME_UNEQUIP_BUTTON_skill");
+    game.waitUntil([screen] { return !screen->details().visible(); }, "the card to close");
+
+    const std::string added = spare.front();
+    steps.openCard(*screen, "skill", added);
+    game.tap("MONSTER_EQUIPMENT_FRAME_EQUIP_BUTTON_skill");
+    game.waitUntil([screen] { return !screen->details().visible(); }, "the card to close");
+    advance(SETTLE_MS);
+    game.screenshot("monster-details-changed");
+    EXPECT_EQ(DetailsSteps::skills(*screen, true).size(), equipped.size());
+
+    game.pressBack();
+    game.waitUntil([&steps] { return steps.equipmentCalls() > 0; }, "the change to reach the server");
+    game.waitUntil([this] { return !game.loaderShown(); }, "the collection again");
+    const int callsAtLeaving = steps.equipmentCalls();
+    const auto stored = server.player().monsters.at("Cindercub").skills;
+    EXPECT_NE(std::find(stored.begin(), stored.end(), added), stored.end());
+    EXPECT_EQ(std::find(stored.begin(), stored.end(), removed), stored.end());
+
+    game.restart();
+    screen = steps.openDetails("Cindercub");
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(steps.equipmentCalls(), callsAtLeaving);  // Nothing was left to send.
+    const auto after = DetailsSteps::skills(*screen, true);
+    EXPECT_NE(std::find(after.begin(), after.end(), added), after.end());
+    EXPECT_EQ(std::find(after.begin(), after.end(), removed), after.end());
+}
+
+}  // namespace
