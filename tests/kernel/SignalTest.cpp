@@ -2,6 +2,25 @@
 #include "kernel/Signal.h"
 #include "support/kernel/KernelFixture.h"
 
+// Counts every allocation the program makes, so that a test can show a hot path makes none.
+namespace {
+std::size_t allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
 namespace kernel {
 namespace {
 
@@ -29,6 +48,29 @@ TEST_F(SignalTest, RegistersOnceAndFillsAGapWithTheLastCallback) {
     EXPECT_EQ(run(), "fghk");
     signal.remove(g);
     EXPECT_EQ(run(), "fkh");
+}
+
+TEST_F(SignalTest, ExecutingAllocatesNothing) {
+    Signal<int, const std::string&> numbers;
+    int sum = 0;
+    const std::vector<Callback<int, const std::string&>> adders = {
+        unowned([&](int value, const std::string&) { sum += value; }),
+        unowned([&](int value) { sum += 2 * value; }),
+        unowned([&] { ++sum; }),
+    };
+    for (const auto& adder : adders) numbers.add(adder);
+    bool nested = false;
+    signal.add(unowned([&] { numbers.execute(1, calls); }));
+    numbers.add(unowned([&] {
+        if (std::exchange(nested, true)) return;
+        signal.execute();
+    }));
+    const std::string label = "a text too long to be kept inside the string itself";
+
+    const std::size_t before = allocations;
+    numbers.execute(10, label);
+    EXPECT_EQ(allocations, before);
+    EXPECT_EQ(sum, 10 + 20 + 1 + 1 + 2 + 1);
 }
 
 TEST_F(SignalTest, ChangesDuringARunWaitForItsEnd) {
