@@ -37,6 +37,8 @@ public:
     virtual void setActionIcon(DisplayObject* icon);
     bool actionEnabled() const { return actionEnabled_; }
     virtual void setActionEnabled(bool enabled);
+    /// Null for a popup without a footer, or before the popup is built.
+    Button* actionButton() const { return actionButton_; }
 
     std::optional<kernel::ElementE> element() const { return element_; }
     void setElement(std::optional<kernel::ElementE> element);
