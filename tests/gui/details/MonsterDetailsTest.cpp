@@ -1,6 +1,7 @@
 #include "gui/components/common/ResourceButton.h"
 #include "gui/components/core/LayerList.h"
 #include "gui/components/details/MonsterDetailsScreen.h"
+#include "gui/components/details/MonsterPopup.h"
 #include "gui/components/details/MonsterSkillPopup.h"
 #include "gui/components/details/detailsWidgets.h"
 #include "gui/components/equipment/MonsterEquipmentComponent.h"
@@ -254,6 +255,31 @@ TEST_F(MonsterDetailsTest, AnUnlockedSkillShowsItsBadgesInBothLooksAndAnItemNoEl
         EXPECT_EQ(unlocked.newShown(), row.equipment->newUnseen());
         animation->removeFromParent(true);
     }
+}
+
+TEST_F(MonsterDetailsTest, ThePopupListsWornSkillsByLevelThenSkuAndLeavesOutKindsThatNothingIsWornOf) {
+    auto monster = detailedMonster();
+    skill(*monster, "Bite", 1, true);
+    monster->setTrainingProgress(1);
+    monster->validateNowIfNeeded();
+    details->send(GUINotifications::SHOW_MONSTER_POPUP, monster.get());
+    settle();
+    auto* popup = find<MonsterPopup>();
+    ASSERT_TRUE(popup);
+    screenshot("monster-popup");
+    EXPECT_EQ(messages->count(KernelNotifications::REQUEST_USER_MONSTERS), 0);  // It is complete already.
+    EXPECT_EQ(popup->sections(), (std::vector<std::string>{"attributes", "skill"}));
+    EXPECT_EQ(popup->entriesOf("skill"), (std::vector<std::string>{"Bite", "Ember", "Tackle"}));
+    EXPECT_TRUE(popup->indicatorBobs());
+    monster->setTrainingProgress(0.99);
+    settle();
+    EXPECT_FALSE(popup->indicatorBobs());
+
+    auto wild = support::sampleMonster("Sproutle", OwnershipE::FREE);
+    details->send(GUINotifications::SHOW_MONSTER_POPUP, wild.get());
+    settle();
+    ASSERT_EQ(messages->count(KernelNotifications::REQUEST_FREE_MONSTERS), 1);
+    EXPECT_FALSE(messages->last(KernelNotifications::REQUEST_FREE_MONSTERS).useUserSide);
 }
 
 TEST_F(MonsterDetailsTest, TrainingPointsTellWhatIsMissing) {

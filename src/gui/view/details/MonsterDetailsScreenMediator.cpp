@@ -4,6 +4,7 @@
 #include "gui/components/rewards/RewardAnimator.h"
 #include "gui/model/ValueProxy.h"
 #include "gui/utils/MonsterEquipmentListUtils.h"
+#include "gui/view/details/MonsterPopupMediator.h"
 #include "gui/view/details/MonsterSkillPopupMediator.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/vo/equipment/MonsterItemVO.h"
@@ -255,6 +256,7 @@ void mapDetailsCommands(const mvc::Actor& module) {
     module.map<ShowMonsterDetailsScreenCommand>(GUINotifications::SHOW_MONSTER_DETAILS_SCREEN);
     module.mapKernel<MonsterDetailsScreenCommand>(KernelNotifications::INITIALIZE_MONSTER_PREVIEW);
     mapSkillPopupCommands(module);
+    module.map<ShowMonsterPopupCommand>(GUINotifications::SHOW_MONSTER_POPUP);
 }
 
 }  // namespace gui
