@@ -2,43 +2,54 @@
 
 #include <fmt/format.h>
 
-#include <span>
-
 #include "kernel/resources/ResourceManager.h"
+#include "kernel/time/ClockEntityConverters.h"
 
 namespace kernel {
 namespace {
 
-struct Unit {
-    char letter;
-    int seconds;
-    /// Whether it takes a leading zero when it follows another unit.
-    bool padded;
-};
+constexpr std::string_view LETTERS = "WDHMS";
 
-constexpr Unit UNITS[] = {
-    {'W', 604800, false}, {'D', 86400, false}, {'H', 3600, false}, {'M', 60, true}, {'S', 1, true}};
+/// One-off texts reuse the same five converters, largest unit first.
+std::vector<Ref<IClockEntityConverter>> converters;
+const core::OnReset forgetConverters([] { converters.clear(); });
 
-/// The units to show: from the largest that the time reaches, or from a larger one if too few follow that.
-std::span<const Unit> visibleUnits(int count, int totalSeconds) {
-    int first = 0;
-    while (first + count < lists::count(UNITS) && totalSeconds < UNITS[first].seconds) ++first;
-    return std::span(UNITS).subspan(first, count);
+std::vector<Ref<IClockEntityConverter>>& pooledConverters() {
+    if (converters.empty()) {
+        converters = {make<ClockWeekConverterLO>(), make<ClockDayConverterLO>(), make<ClockHourConverterLO>(),
+                      make<ClockMinuteConverterLO>(), make<ClockSecondConverterLO>()};
+    }
+    return converters;
 }
 
 }  // namespace
 
 std::string ClockUtils::createTimeString(int entities, int totalSeconds) {
-    int rest = std::max(totalSeconds, 0);
-    std::string key = "time_";
-    std::vector<std::string> values;
-    for (const Unit& unit : visibleUnits(entities == 1 || entities == 2 ? entities : 3, rest)) {
-        const int digits = unit.padded && !values.empty() ? 2 : 1;
-        values.push_back(fmt::format("{:0{}}", rest / unit.seconds, digits));
-        key += unit.letter;
-        rest %= unit.seconds;
+    const int seconds = std::max(totalSeconds, 0);
+    std::string letters;
+    std::vector<int> values;
+    const auto& units = pooledConverters();
+    for (std::size_t unit = 0; unit < units.size(); ++unit) {
+        IClockEntityConverter& converter = *units[unit];
+        converter.setVisibleEntities(entities);
+        if (converter.isHidden(static_cast<unsigned>(converter.convertToTotal(seconds)))) continue;
+        letters += LETTERS[unit];
+        values.push_back(converter.convert(seconds));
     }
-    return localized("ui", key, values);
+    return timeText(letters, values);
+}
+
+std::string ClockUtils::timeText(const std::string& letters, const std::vector<int>& values) {
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const bool padded = i > 0 && (letters[i] == 'M' || letters[i] == 'S');
+        texts.push_back(fmt::format("{:0{}}", values[i], padded ? 2 : 1));
+    }
+    return localized("ui", "time_" + letters, texts);
+}
+
+void ClockUtils::clear() {
+    converters.clear();
 }
 
 }  // namespace kernel

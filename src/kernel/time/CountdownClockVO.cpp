@@ -6,7 +6,14 @@
 namespace kernel {
 
 CountdownClockVO::CountdownClockVO(int visibleEntities, TimerVO& timer)
-    : timer_(timer), visibleEntities_(std::clamp(visibleEntities, 1, 3)), leading_(timer.count() < 0 ? "-" : "") {
+    : timer_(timer),
+      visibleEntities_(std::clamp(visibleEntities, 1, 3)),
+      leading_(timer.count() < 0 ? "-" : ""),
+      weeks(make<ClockEntityVO>(*make<ClockWeekConverterLO>(visibleEntities_), "W")),
+      days(make<ClockEntityVO>(*make<ClockDayConverterLO>(visibleEntities_), "D")),
+      hours(make<ClockEntityVO>(*make<ClockHourConverterLO>(visibleEntities_), "H")),
+      minutes(make<ClockEntityVO>(*make<ClockMinuteConverterLO>(visibleEntities_), "M")),
+      seconds(make<ClockEntityVO>(*make<ClockSecondConverterLO>(visibleEntities_), "S")) {
     timer.setTarget(0);
     timer.onChange.add(bind(this, &CountdownClockVO::onTimerChanged));
     timer.onComplete.add(bind(this, &CountdownClockVO::onTimerCompleted));
@@ -14,7 +21,13 @@ CountdownClockVO::CountdownClockVO(int visibleEntities, TimerVO& timer)
 }
 
 const std::string& CountdownClockVO::expression() {
-    if (needsUpdate_) expression_ = leading_ + ClockUtils::createTimeString(visibleEntities_, shownSeconds_);
+    if (!needsUpdate_) return expression_;
+    std::string letters;
+    std::vector<int> values;
+    for (const Ref<ClockEntityVO>& unit : units()) {
+        if (unit->isVisible()) letters += unit->addCount(values);
+    }
+    expression_ = leading_ + ClockUtils::timeText(letters, values);
     needsUpdate_ = false;
     return expression_;
 }
@@ -36,14 +49,16 @@ void CountdownClockVO::dispose(bool withTimer) {
     timer_->onComplete.remove(bind(this, &CountdownClockVO::onTimerCompleted));
     if (withTimer) timer_->dispose();
     timer_.reset();
+    for (const Ref<ClockEntityVO>& unit : units()) unit->dispose();
     onChange.dispose();
     onComplete.dispose();
 }
 
-/// Returns whether the time to show has changed.
 bool CountdownClockVO::readTimer() {
-    const int seconds = std::abs(count());
-    return std::exchange(shownSeconds_, seconds) != seconds;
+    const int total = std::abs(count());
+    bool changed = false;
+    for (const Ref<ClockEntityVO>& unit : units()) changed = unit->updateValue(total) || changed;
+    return changed;
 }
 
 void CountdownClockVO::onTimerChanged() {

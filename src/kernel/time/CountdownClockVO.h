@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kernel/Signal.h"
+#include "kernel/time/ClockEntityVO.h"
 
 namespace kernel {
 
@@ -27,14 +28,21 @@ public:
     Signal<> onComplete;
 
 private:
+    /// Returns whether any unit's value or visibility has changed.
     bool readTimer();
+    std::vector<Ref<ClockEntityVO>> units() const { return {weeks, days, hours, minutes, seconds}; }
     void onTimerChanged();
     void onTimerCompleted();
 
     Ref<TimerVO> timer_;
     int visibleEntities_;
     std::string leading_;
-    int shownSeconds_ = 0;
+
+public:
+    /// The five units, largest first.
+    Ref<ClockEntityVO> weeks, days, hours, minutes, seconds;
+
+private:
     std::string expression_;
     bool needsUpdate_ = true;
 };

@@ -145,6 +145,17 @@ TEST_F(ClockTest, ALiveClockFollowsItsTimer) {
     EXPECT_EQ(countdown->expression(), "0m07s");
 }
 
+TEST_F(ClockTest, ALiveClockTellsOfATickThatOnlyChangesAHiddenUnit) {
+    const auto countdown = make<CountdownClockVO>(2, *make<TimerVO>(3620));
+    int changes = 0;
+    countdown->onChange.add(unowned([&] { ++changes; }));
+    advance(1'100);
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(countdown->seconds->isVisible());
+    EXPECT_EQ(countdown->seconds->count, 19);
+    EXPECT_EQ(countdown->expression(), "1h00m");
+}
+
 TEST_F(ClockTest, ANegativeCountRunsUpToZero) {
     const auto timer = make<TimerVO>(-2);
     const auto countdown = make<CountdownClockVO>(0, *timer);
