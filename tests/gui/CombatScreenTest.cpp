@@ -1,4 +1,5 @@
 #include "gui/components/core/LayerList.h"
+#include "gui/components/generic/combat/CombatActivityCallout.h"
 #include "gui/components/generic/combat/monsterStatus/MonsterStatusComponent.h"
 #include "gui/components/generic/monster/providers/CombatMonsterProviders.h"
 #include "gui/components/screens/combat/CombatScreen.h"
@@ -12,6 +13,7 @@
 #include "kernel/vo/monster/MonsterVO.h"
 #include "kernel/vo/user/QuestionVO.h"
 #include "platform/mvc/Route.h"
+#include "support/display.h"
 #include "support/gui/GuiFixture.h"
 
 namespace gui {
@@ -191,6 +193,19 @@ TEST_F(CombatScreenTest, AReserveMonsterDroppedOnThePlayersPanelComesInByItsSwap
     EXPECT_EQ(attacks()[0].type, CombatActionTypeE::SWAP_MONSTER);
     EXPECT_EQ(attacks()[0].performer, reserve.get());
     module->unmediate(screen->userStatus());
+}
+
+TEST_F(CombatScreenTest, ALongPressOnASkillExplainsIt) {
+    skill(*player, "Tackle", 0);
+    publish();
+    letChoose();
+    const display::Point slot = support::centerOf(*named("COMBAT_ACTION_PROVIDER_1"));
+    support::press(slot);
+    advance(LayerList::LONG_PRESS_MS + 100);
+    support::lift(slot);
+    advance(500);
+    EXPECT_NE(find<CombatActivityCallout>(), nullptr);
+    EXPECT_TRUE(attacks().empty());
 }
 
 TEST_F(CombatScreenTest, SurrenderAsksFirstAndConfirmsNothingOnceASideIsBeaten) {

@@ -1,3 +1,5 @@
+#include "gui/components/core/LayerList.h"
+#include "gui/components/generic/combat/CombatActivityCallout.h"
 #include "gui/components/grouping/GroupingScreen.h"
 #include "gui/components/home/HomeScreen.h"
 #include "gui/components/map/MapScreen.h"
@@ -5,6 +7,7 @@
 #include "gui/components/screens/combat/CombatScreen.h"
 #include "kernel/vo/combat/ActionVO.h"
 #include "kernel/vo/combat/CombatResultVO.h"
+#include "support/display.h"
 #include "support/journey/Journey.h"
 
 namespace {
@@ -55,6 +58,12 @@ TEST_F(Journey, CombatFightsByTouchesAndReturnsToTheMap) {
     auto* screen = enterFight(game);
     ASSERT_TRUE(screen);
     game.screenshot("combat-first-turn");
+    const display::Point slot = support::centerOf(*game.find("COMBAT_ACTION_PROVIDER_1"));
+    support::press(slot);
+    advance(gui::LayerList::LONG_PRESS_MS + 100);
+    support::lift(slot);
+    EXPECT_TRUE(game.waitFor<gui::CombatActivityCallout>());
+    game.screenshot("combat-skill-callout");
     fightByTouches(game, *screen);
 
     auto* over = game.waitFor<gui::CombatOverScreen>();

@@ -7,6 +7,7 @@
 #include "gui/components/decorators/PrimaryDecorator.h"
 #include "gui/components/generic/combat/ActionProvider.h"
 #include "gui/components/generic/combat/AnimatedCombatInfoComponent.h"
+#include "gui/components/generic/combat/CombatActivityCallout.h"
 #include "gui/components/generic/combat/monsterStatus/MonsterStatusComponent.h"
 #include "gui/components/generic/monster/providers/CombatMonsterProviders.h"
 #include "gui/components/popout/SwipeOutComponent.h"
@@ -273,6 +274,7 @@ void CombatScreen::refresh() {
     elements_->setIsEnabled(!over_);
     bar_->setIsEnabled(tutorial_ ? canAct() : !blocked_);
     if (canAct() && !tutorial_ && queue_.empty() && attackPossible()) restartWave();
+    if (!canAct()) closeLongPressCallout();
     checkBouncing();
 }
 
@@ -354,7 +356,19 @@ void CombatScreen::tappedSlot(Object* item, DisplayObject* slot) {
     select(*action);
 }
 
-void CombatScreen::longPressedSlot(Object*, DisplayObject*) {}
+void CombatScreen::longPressedSlot(Object* item, DisplayObject* slot) {
+    auto* action = dynamic_cast<ActionVO*>(item);
+    if (!action || !slot || isSkip(*action) || !userMonster_ || !userMonster_->monster) return;
+    if (Callout::hasCallout(*slot)) return;
+    closeLongPressCallout();
+    auto content = make<CombatActivityCallout>(*action, *userMonster_->monster);
+    longPressCallout_ = Callout::show(*content, *slot, controls::CalloutPositions::Top);
+    if (longPressCallout_) longPressCallout_->closeOnTouchEndedOutside = false;
+}
+
+void CombatScreen::closeLongPressCallout() {
+    if (const Ref<controls::Callout> open = std::exchange(longPressCallout_, nullptr)) open->close(true);
+}
 
 void CombatScreen::select(ActionVO& action) {
     waveTimer_.cancel();

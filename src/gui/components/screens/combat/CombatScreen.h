@@ -11,6 +11,11 @@
 namespace gui {
 
 class AnimatedCombatInfoComponent;
+}  // namespace gui
+namespace controls {
+class Callout;
+}
+namespace gui {
 class LayerList;
 class OpponentMonsterStatusComponent;
 class PrimaryDecorator;
@@ -89,6 +94,7 @@ private:
     void restartWave();
     void tappedSlot(Object* item, DisplayObject* slot);
     void longPressedSlot(Object* item, DisplayObject* slot);
+    void closeLongPressCallout();
     std::optional<std::string> refusal(const kernel::ActionVO& action) const;
     void select(kernel::ActionVO& action);
     void skip();
@@ -115,6 +121,7 @@ private:
     Ref<UserMonsterStatusComponent> userStatus_;
     Ref<OpponentMonsterStatusComponent> opponentStatus_;
     Ref<LayerList> bar_;
+    Ref<controls::Callout> longPressCallout_;
     Ref<SwipeOutComponent> userDrawer_;
     Ref<LayerList> userList_;
     bool queueProcessing_ = true;

@@ -1,0 +1,158 @@
+#include "gui/components/generic/combat/CombatActivityCallout.h"
+
+#include "gui/components/text/MultiLineLabel.h"
+#include "kernel/enums/MonsterEnums.h"
+#include "kernel/vo/equipment/ICombatActivityVO.h"
+#include "kernel/vo/monster/MonsterVO.h"
+#include "platform/display/Quad.h"
+
+namespace gui {
+namespace {
+
+constexpr double GAP = 5;
+constexpr double BADGE_OVERHANG = 10;
+constexpr double ICON_SIZE = 20;
+constexpr double COLUMNS_TOP = 15;
+
+std::string changedArgument(int base, int expanded) {
+    if (expanded < base) return localized("ui", "reducedValue", {base, base - expanded});
+    return localized("ui", "additionalValue", {base, expanded - base});
+}
+
+bool changes(const kernel::ICombatActivityVO* expanded, int base, int (kernel::ICombatActivityVO::*value)() const) {
+    return expanded && (expanded->*value)() > -1 && (expanded->*value)() != base;
+}
+
+std::string miniGameName(const kernel::MonsterVO& monster, const std::string& game) {
+    const std::string sided = "title_" + monster.side().pathAbbr() + "_" + game;
+    if (kernel::ResourceManager::getInstance().hasProperty("miniGames", sided)) return localized("miniGames", sided);
+    return localized("miniGames", "title_" + game);
+}
+
+}  // namespace
+
+std::string changedValueText(const std::string& key, int base, int expanded) {
+    if (expanded > -1 && expanded != base) {
+        return localized("callouts", key, {changedArgument(base, expanded), expanded});
+    }
+    return localized("callouts", key, {base});
+}
+
+std::string cooldownText(const kernel::ICombatActivityVO& activity) {
+    std::string key = "combatCooldown";
+    std::vector<std::string> arguments;
+    const int now = activity.activityCooldown();
+    if (now > -1) {
+        key += now == 1 ? "_active_1" : "_active_X";
+        arguments.push_back(std::to_string(now));
+    } else {
+        key += "_inactive";
+    }
+    const int max = activity.activityCooldownMax();
+    const auto* expanded = activity.expanded();
+    if (changes(expanded, max, &kernel::ICombatActivityVO::activityCooldownMax)) {
+        arguments.push_back(changedArgument(max, expanded->activityCooldownMax()));
+    } else {
+        arguments.push_back(std::to_string(max));
+    }
+    key += max == 1 ? "_1" : "_X";
+    return localized("callouts", key, kernel::TextParameters(arguments));
+}
+
+CombatActivityCallout::CombatActivityCallout(kernel::ICombatActivityVO& activity, kernel::MonsterVO& monster)
+    : Localised<LayoutGroup>(VerticalLayout{.gap = GAP, .horizontalAlign = HAlign::Center}),
+      activity_(&activity),
+      monster_(&monster) {
+    setWidth(WIDTH);
+}
+
+void CombatActivityCallout::initialize() {
+    LayoutGroupLocaled::initialize();
+    const auto& activity = *activity_;
+    addHeader(activity);
+    addFacts(activity, *monster_);
+    addSeparator();
+    auto description = add<MultiLineLabel>(percent(100), "callout", HAlign::Center);
+    description->setText(activity.description());
+    if (activity.displayActivityKind()) {
+        auto usage = add<MultiLineLabel>(percent(100), "callout");
+        usage->setText(localized("callouts",
+                                 "combatActivity_" + activity.activityKind() + "_" + activity.activitySubKind(),
+                                 {activity.title(), monster_->title(), activity.minLevel()}));
+    }
+    if (const auto* expanded = activity.expanded()) {
+        addSeparator();
+        add<Label>("callout_bold",
+                   localized("callouts", "combatType_" + expanded->activityKind()) + ": " + expanded->title());
+        auto text = add<MultiLineLabel>(percent(100), "callout");
+        text->setText(expanded->description());
+    }
+    activity_ = nullptr;
+    monster_ = nullptr;
+}
+
+void CombatActivityCallout::addHeader(const kernel::ICombatActivityVO& activity) {
+    auto header = add<LayoutGroup>(percent(100), AnchorLayout{});
+    auto row = header->add<LayoutGroup>({.top = 0, .centerX = 0},
+                                        HorizontalLayout{.gap = GAP, .verticalAlign = VAlign::Middle});
+    if (!activity.miniGame().empty()) {
+        row->add<AtlasImageLoader>("monsterdetails/icons/" + activity.miniGame())->setSize(ICON_SIZE, ICON_SIZE);
+    }
+    row->add<Label>("callout_bold", activity.title());
+    if (const auto element = activity.element()) {
+        header
+            ->add<AtlasImageLoader>({.top = -BADGE_OVERHANG, .right = -BADGE_OVERHANG},
+                                    "hud/icons/icon_element_" + kernel::ElementE::enumToConfig(*element))
+            ->setSize(ICON_SIZE, ICON_SIZE);
+    }
+    if (const auto rarity = activity.rarity()) {
+        header
+            ->add<AtlasImageLoader>({.top = -BADGE_OVERHANG, .left = -BADGE_OVERHANG},
+                                    "monsterstuff/icons/rarity_" + rarity->letter())
+            ->setSize(ICON_SIZE, ICON_SIZE);
+    }
+}
+
+void CombatActivityCallout::addFacts(const kernel::ICombatActivityVO& activity, const kernel::MonsterVO& monster) {
+    auto facts = add<LayoutGroup>(percent(100), AnchorLayout{});
+    const std::string type =
+        activity.miniGame().empty()
+            ? localized("callouts", "combatType", {localized("callouts", "combatType_" + activity.activityKind())})
+            : localized("callouts", "combatTypeMinigame", {miniGameName(monster, activity.miniGame())});
+    facts->add<Label>({.top = 0, .centerX = 0}, "callout", type);
+    auto left = facts->add<LayoutGroup>({.top = COLUMNS_TOP, .left = 0}, VerticalLayout{.gap = GAP});
+    auto right = facts->add<LayoutGroup>({.top = COLUMNS_TOP, .right = 0},
+                                         VerticalLayout{.gap = GAP, .horizontalAlign = HAlign::Right});
+    const auto* expanded = activity.expanded();
+    if (const auto rarity = activity.rarity()) {
+        left->add<Label>("callout", localized("callouts", "combatRarity",
+                                              {localized("ui", "rarity_" + std::to_string(rarity->value()))}));
+    }
+    const int damage = activity.activityDamage();
+    if (damage > 0 || (expanded && expanded->activityDamage() > 0)) {
+        left->add<Label>("callout",
+                         changedValueText("combatDamage", damage, expanded ? expanded->activityDamage() : -1));
+    }
+    if (const auto element = activity.element()) {
+        right->add<Label>("callout", localized("callouts", "combatElement",
+                                               {localized("ui", "element_" + std::to_string(element->value()))}));
+    }
+    const int charges = activity.activityCharges();
+    if (charges > 0 || (expanded && expanded->activityCharges() > 0)) {
+        right->add<Label>("callout",
+                          changedValueText("combatCharges", charges, expanded ? expanded->activityCharges() : -1));
+    }
+    if (activity.activityCooldownMax() > 0 || (expanded && expanded->activityCooldownMax() > 0)) {
+        right->add<Label>("callout", cooldownText(activity));
+    }
+}
+
+void CombatActivityCallout::addSeparator() {
+    auto line = add<LayoutGroup>(percent(100));
+    line->setHeight(1);
+    auto quad = make<display::Quad>(1, 1, 0xffffff);
+    quad->setAlpha(0.5);
+    line->setBackgroundSkin(quad);
+}
+
+}  // namespace gui
