@@ -1,14 +1,19 @@
-"""The pictures of what monsters learn and wear beside their skills: a tile for every mastery, talent and item, with its
-greyed copy for the locked look; the rarity badges; and the small pieces of the equipment entries and card."""
+"""The pictures of what monsters learn and wear: a tile for every skill, mastery, talent and item, with its greyed copy
+for the locked look; the mini-game badges; and the small pieces of the equipment entries and card."""
 
 import tomllib
 from pathlib import Path
 
-from style import dark, halo, hex_of, light, rect, shaded, stroke, symbol
+from style import badge, dark, halo, hex_of, light, rect, shaded, stroke, symbol
 
 EQUIPMENT = tomllib.loads((Path(__file__).parent.parent / "game" / "equipment.toml").read_text(encoding="utf-8"))
 
+# What each skill's tile shows, by the kind of animation it plays.
+SKILL_SYMBOLS = {"strike": "sword", "bolt": "target", "slam": "down", "burst": "star", "buff": "up", "heal": "plus",
+                 "debuff": "minus", "drain": "heart"}
 MASTERY_SYMBOLS = {"Power": "up", "Haste": "clock", "Leech": "heart"}
+MINI_GAMES = {"rapidclicking": ("orange", "target"), "timing": ("cyan", "clock"), "whackamole": ("green", "paw"),
+              "drawing": ("yellow", "pencil")}
 TALENT_COLOUR = "purple"
 ITEM_COLOUR = "gold"
 SIDES = ("p", "e")
@@ -37,6 +42,11 @@ def rarity_badge(colour, stars):
 def build(out):
     for letter, (colour, stars) in RARITY_BADGES.items():
         out.sprite(f"monsterstuff/icons/rarity_{letter}", 22, 22, rarity_badge(colour, stars))
+    for sku, skill in EQUIPMENT["skill"].items():
+        element = skill.get("element", "neutral")
+        pictogram = SKILL_SYMBOLS.get(skill.get("animation", "strike"), "sword")
+        out.sprite(f"monsterdetails/skill/{sku}", SIZE, SIZE, tile(element, pictogram),
+                   grey=f"monsterdetails/skill_grey/{sku}")
     for sku in EQUIPMENT["mastery"]:
         out.sprite(f"monsterdetails/mastery/{sku}", SIZE, SIZE, tile("cyan", MASTERY_SYMBOLS.get(sku, "star")),
                    grey=f"monsterdetails/mastery_grey/{sku}")
@@ -48,6 +58,8 @@ def build(out):
         for side, colour in zip(SIDES, ("blue", "purple")):
             out.sprite(f"monsterdetails/item/{sku}_{side}", SIZE, SIZE, tile(ITEM_COLOUR, pictogram, light(colour, 0.2)),
                        grey=f"monsterdetails/item_grey/{sku}_{side}")
+    for game, (colour, pictogram) in MINI_GAMES.items():
+        out.sprite(f"monsterdetails/icons/{game}", 14, 14, badge(14, colour, pictogram))
     out.sprite("monsterdetails/icons/icon_swap", 18, 18, symbol("swap", 9, 9, 16, "white"))
     label = (rect(0.5, 0.5, 23, 10, 4, hex_of("night"), 'fill-opacity="0.92" ' + stroke(width=0.8))
              + rect(1.5, 1.5, 21, 3.5, 2, "#fff", 'opacity="0.15"'))
