@@ -35,6 +35,8 @@ def build(out):
                                                   'filter="url(#blur)"/>')
     out.sprite("hud/icons/icon_chestlevel", 29, 25, badge(20, "navy").replace('cx="10"', 'cx="14.5"')
                .replace('cy="10"', 'cy="12.5"'))
+    # The extra share of a bonus day's chest is written over it.
+    out.sprite("hud/icons/icon_sticker", 30, 30, badge(30, "red"))
     for code, colour in RARITY_COLOURS.items():
         colour = light(colour, 0.2) if code == "blk" else colour
         out.sprite(f"hud/bkg/chest_{code}", 24, 24, slot_background(colour), insets=7)

@@ -2,6 +2,7 @@
 
 #include "gui/GUINotifications.h"
 #include "gui/model/ValueProxy.h"
+#include "gui/view/bonus/DailyBonusPopupMediator.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/vo/chest/DailyBonusVO.h"
 
@@ -18,6 +19,7 @@ void HideDailyBonusPopupCommand::execute() {
 void mapDailyBonusCommands(const mvc::Actor& module) {
     module.mapKernel<ResponseDailyBonusCommand>(kernel::KernelNotifications::RESPONSE_DAILY_BONUS);
     module.map<HideDailyBonusPopupCommand>(GUINotifications::HIDE_DAILY_BONUS_POPUP);
+    module.map<ShowDailyBonusPopupCommand>(GUINotifications::SHOW_DAILY_BONUS_POPUP);
 }
 
 }  // namespace gui

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "gui/components/core/Popup.h"
+
+namespace gui {
+
+class MultiLineLabel;
+
+/// Offers the daily bonus: today's and tomorrow's chest of the login streak with their extra share, the time until the
+/// next bonus day and the days played in all. The action claims today's chest; a tap on a chest box shows what it may
+/// hold.
+class DailyBonusPopup final : public Popup {
+public:
+    static constexpr double BOX_SIZE = 40;
+
+    explicit DailyBonusPopup(kernel::DailyBonusVO& bonus);
+    void dispose() override;
+
+    kernel::DailyBonusVO* bonus() const { return bonus_; }
+    /// Only another object redraws.
+    void setBonus(kernel::DailyBonusVO* bonus);
+
+    const std::string& streakText() const;
+    const std::string& countdownText() const;
+    const std::string& todaySticker() const;
+    Control& todayBox() const { return *todayBox_; }
+    Control& tomorrowBox() const { return *tomorrowBox_; }
+
+    Signal<kernel::BonusChestVO*> onChest;
+
+protected:
+    void initialize() override;
+    void draw() override;
+
+private:
+    static constexpr Invalid INVALID_TIME = ownFlag(0);
+
+    Ref<Control> box(const std::string& dayKey, Ref<Label>& sticker, bool today);
+    void watchTimer(bool watching);
+    void timeChanged();
+    void tapped(bool today);
+    void redraw();
+    std::string stickerOf(int day) const;
+
+    Ref<kernel::DailyBonusVO> bonus_;
+    Ref<kernel::TimerVO> watchedTimer_;
+    std::string countdown_;
+    Ref<Label> streak_, next_, total_, todaySticker_, tomorrowSticker_;
+    Ref<Control> todayBox_, tomorrowBox_;
+};
+
+}  // namespace gui

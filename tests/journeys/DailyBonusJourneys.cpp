@@ -1,0 +1,46 @@
+#include "devserver/players.h"
+#include "devserver/rules/Call.h"
+#include "gui/components/bonus/DailyBonusPopup.h"
+#include "gui/components/chest/ChestOpeningScreen.h"
+#include "gui/components/chest/ChestRewardComponent.h"
+#include "support/display.h"
+#include "support/journey/Journey.h"
+
+namespace {
+
+using support::Journey;
+
+/// A veteran whose bonus of the third day in a row waits to be claimed.
+void bonusDue(devserver::Call& call) {
+    devserver::players::veteran(call);
+    call.player.bonus.claimed = false;
+    call.player.bonus.streak = 3;
+    call.player.bonus.daysPlayed = 8;
+}
+
+TEST_F(Journey, DailyBonusIsClaimedFromItsPopupAndOpensCardByCard) {
+    game.startAs(bonusDue);
+    ASSERT_TRUE(game.waitForScreen("home"));
+    auto* popup = game.waitFor<gui::DailyBonusPopup>(20'000);
+    ASSERT_TRUE(popup);
+    advance(1000);
+    game.screenshot("daily-bonus-popup");
+    const int freeBefore = server.player().balances.at("free");
+
+    game.tap("Claim");
+    auto* opening = game.waitFor<gui::ChestOpeningScreen>();
+    ASSERT_TRUE(opening);
+    ASSERT_TRUE(game.waitUntil([opening] { return opening->card().reward() != nullptr; }, "the first card", 10'000));
+    advance(2500);
+    game.screenshot("daily-bonus-opening");
+    for (int taps = 0; taps < 12 && game.find<gui::ChestOpeningScreen>(); ++taps) {
+        support::tap(support::centerOf(*opening));
+        advance(1500);
+    }
+    ASSERT_TRUE(game.waitForScreen("home"));
+    EXPECT_TRUE(server.player().bonus.claimed);
+    EXPECT_GT(server.player().balances.at("free"), freeBefore);
+    EXPECT_EQ(game.find<gui::DailyBonusPopup>(), nullptr) << "a claimed bonus is not offered again";
+}
+
+}  // namespace
