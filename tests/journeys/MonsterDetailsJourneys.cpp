@@ -2,13 +2,16 @@
 
 #include "gui/components/collection/MonsterCollectionFrame.h"
 #include "gui/components/collection/MonsterCollectionScreen.h"
+#include "gui/components/common/ResourceButton.h"
 #include "gui/components/details/MonsterDetailsScreen.h"
+#include "gui/components/details/detailsWidgets.h"
 #include "gui/components/equipment/MonsterEquipmentDetailsComponent.h"
 #include "gui/components/equipment/MonsterEquipmentListComponent.h"
 #include "gui/components/home/HomeScreen.h"
 #include "gui/components/lists/ItemRendererList.h"
 #include "gui/components/map/MapScreen.h"
 #include "gui/components/tutorial/TutorialButton.h"
+#include "kernel/resources/ResourceManager.h"
 #include "kernel/vo/equipment/MonsterSkillVO.h"
 #include "kernel/vo/equipment/MonsterTalentVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
@@ -119,6 +122,24 @@ TEST_F(Journey, MonsterEquipmentChangesReachTheServerInOneBatchAndSurviveARestar
     const auto after = DetailsSteps::skills(*screen, true);
     EXPECT_NE(std::find(after.begin(), after.end(), added), after.end());
     EXPECT_EQ(std::find(after.begin(), after.end(), removed), after.end());
+}
+
+TEST_F(Journey, MonsterTrainsOnItsDetailsScreenAndTheServerKeepsTheNewLevel) {
+    DetailsSteps steps{game, server, [this](double ms) { advance(ms); }};
+    game.startAs(support::players::veteran);
+    auto* screen = steps.openDetails("Sproutle");
+    ASSERT_TRUE(screen);
+    const int level = screen->monster()->level();
+    ASSERT_TRUE(screen->upgradeButton().visible());
+
+    game.tap(kernel::localized("ui", "buttonLabelUpgrade"));
+    game.waitUntil([this, level] { return server.player().monsters.at("Sproutle").level == level + 1; },
+                   "the training to reach the server");
+    game.waitUntil([screen, level] { return !screen->frozen() && screen->monster()->level() == level + 1; },
+                   "the new level on the screen");
+    advance(SETTLE_MS);
+    game.screenshot("monster-details-trained");
+    EXPECT_EQ(screen->levelBar().levelText(), kernel::localized("ui", "level", {level + 1}));
 }
 
 }  // namespace
