@@ -114,7 +114,7 @@ std::string DailyBonusPopup::stickerOf(int day) const {
 
 void DailyBonusPopup::draw() {
     if (isInvalid(Invalid::Data)) redraw();
-    if (isInvalid(Invalid::Data | INVALID_TIME) && next_)
+    if ((isInvalid(Invalid::Data) || isInvalid(INVALID_TIME)) && next_)
         next_->setText(localized("ui", "nextConsecutive", {countdown_}));
     Popup::draw();
 }
