@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kernel/combat/BattleLog.h"
+#include "kernel/combat/Seed.h"
 #include "kernel/combatEffects/CombatEffect.h"
 #include "kernel/combatEffects/formulas/DamageFormulas.h"
 #include "kernel/combatEffects/formulas/HealingFormulas.h"
@@ -41,24 +42,26 @@ protected:
         return make<CombatEffect>("sting|a|b", std::move(definition), *avo, *source, &*target);
     }
 
-    Ref<MonsterVO> sourceRecord = make<MonsterVO>("a", "a");
-    Ref<MonsterVO> targetRecord = make<MonsterVO>("b", "b");
+    Ref<MonsterVO> sourceRecord = make<MonsterVO>("a", "a", OwnershipE::USER);
+    Ref<MonsterVO> targetRecord = make<MonsterVO>("b", "b", OwnershipE::OTHER);
     Ref<CombatMonsterVO> source = make<CombatMonsterVO>(*sourceRecord);
     Ref<CombatMonsterVO> target = make<CombatMonsterVO>(*targetRecord);
     Ref<ActionVO> avo = make<ActionVO>();
 };
 
-TEST_F(UnactedSourceTest, AHitWithoutAUsedSkillDealsNoSkillDamageAndNamesTheEffect) {
+TEST_F(UnactedSourceTest, AHitWithoutAUsedSkillDealsNoSkillDamageButDrawsAndNamesTheEffect) {
     for (const bool swapped : {false, true}) {
         SCOPED_TRACE(swapped ? "after a skip" : "before acting");
         // A skip leaves an action without a source as the monster's last one.
         if (swapped) source->usedSkill = make<TurnActionVO>(&*make<ActionVO>(CombatActionTypeE::SKIP), &*source);
         BattleLog::instance().clean();
+        const auto draws = Seed::instance().iterator();
         const auto formula = make<DamagePointsFormula>();
         const auto effect = effectWith(formula);
 
         EXPECT_EQ(formula->calculateAndUpdateEffectContext(effect->getEffectContext()), 0);
         EXPECT_EQ(target->getCurrentHP(), 80);
+        EXPECT_EQ(Seed::instance().iterator() - draws, 2u) << "crit and dodge are drawn all the same";
         EXPECT_NE(BattleLog::instance().wholeText().find("Sting deals 0 damage."), std::string::npos)
             << BattleLog::instance().wholeText();
     }
