@@ -44,6 +44,12 @@ void GroupingTeamComponent::initialize() {
     background_->setTiled(true);
     vignette_ = add<AtlasImageLoader>(fill(), "hud/bkg/background_vignette", SCALED);
     net_ = add<NetMap>(fill());
+    // The pictures behind the cards reach beyond the panel; they must not take the other half's touches.
+    for (DisplayObject* picture :
+         {static_cast<DisplayObject*>(background_.get()), static_cast<DisplayObject*>(vignette_.get()),
+          static_cast<DisplayObject*>(net_.get())}) {
+        picture->setTouchable(false);
+    }
     list_ = make<LayerListDropTarget>(&LayerList::provide<GroupingUserMonsterProvider>,
                                       GroupingUserMonsterProvider::LAYERS, AnchorLayout{});
     list_->setScale(LIST_SCALE);
