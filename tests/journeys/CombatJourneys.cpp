@@ -1,3 +1,4 @@
+#include "gui/components/combat/items/BaseGroupedFunctionalItemsComponent.h"
 #include "gui/components/core/LayerList.h"
 #include "gui/components/generic/combat/CombatActivityCallout.h"
 #include "gui/components/grouping/GroupingScreen.h"
@@ -58,6 +59,11 @@ TEST_F(Journey, CombatFightsByTouchesAndReturnsToTheMap) {
     auto* screen = enterFight(game);
     ASSERT_TRUE(screen);
     game.screenshot("combat-first-turn");
+    // Both item groups follow the fight: their mediators keep the rules of item use up to date.
+    EXPECT_FALSE(screen->converts().preconditions.empty());
+    EXPECT_FALSE(screen->mediPacks().preconditions.empty());
+    EXPECT_EQ(screen->converts().monster.get(), screen->opponentMonster());
+    EXPECT_EQ(screen->mediPacks().monster.get(), screen->userMonster());
     const display::Point slot = support::centerOf(*game.find("COMBAT_ACTION_PROVIDER_1"));
     support::press(slot);
     advance(gui::LayerList::LONG_PRESS_MS + 100);

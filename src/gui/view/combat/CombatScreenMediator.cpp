@@ -1,6 +1,7 @@
 #include "gui/view/combat/CombatScreenMediator.h"
 
 #include "assets/Asset.h"
+#include "gui/components/combat/items/BaseGroupedFunctionalItemsComponent.h"
 #include "gui/components/generic/combat/AnimatedCombatInfoComponent.h"
 #include "gui/components/generic/combat/monsterStatus/MonsterStatusComponent.h"
 #include "kernel/analysis/Dudiz.h"
@@ -106,6 +107,8 @@ void CombatScreenMediator::onRemove() {
     skus_.clear();
     const auto atlases = screen.listAtlasInterest();
     unmediate(screen.info());
+    unmediate(screen.converts());
+    unmediate(screen.mediPacks());
     unmediate(screen.userStatus());
     unmediate(screen.opponentStatus());
     screen.dispose();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "gui/components/combat/items/BaseGroupedFunctionalItemsComponent.h"
 #include "gui/components/core/Callout.h"
 #include "gui/components/core/LayerList.h"
 #include "gui/components/decorators/PrimaryDecorator.h"
@@ -70,6 +71,8 @@ CombatScreen::CombatScreen(bool tutorial) : Localised<LayoutGroup>(AnchorLayout{
     info_ = make<AnimatedCombatInfoComponent>();
     userStatus_ = make<UserMonsterStatusComponent>();
     opponentStatus_ = make<OpponentMonsterStatusComponent>();
+    converts_ = make<GroupedConvertsComponent>(tutorial);
+    mediPacks_ = make<GroupedMediPacksComponent>(tutorial);
     kernel::DeviceBack::addScreen(*this);
 }
 
@@ -110,6 +113,11 @@ void CombatScreen::initialize() {
     surrenderDecorator_ = make<PrimaryDecorator>(*surrender_);
     surrenderDecorator_->setActive(false);
     leftGroup->place(*surrenderDecorator_, {});
+
+    auto rightGroup = add<LayoutGroup>({.right = EDGE, .bottom = EDGE},
+                                       HorizontalLayout{.gap = GAP, .verticalAlign = VAlign::Bottom});
+    rightGroup->place(*converts_, {});
+    rightGroup->place(*mediPacks_, {});
 
     bar_ = add<LayerList>({.bottom = EDGE, .centerX = 0}, &LayerList::provide<ActionProvider>, ActionProvider::LAYERS,
                           HorizontalLayout{.gap = GAP, .horizontalAlign = HAlign::Center});
@@ -196,10 +204,12 @@ void CombatScreen::setOver(bool over) {
 
 void CombatScreen::setUserMonster(kernel::CombatMonsterVO* monster) {
     userMonster_ = monster;
+    mediPacks_->monster = monster;
 }
 
 void CombatScreen::setOpponentMonster(kernel::CombatMonsterVO* monster) {
     opponentMonster_ = monster;
+    converts_->monster = monster;
 }
 
 void CombatScreen::setUserMonsters(std::vector<Ref<kernel::CombatMonsterVO>> monsters) {
@@ -270,6 +280,8 @@ void CombatScreen::refresh() {
     userStatus_->setCanAccept(canAct());
     if (!bar_) return;
     userList_->setIsEnabled(canAct());
+    converts_->setIsEnabled(canAct());
+    mediPacks_->setIsEnabled(canAct());
     surrender_->setIsEnabled(!over_ && !itemUsed_);
     elements_->setIsEnabled(!over_);
     bar_->setIsEnabled(tutorial_ ? canAct() : !blocked_);

@@ -11,6 +11,8 @@
 namespace gui {
 
 class AnimatedCombatInfoComponent;
+class GroupedConvertsComponent;
+class GroupedMediPacksComponent;
 }  // namespace gui
 namespace controls {
 class Callout;
@@ -74,6 +76,10 @@ public:
     AnimatedCombatInfoComponent& info() const { return *info_; }
     UserMonsterStatusComponent& userStatus() const { return *userStatus_; }
     OpponentMonsterStatusComponent& opponentStatus() const { return *opponentStatus_; }
+    /// The catch items, used on the opponent's active monster.
+    GroupedConvertsComponent& converts() const { return *converts_; }
+    /// The medi-packs, used on the player's active monster.
+    GroupedMediPacksComponent& mediPacks() const { return *mediPacks_; }
 
     Signal<kernel::ActionVO*> onAttackSelected;
     Signal<> onExit;
@@ -120,6 +126,8 @@ private:
     Ref<AnimatedCombatInfoComponent> info_;
     Ref<UserMonsterStatusComponent> userStatus_;
     Ref<OpponentMonsterStatusComponent> opponentStatus_;
+    Ref<GroupedConvertsComponent> converts_;
+    Ref<GroupedMediPacksComponent> mediPacks_;
     Ref<LayerList> bar_;
     Ref<controls::Callout> longPressCallout_;
     Ref<SwipeOutComponent> userDrawer_;

@@ -5,7 +5,9 @@
 #include "gui/model/ValueProxy.h"
 #include "gui/view/combat/AnimatedCombatInfoMediator.h"
 #include "gui/view/combat/CombatScreenMediator.h"
+#include "gui/view/combat/items/FunctionalItemMediators.h"
 #include "gui/view/combat/monsterStatus/MonsterStatusMediators.h"
+#include "gui/view/combat/popups/PreconditionUnfulfilledMediator.h"
 #include "kernel/log/DebugUtils.h"
 #include "kernel/messages/names.h"
 #include "kernel/resources/ResourceManager.h"
@@ -41,6 +43,7 @@ bool CombatInitPhaseCommand::executePhase() {
     mapKernel<CombatExitPhaseCommand>(KernelNotifications::PHASE_COMBAT_EXIT);
     mapKernel<CombatReplayCommand>(KernelNotifications::REPLAY_COMBAT_POST);
     mapFightTurnCommands(*this);
+    mapPreconditionPopupCommands(*this);
     map<CombatInitPhaseDoneCommand>(GUINotifications::COMBAT_SCREEN_CONSTRUCTED);
 
     if (values.combatLocation && values.combatLocation->continent()) {
@@ -50,6 +53,7 @@ bool CombatInitPhaseCommand::executePhase() {
 
     const auto screen = make<CombatScreen>(values.tutorialActive);
     kernel::DebugUtils::addTimeLogConstruct(screen.get());
+    mediateFunctionalItemGroups(*this, screen->converts(), screen->mediPacks());
     mediate<UserMonsterStatusMediator>(screen->userStatus());
     mediate<OpponentMonsterStatusMediator>(screen->opponentStatus());
     send(GUINotifications::ADD_INTERACTION_SCREEN, &screen->info());
@@ -78,6 +82,7 @@ bool CombatExitPhaseCommand::executePhase() {
     unmapKernel(KernelNotifications::PHASE_COMBAT_EXIT);
     unmapKernel(KernelNotifications::REPLAY_COMBAT_POST);
     unmapFightTurnCommands(*this);
+    unmapPreconditionPopupCommands(*this);
     auto& resources = kernel::ResourceManager::getInstance();
     for (const std::string& locale : std::vector(resources.localeChain())) {
         resources.removeBundle(BATTLE_LOG_BUNDLE, locale);
