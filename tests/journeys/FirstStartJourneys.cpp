@@ -6,6 +6,7 @@
 #include "gui/components/story/StoryScreen.h"
 #include "gui/components/tutorial/TellBubbleComponent.h"
 #include "gui/components/tutorial/TutorialScreen.h"
+#include "shell/Shell.h"
 #include "support/display.h"
 #include "support/journey/Journey.h"
 
@@ -140,6 +141,22 @@ TEST_F(Journey, FirstStartOfTheCollectionLeadsToTheFirstUpgrade) {
     ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "the last words", "first-upgrade-end", false));
     game.waitUntil([this] { return !game.findAnywhere<gui::TutorialScreen>(); }, "the tutorial to end");
     EXPECT_EQ(tutorialSteps(server, "Training"), (std::vector<int>{1, 2, 3, 4, -1}));
+}
+
+/// Plays the intro through, tap by tap.
+bool playTheIntro(support::Game& game, support::Simulation& simulation) {
+    if (!game.waitFor<gui::StoryScreen>()) return false;
+    for (int slide = 1; slide <= INTRO_SLIDES; ++slide) {
+        if (!tapTheStory(game, simulation)) return false;
+    }
+    return game.waitUntil([&game] { return !game.find<gui::StoryScreen>(); }, "the intro to end");
+}
+
+TEST_F(Journey, FirstStartLeadsThroughTheTutorialFightByItsActionSlots) {
+    game.startAs(newcomer);
+    ASSERT_TRUE(playTheIntro(game, *this));
+    ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "the first action slot to be shown", "first-fight-attack"));
+    ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "the second action slot to be shown", "first-fight-element"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "gui/components/common/LevelComponent.h"
 #include "gui/components/core/LayoutGroupLocaled.h"
+#include "gui/components/generic/combat/ActionComponent.h"
+#include "gui/components/tutorial/TutorialLayoutGroup.h"
 #include "kernel/enums/MonsterEnums.h"
 #include "kernel/vo/combat/ActionAndEffectSourceVO.h"
 #include "kernel/vo/combat/ActionVO.h"
@@ -37,8 +39,8 @@ kernel::ActionVO* ActionProvider::action() const {
 }
 
 std::string ActionProvider::highlightId() const {
-    const auto* shown = action();
-    return "COMBAT_ACTION_PROVIDER_" + std::to_string(shown ? shown->sortIndex() + 1 : 0);
+    if (const auto* shown = action()) return "COMBAT_ACTION_PROVIDER_" + std::to_string(shown->sortIndex() + 1);
+    return "ACTION~PROVIDER~" + std::to_string(INSTANCE++);
 }
 
 void ActionProvider::setVo(Object* vo) {
@@ -60,13 +62,22 @@ void ActionProvider::wave(bool sinus, double delay) {
 }
 
 Ref<DisplayObject> ActionProvider::createContent(int layerIndex) {
+    if (layerIndex == 0) {
+        // The background is what tutorials point at; its clone draws the whole slot.
+        const std::string id = highlightId();
+        background_ = make<TutorialLayoutGroup>(&TutorialLayoutGroup::cloneAs<ActionComponent, kernel::ActionVO>,
+                                                bind(this, [this](Object* vo) { onTutorialInteraction.execute(vo); }),
+                                                id, action());
+        background_->setLayout(AnchorLayout{});
+        background_->setSize(SIZE, SIZE);
+        background_->setName(id);
+        background_->add<AtlasImageLoader>(fill(), "hud/bkg/monster_frame", SCALED);
+        addPush(*background_);
+        update();
+        return background_;
+    }
     auto inner = pushedTile(SIZE, SIZE);
     switch (layerIndex) {
-        case 0:
-            background_ = inner;
-            inner->setName(highlightId());
-            inner->add<AtlasImageLoader>(fill(), "hud/bkg/monster_frame", SCALED);
-            break;
         case 1: buildIcons(*inner); break;
         case 2: buildOverlays(*inner); break;
         default: buildValues(*inner);
@@ -116,10 +127,7 @@ void ActionProvider::buildValues(LayoutGroup& inner) {
 }
 
 void ActionProvider::update() {
-    if (background_) {
-        background_->setName(highlightId());
-        background_->setIsEnabled(enabled_);
-    }
+    if (background_) background_->setIsEnabled(enabled_);
     const auto* shown = action();
     if (!shown) return;
     const bool skip = isSkip(*shown);
@@ -169,7 +177,8 @@ void ActionProvider::update() {
 
 void ActionProvider::destructor() {
     AnimatableLayerListProvider::destructor();
-    background_ = contEnabled_ = nullptr;
+    background_ = nullptr;
+    contEnabled_ = nullptr;
     iconDisabled_ = iconEnabled_ = valuesBkg_ = selected_ = nullptr;
     rarityFrame_ = nullptr;
     counter_ = cooldown_ = nullptr;

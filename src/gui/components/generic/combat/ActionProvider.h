@@ -5,6 +5,7 @@
 namespace gui {
 
 class RarityFrameComponent;
+class TutorialLayoutGroup;
 
 /// One slot of the combat screen's action bar: the frame, the skill's icon (grey where it cannot be used, coloured for
 /// the share of its cooldown that has passed), badges for its mini-game, rarity and element, its charges and cooldown,
@@ -24,7 +25,7 @@ public:
     void wave(bool sinus, double delay) override;
 
     kernel::ActionVO* action() const;
-    /// The id by which tutorials point at the slot.
+    /// The id by which tutorials point at the slot; a slot without an action gets a number of its own.
     std::string highlightId() const;
 
 protected:
@@ -37,7 +38,7 @@ private:
 
     Weak<kernel::ActionVO> listened_;
     bool enabled_ = true;
-    Ref<LayoutGroup> background_;
+    Ref<TutorialLayoutGroup> background_;
     Ref<AtlasImageLoader> iconDisabled_;
     Ref<LayoutGroup> contEnabled_;
     Ref<AtlasImageLoader> iconEnabled_;
@@ -46,6 +47,7 @@ private:
     Ref<RarityFrameComponent> rarityFrame_;
     Ref<Label> counter_;
     Ref<Label> cooldown_;
+    static inline int INSTANCE = 0;
 };
 
 }  // namespace gui

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "gui/components/core/LayoutGroupLocaled.h"
+
+namespace kernel {
+class ActionVO;
+}  // namespace kernel
+
+namespace gui {
+
+class RarityFrameComponent;
+
+/// One action slot drawn in one piece, as the tutorial shows it over a highlighted slot of the action bar: frame,
+/// icon, badges, charges and cooldown. It follows the action's changes.
+class ActionComponent final : public LayoutGroupLocaled {
+public:
+    explicit ActionComponent(kernel::ActionVO* action = nullptr);
+    void dispose() override;
+
+    kernel::ActionVO* action() const { return action_; }
+    void setAction(kernel::ActionVO* action);
+
+protected:
+    void initialize() override;
+    void localesChanged() override { refresh(); }
+
+private:
+    void refresh();
+
+    Ref<kernel::ActionVO> action_;
+    Ref<AtlasImageLoader> iconDisabled_;
+    Ref<LayoutGroup> contEnabled_;
+    Ref<AtlasImageLoader> iconEnabled_;
+    Ref<AtlasImageLoader> miniIcon_;
+    Ref<RarityFrameComponent> rarityFrame_;
+    Ref<AtlasImageLoader> valuesBkg_;
+    Ref<AtlasImageLoader> elementIcon_;
+    Ref<Label> counter_;
+    Ref<Label> cooldown_;
+};
+
+}  // namespace gui
