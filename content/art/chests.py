@@ -27,6 +27,11 @@ def chest(colour, opened):
     return lid + body + halo(24, 30, 6, "yellow", 0.35)
 
 
+def reward_bar(colour):
+    return (rect(0.6, 2.6, 28.8, 14.8, 7, hex_of("night"), 'fill-opacity="0.9" ' + stroke(colour, 1.2))
+            + rect(2, 4, 26, 5, 2.5, "#ffffff", 'opacity="0.08"'))
+
+
 def build(out):
     out.sprite("hud/bkg/monster_frame", 24, 24, slot_frame(), insets=7)
     out.sprite("hud/bkg/chest_lock", 24, 24, slot_background("grey"), insets=7)
@@ -37,6 +42,9 @@ def build(out):
                .replace('cy="10"', 'cy="12.5"'))
     # The extra share of a bonus day's chest is written over it.
     out.sprite("hud/icons/icon_sticker", 30, 30, badge(30, "red"))
+    # The bars under a chest's possible rewards, one colour per kind of reward.
+    for name, colour in (("quorbide", "cyan"), ("coins", "gold"), ("engram", "purple"), ("shop", "orange")):
+        out.sprite(f"hud/bars/{name}_bar", 30, 20, reward_bar(colour), insets=(9, 0, 9, 0))
     for code, colour in RARITY_COLOURS.items():
         colour = light(colour, 0.2) if code == "blk" else colour
         out.sprite(f"hud/bkg/chest_{code}", 24, 24, slot_background(colour), insets=7)

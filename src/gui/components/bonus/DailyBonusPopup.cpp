@@ -68,6 +68,8 @@ void DailyBonusPopup::dispose() {
     watchTimer(false);
     bonus_ = nullptr;
     onChest.removeAll();
+    // The converters kept for the countdown texts are of no use once the popup is gone.
+    kernel::ClockUtils::clear();
     Popup::dispose();
 }
 
