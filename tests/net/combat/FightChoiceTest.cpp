@@ -129,6 +129,13 @@ TEST_F(FightChoice, RatingsBeyondTheRangeAreClampedAndTie) {
     EXPECT_EQ(chosen, (std::set<std::string>{"high", "higher"}));
 }
 
+TEST_F(FightChoice, ARatingThatIsNotANumberGoesBelowEveryOther) {
+    skill(*opponent, "broken", "(0 - 1) pow 0.5");
+    skill(*opponent, "rated", "0.2");
+    skill(*opponent, "zero", "0");
+    for (int attempt = 0; attempt < 10; ++attempt) EXPECT_EQ(choose().action->uid, "rated");
+}
+
 /// The round's end decides who leads the next one.
 class FightLead : public FightChoice {
 protected:

@@ -280,6 +280,21 @@ TEST_F(Fight, AVerdictInMidFightEndsItWithoutAnEndEntry) {
     EXPECT_EQ(uploads().back().actions(uploads().back().actions_size() - 1).type(), CombatAction::USE_FUNCTIONAL_ITEM);
 }
 
+TEST_F(Fight, AStartThatTheServerRefusesLogsThePlayerOutInsteadOfWaiting) {
+    startAs(afterTutorial);
+    messages->watch(KernelNotifications::AUTO_LOGOUT, KernelNotifications::REQUEST_STAGE_MONSTERS);
+    server.injectFault(devserver::Fault::error(domain::INVALID_ARGUMENT, "The player's level is too low"), TRANSFER);
+    enter("s_1_1_1");
+    ASSERT_TRUE(runUntil([this] { return messages->count(KernelNotifications::AUTO_LOGOUT) > 0; }));
+
+    // The player is told why, the set-up asks for no monsters, and nothing more of the fight reaches the server.
+    EXPECT_EQ(messages->last(KernelNotifications::AUTO_LOGOUT).message, "The player's level is too low");
+    advance(10000);
+    EXPECT_EQ(messages->count(KernelNotifications::REQUEST_STAGE_MONSTERS), 0);
+    EXPECT_EQ(uploads().size(), 1U);
+    EXPECT_FALSE(stage->isOver());
+}
+
 TEST_F(Fight, ARematchFightsWithTheTeamAsChangedMeanwhile) {
     startAs(veteran);
     enter("s_1_1_1");
@@ -489,17 +504,17 @@ TEST_F(Fight, ManyRandomFightsAllEndAndLeaveNothingBehind) {
         return make<kernel::TurnActionVO>(usable[numbers::toInt32(usable.size() * runtime::random())], active);
     };
     const std::vector<std::string> places{"s_1_1_1", "s_1_1_2", "s_1_1_3", "s_1_1_4"};
-    // What the last fight leaves until the next one begins varies with its teams, so a leak shows as growth: the
-    // counts at the end stay within the highest that the first rounds over all places reached.
+    // What the last fight leaves until the next one begins varies with its teams (by a dozen actions or more), so a
+    // leak shows as growth: the counts at the end stay within the highest that the first quarter of the fights reached.
     std::map<std::string, int> highest;
-    constexpr int FIGHTS = 240;
+    constexpr int FIGHTS = 1000;
     for (int i = 0; i < FIGHTS; ++i) {
         enter(places[i % places.size()]);
         ASSERT_TRUE(fightToTheEnd()) << "fight " << i << " at " << places[i % places.size()];
         stage->exit();
         ASSERT_TRUE(runUntil([this] { return stage->finished; }));
         advance(2000);
-        if (i < static_cast<int>(places.size()) * 5) {
+        if (i < FIGHTS / 4) {
             for (const auto& [name, count] : core::liveObjectsByClass()) highest[name] = std::max(highest[name], count);
         }
     }
