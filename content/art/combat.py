@@ -1,7 +1,10 @@
 """The fight's heads-up display: the empty skill slot of the action bar, the surrender flag, the status panels'
-frame, and the strips of the combat-over screen."""
+frame and effect icons, and the strips of the combat-over screen."""
 
-from style import badge, hex_of, icon, panel, rect, shaded, shape, stroke
+from style import badge, hex_of, icon, panel, rect, shaded, shape, stroke, symbol
+
+# The pictures of the effect lists, by list id: a colour and a pictogram.
+EFFECT_LISTS = {"buff_damage": ("green", "sword"), "debuff_damage": ("purple", "sword"), "debuff_wounds": ("red", "heart")}
 
 
 def empty_slot():
@@ -15,12 +18,26 @@ def white_flag():
     return pole + cloth
 
 
+def effect_frame():
+    return (rect(1, 1, 22, 22, 4, hex_of("night"), 'fill-opacity="0.9"')
+            + rect(1, 1, 22, 22, 4, extra=stroke("cyan", 1.4)))
+
+
+def effect_picture(colour, name):
+    return rect(0, 0, 24, 24, 3, shaded(colour)) + symbol(name, 12, 12, 16, "white")
+
+
 def build(out):
     # The skills' own tiles and the mini-game badges come with the equipment's art.
     out.sprite("monsterdetails/skill/empty", 24, 24, empty_slot())
 
     out.sprite("combat/icons/icon_whiteflag", 26, 30, white_flag(), grey="combat/icons_grey/icon_whiteflag")
     out.copy("hud/icons_grey/icon_formula", "hud/icons/icon_formula", grey=True)
+    out.sprite("combat/effects/buff_frame", 24, 24, effect_frame(), insets=6)
+    out.sprite("combat/icons/buff", 12, 12, badge(12, "green", "up"))
+    out.sprite("combat/icons/debuff", 12, 12, badge(12, "red", "down"))
+    for list_id, (colour, name) in EFFECT_LISTS.items():
+        out.sprite(f"combat/effects/{list_id}", 24, 24, effect_picture(colour, name))
     out.sprite("combat/bkg/combat_progress_bar_frame", 24, 24, panel(24, 24, radius=4), insets=7)
     out.sprite("hud/bkg/combat_over_stats_background", 40, 20,
                rect(1, 1, 38, 18, 4, hex_of("night"), 'fill-opacity="0.85" ' + stroke(width=1))

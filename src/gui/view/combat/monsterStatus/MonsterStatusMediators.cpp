@@ -1,10 +1,15 @@
 #include "gui/view/combat/monsterStatus/MonsterStatusMediators.h"
 
 #include "gui/GUINotifications.h"
+#include "kernel/combatEffects/CombatEffect.h"
+#include "kernel/combatEffects/conditions/Conditions.h"
+#include "kernel/combatEffects/lists/CombatEffectList.h"
+#include "kernel/combatEffects/trigger/Triggers.h"
 #include "kernel/messages/combatMessages.h"
 #include "kernel/vo/combat/CombatDataVO.h"
 #include "kernel/vo/combat/CombatMonsterVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
+#include "platform/core/OrderedMap.h"
 #include "platform/display/Stage.h"
 
 namespace gui {
@@ -14,7 +19,40 @@ constexpr double ABOVE_HEAD = 60;
 constexpr double BELOW_FEET = 8;
 constexpr double MIN_HEIGHT = 52;
 
+bool holds(const kernel::CombatEffect& effect) {
+    if (effect.hasCondition() && !effect.getCondition()->wasMet()) return false;
+    return !effect.hasTrigger() || effect.getTrigger()->isCountInRange(effect.getEffectContext());
+}
+
+bool inSlot(const kernel::CombatEffect& effect, const std::string& slot) {
+    const auto* target = effect.getEffectContext().getTargetMonsterStatus();
+    return target && target->presentation == slot;
+}
+
 }  // namespace
+
+std::vector<Ref<kernel::ICombatEffect>> effectsInSlot(const std::vector<Ref<kernel::CombatEffect>>& effects,
+                                                      const std::string& slot) {
+    OrderedMap<std::string, Ref<kernel::ICombatEffect>> entries;
+    for (const auto& effect : effects) {
+        if (!effect || !holds(*effect) || !inSlot(*effect, slot)) continue;
+        if (effect->listId().empty()) {
+            if (!entries.contains(effect->getId())) entries.set(effect->getId(), effect);
+            continue;
+        }
+        const std::string key = kernel::CombatEffectList::buildKey(effect->listId(), effect->getType());
+        if (!entries.contains(key))
+            entries.set(key, make<kernel::CombatEffectList>(effect->listId(), effect->getType()));
+        auto& group = dynamic_cast<kernel::CombatEffectList&>(*entries.get(key));
+        const bool known = std::ranges::any_of(
+            group.list, [&effect](const auto& member) { return member->sourceId() == effect->sourceId(); });
+        if (!known) group.list.push_back(effect);
+    }
+    std::vector<Ref<kernel::ICombatEffect>> row;
+    for (const auto& [key, entry] : entries) row.push_back(entry);
+    std::ranges::stable_sort(row, std::greater{}, [](const auto& entry) { return entry->getEffectIndex(); });
+    return row;
+}
 
 UserMonsterStatusMediator::UserMonsterStatusMediator()
     : BaseMonsterStatusMediator(kernel::CombatMonsterVO::PLAYER_SLOT) {}
@@ -44,6 +82,7 @@ void BaseMonsterStatusMediator::onRegister() {
     addKernelHandler(KernelNotifications::UPDATE_HEALTH_BAR, bind(this, &BaseMonsterStatusMediator::onHealth));
     addKernelHandler(KernelNotifications::RESPONSE_MONSTER_2D_POINT,
                      bind(this, &BaseMonsterStatusMediator::onPosition));
+    addKernelHandler(KernelNotifications::UPDATE_EFFECTS_IN_MODULES, bind(this, &BaseMonsterStatusMediator::onEffects));
     addKernelHandler(KernelNotifications::TURN_ANIMATION_COMPLETE,
                      bind(this, &BaseMonsterStatusMediator::onTurnComplete));
 }
@@ -52,6 +91,10 @@ void BaseMonsterStatusMediator::onRemove() {
     view().onTapped.remove(bind(this, &BaseMonsterStatusMediator::onTapped));
     heldData_ = nullptr;
     combatMonster_ = nullptr;
+}
+
+void BaseMonsterStatusMediator::onEffects(const std::vector<Ref<kernel::CombatEffect>>& effects) {
+    view().setCombatEffects(effectsInSlot(effects, presentation_));
 }
 
 void BaseMonsterStatusMediator::onCombatData(kernel::CombatDataVO* data) {

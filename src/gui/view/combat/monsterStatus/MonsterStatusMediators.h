@@ -2,6 +2,7 @@
 
 #include "gui/components/generic/combat/monsterStatus/MonsterStatusComponent.h"
 #include "gui/view/core/MediatorWithUser.h"
+#include "kernel/combatEffects/interfaces/ICombatEffect.h"
 #include "kernel/vo/combat/HealthChangeVO.h"
 #include "kernel/vo/combat/MonsterScreenPositionVO.h"
 
@@ -9,6 +10,11 @@ namespace gui {
 
 /// Keeps a status panel on the monster of its slot: it takes the monster once the fight has started, places the panel
 /// where the scene says the monster stands, and runs the health bar with each change of the fight.
+/// The icons of the effects that lie on the monster in `slot`, out of all continuous effects of the fight: effects
+/// that do not hold now are left out, and those of one list share an icon.
+std::vector<Ref<kernel::ICombatEffect>> effectsInSlot(const std::vector<Ref<kernel::CombatEffect>>& effects,
+                                                      const std::string& slot);
+
 class BaseMonsterStatusMediator : public mvc::Mediator<BaseMonsterStatusComponent> {
 protected:
     explicit BaseMonsterStatusMediator(std::string presentation) : presentation_(std::move(presentation)) {}
@@ -25,6 +31,7 @@ private:
     void onPosition(const kernel::MonsterScreenPositionVO& position);
     void onTurnComplete();
     void onTapped();
+    void onEffects(const std::vector<Ref<kernel::CombatEffect>>& effects);
 
     const std::string presentation_;
     Ref<kernel::CombatMonsterVO> combatMonster_;

@@ -1,8 +1,13 @@
 #include "gui/components/generic/combat/monsterStatus/MonsterStatusComponent.h"
 
 #include "gui/components/common/ProgressBarComponent.h"
+#include "gui/components/core/Callout.h"
+#include "gui/components/core/LayerList.h"
+#include "gui/components/generic/combat/CombatEffectCallout.h"
+#include "gui/components/generic/combat/CombatEffectProvider.h"
 #include "gui/components/generic/monster/providers/CombatMonsterProviders.h"
 #include "gui/components/screens/combat/CombatScreen.h"
+#include "kernel/combatEffects/interfaces/ICombatEffect.h"
 #include "platform/display/Quad.h"
 #include "platform/tween/Tween.h"
 
@@ -25,6 +30,8 @@ BaseMonsterStatusComponent::BaseMonsterStatusComponent() : Localised<LayoutGroup
 void BaseMonsterStatusComponent::dispose() {
     tween::killTweensOf(*this);
     onTapped.dispose();
+    if (effects_) effects_->onTriggerComponent.remove(bind(this, &BaseMonsterStatusComponent::tappedEffect));
+    combatEffects_.clear();
     DisplayObject::onTouch.remove(bind(this, &BaseMonsterStatusComponent::followTouch));
     LayoutGroupLocaled::dispose();
 }
@@ -47,6 +54,11 @@ void BaseMonsterStatusComponent::initialize() {
     elementIcon_->setSize(12, 12);
     name_ = add<Label>({.top = 0, .left = 2}, "bold");
     name_->setScale(0.85);
+    effects_ =
+        add<LayerList>({.top = 0, .right = 0}, &LayerList::provide<CombatEffectProvider>, CombatEffectProvider::LAYERS,
+                       HorizontalLayout{.gap = 2, .horizontalAlign = HAlign::Right});
+    effects_->onTriggerComponent.add(bind(this, &BaseMonsterStatusComponent::tappedEffect));
+    effects_->setData({combatEffects_.begin(), combatEffects_.end()});
     DisplayObject::onTouch.add(bind(this, &BaseMonsterStatusComponent::followTouch));
 }
 
@@ -93,6 +105,17 @@ void BaseMonsterStatusComponent::updateHp(double delta, double start, double max
     invalidate(Invalid::Data);
 }
 
+void BaseMonsterStatusComponent::setCombatEffects(std::vector<Ref<kernel::ICombatEffect>> effects) {
+    combatEffects_ = std::move(effects);
+    if (effects_) effects_->setData({combatEffects_.begin(), combatEffects_.end()});
+}
+
+void BaseMonsterStatusComponent::tappedEffect(Object* item, DisplayObject* part) {
+    auto* effect = dynamic_cast<kernel::ICombatEffect*>(item);
+    if (!effect || !part || Callout::hasCallout(*part)) return;
+    Callout::show(*make<CombatEffectCallout>(*effect), *part, controls::CalloutPositions::Bottom);
+}
+
 void BaseMonsterStatusComponent::show() {
     if (!hidden_) return;
     hidden_ = false;
@@ -112,7 +135,9 @@ void BaseMonsterStatusComponent::hide() {
 
 void BaseMonsterStatusComponent::followTouch(TouchEvent& event) {
     if (touchId_ < 0) {
-        if (const Touch* began = event.touch(*this, TouchPhase::Began)) touchId_ = began->id;
+        const Touch* began = event.touch(*this, TouchPhase::Began);
+        // The effect icons answer their own taps.
+        if (began && !(effects_ && began->isTouching(*effects_))) touchId_ = began->id;
         return;
     }
     const Touch* touch = event.touchById(touchId_);

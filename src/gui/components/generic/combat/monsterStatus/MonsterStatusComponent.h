@@ -4,8 +4,13 @@
 #include "kernel/enums/MonsterEnums.h"
 #include "platform/controls/DragDrop.h"
 
+namespace kernel {
+class ICombatEffect;
+}
+
 namespace gui {
 
+class LayerList;
 class ProgressBarComponent;
 
 /// The panel that floats over a fighting monster: its name, level, element and health. It follows the monster on the
@@ -25,6 +30,10 @@ public:
     void setHp(double current, double max);
     /// Lets the bar run from `start` by `delta`, within `max`.
     void updateHp(double delta, double start, double max);
+    /// The continuous effects on the monster, in the order of the icons.
+    const std::vector<Ref<kernel::ICombatEffect>>& combatEffects() const { return combatEffects_; }
+    void setCombatEffects(std::vector<Ref<kernel::ICombatEffect>> effects);
+    LayerList* effectRow() const { return effects_; }
 
     void show();
     void hide();
@@ -41,6 +50,7 @@ protected:
 
 private:
     void followTouch(TouchEvent& event);
+    void tappedEffect(Object* item, DisplayObject* part);
 
     std::string title_;
     int level_ = 0;
@@ -55,6 +65,8 @@ private:
     Ref<Label> levelLabel_;
     Ref<AtlasImageLoader> elementIcon_;
     Ref<ProgressBarComponent> health_;
+    std::vector<Ref<kernel::ICombatEffect>> combatEffects_;
+    Ref<LayerList> effects_;
 };
 
 /// The player's panel, on which a reserve monster dragged out of the drawer is dropped to come in.
