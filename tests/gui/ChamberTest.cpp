@@ -2,12 +2,15 @@
 #include "gui/components/chest/ChamberScreen.h"
 #include "gui/components/chest/ChamberSlotComponent.h"
 #include "gui/components/chest/ChestPopup.h"
+#include "gui/components/chest/ChestRewardProvider.h"
+#include "gui/components/core/LayerList.h"
 #include "gui/components/tutorial/TutorialResourceButton.h"
 #include "gui/model/ValueProxy.h"
 #include "gui/view/chest/ChestOpeningScreenMediator.h"
 #include "gui/view/core/ScreenMediator.h"
 #include "kernel/messages/TriggerValue.h"
 #include "kernel/vo/chest/ChamberSlotVO.h"
+#include "kernel/vo/common/RewardVO.h"
 #include "kernel/vo/user/PersonVO.h"
 #include "kernel/vo/user/UserVO.h"
 #include "support/gui/GuiFixture.h"
@@ -102,11 +105,14 @@ TEST_F(ChamberTest, OnlyFreeUnlockedSlotsAreListedInOrderAndEachTapGoesItsWay) {
     chamber->send(GUINotifications::HIDE_LOADER);
     advance(1500);
 
+    slots.get(1)->chest()->rewards().push_back(make<kernel::RewardVO>(2, "currency", "premium", 4));
     tapOn(*screen.slotView(*slots.get(1)));
     settle();
     auto* popup = find<ChestPopup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->hint(), "Another chest is unlocking.");
+    ASSERT_EQ(popup->rewards().list().numProviders(), 1) << "what the chest may give";
+    EXPECT_EQ(dynamic_cast<ChestRewardProvider&>(popup->rewards().list().providerAt(0)).amountText(), "2-4");
     EXPECT_EQ(popup->startLabel(), "Open now");
     EXPECT_EQ(popup->price(), 20) << "the price of the whole hour";
     screenshot("chest-popup-waiting");

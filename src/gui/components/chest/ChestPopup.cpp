@@ -1,5 +1,6 @@
 #include "gui/components/chest/ChestPopup.h"
 
+#include "gui/components/chest/ChestRewardProvider.h"
 #include "gui/components/common/ClockComponent.h"
 #include "gui/components/text/MultiLineLabel.h"
 #include "gui/components/tutorial/TutorialResourceButton.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr double CHEST_SIZE = 60;
 constexpr double START_HEIGHT = 22;
+constexpr double STRIP_HEIGHT = 18;
+constexpr double HEADER_HEIGHT = 23;
 constexpr auto PREMIUM = "premium";
 constexpr int CLOCK_UNITS = 2;
 
@@ -22,19 +25,34 @@ ChestPopup::ChestPopup(kernel::ChamberSlotVO& slot) : PopupNoFooter(localized("u
     setSlot(&slot);
 }
 
+void ChestPopup::createHeader() {
+    PopupNoFooter::createHeader();
+    auto picture = header()->leftItems().add<LayoutGroup>(AnchorLayout{});
+    picture->setSize(CHEST_SIZE * 0.75, HEADER_HEIGHT);
+    auto chest = picture->add<LayoutGroup>(LayoutData{.left = -20, .centerY = -10}, AnchorLayout{});
+    chest->setSize(CHEST_SIZE, CHEST_SIZE);
+    chest->setScale(0.75);
+    chest->add<AtlasImageLoader>(fill(), "hud/bkg/treasure_shadow")->setScale(0.7);
+    chestPicture_ = chest->add<AtlasImageLoader>(fill());
+    auto badge = picture->add<LayoutGroup>(LayoutData{.top = -8, .right = -8}, AnchorLayout{});
+    badge->setSize(29, 25);
+    badge->setScale(0.75);
+    badge->add<AtlasImageLoader>(fill(), "hud/icons/icon_chestlevel");
+    level_ = badge->add<Label>(centered(0, 1), "small_bold");
+    invalidate(Invalid::Data);
+}
+
 void ChestPopup::initialize() {
     PopupNoFooter::initialize();
     setLayout(AnchorLayout{});
-    auto header = add<LayoutGroup>(LayoutData{.top = 0, .left = 5}, AnchorLayout{});
-    header->setSize(CHEST_SIZE, CHEST_SIZE);
-    auto shadow = header->add<AtlasImageLoader>(fill(), "hud/bkg/treasure_shadow");
-    chestPicture_ = header->add<AtlasImageLoader>(fill());
-    auto badge = header->add<LayoutGroup>(LayoutData{.right = -5, .bottom = 0}, AnchorLayout{});
-    badge->setSize(29, 25);
-    badge->add<AtlasImageLoader>(fill(), "hud/icons/icon_chestlevel");
-    level_ = badge->add<Label>(centered(0, -1), "small_bold");
+    auto strip = add<LayoutGroup>(LayoutData{.top = 0, .right = 5, .left = 5}, AnchorLayout{});
+    strip->setHeight(STRIP_HEIGHT);
+    strip->add<AtlasImageLoader>(fill(), "hud/frg/sub_header", SCALED);
+    strip->add<Label>(centered(0, -1), "bold")->setText(localized("ui", "possibleRewards"));
+    rewards_ = add<ChestRewardsComponent>(LayoutData{.top = 30, .right = 0, .left = 0});
+    rewards_->setHeight(ChestRewardProvider::HEIGHT);
 
-    hint_ = add<MultiLineLabel>(LayoutData{.top = 5, .right = 10, .left = CHEST_SIZE + 15}, "small", HAlign::Left);
+    hint_ = add<MultiLineLabel>(LayoutData{.top = 75, .right = 10, .left = 10}, "small");
     clock_ = add<ClockComponent>(LayoutData{.bottom = START_HEIGHT + 15, .centerX = 0}, "bold");
     clock_->setEntities(CLOCK_UNITS);
     start_ = add<TutorialResourceButton>(LayoutData{.bottom = 5, .centerX = 0}, START_HIGHLIGHT_ID);
@@ -100,8 +118,10 @@ void ChestPopup::redraw() {
     const kernel::ChestVO& chest = *slot_->chest();
     setRarity(chest.rarity());
     setTitle(localized("ui", "chestRarity_" + std::to_string(chest.rarity().value())));
-    chestPicture_->setTextureName("hud/icons/icon_treasure_" + chest.rarity().color());
-    level_->setText(std::to_string(chest.level()));
+    if (chestPicture_) chestPicture_->setTextureName("hud/icons/icon_treasure_" + chest.rarity().color());
+    if (level_) level_->setText(std::to_string(chest.level()));
+    if (rewards_->chests().size() != 1 || rewards_->chests().front() != &chest)
+        rewards_->setChests({Ref<kernel::ChestVO>(slot_->chest())});
     hint_->setText(localized("ui", hintKey()));
 
     clock_->setVisible(slot_->id() >= 0);

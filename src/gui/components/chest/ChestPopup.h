@@ -4,13 +4,14 @@
 
 namespace gui {
 
+class ChestRewardsComponent;
 class ClockComponent;
 class MultiLineLabel;
 class TutorialResourceButton;
 
-/// One chest that is not open yet: its rarity and level, how long it takes to unlock, and one button that starts the
-/// unlock or opens it at once for premium currency. It follows the slot and its chest, and closes itself when the
-/// chest's wait ends.
+/// One chest that is not open yet: its rarity and level, what it may give, how long it takes to unlock, and one button
+/// that starts the unlock or opens it at once for premium currency. It follows the slot and its chest, and closes
+/// itself when the chest's wait ends.
 class ChestPopup final : public PopupNoFooter {
 public:
     static constexpr auto START_HIGHLIGHT_ID = "CHEST_POPUP_START_BUTTON";
@@ -28,10 +29,12 @@ public:
     bool startShown() const;
     std::string clockText() const;
     TutorialResourceButton& startButton() const { return *start_; }
+    ChestRewardsComponent& rewards() const { return *rewards_; }
 
     Signal<> onStart;
 
 protected:
+    void createHeader() override;
     void initialize() override;
     void draw() override;
 
@@ -51,6 +54,7 @@ private:
     Ref<AtlasImageLoader> chestPicture_;
     Ref<Label> level_;
     Ref<MultiLineLabel> hint_;
+    Ref<ChestRewardsComponent> rewards_;
     Ref<ClockComponent> clock_;
     Ref<TutorialResourceButton> start_;
 };
