@@ -4,7 +4,7 @@ frame and effect icons, and the strips of the combat-over screen."""
 from style import badge, hex_of, icon, panel, rect, shaded, shape, stroke, symbol
 
 # The pictures of the effect lists, by list id: a colour and a pictogram.
-EFFECT_LISTS = {"buff_damage": ("green", "sword"), "debuff_damage": ("purple", "sword"), "debuff_wounds": ("red", "heart")}
+EFFECT_LISTS = {"damage": ("orange", "sword"), "wounds": ("red", "heart")}
 
 
 def empty_slot():

@@ -25,7 +25,7 @@ public:
     kernel::CombatEffects sources() override { return {}; }
     std::uint32_t getEffectIndex() const override { return 0; }
     std::string atlasName() const override { return "combat/effects"; }
-    std::string textureName() const override { return "buff_damage"; }
+    std::string textureName() const override { return "damage"; }
 
 private:
     EffectTypeE type_;
@@ -90,10 +90,10 @@ TEST_F(CombatEffectsTest, ThePanelsRowGroupsListsBySourceAndTypeAndSkipsOtherSlo
     caster->presentation = kernel::CombatMonsterVO::PLAYER_SLOT;
     opponent->presentation = kernel::CombatMonsterVO::OPPONENT_SLOT;
     const auto lone = effect("poison", "bite", *opponent);
-    const auto first = effect("sharp", "claw", *opponent, "buff_damage");
-    const auto sameSource = effect("sharper", "claw", *opponent, "buff_damage");
-    const auto second = effect("keen", "fang", *opponent, "buff_damage");
-    const auto otherType = effect("dull", "claw", *opponent, "buff_damage", EffectTypeE::DEBUFF);
+    const auto first = effect("sharp", "claw", *opponent, "damage");
+    const auto sameSource = effect("sharper", "claw", *opponent, "damage");
+    const auto second = effect("keen", "fang", *opponent, "damage");
+    const auto otherType = effect("dull", "claw", *opponent, "damage", EffectTypeE::DEBUFF);
     const auto elsewhere = effect("shield", "claw", *caster);
     const auto row = effectsInSlot({lone, first, sameSource, lone, second, otherType, elsewhere},
                                    kernel::CombatMonsterVO::OPPONENT_SLOT);
@@ -106,7 +106,7 @@ TEST_F(CombatEffectsTest, ThePanelsRowGroupsListsBySourceAndTypeAndSkipsOtherSlo
     auto* buffs = dynamic_cast<kernel::CombatEffectList*>(row[1].get());
     ASSERT_TRUE(buffs);
     EXPECT_EQ(buffs->list, (kernel::CombatEffects{first, second}));
-    EXPECT_EQ(buffs->textureName(), "buff_damage");
+    EXPECT_EQ(buffs->textureName(), "damage");
     EXPECT_EQ(row[2].get(), lone.get());
 }
 
