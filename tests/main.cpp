@@ -11,10 +11,11 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" [[gnu::weak]] void __lsan_do_leak_check();
 
 int main(int argc, char** argv) {
-    // No test needs a display or a sound card, and tests that run side by side share the cores.
+    // No test needs a display or a sound card, and tests that run side by side share the cores. The software
+    // renderer draws on the calling thread: its workers, stopping as the driver unloads, can upset the leak check.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("LP_NUM_THREADS", "2", 0);
+    setenv("LP_NUM_THREADS", "0", 0);
     testing::InitGoogleMock(&argc, argv);
     const int result = RUN_ALL_TESTS();
     // At exit the window has unloaded the graphics driver, whose memory can then no longer be told from a leak.
