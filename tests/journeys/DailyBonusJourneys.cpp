@@ -1,8 +1,12 @@
 #include "devserver/players.h"
 #include "devserver/rules/Call.h"
+#include "gui/components/bonus/BonusChestPopup.h"
 #include "gui/components/bonus/DailyBonusPopup.h"
+#include "gui/components/chest/ChestMonstersComponent.h"
 #include "gui/components/chest/ChestOpeningScreen.h"
 #include "gui/components/chest/ChestRewardComponent.h"
+#include "gui/components/chest/ChestRewardsComponent.h"
+#include "gui/components/core/LayerList.h"
 #include "support/display.h"
 #include "support/journey/Journey.h"
 
@@ -25,6 +29,18 @@ TEST_F(Journey, DailyBonusIsClaimedFromItsPopupAndOpensCardByCard) {
     ASSERT_TRUE(popup);
     advance(1000);
     game.screenshot("daily-bonus-popup");
+
+    support::tap(support::centerOf(popup->todayBox()));
+    auto* chest = game.waitFor<gui::BonusChestPopup>();
+    ASSERT_TRUE(chest);
+    ASSERT_TRUE(game.waitUntil([chest] { return chest->monsters().userSide().has_value(); }, "the player's side"));
+    advance(1000);
+    EXPECT_GT(chest->rewards().list().numProviders(), 0) << "today's chest says what it may give";
+    game.screenshot("daily-bonus-chest-preview");
+    game.pressBack();
+    ASSERT_TRUE(game.waitUntil([this] { return game.find<gui::BonusChestPopup>() == nullptr; }, "the preview closed"));
+    ASSERT_TRUE(game.find<gui::DailyBonusPopup>()) << "the daily bonus stays offered under it";
+
     const int freeBefore = server.player().balances.at("free");
 
     game.tap("Claim");
