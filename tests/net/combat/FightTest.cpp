@@ -193,6 +193,24 @@ TEST_F(Fight, AVoluntarySwapPlaysBeforeTheOpponentAndTakesItsHit) {
     EXPECT_EQ(all[3].target(), CombatAction::SELF);
 }
 
+TEST_F(Fight, ASurrenderWhileASwapIsShownEndsTheFightThere) {
+    startAs(afterTutorial);
+    messages->watch(KernelNotifications::TURN_START, KernelNotifications::TURN_OVER);
+    enter("s_1_1_1");
+    ASSERT_TRUE(runUntil([this] { return stage->fight() && fight().playerActive(); }));
+    const std::string reserve = fight().playerTeam->rest.front()->id();
+    firstly([this, reserve] { return FightStage::swapTo(fight(), reserve); });
+    ASSERT_TRUE(runUntil([this] { return messages->count(KernelNotifications::TURN_START) > 0; }));
+    stage->surrender();
+    ASSERT_TRUE(fightToTheEnd());
+
+    // The swap's wait runs out after the fight has ended: it plays no further turn.
+    advance(10000);
+    EXPECT_EQ(messages->count(KernelNotifications::TURN_START), 1);
+    EXPECT_EQ(messages->count(KernelNotifications::TURN_OVER), 0);
+    EXPECT_EQ(entries().back().type(), CombatAction::END_STAGE);
+}
+
 TEST_F(Fight, AnOrbThrownUntilItCatches) {
     startAs(afterTutorial);
     enter("s_1_1_1");
