@@ -1,5 +1,7 @@
+#include "assets/Asset.h"
 #include "gui/components/generic/combat/CombatEffectCallout.h"
 #include "gui/components/generic/combat/CombatEffectProvider.h"
+#include "gui/components/generic/combat/monsterStatus/MonsterStatusComponent.h"
 #include "gui/view/combat/monsterStatus/MonsterStatusMediators.h"
 #include "kernel/combatEffects/CombatEffect.h"
 #include "kernel/combatEffects/lists/CombatEffectList.h"
@@ -9,6 +11,7 @@
 #include "kernel/vo/monster/MonsterVO.h"
 #include "platform/display/Quad.h"
 #include "support/gui/GuiFixture.h"
+#include "support/gui/builtContent.h"
 
 namespace gui {
 namespace {
@@ -123,6 +126,25 @@ TEST_F(CombatEffectsTest, TheCalloutCountsWhatIsLeftWithTheTextForThatCountWhere
     EXPECT_EQ(CombatEffectCallout::durationText(*counted(3)), "3 turns left");
     EXPECT_EQ(CombatEffectCallout::durationText(*counted(1)), "Last turn");
     EXPECT_EQ(CombatEffectCallout::durationText(*counted(0, kernel::ContinuousTypeE::INFINITE)), "Until removed");
+}
+
+TEST_F(CombatEffectsTest, TappingAnEffectIconExplainsItWithoutOpeningTheMonster) {
+    support::installBuiltAtlases(*this, {"combat"});
+    assets::Asset::atlasInterest({}, {"assets/{X}/combat"});
+    advance(0);
+    const auto panel = make<OpponentMonsterStatusComponent>();
+    panel->setLayoutData({.top = 40, .left = 40});
+    layers->interactionLayer().addChild(*panel);
+    int tapped = 0;
+    panel->onTapped.add(unowned([&tapped] { ++tapped; }));
+    panel->setCombatEffects({make<FixedEffect>(EffectTypeE::BUFF, 0)});
+    panel->show();
+    settle();
+
+    tapOn(*panel->effectRow());
+    frames();
+    EXPECT_TRUE(find<CombatEffectCallout>());
+    EXPECT_EQ(tapped, 0);
 }
 
 }  // namespace
