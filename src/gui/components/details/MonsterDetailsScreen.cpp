@@ -44,6 +44,8 @@ constexpr double COLUMN_GAP = 5;
 constexpr double PICTURE_SHARE = 0.66;
 constexpr double FRAME_BORDER = 5;
 constexpr double FRAME_BOTTOM = 26;
+/// Room above the bottom row for the price tags that stand over its buttons, so they clear the name plate.
+constexpr double TAG_ROOM = 11;
 constexpr double ICON_SIZE = 22;
 constexpr double ARROW_WIDTH = 32;
 constexpr double ARROW_HEIGHT = 41;
@@ -97,11 +99,12 @@ void MonsterDetailsScreen::initialize() {
     trainingBox_->calloutDirections = CalloutPositions::Vertical;
     trainingBox_->onUpdateCurrent.add(bind(this, &MonsterDetailsScreen::onTrainingCounted));
     auto trainingDecorator = make<PushDecorator>(*trainingBox_);
-    trainingDecorator->setLayoutData({.bottom = BOTTOM_ROW + MARGIN, .left = 0});
+    trainingDecorator->setLayoutData({.bottom = BOTTOM_ROW + MARGIN + TAG_ROOM, .left = 0});
     left->addChild(*trainingDecorator);
 
     auto frame = buildFrame();
-    frame->setLayoutData({.top = 0, .right = 0, .bottom = BOTTOM_ROW + MARGIN, .left = ATTRIBUTE_WIDTH + COLUMN_GAP});
+    frame->setLayoutData(
+        {.top = 0, .right = 0, .bottom = BOTTOM_ROW + MARGIN + TAG_ROOM, .left = ATTRIBUTE_WIDTH + COLUMN_GAP});
     left->addChild(*frame);
     auto bottom = buildBottomRow();
     bottom->setLayoutData({.right = 0, .bottom = MARGIN, .left = ATTRIBUTE_WIDTH + COLUMN_GAP});
