@@ -20,6 +20,10 @@ public:
     /// Keeps the group as large as the stage: for the root of the display list.
     void fillStage();
 
+    /// Draws the child above all its siblings, so that what it lets out over them (an opened list) shows and takes the
+    /// touches, while the layout keeps it in the place that it has now.
+    void drawAbove(display::DisplayObject& child);
+
     /// What the children covered in the last layout, which may be more than the group's box.
     Size contentSize() const { return contentSize_; }
     Event<> onContentResize;
@@ -39,6 +43,8 @@ private:
     void takeStageSize();
 
     Layout layout_;
+    /// Children drawn above their siblings, with the place that each keeps in the layout.
+    std::vector<std::pair<Weak<display::DisplayObject>, int>> drawnAbove_;
     Size contentSize_;
     bool clipContent_ = false;
     bool fillsStage_ = false;

@@ -40,6 +40,11 @@ void LayerList::setData(std::vector<Ref<Object>> data) {
     invalidate(Invalid::Data);
 }
 
+void LayerList::setListLayout(const Layout& layout) {
+    listLayout_ = layout;
+    for (const auto& layer : layers_) layer->setLayout(layout);
+}
+
 void LayerList::setIsEnabled(bool enabled) {
     if (enabled == isEnabled()) return;
     for (const auto& provider : std::vector(providers_)) {

@@ -60,6 +60,8 @@ public:
     void setIsEnabled(bool enabled) override;
     bool tutorial() const { return tutorial_; }
     void setTutorial(bool tutorial);
+    /// How the items are arranged within each layer; the list's own layout only stacks the layers.
+    void setListLayout(const Layout& layout);
 
     int numProviders() const { return lists::count(providers_); }
     ILayerListProvider& providerAt(int index) const { return *providers_.at(index); }

@@ -14,7 +14,6 @@ namespace {
 
 constexpr double LIST_INSET = 2;
 constexpr double ARROW_STRIP = 8;
-constexpr double ARROW_COLUMN = 24;
 constexpr double FLAG_MIN_WIDTH = 11;
 constexpr double FLAG_HEIGHT = 17;
 constexpr double FLAG_RIGHT = 4;
@@ -185,12 +184,13 @@ void DropDownLayerList::initialize() {
         background_->setWidth(forcedButtonWidth);
         backgrounds->place(*background_, {.left = 0});
         additionalBackground_ =
-            backgrounds->add<AtlasImageLoader>({.right = 0, .left = forcedButtonWidth}, additionalBkgTexture, SCALED);
+            backgrounds->add<AtlasImageLoader>({.left = forcedButtonWidth}, additionalBkgTexture, SCALED);
     } else {
         place(*background_, {.right = 0, .left = 0});
     }
     list_->setTouchable(false);
-    place(*list_, {.right = LIST_INSET, .left = LIST_INSET});
+    // Beside a narrow opener the list keeps its own width, and the second background frames what reaches past it.
+    place(*list_, split ? LayoutData{.left = LIST_INSET} : LayoutData{.right = LIST_INSET, .left = LIST_INSET});
     listMask_ = make<display::Quad>(1, 1, 0x000000);
     listMask_->setX(LIST_INSET);
     listMask_->setTouchable(false);
@@ -286,6 +286,7 @@ void DropDownLayerList::layOut() {
     listMask_->setY(maskY);
     listMask_->setSize(list_->width(), maskHeight);
     if (additionalBackground_) {
+        additionalBackground_->setWidth(std::max(0.0, list_->width() + 2 * LIST_INSET - forcedButtonWidth));
         additionalBackground_->setY(maskY);
         additionalBackground_->setHeight(maskHeight);
     }
@@ -381,7 +382,17 @@ void DropDownLayerList::listenToStage(bool listen) {
 
 void DropDownLayerList::closeOnOutsideTouch(TouchEvent& event) {
     if (!background_) return;
-    if (beganOutside(event, background_->boundsIn(nullptr))) close();
+    Rect box = background_->boundsIn(nullptr);
+    if (additionalBackground_ && additionalBackground_->width() > 0) {
+        const Rect more = additionalBackground_->boundsIn(nullptr);
+        const double right = std::max(box.x + box.width, more.x + more.width);
+        const double bottom = std::max(box.y + box.height, more.y + more.height);
+        box.x = std::min(box.x, more.x);
+        box.y = std::min(box.y, more.y);
+        box.width = right - box.x;
+        box.height = bottom - box.y;
+    }
+    if (beganOutside(event, box)) close();
 }
 
 }  // namespace gui

@@ -12,6 +12,9 @@ class PushDecorator;
 /// a red flag.
 class DropDownButton final : public LayoutGroup {
 public:
+    /// The width of the arrow's column when it stands at the side.
+    static constexpr double ARROW_COLUMN = 24;
+
     DropDownButton(const std::string& buttonHighlightId, bool down);
     void dispose() override;
 

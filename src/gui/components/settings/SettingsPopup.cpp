@@ -98,6 +98,8 @@ void SettingsPopup::initialize() {
     buildSoundSection();
     buildGameplaySection();
     buildBottomRow();
+    // The opened list lies over the sections below the row, so the row is drawn above them.
+    content().drawAbove(*languageRow_);
     localesChanged();
     showUser();
     showLogin();
@@ -135,10 +137,15 @@ void SettingsPopup::buildLanguageRow() {
     languageList_->setName("settings-language");
     languageList_->setSize(LANGUAGE_BUTTON_WIDTH, LANGUAGE_BUTTON_HEIGHT);
     languageList_->button().setStyleName(BUTTON_STYLE);
+    // The flag leads, and the label keeps clear of the arrow at the right.
+    languageList_->opener().arrowDirection = "horizontal";
+    languageList_->button().setIconPosition(IconPosition::Left);
+    languageList_->button().setPadding({.right = DropDownButton::ARROW_COLUMN, .left = 2});
     languageList_->list().onTrigger.add(bind(this, [this](Object* vo) {
         if (auto* language = dynamic_cast<kernel::LanguageVO*>(vo)) onChangeLanguage.execute(language);
     }));
     row->place(*languageList_, {});
+    languageRow_ = row;
 
     auto login = row->add<LayoutGroup>(HorizontalLayout{.gap = 4, .verticalAlign = VAlign::Middle});
     loginIcon_ = login->add<AtlasImageLoader>(LayoutData{}, "");
@@ -239,10 +246,10 @@ void SettingsPopup::showLanguages() {
         languageList_->button().setLabel(language->title());
     }
     const auto [columns, rows] = languageGrid(static_cast<int>(choices.size()));
-    languageList_->list().setLayout(TiledRowsLayout{.gap = 0,
-                                                    .padding = Insets::all(LIST_MARGIN),
-                                                    .horizontalAlign = HAlign::Left,
-                                                    .requestedColumnCount = columns});
+    languageList_->list().setListLayout(TiledRowsLayout{.gap = 0,
+                                                        .padding = Insets::all(LIST_MARGIN),
+                                                        .horizontalAlign = HAlign::Left,
+                                                        .requestedColumnCount = columns});
     languageList_->list().setSize(2 * LIST_MARGIN + LanguageProvider::WIDTH * columns, LanguageProvider::HEIGHT * rows);
     languageList_->list().setData(choices);
 }

@@ -83,6 +83,7 @@ private:
     Ref<Label> idLabel_;
     Ref<Button> copy_;
     Ref<DropDownLayerList> languageList_;
+    Ref<LayoutGroup> languageRow_;
     Ref<AtlasImageLoader> loginIcon_;
     Ref<Label> loginLabel_;
     Ref<OnOffButton> sound_;
