@@ -11,8 +11,11 @@
 #include "kernel/vo/pvp/PvpOpponentVO.h"
 #include "kernel/vo/user/PersonVO.h"
 #include "net/controller/combat/RoundCommands.h"
+#include "net/controller/combat/TurnRequestCommands.h"
+#include "net/model/combat/CombatLogProxy.h"
 #include "net/model/combat/CombatProxy.h"
 #include "net/model/combat/RoundProxy.h"
+#include "net/model/combat/TurnProxy.h"
 #include "support/kernel/KernelFixture.h"
 #include "support/kernel/MessageRecorder.h"
 
@@ -198,6 +201,20 @@ TEST_F(FightLead, BlockedMonstersGiveTheLeadAwayAndLuckDecidesOtherwise) {
         c.situation(*player, *opponent);
         EXPECT_EQ(leaderAfterRound(), c.leader);
     }
+}
+
+TEST_F(FightLead, WhenBothSidesAreOutThePlayerHasWon) {
+    const auto outcome = make<support::MessageRecorder>();
+    outcome->watch(KernelNotifications::COMBAT_OVER);
+    messages->mapProxyAs<net::CombatLogProxy>(*make<net::CombatLogProxy>());
+    messages->mapProxyAs<net::TurnProxy>(*make<net::TurnProxy>());
+    messages->mapProxyAs<net::RoundProxy>(*make<net::RoundProxy>());
+    player->setHealthPointsAndClearDelta(0);
+    player->isDead = true;
+    opponent->setHealthPointsAndClearDelta(0);
+    opponent->isDead = true;
+    messages->run<net::RequestTurnCommand>();
+    EXPECT_THAT(outcome->payloads(KernelNotifications::COMBAT_OVER), testing::ElementsAre("opponentDefeated"));
 }
 
 TEST_F(FightChoice, AFightAgainstAPlayerEndsWhenItsTimeIsUp) {
