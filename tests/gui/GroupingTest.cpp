@@ -1,12 +1,16 @@
 #include "gui/GUINotifications.h"
 #include "gui/components/common/ResourceButton.h"
 #include "gui/components/core/DisplayLayers.h"
+#include "gui/components/core/LayerListDropTarget.h"
 #include "gui/components/grouping/GroupingCollectionComponent.h"
 #include "gui/components/grouping/GroupingOpponentEntry.h"
 #include "gui/components/grouping/GroupingOpponentsComponent.h"
 #include "gui/components/grouping/GroupingScreen.h"
 #include "gui/components/grouping/GroupingTeamComponent.h"
+#include "gui/components/grouping/GroupingUserMonsterProvider.h"
 #include "gui/components/grouping/TeamSlotEntry.h"
+#include "gui/components/monster/MonsterItemParts.h"
+#include "gui/components/tutorial/TutorialLayoutGroup.h"
 #include "gui/model/ValueProxy.h"
 #include "gui/view/core/LayerMediators.h"
 #include "gui/view/grouping/groupingCommands.h"
@@ -25,6 +29,7 @@
 #include "kernel/vo/world/ContinentVO.h"
 #include "kernel/vo/world/StageVO.h"
 #include "kernel/vo/world/WorldVO.h"
+#include "support/display.h"
 #include "support/gui/GuiFixture.h"
 
 namespace gui {
@@ -252,6 +257,34 @@ TEST_F(GroupingTest, TheScreenShowsItselfOnceEvenWhenItsDataBeatItsFadeIn) {
     EXPECT_EQ(messages->count(GUINotifications::GROUPING_SCREEN_SHOWN), 1);
     advance(2000);
     EXPECT_EQ(messages->count(GUINotifications::GROUPING_SCREEN_SHOWN), 1);
+}
+
+TEST_F(GroupingTest, TouchesOnThePlacesReachTheTeam) {
+    auto& screen = open();
+    advance(1500);
+    ASSERT_TRUE(screen.checkedIn());
+    std::vector<int> selected;
+    screen.team().onSelected.add(unowned([&selected](int slot) { selected.push_back(slot); }));
+    const auto placeOf = [&screen](int slot) {
+        auto& provider = dynamic_cast<GroupingUserMonsterProvider&>(screen.team().slotList()->providerAt(slot - 1));
+        return support::centerOf(*provider.parts().background());
+    };
+
+    // An empty place shows nothing that takes a touch, yet its tap picks it.
+    support::tap(placeOf(2));
+    EXPECT_EQ(selected, std::vector{2});
+
+    // A team card dragged off its place leaves the place empty.
+    std::vector<int> removed;
+    screen.team().onRemoved.add(unowned([&removed](int slot) { removed.push_back(slot); }));
+    const auto from = placeOf(1);
+    support::press(from);
+    for (int step = 1; step <= 4; ++step) {
+        support::moveFinger({from.x + 3 * step, from.y});
+        advance(20);
+    }
+    EXPECT_EQ(removed, std::vector{1});
+    support::lift({from.x + 12, from.y});
 }
 
 }  // namespace

@@ -65,6 +65,9 @@ Ref<DisplayObject> MonsterProvider::createContent(int layerIndex) {
     if (layerIndex == HUD_BKG_LAYER)
         parts_->background()->onToggleTutorial.add(bind(this, &MonsterProvider::toggledInTutorial));
     if (layerIndex == PARTICLE_LAYER) {
+        // The list finds its touches on the top layer; the sparkle shows nothing most of the time, so the part takes
+        // them over the whole card, and an empty item answers like a full one.
+        if (auto* top = dynamic_cast<LayoutGroup*>(layer.get())) top->setTouchableAsWhole({width(), height()});
         parts_->particles()->setSize(width(), height());
         parts_->particles()->onRewarding.add(bind(this, &MonsterProvider::onRewarding));
     } else {
