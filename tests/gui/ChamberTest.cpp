@@ -118,6 +118,27 @@ TEST_F(ChamberTest, OnlyFreeUnlockedSlotsAreListedInOrderAndEachTapGoesItsWay) {
     screenshot("chest-popup-waiting");
 }
 
+TEST_F(ChamberTest, TutorialsFindTheFirstStartableAndTheFirstOpenSlotByTheirIds) {
+    kernel::ChamberMap slots;
+    slots.set(0, slot(0, kernel::RarityE::RARE, true));
+    slots.set(1, slot(1, kernel::RarityE::RARE, true));
+    slots.set(2, slot(2, kernel::RarityE::UNCOMMON, false, true));
+    slots.set(3, slot(3, kernel::RarityE::UNCOMMON, false, true));
+    auto& screen = show(slots);
+    EXPECT_EQ(screen.highlightIdOf(*slots.get(0)), ChamberScreen::OPENABLE_ID);
+    EXPECT_EQ(screen.highlightIdOf(*slots.get(2)), ChamberScreen::STARTABLE_ID);
+    const std::string second = screen.highlightIdOf(*slots.get(1));
+    EXPECT_NE(second, ChamberScreen::OPENABLE_ID) << "only the first open slot carries the id";
+    EXPECT_FALSE(second.empty());
+    EXPECT_NE(second, screen.highlightIdOf(*slots.get(3))) << "every other slot has an id of its own";
+
+    slots.get(2)->setCanStart(false);
+    slots.get(2)->chest()->setWait(600);
+    advance(500);
+    EXPECT_EQ(screen.highlightIdOf(*slots.get(2)), ChamberScreen::DECRYPTING_ID) << "the started chest unlocks";
+    EXPECT_EQ(screen.highlightIdOf(*slots.get(3)), ChamberScreen::STARTABLE_ID);
+}
+
 TEST_F(ChamberTest, AStartableChestStartsFromThePopupAndTheTemporaryOneOpensForPremium) {
     auto startable = slot(0, kernel::RarityE::UNCOMMON, false, true);
     chamber->send(GUINotifications::SHOW_CHEST_POPUP, startable.get());

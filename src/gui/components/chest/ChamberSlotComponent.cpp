@@ -120,6 +120,7 @@ void ChamberSlotComponent::initialize() {
 }
 
 void ChamberSlotComponent::dispose() {
+    onRedrawn.removeAll();
     setSlot(nullptr);
     dropClock();
     if (clockMovie_) display::FrameScheduler::instance().remove(*clockMovie_);
@@ -160,7 +161,10 @@ void ChamberSlotComponent::clockEnded() {
 
 void ChamberSlotComponent::draw() {
     if (isCreated() || isInitialized()) {
-        if (isInvalid(Invalid::Data)) redrawData();
+        if (isInvalid(Invalid::Data)) {
+            redrawData();
+            onRedrawn.execute();
+        }
         if (isInvalid(INVALID_TIME) || isInvalid(Invalid::Data)) redrawTime();
     }
     LayoutGroupLocaled::draw();

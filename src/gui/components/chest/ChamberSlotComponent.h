@@ -38,6 +38,9 @@ public:
     bool priceShown() const;
     ProgressBarComponent& bar() const { return *bar_; }
 
+    /// The slot's look has been drawn anew.
+    Signal<> onRedrawn;
+
 protected:
     void initialize() override;
     void draw() override;
