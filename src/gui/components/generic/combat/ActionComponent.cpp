@@ -7,22 +7,8 @@
 #include "kernel/vo/combat/ActionVO.h"
 
 namespace gui {
-namespace {
 
-constexpr double ICON_MARGIN = 2;
-constexpr double VALUES_HEIGHT = 12;
-constexpr double BADGE_SHARE = 0.3;
-constexpr double MINI_GAME_PADDING = 5;
-constexpr double RARITY_SCALE = 0.75;
-constexpr double COOLDOWN_SCALE = 0.85;
-constexpr auto EMPTY_ICON = "monsterdetails/skill/empty";
-
-std::string texture(const std::string& atlas, const kernel::ActionVO& action) {
-    if (!action.source || action.source->textureName().empty()) return {};
-    return atlas + "/" + action.source->textureName();
-}
-
-}  // namespace
+using Slot = ActionProvider;
 
 ActionComponent::ActionComponent(kernel::ActionVO* action) {
     setAction(action);
@@ -43,15 +29,15 @@ void ActionComponent::initialize() {
     if (!isSet(explicitHeight())) setHeight(ActionProvider::SIZE);
     const double size = ActionProvider::SIZE;
     add<AtlasImageLoader>(fill(), "hud/bkg/monster_frame", SCALED);
-    iconDisabled_ = add<AtlasImageLoader>(fill(ICON_MARGIN));
+    iconDisabled_ = add<AtlasImageLoader>(fill(Slot::ICON_MARGIN));
     contEnabled_ = add<LayoutGroup>(fill(), AnchorLayout{});
     contEnabled_->setClipContent(true);
-    iconEnabled_ = contEnabled_->add<AtlasImageLoader>(fill(ICON_MARGIN));
-    miniIcon_ = add<AtlasImageLoader>({.top = MINI_GAME_PADDING, .left = MINI_GAME_PADDING});
-    miniIcon_->setSize(size * BADGE_SHARE, size * BADGE_SHARE);
-    add<AtlasImageLoader>(fill(ICON_MARGIN), "hud/frg/mf_over_ref", SCALED);
+    iconEnabled_ = contEnabled_->add<AtlasImageLoader>(fill(Slot::ICON_MARGIN));
+    miniIcon_ = add<AtlasImageLoader>({.top = Slot::MINI_GAME_PADDING, .left = Slot::MINI_GAME_PADDING});
+    miniIcon_->setSize(size * Slot::BADGE_SHARE, size * Slot::BADGE_SHARE);
+    add<AtlasImageLoader>(fill(Slot::ICON_MARGIN), "hud/frg/mf_over_ref", SCALED);
     rarityFrame_ = add<RarityFrameComponent>(fill());
-    rarityFrame_->setScale(RARITY_SCALE);
+    rarityFrame_->setScale(Slot::RARITY_SCALE);
     valuesBkg_ =
         add<AtlasImageLoader>({.right = 1.5, .bottom = 1.5, .left = 1.5}, "hud/frg/mf_monstername_label", SCALED);
     elementIcon_ = add<AtlasImageLoader>({.top = -3, .right = -3});
@@ -60,7 +46,7 @@ void ActionComponent::initialize() {
         add<LayoutGroup>(fill(), VerticalLayout{.horizontalAlign = HAlign::Center, .verticalAlign = VAlign::Bottom});
     counter_ = column->add<Label>("bold");
     cooldown_ = column->add<Label>("bold");
-    cooldown_->setScale(COOLDOWN_SCALE);
+    cooldown_->setScale(Slot::COOLDOWN_SCALE);
     refresh();
 }
 
@@ -70,9 +56,9 @@ void ActionComponent::refresh() {
     const bool skip = shown->logType == kernel::CombatActionTypeE::SKIP;
     const int charges = shown->availableCount();
     const int cooldown = shown->activityCooldown();
-    iconDisabled_->setTextureName(skip ? EMPTY_ICON
-                                       : texture(shown->source ? shown->source->atlasNameDisabled() : "", *shown));
-    iconEnabled_->setTextureName(skip ? "" : texture(shown->source ? shown->source->atlasName() : "", *shown));
+    iconDisabled_->setTextureName(
+        skip ? Slot::EMPTY_ICON : Slot::texture(shown->source ? shown->source->atlasNameDisabled() : "", *shown));
+    iconEnabled_->setTextureName(skip ? "" : Slot::texture(shown->source ? shown->source->atlasName() : "", *shown));
     iconEnabled_->setVisible(!skip && charges != 0 && cooldown == -1);
     miniIcon_->setVisible(!shown->miniGame().empty());
     if (!shown->miniGame().empty()) miniIcon_->setTextureName("monsterdetails/icons/" + shown->miniGame());
@@ -81,7 +67,7 @@ void ActionComponent::refresh() {
     rarityFrame_->setIsEnabled(charges != 0);
     const int lines = (charges > -1 ? 1 : 0) + (cooldown > -1 ? 1 : 0);
     valuesBkg_->setVisible(lines > 0);
-    valuesBkg_->setHeight(VALUES_HEIGHT * std::max(1, lines));
+    valuesBkg_->setHeight(Slot::VALUES_HEIGHT * std::max(1, lines));
     elementIcon_->setVisible(shown->element().has_value());
     if (shown->element()) {
         elementIcon_->setTextureName("hud/icons/icon_element_" + kernel::ElementE::enumToConfig(*shown->element()));

@@ -11,21 +11,8 @@
 namespace gui {
 namespace {
 
-constexpr double ICON_MARGIN = 2;
-constexpr double VALUES_HEIGHT = 12;
-constexpr double BADGE_SHARE = 0.3;
-constexpr double MINI_GAME_PADDING = 5;
-constexpr double RARITY_SCALE = 0.75;
-constexpr double COOLDOWN_SCALE = 0.85;
-constexpr auto EMPTY_ICON = "monsterdetails/skill/empty";
-
 bool isSkip(const kernel::ActionVO& action) {
     return action.logType == kernel::CombatActionTypeE::SKIP;
-}
-
-std::string texture(const std::string& atlas, const kernel::ActionVO& action) {
-    if (!action.source || action.source->textureName().empty()) return {};
-    return atlas + "/" + action.source->textureName();
 }
 
 int valueLines(const kernel::ActionVO& action) {
@@ -33,6 +20,11 @@ int valueLines(const kernel::ActionVO& action) {
 }
 
 }  // namespace
+
+std::string ActionProvider::texture(const std::string& atlas, const kernel::ActionVO& action) {
+    if (!action.source || action.source->textureName().empty()) return {};
+    return atlas + "/" + action.source->textureName();
+}
 
 kernel::ActionVO* ActionProvider::action() const {
     return dynamic_cast<kernel::ActionVO*>(vo());

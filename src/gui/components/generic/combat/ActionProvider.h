@@ -14,6 +14,16 @@ class ActionProvider : public AnimatableLayerListProvider, public ITutorialLayer
 public:
     static constexpr int LAYERS = 4;
     static constexpr double SIZE = 50;
+    // The slot's proportions, shared with the slot drawn in one piece.
+    static constexpr double ICON_MARGIN = 2;
+    static constexpr double VALUES_HEIGHT = 12;
+    static constexpr double BADGE_SHARE = 0.3;
+    static constexpr double MINI_GAME_PADDING = 5;
+    static constexpr double RARITY_SCALE = 0.75;
+    static constexpr double COOLDOWN_SCALE = 0.85;
+    static constexpr const char* EMPTY_ICON = "monsterdetails/skill/empty";
+    /// The icon of the action in that atlas, or none.
+    static std::string texture(const std::string& atlas, const kernel::ActionVO& action);
 
     Object* vo() const override { return AnimatableLayerListProvider::vo(); }
     void setVo(Object* vo) override;

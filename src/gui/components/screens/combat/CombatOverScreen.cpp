@@ -2,6 +2,8 @@
 
 #include "gui/components/decorators/PrimaryDecorator.h"
 #include "gui/components/map/CombatLocationPreviewIcon.h"
+#include "gui/components/tutorial/TutorialButton.h"
+#include "gui/components/tutorial/TutorialComponents.h"
 #include "kernel/enums/MonsterEnums.h"
 #include "kernel/vo/chest/ChamberSlotVO.h"
 #include "kernel/vo/combat/CombatResultVO.h"
@@ -68,7 +70,7 @@ void CombatOverScreen::initialize() {
     buttonBar_->setHeight(BAR_HEIGHT);
     buttonBar_->setBackgroundSkin(make<AtlasImageLoader>("hud/bkg/filter_background", SCALED));
     buttonBar_->setAlpha(0);
-    again_ = make<Button>("primary_green", localized("ui", "buttonLabelPlayAgain"));
+    again_ = make<TutorialButton>("COMBAT_OVER_AGAIN_BUTTON", "primary_green", localized("ui", "buttonLabelPlayAgain"));
     again_->setName("COMBAT_OVER_AGAIN_BUTTON");
     again_->setSize(135, 25);
     again_->setDefaultIcon(make<AtlasImageLoader>("hud/icons/replay").get());
@@ -76,7 +78,8 @@ void CombatOverScreen::initialize() {
     againDecorator_ = make<PrimaryDecorator>(*again_);
     againDecorator_->setActive(false);
     buttonBar_->place(*againDecorator_, {});
-    map_ = make<Button>("primary_green", localized("ui", "buttonLabelMap", {std::string()}));
+    map_ = make<TutorialButton>("COMBAT_OVER_MAP_BUTTON", "primary_green",
+                                localized("ui", "buttonLabelMap", {std::string()}));
     map_->setName("COMBAT_OVER_MAP_BUTTON");
     map_->setSize(135, 25);
     map_->setDefaultIcon(make<AtlasImageLoader>("hud/icons/icon_next").get());
@@ -84,6 +87,9 @@ void CombatOverScreen::initialize() {
     mapDecorator_ = make<PrimaryDecorator>(*map_);
     mapDecorator_->setActive(false);
     buttonBar_->place(*mapDecorator_, {});
+    // The screen registered itself before its buttons existed.
+    TutorialComponents::instance().addComponent(*again_);
+    TutorialComponents::instance().addComponent(*map_);
     DisplayObject::onTouch.add(bind(this, &CombatOverScreen::tapped));
 }
 

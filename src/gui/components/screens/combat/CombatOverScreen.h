@@ -6,6 +6,7 @@
 namespace gui {
 
 class PrimaryDecorator;
+class TutorialButton;
 
 /// Shown over the arena when a fight is over: what the fight brought, one line after the other (experience, the
 /// stage's progress, the chest), and two ways on, the same location again or back to the map. A tap skips the reveal.
@@ -60,8 +61,8 @@ private:
     Ref<LayoutGroup> left_;
     Ref<LayoutGroup> lines_;
     Ref<LayoutGroup> buttonBar_;
-    Ref<Button> again_;
-    Ref<Button> map_;
+    Ref<TutorialButton> again_;
+    Ref<TutorialButton> map_;
     Ref<PrimaryDecorator> againDecorator_;
     Ref<PrimaryDecorator> mapDecorator_;
     Ref<DisplayObject> backdrop_;
