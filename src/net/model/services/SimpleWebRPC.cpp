@@ -17,7 +17,8 @@ using kernel::Logger;
 using kernel::LogLevelE;
 using kernel::Net;
 
-struct SimpleWebRPC::Call {
+/// One call, shared by its first load and every resend of it.
+struct SimpleWebRPC::Call final : public virtual Object {
     std::string method;
     runtime::HttpRequest request;
     domain::ResponseHandler rpcResult;
@@ -88,12 +89,12 @@ domain::SendFunction SimpleWebRPC::sendFunction() {
 
 void SimpleWebRPC::send(const std::string& qualifiedMethodName, const ProtoMessage& request,
                         const domain::ResponseHandler& rpcResult, const ProtoMessage& responseType) {
-    const auto call = std::make_shared<const Call>(Call{
-        .method = qualifiedMethodName,
-        .request = {urlPrefix_ + pathOf(qualifiedMethodName) + ".proto", domain::encode(request), contentType(request)},
-        .rpcResult = rpcResult,
-        .responseType = std::unique_ptr<const ProtoMessage>(responseType.New()),
-    });
+    const auto call = make<Call>();
+    call->method = qualifiedMethodName;
+    call->request = {urlPrefix_ + pathOf(qualifiedMethodName) + ".proto", domain::encode(request),
+                     contentType(request)};
+    call->rpcResult = rpcResult;
+    call->responseType = std::unique_ptr<const ProtoMessage>(responseType.New());
     Net::servicesQueue().append(*createLoad(call));
 }
 

@@ -32,7 +32,7 @@ protected:
 
 private:
     struct Call;
-    using SharedCall = std::shared_ptr<const Call>;
+    using SharedCall = Ref<const Call>;
 
     static constexpr int FIRST_RETRY_DELAY = 250;
     static constexpr int MAX_RETRY_DELAY = 64'000;

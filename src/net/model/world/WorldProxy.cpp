@@ -66,9 +66,10 @@ auto* lookUp(const Map& index, const std::string& id) {
 
 }  // namespace
 
-struct WorldProxy::Build {
+/// One continent on its way from its document to a `ContinentVO`, kept alive by the loads that it waits for.
+struct WorldProxy::Build final : public virtual Object {
     std::string id;
-    std::shared_ptr<const domain::Continent> data;
+    domain::Continent data;
     Callback<> onComplete;
     std::optional<std::string> positions;
 
@@ -193,9 +194,9 @@ SpotVO* WorldProxy::getSpot(const std::string& id) const {
 // Building a continent
 
 void WorldProxy::addContinent(const std::string& id, const domain::Continent& data, const Callback<>& onComplete) {
-    auto build = std::make_shared<Build>();
+    auto build = make<Build>();
     build->id = id;
-    build->data = std::make_shared<const domain::Continent>(data);
+    build->data = data;
     build->onComplete = onComplete;
     const auto path = positionsPath(id);
     if (Asset::provider().hasKey(path) && !Asset::manager().bytes(path)) Asset::enqueueWithName(path, path);
@@ -208,16 +209,16 @@ void WorldProxy::addContinent(const std::string& id, const domain::Continent& da
     }));
 }
 
-void WorldProxy::loadConfiguration(const std::shared_ptr<Build>& build) {
+void WorldProxy::loadConfiguration(const Ref<Build>& build) {
     proxy<UniverseConfigLoaderProxy>().loadContinent(build->id, bind(this, [this, build] { buildContinent(build); }));
 }
 
-void WorldProxy::buildContinent(const std::shared_ptr<Build>& build) {
+void WorldProxy::buildContinent(const Ref<Build>& build) {
     auto& settings = proxy<SharedObjectProxy>();
-    build->stages = indexById(build->data->stages());
-    build->dungeons = indexById(build->data->dungeons());
-    build->bosses = indexById(build->data->bosses());
-    build->spots = indexById(build->data->spots());
+    build->stages = indexById(build->data.stages());
+    build->dungeons = indexById(build->data.dungeons());
+    build->bosses = indexById(build->data.bosses());
+    build->spots = indexById(build->data.spots());
     build->seen = &settings.newSeen();
     build->hints = settings.activeHints();
     build->user = proxy<UserProxy>().userVO();
@@ -428,7 +429,7 @@ void WorldProxy::addUnlock(Build& build, const CombatLocationVO& location, const
     }
 }
 
-void WorldProxy::unlockContinents(const std::shared_ptr<Build>& build) {
+void WorldProxy::unlockContinents(const Ref<Build>& build) {
     if (!build->unlockContinents.empty()) {
         const auto next = build->unlockContinents.back();
         build->unlockContinents.pop_back();

@@ -70,15 +70,15 @@ private:
     void onContinentLoaded(const std::string& id, const domain::ContinentResponse& response,
                            const ContinentCallback& onComplete);
 
-    void loadConfiguration(const std::shared_ptr<Build>& build);
-    void buildContinent(const std::shared_ptr<Build>& build);
+    void loadConfiguration(const Ref<Build>& build);
+    void buildContinent(const Ref<Build>& build);
     void buildFeatures(Build& build, const runtime::Xml& config);
     void buildStages(Build& build, const runtime::Xml& config);
     void buildDungeons(Build& build, const runtime::Xml& config);
     void buildBosses(Build& build, const runtime::Xml& config);
     void buildSpots(Build& build, const runtime::Xml& config);
     void addUnlock(Build& build, const kernel::CombatLocationVO& location, const std::string& precursor);
-    void unlockContinents(const std::shared_ptr<Build>& build);
+    void unlockContinents(const Ref<Build>& build);
     void linkLocations(Build& build);
     void setDownloadLevel(Build& build);
 
