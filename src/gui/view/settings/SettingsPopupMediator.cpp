@@ -1,5 +1,6 @@
 #include "gui/view/settings/SettingsPopupMediator.h"
 
+#include "gui/view/settings/ChangeNamePopupMediator.h"
 #include "kernel/messages/LoaderRequest.h"
 #include "kernel/messages/playerMessages.h"
 #include "kernel/utils/Push.h"
@@ -99,6 +100,7 @@ void SettingsPopupMediator::sendTutorialChanges() {
 
 void mapSettingsCommands(const mvc::Actor& module) {
     module.map<ShowSettingsPopupCommand>(GUINotifications::SHOW_SETTINGS_POPUP);
+    module.map<ShowChangeNamePopupCommand>(GUINotifications::SHOW_CHANGE_NAME_POPUP);
 }
 
 }  // namespace gui

@@ -34,7 +34,7 @@ private:
     std::vector<kernel::MiniTutorialVO> tutorialChanges_;
 };
 
-/// The settings popup.
+/// The settings popup and the change-name popup.
 void mapSettingsCommands(const mvc::Actor& module);
 
 }  // namespace gui

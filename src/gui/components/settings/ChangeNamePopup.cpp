@@ -1,0 +1,114 @@
+#include "gui/components/settings/ChangeNamePopup.h"
+
+#include "gui/components/common/LevelComponent.h"
+#include "gui/components/text/MultiLineLabel.h"
+#include "kernel/vo/user/PersonVO.h"
+#include "kernel/vo/user/UserVO.h"
+#include "platform/controls/TextInput.h"
+
+namespace gui {
+namespace {
+
+constexpr double GAP = 10;
+constexpr double FIELD_WIDTH = 150;
+constexpr double FIELD_HEIGHT = 24;
+constexpr auto FIELD_BACKGROUND = "hud/bkg/monster_frame";
+constexpr char32_t FIRST_PAIRED_CODE_POINT = 0x10000;
+
+}  // namespace
+
+ChangeNamePopup::ChangeNamePopup(bool tutorial) : PopupWithUser({}, true, false), tutorial_(tutorial) {
+    addStyleName("top");
+    closableByOverlay_ = false;
+}
+
+void ChangeNamePopup::dispose() {
+    if (isDisposed()) return;
+    watchPerson(nullptr);
+    PopupWithUser::dispose();
+}
+
+const std::string& ChangeNamePopup::nameInput() const {
+    static const std::string none;
+    return field_ ? field_->text() : none;
+}
+
+int ChangeNamePopup::textUnits(const std::string& name) {
+    int units = 0;
+    for (const char32_t character : text::toCodePoints(name)) units += character < FIRST_PAIRED_CODE_POINT ? 1 : 2;
+    return units;
+}
+
+void ChangeNamePopup::initialize() {
+    PopupWithUser::initialize();
+    setLayout(VerticalLayout{.gap = GAP, .padding = Insets::all(GAP), .horizontalAlign = HAlign::Center});
+
+    auto row = add<LayoutGroup>(HorizontalLayout{.gap = GAP, .verticalAlign = VAlign::Middle});
+    picture_ = row->add<ProfileImageComponent>();
+    field_ = row->add<TextInput>();
+    field_->setName("change-name-field");
+    field_->setSize(FIELD_WIDTH, FIELD_HEIGHT);
+    field_->setMaxChars(MAXIMUM);
+    field_->setPadding(Insets::all(4));
+    field_->setBackgroundSkin(make<AtlasImageLoader>(FIELD_BACKGROUND, SCALED));
+    field_->onChange.add(bind(this, &ChangeNamePopup::checkLength));
+    field_->onEnter.add(bind(this, &ChangeNamePopup::enterPressed));
+    field_->onFocusIn.add(bind(this, &ChangeNamePopup::focused));
+
+    hint_ = add<Label>("small_bold_red");
+    hint_->setVisible(false);
+    quote_ = make<MultiLineLabel>("small_bold", HAlign::Center);
+    place(*quote_, percent(100));
+
+    localesChanged();
+    fill();
+}
+
+void ChangeNamePopup::localesChanged() {
+    setTitle(localized("ui", "changeNamePopupTitle"));
+    setActionLabel(localized("ui", "buttonLabelAccept"));
+    if (!hint_) return;
+    hint_->setText(localized("ui", "changeNameLessSignsHint", {MINIMUM}));
+    quote_->setText(localized("ui", std::string("changeNameQuote_") + (tutorial_ ? "tutorial" : "default")));
+}
+
+void ChangeNamePopup::userUpdate() {
+    watchPerson(user() ? &user()->person() : nullptr);
+    fill();
+}
+
+void ChangeNamePopup::watchPerson(kernel::PersonVO* person) {
+    if (person_ == person) return;
+    if (person_) person_->radio.remove(bind(this, &ChangeNamePopup::fill));
+    person_ = person;
+    if (person_) person_->radio.add(bind(this, &ChangeNamePopup::fill));
+}
+
+void ChangeNamePopup::fill() {
+    if (!field_) return;
+    picture_->setPerson(person_.get());
+    // Setting the same text again reports no change, so the check runs here as well.
+    if (!tutorial_ && person_) field_->setText(person_->name());
+    checkLength();
+}
+
+bool ChangeNamePopup::acceptable() const {
+    return textUnits(nameInput()) >= MINIMUM;
+}
+
+void ChangeNamePopup::checkLength() {
+    if (!hint_) return;
+    const bool enabled = acceptable();
+    setActionEnabled(enabled);
+    hint_->setVisible(!enabled);
+}
+
+void ChangeNamePopup::enterPressed() {
+    if (acceptable()) onAction.execute();
+}
+
+void ChangeNamePopup::focused() {
+    if (person_ && field_->text() == person_->name()) field_->selectAll();
+}
+
+}  // namespace gui

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "gui/components/settings/ChangeNamePopup.h"
+#include "gui/view/core/BasicPopupMediator.h"
+#include "platform/mvc/Command.h"
+
+namespace gui {
+
+/// Opens the change-name popup, on "SHOW_CHANGE_NAME_POPUP" with the tutorial flag. Tutorials wait while it is open.
+class ShowChangeNamePopupCommand final : public mvc::Command<bool> {
+public:
+    static constexpr auto TUTORIAL_HOLDER = "change-name";
+
+    void execute(bool forTutorial) override;
+};
+
+/// Sends a new name to the server and closes the popup once it is taken; an unchanged name closes it at once.
+class ChangeNamePopupMediator final : public BasicPopupMediatorWithUser<ChangeNamePopup> {
+protected:
+    void onRegister() override;
+    void onRemove() override;
+    void onAction() override;
+
+private:
+    void close();
+};
+
+}  // namespace gui

@@ -1,0 +1,123 @@
+#include "gui/components/settings/ChangeNamePopup.h"
+#include "gui/view/settings/ChangeNamePopupMediator.h"
+#include "gui/view/settings/SettingsPopupMediator.h"
+#include "kernel/messages/LoaderRequest.h"
+#include "kernel/vo/user/PersonVO.h"
+#include "kernel/vo/user/UserVO.h"
+#include "platform/controls/TextInput.h"
+#include "platform/runtime/input.h"
+#include "support/display.h"
+#include "support/gui/GuiFixture.h"
+
+namespace gui {
+namespace {
+
+using namespace kernel;
+using K = KernelNotifications;
+
+class NameModule final : public mvc::Module {
+public:
+    NameModule() : Module("MODULE_NAME") {}
+
+private:
+    void onInit() override {
+        joinScope(mvc::KERNEL_SCOPE);
+        mapSettingsCommands(*this);
+    }
+};
+
+class ChangeNamePopupTest : public support::GuiFixture {
+protected:
+    ChangeNamePopupTest() : GuiFixture(480, 320) {
+        messages->watch(K::REQUEST_LOADER, K::CHANGE_NAME, K::TUTORIAL_PREVENTION_POPUP_OPENED,
+                        K::TUTORIAL_PREVENTION_POPUP_CLOSED);
+    }
+
+    ChangeNamePopup& open(bool tutorial) {
+        module->send(GUINotifications::SHOW_CHANGE_NAME_POPUP, tutorial);
+        settle();
+        messages->sendKernel(K::RESPONSE_USER, user.get());
+        settle();
+        auto* popup = find<ChangeNamePopup>();
+        if (!popup) throw std::logic_error("no change-name popup");
+        return *popup;
+    }
+
+    void type(ChangeNamePopup& popup, const std::string& text) {
+        if (!popup.field().hasFocus()) tapOn(popup.field());
+        runtime::input().text.emit(text);
+    }
+
+    static void pressEnter() { runtime::input().pressKey({.key = runtime::Key::Enter}); }
+
+    bool closed() const { return find<ChangeNamePopup>() == nullptr; }
+
+    Ref<PersonVO> person = make<PersonVO>("123456", "Kira", runtime::Xml{}, true);
+    Ref<UserVO> user = make<UserVO>(*person);
+    Ref<NameModule> module = make<NameModule>();
+};
+
+TEST_F(ChangeNamePopupTest, InTheTutorialTheFieldStartsEmptyAndANameOfTwoCharactersIsSentAsTyped) {
+    ChangeNamePopup& popup = open(true);
+    EXPECT_EQ(messages->last(K::TUTORIAL_PREVENTION_POPUP_OPENED), "change-name");
+    EXPECT_EQ(messages->last(K::REQUEST_LOADER).holder, "popup-user");
+    EXPECT_EQ(popup.nameInput(), "");
+    EXPECT_FALSE(popup.actionEnabled());
+    EXPECT_TRUE(popup.hint().visible());
+    screenshot("change-name");
+
+    type(popup, " ");
+    EXPECT_FALSE(popup.actionEnabled());
+    pressEnter();
+    EXPECT_EQ(messages->count(K::CHANGE_NAME), 0) << "enter does nothing below two characters";
+
+    type(popup, " ");
+    EXPECT_TRUE(popup.actionEnabled()) << "two spaces are a valid length";
+    EXPECT_FALSE(popup.hint().visible());
+    pressEnter();
+    ASSERT_EQ(messages->count(K::CHANGE_NAME), 1);
+    EXPECT_EQ(messages->last(K::CHANGE_NAME), "  ") << "sent without trimming";
+
+    // The back key and a tap beside the popup leave it open; the server's acceptance closes it.
+    pressBackKey();
+    support::press({2, 318});
+    support::lift({2, 318});
+    settle();
+    EXPECT_FALSE(closed());
+    messages->sendKernel(K::CLOSE_CHANGE_NAME_POPUP);
+    settle();
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(messages->last(K::TUTORIAL_PREVENTION_POPUP_CLOSED), "change-name");
+}
+
+TEST_F(ChangeNamePopupTest, TheFieldTakesAtMostThirtyTwoCharactersAndCountsPairedUnitsTwice) {
+    ChangeNamePopup& popup = open(true);
+    type(popup, std::string(40, 'x'));
+    EXPECT_EQ(popup.nameInput(), std::string(32, 'x'));
+    EXPECT_EQ(ChangeNamePopup::textUnits("\xF0\x9F\x90\x89"), 2) << "a character outside the basic plane";
+    EXPECT_EQ(ChangeNamePopup::textUnits("Zoë"), 3);
+}
+
+TEST_F(ChangeNamePopupTest, AnUnchangedNameClosesWithoutACallAndARefusedOneComesBackIntoTheField) {
+    ChangeNamePopup& popup = open(false);
+    EXPECT_EQ(popup.nameInput(), "Kira");
+    EXPECT_TRUE(popup.actionEnabled());
+
+    popup.field().setText("Kiran");
+    popup.onAction.execute();
+    EXPECT_EQ(messages->last(K::CHANGE_NAME), "Kiran");
+    // A refusal sets the current name again, which the person announces a moment later.
+    person->setName(person->name());
+    settle();
+    EXPECT_EQ(popup.nameInput(), "Kira");
+    EXPECT_FALSE(closed());
+
+    popup.onAction.execute();
+    settle();
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(messages->count(K::CHANGE_NAME), 1);
+    EXPECT_EQ(messages->count(K::TUTORIAL_PREVENTION_POPUP_CLOSED), 1);
+}
+
+}  // namespace
+}  // namespace gui
