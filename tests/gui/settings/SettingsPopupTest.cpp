@@ -8,6 +8,7 @@
 #include "kernel/vo/user/LanguageVO.h"
 #include "kernel/vo/user/PersonVO.h"
 #include "kernel/vo/user/UserVO.h"
+#include "platform/runtime/Device.h"
 #include "support/display.h"
 #include "support/gui/GuiFixture.h"
 
@@ -155,6 +156,19 @@ TEST_F(SettingsPopupTest, OnlyMiniGameSwitchesTappedAnOddNumberOfTimesAreSentAtC
     ASSERT_EQ(messages->count(K::CHANGE_MINI_TUTORIAL_SEEN), 1);
     EXPECT_EQ(messages->last(K::CHANGE_MINI_TUTORIAL_SEEN).id, "timing");
     EXPECT_FALSE(messages->last(K::CHANGE_MINI_TUTORIAL_SEEN).seen) << "the record as received";
+}
+
+TEST_F(SettingsPopupTest, ThePageButtonsOpenThePrivacyPolicyAndTheTermsOnTheWebsite) {
+    SettingsPopup& popup = open();
+    std::vector<std::string> opened;
+    runtime::device().openUrl = bind(&popup, [&opened](const std::string& url) { opened.push_back(url); });
+    for (const char* page : {"privacy_policy", "tac"}) {
+        Button* button = popup.linkButton(page);
+        ASSERT_TRUE(button) << page;
+        button->trigger();
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://www.quorbits.example/privacy_policy.html",
+                                                "https://www.quorbits.example/tac.html"}));
 }
 
 }  // namespace

@@ -100,12 +100,17 @@ std::string Popup::colourWord() const {
     return rarity_ ? rarity_->color() : NO_RARITY_COLOUR;
 }
 
+void Popup::setHeaderIconName(std::string name) {
+    headerIconName_ = std::move(name);
+    showLook();
+}
+
 void Popup::showLook() {
     if (contentFrame_) contentFrame_->setTextureName("hud/bkg/frame_" + colourWord());
     if (headerBackground_) headerBackground_->setTextureName("hud/bkg/popup_header_" + colourWord());
     if (headerIcon_) {
         headerIcon_->setTextureName(element_ ? "hud/icons/icon_element_" + kernel::ElementE::enumToConfig(*element_)
-                                             : std::string());
+                                             : headerIconName_);
     }
 }
 

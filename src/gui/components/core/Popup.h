@@ -42,6 +42,8 @@ public:
 
     std::optional<kernel::ElementE> element() const { return element_; }
     void setElement(std::optional<kernel::ElementE> element);
+    /// The texture at the left of the header while the popup has no element; none when empty.
+    void setHeaderIconName(std::string name);
     /// Colours the frame and the header; they are blue without one.
     std::optional<kernel::RarityE> rarity() const { return rarity_; }
     void setRarity(std::optional<kernel::RarityE> rarity);
@@ -81,6 +83,7 @@ private:
     std::string actionLabel_;
     Ref<DisplayObject> actionIcon_;
     std::optional<kernel::ElementE> element_;
+    std::string headerIconName_;
     std::optional<kernel::RarityE> rarity_;
     Ref<AtlasImageLoader> contentFrame_;
     Ref<AtlasImageLoader> headerBackground_;

@@ -2,9 +2,13 @@
 
 #include <cmath>
 
+#include "assets/Scale.h"
+#include "gui/components/core/LayoutGroupCallout.h"
+#include "gui/components/decorators/PushDecorator.h"
 #include "gui/components/popout/DropDownLayerList.h"
 #include "gui/components/settings/LanguageProvider.h"
 #include "gui/components/settings/SliderComponent.h"
+#include "kernel/log/Logger.h"
 #include "kernel/log/Monitor.h"
 #include "kernel/messages/playerMessages.h"
 #include "kernel/startup/Versions.h"
@@ -12,8 +16,12 @@
 #include "kernel/vo/user/LanguageVO.h"
 #include "kernel/vo/user/PersonVO.h"
 #include "kernel/vo/user/UserVO.h"
+#include "mobile/DynamicConfigProvider.h"
+#include "platform/display/Stage.h"
 #include "platform/native/services.h"
 #include "platform/native/system.h"
+#include "platform/runtime/Device.h"
+#include "platform/runtime/Window.h"
 
 namespace gui {
 namespace {
@@ -31,6 +39,15 @@ constexpr double TUTORIAL_ICON_SCALE = 0.35;
 constexpr int VOLUME_STEPS = 1;
 constexpr int VOLUME_MAX = 100;
 constexpr auto BUTTON_STYLE = "small_primary_dark_blue";
+constexpr auto LINK_STYLE = "small_primary_blue";
+constexpr double LINK_WIDTH = 125;
+constexpr double SCREEN_INFO_SCALE = 0.5;
+constexpr auto WEBSITE_SETTING = "websiteUrl";
+constexpr auto PAGE_EXTENSION = ".html";
+
+/// The page that each link opens, and the label of its button.
+constexpr std::pair<const char*, const char*> LINKS[] = {{"privacy_policy", "settingsPrivacyPolicy"},
+                                                         {"tac", "settingsTerms"}};
 
 std::string minigameIcon(const std::string& id) {
     return "monsterdetails/icons/" + id;
@@ -39,7 +56,9 @@ std::string minigameIcon(const std::string& id) {
 }  // namespace
 
 SettingsPopup::SettingsPopup()
-    : PopupNoFooter(localized("ui", "settingsPopupTitle"), true, true, "noFooterScrollVertically") {}
+    : PopupNoFooter(localized("ui", "settingsPopupTitle"), true, true, "noFooterScrollVertically") {
+    setHeaderIconName("hud/icons/icon_settings");
+}
 
 void SettingsPopup::dispose() {
     user_ = nullptr;
@@ -97,6 +116,7 @@ void SettingsPopup::initialize() {
     buildLanguageRow();
     buildSoundSection();
     buildGameplaySection();
+    buildLinksRow();
     buildBottomRow();
     // The opened list lies over the sections below the row, so the row is drawn above them.
     content().drawAbove(*languageRow_);
@@ -185,8 +205,46 @@ void SettingsPopup::buildGameplaySection() {
     tutorialRow_ = right->add<LayoutGroup>(HorizontalLayout{.gap = 4});
 }
 
+void SettingsPopup::buildLinksRow() {
+    auto row = add<LayoutGroup>(HorizontalLayout{.gap = 2 * GAP, .verticalAlign = VAlign::Middle});
+    for (const auto& [name, key] : LINKS) {
+        const std::string page = name;
+        auto button = make<Button>(LINK_STYLE);
+        button->setName(page);
+        button->setWidth(LINK_WIDTH);
+        button->on(TRIGGERED).add(bind(this, [page] { openPage(page); }));
+        row->place(*make<PushDecorator>(*button), {});
+        links_.emplace_back(button, key);
+    }
+}
+
+Button* SettingsPopup::linkButton(const std::string& page) const {
+    for (const auto& [button, key] : links_) {
+        if (button->name() == page) return button;
+    }
+    return nullptr;
+}
+
+void SettingsPopup::openPage(const std::string& page) {
+    const std::string base = mobile::DynamicConfigProvider::getInstance().getString(WEBSITE_SETTING);
+    if (base.empty()) {
+        kernel::Logger::instance().log(kernel::LogLevelE::WARNING, "SettingsPopup",
+                                       "No website address is configured under " + std::string(WEBSITE_SETTING));
+        return;
+    }
+    if (const auto& open = runtime::device().openUrl) open(base + page + PAGE_EXTENSION);
+}
+
 void SettingsPopup::buildBottomRow() {
     auto row = add<LayoutGroup>(HorizontalLayout{.gap = 2 * GAP, .verticalAlign = VAlign::Middle});
+    screenInfo_ = row->add<LayoutGroupCallout>(LayoutData{}, HorizontalLayout{});
+    auto info = make<Button>(BUTTON_STYLE, "screen info");
+    info->setTouchable(false);
+    screenInfo_->setScale(SCREEN_INFO_SCALE);
+    screenInfo_->place(*info, {});
+    screenInfo_->setCallout(screenInfo());
+    screenInfo_->setVisible(false);
+    screenInfo_->setIncludeInLayout(false);
     version_ = row->add<Label>("small");
     performance_ = row->add<LayoutGroup>(HorizontalLayout{.gap = 4, .verticalAlign = VAlign::Middle});
     performance_->add<Label>("small", "Performance Monitor:");
@@ -196,10 +254,26 @@ void SettingsPopup::buildBottomRow() {
     performance_->setIncludeInLayout(false);
 }
 
+std::string SettingsPopup::screenInfo() const {
+    const runtime::Device& device = runtime::device();
+    const char* kind = device.isTablet() ? "tablet" : device.isPhone() ? "phone" : "other";
+    const auto* stage = display::Stage::current();
+    const std::string stageSize =
+        stage ? numbers::toText(stage->stageWidth()) + "×" + numbers::toText(stage->stageHeight()) : "";
+    const std::string contentScale = stage ? numbers::toText(stage->contentScale()) : "";
+    const runtime::Window& window = runtime::window();
+    return fmt::format(
+        "device:<br>kind: {}<br>dpi: {}<br>resolutions:<br>screen: {}×{}<br>stage: {}<br>scale factors:<br>screen: "
+        "{}<br>content: {}",
+        kind, numbers::toText(device.dpi()), window.width(), window.height(), stageSize, contentScale,
+        assets::Scale::FACTOR());
+}
+
 void SettingsPopup::localesChanged() {
     setTitle(localized("ui", "settingsPopupTitle"));
     for (const auto& [label, key] : fixedTexts_) label->setText(localized("ui", key));
     if (copy_) copy_->setLabel(localized("ui", "settingsCopy"));
+    for (const auto& [button, key] : links_) button->setLabel(localized("ui", key));
     if (version_) version_->setText(localized("ui", "settingsAppVersion", {kernel::Versions::APP}));
     showUser();
     showLogin();
@@ -222,6 +296,8 @@ void SettingsPopup::showUser() {
     const bool staff = user_->isEmployeeOrAdmin();
     performance_->setVisible(staff);
     performance_->setIncludeInLayout(staff);
+    screenInfo_->setVisible(staff);
+    screenInfo_->setIncludeInLayout(staff);
     performanceSwitch_->setOn(staff && kernel::Monitor::active());
     idLabel_->setText(localized("ui", "settingsPlayerId", {user_->person().id()}));
 }

@@ -7,12 +7,13 @@
 namespace gui {
 
 class DropDownLayerList;
+class LayoutGroupCallout;
 class OnOffButton;
 class SliderComponent;
 
 /// The player's account and options: id with a copy button, language, sign-in state, sound and volumes,
-/// notifications, the mini-game tutorials, and the version. It edits the settings record in place and tells its
-/// mediator through signals; it sends no messages.
+/// notifications, the mini-game tutorials, links to the privacy policy and the terms, and the version. It edits the
+/// settings record in place and tells its mediator through signals; it sends no messages.
 class SettingsPopup final : public PopupNoFooter, public IWithUser, public IAtlasInterested {
 public:
     SettingsPopup();
@@ -39,6 +40,8 @@ public:
     OnOffButton* tutorialSwitch(const std::string& id) const;
     DropDownLayerList& languageList() const { return *languageList_; }
     Button& copyButton() const { return *copy_; }
+    /// The page buttons are named after the pages that they open.
+    Button* linkButton(const std::string& page) const;
     bool staffControlsShown() const;
     /// The list's columns and rows for the given number of languages to choose from.
     static std::pair<int, int> languageGrid(int entries);
@@ -58,7 +61,9 @@ private:
     void buildLanguageRow();
     void buildSoundSection();
     void buildGameplaySection();
+    void buildLinksRow();
     void buildBottomRow();
+    std::string screenInfo() const;
     Ref<LayoutGroup> subHeader(const std::string& key);
 
     void showUser();
@@ -72,6 +77,7 @@ private:
     void notificationsToggled();
     void performanceToggled();
     void copyId();
+    static void openPage(const std::string& page);
 
     Ref<kernel::UserVO> user_;
     std::optional<kernel::LoginStateVO> login_;
@@ -94,6 +100,8 @@ private:
     std::vector<Ref<OnOffButton>> tutorialSwitches_;
     Ref<Label> version_;
     Ref<LayoutGroup> performance_;
+    Ref<LayoutGroupCallout> screenInfo_;
+    std::vector<std::pair<Ref<Button>, std::string>> links_;
     Ref<OnOffButton> performanceSwitch_;
 };
 
