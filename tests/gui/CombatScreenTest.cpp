@@ -1,17 +1,25 @@
+#include "gui/components/combat/popups/CombatMonsterPopup.h"
+#include "gui/components/common/RewardCounter.h"
 #include "gui/components/core/LayerList.h"
+#include "gui/components/core/LayoutGroupCallout.h"
 #include "gui/components/generic/combat/CombatActivityCallout.h"
 #include "gui/components/generic/combat/monsterStatus/MonsterStatusComponent.h"
 #include "gui/components/generic/monster/providers/CombatMonsterProviders.h"
 #include "gui/components/screens/combat/CombatScreen.h"
 #include "gui/view/combat/CombatScreenMediator.h"
 #include "gui/view/combat/monsterStatus/MonsterStatusMediators.h"
+#include "gui/view/combat/popups/CombatMonsterPopupMediator.h"
+#include "kernel/combatEffects/interfaces/ICombatEffect.h"
 #include "kernel/vo/combat/ActionAndEffectSourceVO.h"
 #include "kernel/vo/combat/ActionVO.h"
 #include "kernel/vo/combat/CombatDataVO.h"
 #include "kernel/vo/combat/CombatMonsterVO.h"
 #include "kernel/vo/combat/TurnActionResultVO.h"
+#include "kernel/vo/monster/MonsterAttributeVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
+#include "kernel/vo/user/PersonVO.h"
 #include "kernel/vo/user/QuestionVO.h"
+#include "kernel/vo/user/UserVO.h"
 #include "platform/mvc/Route.h"
 #include "support/display.h"
 #include "support/gui/GuiFixture.h"
@@ -220,6 +228,141 @@ TEST_F(CombatScreenTest, SurrenderAsksFirstAndConfirmsNothingOnceASideIsBeaten) 
     ASSERT_EQ(questions.size(), 2u);
     EXPECT_TRUE(questions[0].confirmNote.has_value());
     EXPECT_FALSE(questions[1].confirmNote.has_value());
+}
+
+/// An effect that only needs to be shown.
+class PlainEffect final : public kernel::ICombatEffect {
+public:
+    kernel::EffectTypeE getType() const override { return kernel::EffectTypeE::DEBUFF; }
+    double progress() const override { return 0.5; }
+    std::string headline() const override { return "Burning"; }
+    kernel::CombatEffects sources() override { return {}; }
+    std::uint32_t getEffectIndex() const override { return 0; }
+    std::string atlasName() const override { return "combat/effects"; }
+    std::string textureName() const override { return "damage"; }
+};
+
+/// The combat screen as above, with the monster popup's command mapped and the user at hand.
+class CombatMonsterPopupTest : public CombatScreenTest {
+protected:
+    CombatMonsterPopupTest() {
+        mapCombatMonsterPopupCommands(*module);
+        messages->watchInside(*module, GUINotifications::SWAP_MONSTER);
+        skill(*player, "Tackle", 0);
+        swap(*reserve);
+        fight->playerTeam->rest.push_back(reserve);
+    }
+
+    ~CombatMonsterPopupTest() override { unmapCombatMonsterPopupCommands(*module); }
+
+    CombatMonsterPopup& open(CombatMonsterVO& monster,
+                             std::optional<std::vector<Ref<kernel::ICombatEffect>>> effects = std::nullopt) {
+        messages->sendKernel(KernelNotifications::SHOW_MONSTER_COMBAT_POPUP, {&monster, std::move(effects)});
+        advance(500);
+        messages->sendKernel(KernelNotifications::RESPONSE_USER, user.get());
+        settle();
+        auto* popup = find<CombatMonsterPopup>();
+        if (!popup) throw std::logic_error("no monster popup");
+        return *popup;
+    }
+
+    Ref<CombatMonsterVO> reserve = fighter("p2", OwnershipE::USER);
+    Ref<kernel::PersonVO> person = make<kernel::PersonVO>("7", "Kira", runtime::Xml{}, true);
+    Ref<kernel::UserVO> user = make<kernel::UserVO>(*person);
+};
+
+TEST_F(CombatMonsterPopupTest, OnlyARestingOwnMonsterCanBeSentInAndOnlyWhileTheScreenTakesChoices) {
+    publish();
+    letChoose();
+    struct Case {
+        CombatMonsterVO* monster;
+        bool labelled;
+        bool enabled;
+        const char* ownerCallout;
+    };
+    for (const Case& each : {Case{player.get(), true, false, "combatOwnMonster_active"},
+                             Case{reserve.get(), true, true, "combatOwnMonster_rest"},
+                             Case{opponent.get(), false, false, "combatFreeMonster_active"}}) {
+        SCOPED_TRACE(each.monster->id());
+        auto& popup = open(*each.monster);
+        EXPECT_EQ(!popup.actionLabel().empty(), each.labelled);
+        EXPECT_EQ(popup.actionEnabled(), each.enabled);
+        EXPECT_EQ(popup.ownerCallout(), localized("callouts", each.ownerCallout, {each.monster->monster->title()}));
+        popup.goBack();
+        settle();
+    }
+
+    // While a turn plays the button waits, and comes back when the screen takes choices again.
+    auto& popup = open(*reserve);
+    screen->setEnabled(false);
+    EXPECT_FALSE(popup.actionEnabled());
+    screen->setEnabled(true);
+    ASSERT_TRUE(popup.actionEnabled());
+    reserve->isDead = true;
+    popup.onAction.execute();
+    settle();
+    EXPECT_EQ(messages->count(GUINotifications::SWAP_MONSTER), 0);
+    EXPECT_EQ(find<CombatMonsterPopup>(), nullptr);
+
+    reserve->isDead = false;
+    open(*reserve).onAction.execute();
+    ASSERT_EQ(attacks().size(), 1u);
+    EXPECT_EQ(attacks()[0].type, CombatActionTypeE::SWAP_MONSTER);
+    EXPECT_EQ(attacks()[0].performer, reserve.get());
+}
+
+TEST_F(CombatMonsterPopupTest, AChoiceQueuedWhileThePopupIsOpenWaitsUntilItCloses) {
+    publish();
+    letChoose();
+    tapOn(*named("COMBAT_ACTION_PROVIDER_1"));
+    ASSERT_EQ(attacks().size(), 1u);
+    tapOn(*named("COMBAT_ACTION_PROVIDER_1"));
+    auto& popup = open(*player);
+    letChoose();
+    EXPECT_EQ(attacks().size(), 1u);
+    popup.goBack();
+    settle();
+    EXPECT_EQ(attacks().size(), 2u);
+}
+
+TEST_F(CombatMonsterPopupTest, ShowsEffectsFirstOnlyWhenGivenAndNoSkillsWhereAllArePassive) {
+    skill(*reserve, "Thorns", 1)->isPassive = true;
+    publish();
+    letChoose();
+    auto& fromList = open(*reserve);
+    EXPECT_EQ(fromList.sections(), (std::vector<std::string>{"attributes"}));
+    fromList.goBack();
+    settle();
+
+    std::vector<Ref<kernel::ICombatEffect>> effects;
+    for (int i = 0; i < 3; ++i) effects.push_back(make<PlainEffect>());
+    auto& fromPanel = open(*player, effects);
+    EXPECT_EQ(fromPanel.sections(), (std::vector<std::string>{"effects", "attributes", "actions"}));
+    EXPECT_EQ(fromPanel.effectsList()->width(), 100);
+    screenshot("combat-monster-popup");
+}
+
+TEST_F(CombatMonsterPopupTest, AnAttributeTileShowsItsValueInTheFightAndTellsHowTheFightChangedIt) {
+    const auto attribute = make<kernel::MonsterAttributeVO>(kernel::MonsterAttributeVO::DAMAGE);
+    auto& damage = *attribute;
+    damage.calculated = 40.7;
+    struct Case {
+        double combat;
+        const char* counter;
+        bool explained;
+    };
+    for (const Case& each : {Case{40.7, "40", false}, Case{52.2, "52", true}}) {
+        SCOPED_TRACE(each.counter);
+        damage.combat = each.combat;
+        CombatAttributeProvider tile;
+        tile.setVo(&damage);
+        const auto top = tile.createContent(3);
+        EXPECT_EQ(tile.counter()->amount(), std::stoi(each.counter));
+        const auto* callout = dynamic_cast<LayoutGroupCallout*>(&dynamic_cast<display::Container&>(*top).childAt(0));
+        ASSERT_NE(callout, nullptr);
+        const std::string modification = localized("callouts", "attributeCombatModifications", {40, 52});
+        EXPECT_EQ(callout->callout().find(modification) != std::string::npos, each.explained);
+    }
 }
 
 /// The opponent's panel, started and placed.

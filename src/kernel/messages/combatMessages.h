@@ -27,7 +27,7 @@ struct PvpOpponentRequest {
 struct CombatMonsterPopupRequest {
     Ref<CombatMonsterVO> monster;
     /// Absent for a monster in reserve.
-    std::optional<std::vector<Ref<CombatEffect>>> effects = std::nullopt;
+    std::optional<std::vector<Ref<ICombatEffect>>> effects = std::nullopt;
 };
 
 struct CombatOverReason {

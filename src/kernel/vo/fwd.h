@@ -21,6 +21,7 @@ class ChamberSlotVO;
 class ChestVO;
 class CombatDataVO;
 class CombatEffect;
+class ICombatEffect;
 class CombatLocationVO;
 class CombatMessageVO;
 class CombatMonsterTeamVO;

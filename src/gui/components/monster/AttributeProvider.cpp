@@ -41,6 +41,10 @@ unsigned AttributeProvider::counterAmount() const {
     return attribute ? numbers::toUint32(std::floor(attribute->ui())) : 0;
 }
 
+std::string AttributeProvider::calloutText() const {
+    return attribute ? localized("callouts", "attribute_" + attribute->kind, {attribute->ui()}) : std::string();
+}
+
 Ref<DisplayObject> AttributeProvider::createContent(int layerIndex) {
     auto outer = make<LayoutGroup>(NoLayout{});
     outer->setSize(width, height);
@@ -51,7 +55,7 @@ Ref<DisplayObject> AttributeProvider::createContent(int layerIndex) {
         clear->setAlpha(0);
         callout->setBackgroundSkin(clear);
         callout->calloutDirections = CalloutPositions::Vertical;
-        if (attribute) callout->setCallout(localized("callouts", "attribute_" + attribute->kind, {attribute->ui()}));
+        callout->setCallout(calloutText());
         counter_ = callout->add<RewardCounter>({.bottom = 0, .centerX = 0}, counterStyle(), true);
         counter_->setText(counterText());
         counter_->setAmount(numbers::toInt32(counterAmount()));

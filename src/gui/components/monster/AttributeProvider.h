@@ -31,6 +31,8 @@ protected:
     virtual std::string counterStyle() const { return "small_bold"; }
     virtual std::string counterText() const { return "{0}"; }
     virtual unsigned counterAmount() const;
+    /// What the tile's callout says.
+    virtual std::string calloutText() const;
 
     double width = 30;
     double height = 30;

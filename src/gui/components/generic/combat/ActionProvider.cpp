@@ -35,6 +35,21 @@ std::string ActionProvider::highlightId() const {
     return "ACTION~PROVIDER~" + std::to_string(INSTANCE++);
 }
 
+PopupActionProvider::PopupActionProvider() {
+    size_ = TILE;
+    frameScale = 0.5;
+    miniGamePadding = 3;
+    rarityScale = 0.5;
+    valuesHeight = 8;
+    valuesStyle = "small_bold";
+    showShadow = true;
+}
+
+std::string PopupActionProvider::highlightId() const {
+    if (const auto* shown = action()) return "POPUP_COMBAT_ACTION_PROVIDER_" + std::to_string(shown->sortIndex() + 1);
+    return "POPUP~ACTION~PROVIDER~" + std::to_string(INSTANCE++);
+}
+
 void ActionProvider::setVo(Object* vo) {
     if (auto* previous = listened_.get()) previous->radio.remove(bind(this, &ActionProvider::update));
     listened_ = dynamic_cast<kernel::ActionVO*>(vo);
@@ -61,14 +76,21 @@ Ref<DisplayObject> ActionProvider::createContent(int layerIndex) {
                                                 bind(this, [this](Object* vo) { onTutorialInteraction.execute(vo); }),
                                                 id, action());
         background_->setLayout(AnchorLayout{});
-        background_->setSize(SIZE, SIZE);
+        background_->setSize(size_, size_);
         background_->setName(id);
-        background_->add<AtlasImageLoader>(fill(), "hud/bkg/monster_frame", SCALED);
+        if (showShadow) {
+            auto shadow =
+                background_->add<AtlasImageLoader>({.top = 2.5, .left = -5}, "hud/bkg/monster_frame_shadow", SCALED);
+            shadow->setSize(size_ + 10, size_ + 5);
+        }
+        auto frame = background_->add<AtlasImageLoader>({.top = 0, .left = 0}, "hud/bkg/monster_frame", SCALED);
+        frame->setSize(size_ / frameScale, size_ / frameScale);
+        frame->setScale(frameScale);
         addPush(*background_);
         update();
         return background_;
     }
-    auto inner = pushedTile(SIZE, SIZE);
+    auto inner = pushedTile(size_, size_);
     switch (layerIndex) {
         case 1: buildIcons(*inner); break;
         case 2: buildOverlays(*inner); break;
@@ -82,14 +104,14 @@ void ActionProvider::buildIcons(LayoutGroup& inner) {
     const auto* shown = action();
     iconDisabled_ = inner.add<AtlasImageLoader>(fill(ICON_MARGIN));
     contEnabled_ = inner.add<LayoutGroup>({.top = 0, .left = 0}, AnchorLayout{});
-    contEnabled_->setSize(SIZE, SIZE);
+    contEnabled_->setSize(size_, size_);
     contEnabled_->setClipContent(true);
     iconEnabled_ = contEnabled_->add<AtlasImageLoader>({.top = ICON_MARGIN, .left = ICON_MARGIN});
-    iconEnabled_->setSize(SIZE - 2 * ICON_MARGIN, SIZE - 2 * ICON_MARGIN);
+    iconEnabled_->setSize(size_ - 2 * ICON_MARGIN, size_ - 2 * ICON_MARGIN);
     if (shown && !shown->miniGame().empty()) {
-        auto badge = inner.add<AtlasImageLoader>({.top = MINI_GAME_PADDING, .left = MINI_GAME_PADDING},
+        auto badge = inner.add<AtlasImageLoader>({.top = miniGamePadding, .left = miniGamePadding},
                                                  "monsterdetails/icons/" + shown->miniGame());
-        badge->setSize(SIZE * BADGE_SHARE, SIZE * BADGE_SHARE);
+        badge->setSize(size_ * BADGE_SHARE, size_ * BADGE_SHARE);
     }
 }
 
@@ -97,13 +119,13 @@ void ActionProvider::buildOverlays(LayoutGroup& inner) {
     const auto* shown = action();
     inner.add<AtlasImageLoader>(fill(ICON_MARGIN), "hud/frg/mf_over_ref", SCALED);
     rarityFrame_ = inner.add<RarityFrameComponent>(fill());
-    rarityFrame_->setScale(RARITY_SCALE);
+    rarityFrame_->setScale(rarityScale);
     valuesBkg_ =
         inner.add<AtlasImageLoader>({.right = 1.5, .bottom = 1.5, .left = 1.5}, "hud/frg/mf_monstername_label", SCALED);
     selected_ = inner.add<AtlasImageLoader>(fill(), "hud/frg/selected_outline", SCALED);
     selected_->setVisible(false);
     if (shown && shown->element()) {
-        const double side = SIZE / 3;
+        const double side = size_ / 3;
         auto badge = inner.add<AtlasImageLoader>(
             {.top = -3, .right = -3}, "hud/icons/icon_element_" + kernel::ElementE::enumToConfig(*shown->element()));
         badge->setSize(side, side);
@@ -113,8 +135,8 @@ void ActionProvider::buildOverlays(LayoutGroup& inner) {
 void ActionProvider::buildValues(LayoutGroup& inner) {
     auto column = inner.add<LayoutGroup>(
         fill(), VerticalLayout{.horizontalAlign = HAlign::Center, .verticalAlign = VAlign::Bottom});
-    counter_ = column->add<Label>("bold");
-    cooldown_ = column->add<Label>("bold");
+    counter_ = column->add<Label>(valuesStyle);
+    cooldown_ = column->add<Label>(valuesStyle);
     cooldown_->setScale(COOLDOWN_SCALE);
 }
 
@@ -140,7 +162,7 @@ void ActionProvider::update() {
     if (valuesBkg_) {
         const int lines = valueLines(*shown);
         valuesBkg_->setVisible(lines > 0);
-        valuesBkg_->setHeight(VALUES_HEIGHT * std::max(1, lines));
+        valuesBkg_->setHeight(valuesHeight * std::max(1, lines));
     }
     if (iconDisabled_) {
         iconDisabled_->setTextureName(skip ? EMPTY_ICON
@@ -154,7 +176,7 @@ void ActionProvider::update() {
     if (contEnabled_) {
         const bool ready = shown->maxCooldown == -1 || cooldown == -1;
         const double share = ready || shown->maxCooldown == 0 ? 1 : 1 - double(cooldown) / shown->maxCooldown;
-        contEnabled_->setHeight(SIZE * share);
+        contEnabled_->setHeight(size_ * share);
     }
     if (rarityFrame_) {
         rarityFrame_->setVisible(shown->rarity().has_value());

@@ -36,10 +36,20 @@ public:
 
     kernel::ActionVO* action() const;
     /// The id by which tutorials point at the slot; a slot without an action gets a number of its own.
-    std::string highlightId() const;
+    virtual std::string highlightId() const;
+    double size() const { return size_; }
 
 protected:
     void update() override;
+
+    // The slot's measures; smaller variants set their own in their constructor.
+    double size_ = SIZE;
+    double frameScale = 1;
+    double miniGamePadding = MINI_GAME_PADDING;
+    double rarityScale = RARITY_SCALE;
+    double valuesHeight = VALUES_HEIGHT;
+    std::string valuesStyle = "bold";
+    bool showShadow = false;
 
 private:
     void buildIcons(LayoutGroup& inner);
@@ -57,6 +67,18 @@ private:
     Ref<RarityFrameComponent> rarityFrame_;
     Ref<Label> counter_;
     Ref<Label> cooldown_;
+    static inline int INSTANCE = 0;
+};
+
+/// The small action tiles of the combat monster popup, with a shadow under the frame and tutorial ids of their own.
+class PopupActionProvider final : public ActionProvider {
+public:
+    static constexpr double TILE = 30;
+
+    PopupActionProvider();
+    std::string highlightId() const override;
+
+private:
     static inline int INSTANCE = 0;
 };
 

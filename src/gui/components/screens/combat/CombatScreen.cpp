@@ -40,6 +40,11 @@ constexpr const char* ATLASES[] = {"assets/{X}/combat",         "assets/{X}/fi",
                                    "assets/{X}/minigames",      "assets/{X}/monstercards",
                                    "assets/{X}/monsterdetails", "assets/{X}/monsterstuff"};
 
+const core::OnReset forgetSignals([] {
+    CombatScreen::onActionProcessing.dispose();
+    CombatScreen::onStackProcessingPause.dispose();
+});
+
 bool isSkip(const ActionVO& action) {
     return action.logType == CombatActionTypeE::SKIP;
 }
@@ -73,7 +78,13 @@ CombatScreen::CombatScreen(bool tutorial) : Localised<LayoutGroup>(AnchorLayout{
     opponentStatus_ = make<OpponentMonsterStatusComponent>();
     converts_ = make<GroupedConvertsComponent>(tutorial);
     mediPacks_ = make<GroupedMediPacksComponent>(tutorial);
+    enabledNow_ = true;
+    onStackProcessingPause.add(bind(this, &CombatScreen::pauseQueue));
     kernel::DeviceBack::addScreen(*this);
+}
+
+void CombatScreen::requestActionProcessing() {
+    onActionProcessing.execute(!enabledNow_);
 }
 
 std::vector<std::string> CombatScreen::listAtlasInterest() const {
@@ -146,7 +157,7 @@ void CombatScreen::dispose() {
     onAttackSelected.dispose();
     onExit.dispose();
     onElements.dispose();
-    onActionProcessing.dispose();
+    onStackProcessingPause.remove(bind(this, &CombatScreen::pauseQueue));
     onDragComplete.remove(bind(this, &CombatScreen::dragEnded));
     onMonster.dispose();
     if (userList_) {
@@ -174,7 +185,7 @@ void CombatScreen::goBack() {
 
 void CombatScreen::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
-    enabled_ = enabled;
+    enabled_ = enabledNow_ = enabled;
     if (enabled) itemUsed_ = false;
     refresh();
 }
@@ -266,12 +277,16 @@ void CombatScreen::dragReserve(Object* item, const Touch& touch) {
     controls::DragDropManager::startDrag(*this, touch, {SUBSTITUTE_FORMAT, card}, card.get(),
                                          {-RESERVE_WIDTH / 2, -CARD_HEIGHT / 2});
     // Choices made meanwhile wait until the card has landed or gone back.
-    queueProcessing_ = false;
+    onStackProcessingPause.execute(false);
     userDrawer_->close();
 }
 
 void CombatScreen::dragEnded() {
-    queueProcessing_ = true;
+    onStackProcessingPause.execute(true);
+}
+
+void CombatScreen::pauseQueue(bool resume) {
+    queueProcessing_ = resume;
     if (enabled_) checkQueuedAction();
 }
 

@@ -86,8 +86,15 @@ public:
     Signal<> onElements;
     /// A reserve monster was tapped.
     Signal<kernel::CombatMonsterVO*> onMonster;
-    /// Raised with true while the player cannot act.
-    Signal<bool> onActionProcessing;
+    /// Raised with true while the player cannot act. Class-wide: there is one combat screen at a time, and the panels
+    /// and popups that follow it do not know it.
+    static inline Signal<bool> onActionProcessing;
+    /// Raised with false to hold back queued choices (during a drag, or while a popup is open) and with true to let
+    /// them go again.
+    static inline Signal<bool> onStackProcessingPause;
+    /// Raises `onActionProcessing` at once with whether the current screen takes selections, so that a newcomer
+    /// knows where it stands.
+    static void requestActionProcessing();
 
 protected:
     void initialize() override;
@@ -108,6 +115,7 @@ private:
     void tappedReserve(Object* item);
     void dragReserve(Object* item, const Touch& touch);
     void dragEnded();
+    void pauseQueue(bool resume);
 
     const bool tutorial_;
     Ref<kernel::UserVO> user_;
@@ -133,6 +141,7 @@ private:
     Ref<SwipeOutComponent> userDrawer_;
     Ref<LayerList> userList_;
     bool queueProcessing_ = true;
+    static inline bool enabledNow_ = false;
     Ref<Button> elements_;
     Ref<Button> surrender_;
     Ref<PrimaryDecorator> surrenderDecorator_;

@@ -7,6 +7,7 @@
 #include "gui/view/combat/CombatScreenMediator.h"
 #include "gui/view/combat/items/FunctionalItemMediators.h"
 #include "gui/view/combat/monsterStatus/MonsterStatusMediators.h"
+#include "gui/view/combat/popups/CombatMonsterPopupMediator.h"
 #include "gui/view/combat/popups/PreconditionUnfulfilledMediator.h"
 #include "kernel/log/DebugUtils.h"
 #include "kernel/messages/names.h"
@@ -44,6 +45,7 @@ bool CombatInitPhaseCommand::executePhase() {
     mapKernel<CombatReplayCommand>(KernelNotifications::REPLAY_COMBAT_POST);
     mapFightTurnCommands(*this);
     mapPreconditionPopupCommands(*this);
+    mapCombatMonsterPopupCommands(*this);
     map<CombatInitPhaseDoneCommand>(GUINotifications::COMBAT_SCREEN_CONSTRUCTED);
 
     if (values.combatLocation && values.combatLocation->continent()) {
@@ -83,6 +85,7 @@ bool CombatExitPhaseCommand::executePhase() {
     unmapKernel(KernelNotifications::REPLAY_COMBAT_POST);
     unmapFightTurnCommands(*this);
     unmapPreconditionPopupCommands(*this);
+    unmapCombatMonsterPopupCommands(*this);
     auto& resources = kernel::ResourceManager::getInstance();
     for (const std::string& locale : std::vector(resources.localeChain())) {
         resources.removeBundle(BATTLE_LOG_BUNDLE, locale);

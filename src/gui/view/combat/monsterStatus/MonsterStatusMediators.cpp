@@ -161,7 +161,9 @@ void BaseMonsterStatusMediator::onTurnComplete() {
 }
 
 void BaseMonsterStatusMediator::onTapped() {
-    if (combatMonster_) sendKernel(KernelNotifications::SHOW_MONSTER_COMBAT_POPUP, {combatMonster_});
+    if (combatMonster_) {
+        sendKernel(KernelNotifications::SHOW_MONSTER_COMBAT_POPUP, {combatMonster_, view().combatEffects()});
+    }
 }
 
 }  // namespace gui
