@@ -1,19 +1,17 @@
 #include "gui/components/chest/ChamberScreen.h"
 
 #include "assets/Asset.h"
-#include "gui/components/chest/ChamberSlotComponent.h"
-#include "gui/components/decorators/PushDecorator.h"
-#include "gui/components/tutorial/TutorialComponents.h"
+#include "gui/components/chest/FreeChamberSlotProvider.h"
+#include "gui/components/core/LayerList.h"
 #include "gui/components/tutorial/TutorialLayoutGroup.h"
 #include "kernel/vo/chest/ChamberSlotVO.h"
-#include "kernel/vo/chest/ChestVO.h"
 
 namespace gui {
 namespace {
 
-// Every other slot gets an id of its own, so that no two share one.
-constexpr auto GENERIC_ID = "CHAMBER~SLOT~PROVIDER~";
-int nextGenericId = 0;
+constexpr double W = ChamberSlotProvider::WIDTH;
+constexpr double H = ChamberSlotProvider::HEIGHT;
+constexpr double LIST_WIDTH = ChamberScreen::COLUMNS * W + (ChamberScreen::COLUMNS - 1) * ChamberScreen::GAP;
 
 }  // namespace
 
@@ -22,17 +20,24 @@ ChamberScreen::ChamberScreen() = default;
 void ChamberScreen::initialize() {
     Screen::initialize();
     setLayout(AnchorLayout{});
-    row_ = add<LayoutGroup>(centered(), HorizontalLayout{.gap = GAP, .verticalAlign = VAlign::Top});
+    list_ = add<LayerList>(centered(), &LayerList::provide<FreeChamberSlotProvider>, ChamberSlotProvider::LAYERS,
+                           TiledRowsLayout{.gap = GAP,
+                                           .horizontalAlign = HAlign::Left,
+                                           .verticalAlign = VAlign::Top,
+                                           .tile = {W, H},
+                                           .requestedColumnCount = COLUMNS,
+                                           .requestedRowCount = 1});
+    list_->setSize(LIST_WIDTH, H);
+    list_->setTutorial(true);
+    list_->onTrigger.add(bind(this, &ChamberScreen::tapped));
     refresh();
 }
 
 void ChamberScreen::dispose() {
     onOpen.removeAll();
-    clearFrames();
-    for (const auto& view : views_) view->dispose();
-    views_.clear();
+    if (list_) list_->onTrigger.remove(bind(this, &ChamberScreen::tapped));
+    list_ = nullptr;
     slots_.clear();
-    row_ = nullptr;
     Screen::dispose();
 }
 
@@ -41,84 +46,40 @@ void ChamberScreen::setSlots(std::vector<Ref<kernel::ChamberSlotVO>> slots) {
     refresh();
 }
 
-ChamberSlotComponent* ChamberScreen::slotView(const kernel::ChamberSlotVO& slot) const {
-    for (const auto& view : views_) {
-        if (view->slot() == &slot) return view;
+void ChamberScreen::refresh() {
+    if (!list_) return;
+    // The first open, unlocking and startable slot of the new hand-over take the ids that tutorials point at.
+    ChamberSlotProvider::resetHighlightFlags();
+    list_->setData({slots_.begin(), slots_.end()});
+    // Drawn at once, so that no change of a slot in between takes an id first.
+    if (list_->stage()) list_->validate();
+}
+
+void ChamberScreen::tapped(Object* vo) {
+    if (auto* slot = dynamic_cast<kernel::ChamberSlotVO*>(vo)) onOpen.execute(slot);
+}
+
+FreeChamberSlotProvider* ChamberScreen::providerOf(const kernel::ChamberSlotVO& slot) const {
+    if (!list_) return nullptr;
+    for (int index = 0; index < list_->numProviders(); ++index) {
+        auto& provider = dynamic_cast<FreeChamberSlotProvider&>(list_->providerAt(index));
+        if (provider.slot() == &slot) return &provider;
     }
     return nullptr;
 }
 
-std::vector<std::string> ChamberScreen::listAtlasInterest() const {
-    return assets::Asset::STANDARD_ATLAS_LIST();
-}
-
-void ChamberScreen::refresh() {
-    if (!row_) return;
-    clearFrames();
-    row_->removeChildren();
-    for (const auto& view : views_) view->dispose();
-    views_.clear();
-    for (const auto& slot : slots_) {
-        auto view = make<ChamberSlotComponent>(slot.get());
-        view->setSize(ChamberSlotComponent::WIDTH, ChamberSlotComponent::HEIGHT);
-        auto decorator = make<PushDecorator>(*view);
-        decorator->triggerEvent();
-        view->on(TRIGGERED).add(bind(this, [this, held = Weak<kernel::ChamberSlotVO>(slot.get())] {
-            if (kernel::ChamberSlotVO* tapped = held.get()) onOpen.execute(tapped);
-        }));
-        view->onRedrawn.add(bind(this, &ChamberScreen::assignHighlightIds));
-        auto frame =
-            make<TutorialLayoutGroup>(&TutorialLayoutGroup::cloneAs<ChamberSlotComponent, kernel::ChamberSlotVO>,
-                                      bind(this,
-                                           [this](Object* vo) {
-                                               if (auto* tapped = dynamic_cast<kernel::ChamberSlotVO*>(vo))
-                                                   onOpen.execute(tapped);
-                                           }),
-                                      std::string(), slot.get());
-        frame->setLayout(AnchorLayout{});
-        frame->setSize(ChamberSlotComponent::WIDTH, ChamberSlotComponent::HEIGHT);
-        frame->place(*decorator, fill());
-        row_->place(*frame, {});
-        views_.push_back(view);
-        frames_.push_back(frame);
-    }
-    assignHighlightIds();
-    for (const auto& frame : frames_) TutorialComponents::instance().addComponent(*frame);
-}
-
-void ChamberScreen::clearFrames() {
-    for (const auto& frame : frames_) TutorialComponents::instance().removeComponent(*frame);
-    frames_.clear();
-}
-
-void ChamberScreen::assignHighlightIds() {
-    bool openTaken = false;
-    bool decryptTaken = false;
-    bool startTaken = false;
-    for (const auto& frame : frames_) {
-        auto* slot = dynamic_cast<kernel::ChamberSlotVO*>(frame->vo.get());
-        const kernel::ChestVO* chest = slot ? slot->chest() : nullptr;
-        std::string id;
-        if (chest && chest->open() && !std::exchange(openTaken, true)) {
-            id = OPENABLE_ID;
-        } else if (chest && !chest->open() && chest->waitTimer() && !std::exchange(decryptTaken, true)) {
-            id = DECRYPTING_ID;
-        } else if (slot && slot->canStart() && !(chest && (chest->open() || chest->waitTimer())) &&
-                   !std::exchange(startTaken, true)) {
-            id = STARTABLE_ID;
-        } else if (frame->highlightId().find(GENERIC_ID) == std::string::npos) {
-            id = GENERIC_ID + std::to_string(nextGenericId++);
-        } else {
-            continue;
-        }
-        if (frame->highlightId() != id) frame->setHighlightId(id);
-    }
+DisplayObject* ChamberScreen::slotView(const kernel::ChamberSlotVO& slot) const {
+    const auto* provider = providerOf(slot);
+    return provider ? provider->frame() : nullptr;
 }
 
 std::string ChamberScreen::highlightIdOf(const kernel::ChamberSlotVO& slot) const {
-    for (const auto& frame : frames_)
-        if (frame->vo.get() == &slot) return frame->highlightId();
-    return {};
+    const auto* provider = providerOf(slot);
+    return provider ? provider->highlightId() : std::string();
+}
+
+std::vector<std::string> ChamberScreen::listAtlasInterest() const {
+    return assets::Asset::STANDARD_ATLAS_LIST();
 }
 
 }  // namespace gui

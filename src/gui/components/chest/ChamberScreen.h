@@ -4,8 +4,8 @@
 
 namespace gui {
 
-class ChamberSlotComponent;
-class TutorialLayoutGroup;
+class FreeChamberSlotProvider;
+class LayerList;
 
 /// The player's free chest slots in one row. A tap on a slot is raised with the slot; the mediator decides where it
 /// leads.
@@ -14,18 +14,16 @@ public:
     static constexpr auto SCREEN_ID = "chamber";
     static constexpr double GAP = 10;
     static constexpr int COLUMNS = 4;
-    /// The ids that tutorials point at: the first open, unlocking and startable slot in the row.
-    static constexpr auto OPENABLE_ID = "CHAMBER_SLOT_PROVIDER_openable";
-    static constexpr auto DECRYPTING_ID = "CHAMBER_SLOT_PROVIDER_decrypting";
-    static constexpr auto STARTABLE_ID = "CHAMBER_SLOT_PROVIDER_startable";
 
     ChamberScreen();
     void dispose() override;
 
     const std::vector<Ref<kernel::ChamberSlotVO>>& slots() const { return slots_; }
     void setSlots(std::vector<Ref<kernel::ChamberSlotVO>> slots);
-    /// The widget that shows that slot, or null.
-    ChamberSlotComponent* slotView(const kernel::ChamberSlotVO& slot) const;
+    /// The provider that draws that slot, or null.
+    FreeChamberSlotProvider* providerOf(const kernel::ChamberSlotVO& slot) const;
+    /// The frame of that slot, where a touch on it lands, or null.
+    DisplayObject* slotView(const kernel::ChamberSlotVO& slot) const;
     /// The id that tutorials know that slot by, or empty.
     std::string highlightIdOf(const kernel::ChamberSlotVO& slot) const;
 
@@ -39,13 +37,10 @@ protected:
 
 private:
     void refresh();
-    void clearFrames();
-    void assignHighlightIds();
+    void tapped(Object* vo);
 
     std::vector<Ref<kernel::ChamberSlotVO>> slots_;
-    Ref<LayoutGroup> row_;
-    std::vector<Ref<ChamberSlotComponent>> views_;
-    std::vector<Ref<TutorialLayoutGroup>> frames_;
+    Ref<LayerList> list_;
 };
 
 }  // namespace gui

@@ -120,7 +120,6 @@ void ChamberSlotComponent::initialize() {
 }
 
 void ChamberSlotComponent::dispose() {
-    onRedrawn.removeAll();
     setSlot(nullptr);
     dropClock();
     if (clockMovie_) display::FrameScheduler::instance().remove(*clockMovie_);
@@ -161,10 +160,7 @@ void ChamberSlotComponent::clockEnded() {
 
 void ChamberSlotComponent::draw() {
     if (isCreated() || isInitialized()) {
-        if (isInvalid(Invalid::Data)) {
-            redrawData();
-            onRedrawn.execute();
-        }
+        if (isInvalid(Invalid::Data)) redrawData();
         if (isInvalid(INVALID_TIME) || isInvalid(Invalid::Data)) redrawTime();
     }
     LayoutGroupLocaled::draw();

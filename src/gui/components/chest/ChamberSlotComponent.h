@@ -38,9 +38,6 @@ public:
     bool priceShown() const;
     ProgressBarComponent& bar() const { return *bar_; }
 
-    /// The slot's look has been drawn anew.
-    Signal<> onRedrawn;
-
 protected:
     void initialize() override;
     void draw() override;
