@@ -1,8 +1,10 @@
 #include "gui/GUINotifications.h"
 #include "gui/components/chest/ChamberScreen.h"
-#include "gui/components/chest/ChamberSlotComponent.h"
+#include "gui/components/chest/ChestMonstersComponent.h"
 #include "gui/components/chest/ChestPopup.h"
 #include "gui/components/chest/ChestRewardProvider.h"
+#include "gui/components/chest/FreeChamberSlotProvider.h"
+#include "gui/components/common/ProgressBarComponent.h"
 #include "gui/components/core/LayerList.h"
 #include "gui/components/tutorial/TutorialResourceButton.h"
 #include "gui/model/ValueProxy.h"
@@ -125,18 +127,84 @@ TEST_F(ChamberTest, TutorialsFindTheFirstStartableAndTheFirstOpenSlotByTheirIds)
     slots.set(2, slot(2, kernel::RarityE::UNCOMMON, false, true));
     slots.set(3, slot(3, kernel::RarityE::UNCOMMON, false, true));
     auto& screen = show(slots);
-    EXPECT_EQ(screen.highlightIdOf(*slots.get(0)), ChamberScreen::OPENABLE_ID);
-    EXPECT_EQ(screen.highlightIdOf(*slots.get(2)), ChamberScreen::STARTABLE_ID);
+    EXPECT_EQ(screen.highlightIdOf(*slots.get(0)), ChamberSlotProvider::OPENABLE_ID);
+    EXPECT_EQ(screen.highlightIdOf(*slots.get(2)), ChamberSlotProvider::STARTABLE_ID);
     const std::string second = screen.highlightIdOf(*slots.get(1));
-    EXPECT_NE(second, ChamberScreen::OPENABLE_ID) << "only the first open slot carries the id";
+    EXPECT_NE(second, ChamberSlotProvider::OPENABLE_ID) << "only the first open slot carries the id";
     EXPECT_FALSE(second.empty());
     EXPECT_NE(second, screen.highlightIdOf(*slots.get(3))) << "every other slot has an id of its own";
 
     slots.get(2)->setCanStart(false);
     slots.get(2)->chest()->setWait(600);
     advance(500);
-    EXPECT_EQ(screen.highlightIdOf(*slots.get(2)), ChamberScreen::DECRYPTING_ID) << "the started chest unlocks";
-    EXPECT_EQ(screen.highlightIdOf(*slots.get(3)), ChamberScreen::STARTABLE_ID);
+    EXPECT_EQ(screen.highlightIdOf(*slots.get(2)), ChamberSlotProvider::DECRYPTING_ID) << "the started chest unlocks";
+    const std::string fourth = screen.highlightIdOf(*slots.get(3));
+    EXPECT_NE(fourth, ChamberSlotProvider::STARTABLE_ID) << "the ids are handed out anew only with the slots";
+
+    screen.setSlots(std::vector(screen.slots()));
+    advance(0);
+    EXPECT_EQ(screen.highlightIdOf(*slots.get(0)), ChamberSlotProvider::OPENABLE_ID);
+    EXPECT_EQ(screen.highlightIdOf(*slots.get(2)), ChamberSlotProvider::DECRYPTING_ID);
+    EXPECT_EQ(screen.highlightIdOf(*slots.get(3)), ChamberSlotProvider::STARTABLE_ID);
+    EXPECT_NE(screen.highlightIdOf(*slots.get(1)), second) << "a slot rebuilt without a special id gets a new one";
+}
+
+TEST_F(ChamberTest, EachSlotShowsItsStateItsBarAndThePriceOfSkippingTheWait) {
+    addTexts("ui", "openNow=Open!\ndecryptNow=Unlock\nempty=Empty\ntime_HM={0}h {1}m");
+    kernel::ChamberMap slots;
+    slots.set(0, slot(0, kernel::RarityE::UNCOMMON, true));
+    slots.set(1, slot(1, kernel::RarityE::UNCOMMON, false, true));
+    slots.set(2, slot(2, kernel::RarityE::RARE));
+    slots.set(3, make<kernel::ChamberSlotVO>(3));
+    slots.get(3)->free = true;
+    auto& screen = show(slots);
+    auto& open = *screen.providerOf(*slots.get(0));
+    auto& startable = *screen.providerOf(*slots.get(1));
+    auto& waiting = *screen.providerOf(*slots.get(2));
+    auto& empty = *screen.providerOf(*slots.get(3));
+
+    EXPECT_EQ(open.stateText(), "Open!");
+    EXPECT_TRUE(open.barPulsing() && open.stateStripPulsing());
+    EXPECT_FALSE(open.priceShown());
+    EXPECT_EQ(open.backgroundTexture(), "hud/bkg/chest_blu");
+    EXPECT_EQ(open.chestTexture(), "hud/icons/icon_treasure_blu");
+
+    EXPECT_EQ(startable.stateText(), "Unlock");
+    EXPECT_EQ(startable.bar()->style(), "green");
+    EXPECT_TRUE(startable.barPulsing());
+    EXPECT_FALSE(startable.priceShown());
+
+    EXPECT_EQ(waiting.stateText(), "1h 00m") << "the whole wait as a countdown";
+    EXPECT_EQ(waiting.bar()->current(), 0) << "a waiting chest's bar stays empty";
+    EXPECT_FALSE(waiting.barPulsing());
+    ASSERT_TRUE(waiting.priceShown());
+    EXPECT_EQ(waiting.priceText(), "20") << "the price of the whole wait";
+
+    EXPECT_EQ(empty.stateText(), "Empty");
+    EXPECT_EQ(empty.backgroundTexture(), "hud/bkg/chest_lock");
+    EXPECT_EQ(empty.bar()->style(), "tp_locked");
+    EXPECT_FALSE(empty.priceShown());
+    EXPECT_FALSE(empty.lockShown());
+
+    slots.get(2)->chest()->setCollect(true);
+    advance(200);
+    EXPECT_FALSE(waiting.stateShown()) << "a chest being opened for gems hides its state";
+    EXPECT_TRUE(waiting.priceShown()) << "but keeps its price tag";
+    slots.get(2)->chest()->setCollect(false);
+
+    slots.get(1)->setCanStart(false);
+    slots.get(1)->chest()->setWait(3600);
+    advance(200);
+    EXPECT_TRUE(startable.reflectionsShown() && startable.clockAnimationShown());
+    EXPECT_FALSE(startable.barPulsing());
+    EXPECT_EQ(startable.priceText(), "20");
+    skip((3600 - 3413) * 1000.0);
+    EXPECT_EQ(startable.priceText(), "19") << "the tag falls with the remaining wait";
+    EXPECT_GT(startable.bar()->current(), 0);
+    skip(3413 * 1000.0 + 500);
+    EXPECT_EQ(startable.stateText(), "Open!") << "the countdown's end shows the chest open";
+    EXPECT_FALSE(startable.priceShown());
+    EXPECT_FALSE(startable.reflectionsShown());
 }
 
 TEST_F(ChamberTest, AStartableChestStartsFromThePopupAndTheTemporaryOneOpensForPremium) {
@@ -164,6 +232,61 @@ TEST_F(ChamberTest, AStartableChestStartsFromThePopupAndTheTemporaryOneOpensForP
     tapOn(popup->startButton());
     EXPECT_EQ(messages->count(K::OPEN_CHEST_CHECK), 1);
     EXPECT_EQ(messages->count(GUINotifications::SHOW_CHEST_OPENING_SCREEN), 1);
+}
+
+TEST_F(ChamberTest, ThePopupOfAnActivityChestShowsItsLockAndLetsPossibleMonstersTakeTurnsWithTheRewards) {
+    addTexts("ui", "possibleRewards=Possible rewards\npossibleMonster=Possible monsters ({0}%)");
+    messages->watch(K::REQUEST_USER);
+    auto activity = slot(5, kernel::RarityE::RARE);
+    activity->free = false;
+    auto& rewards = activity->chest()->rewards();
+    rewards.push_back(make<kernel::RewardVO>(2, "currency", "premium", 4));
+    for (const double chance : {12.5, 20.0}) {
+        rewards.push_back(make<kernel::RewardVO>(0, "monster", chance > 15 ? "m_fox" : "m_owl", 1));
+        rewards.back()->chance = chance;
+    }
+    activity->chest()->setWait(600);
+    chamber->send(GUINotifications::SHOW_CHEST_POPUP, activity.get());
+    EXPECT_EQ(messages->count(K::REQUEST_USER), 1);
+    messages->sendKernel(K::RESPONSE_USER, user.get());
+    settle();
+    auto* popup = find<ChestPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->monstersLabel(), "Possible monsters (33%)") << "the chances summed and rounded up";
+    EXPECT_EQ(popup->monsters().pictures(),
+              (std::vector<std::string>{"monstercards/default/m_owl_p", "monstercards/default/m_fox_p"}));
+    EXPECT_TRUE(popup->lockShown());
+    EXPECT_FALSE(popup->clockAnimationShown());
+    EXPECT_DOUBLE_EQ(popup->timeAreaShare(), 33);
+    EXPECT_FALSE(popup->startShown());
+    ASSERT_TRUE(popup->alternating());
+    EXPECT_DOUBLE_EQ(popup->rewards().alpha(), 1);
+    EXPECT_DOUBLE_EQ(popup->monsters().alpha(), 0);
+    screenshot("chest-popup-activity");
+
+    skip(ChestPopup::REWARD_ALPHA_DELAY * 1000 + 2500);
+    advance(100);
+    EXPECT_DOUBLE_EQ(popup->rewards().alpha(), 0) << "after a minute the monsters take over";
+    EXPECT_DOUBLE_EQ(popup->monsters().alpha(), 1);
+    screenshot("chest-popup-monsters");
+    pressBackKey();
+    settle();
+    ASSERT_EQ(find<ChestPopup>(), nullptr);
+
+    auto startable = slot(0, kernel::RarityE::UNCOMMON, false, true);
+    chamber->send(GUINotifications::SHOW_CHEST_POPUP, startable.get());
+    advance(100);
+    popup = find<ChestPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->startPulsing()) << "the button pulses only once the popup has opened";
+    settle();
+    EXPECT_TRUE(popup->startPulsing());
+    EXPECT_FALSE(popup->alternating()) << "without a possible monster only the rewards show";
+    EXPECT_DOUBLE_EQ(popup->monsters().alpha(), 0);
+    EXPECT_TRUE(popup->clockAnimationShown());
+    EXPECT_FALSE(popup->clockAnimationPlaying()) << "the clock stands still until the unlock starts";
+    EXPECT_FALSE(popup->lockShown());
+    EXPECT_DOUBLE_EQ(popup->timeAreaShare(), 40);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/vo/chest/ChamberSlotVO.h"
+#include "kernel/vo/user/UserVO.h"
 
 namespace gui {
 
@@ -14,7 +15,14 @@ void ShowChestPopupCommand::execute(kernel::ChamberSlotVO* slot) {
 
 void ChestPopupMediator::onRegister() {
     PopupMediatorBase::onRegister();
+    addKernelHandler(KernelNotifications::RESPONSE_USER, bind(this, &ChestPopupMediator::handleUser));
+    sendKernel(KernelNotifications::REQUEST_USER);
     view().onStart.add(bind(this, &ChestPopupMediator::start));
+}
+
+void ChestPopupMediator::handleUser(kernel::UserVO* user) {
+    // The first answer settles the side; the pictures do not change while the popup is open.
+    if (user && !view().userSide()) view().setUserSide(user->person().side());
 }
 
 void ChestPopupMediator::onRemove() {

@@ -20,6 +20,7 @@ protected:
     void onRemove() override;
 
 private:
+    void handleUser(kernel::UserVO* user);
     void start();
 };
 
