@@ -39,6 +39,8 @@ TEST_F(Scene, TheArenaAndBothMonstersStandReadyAfterTheCameraEntrance) {
     const gpu::Bitmap picture = draw();
     support::saveScreenshot(picture, "scene-arena-with-monsters");
     EXPECT_GT(detailOf(picture), 0.5);
+    const std::uint32_t sky = picture.pixel(640, 4);
+    EXPECT_GT(sky & 0xFF, 0x80u) << "the inside of the sky is seen above the arena";
 
     // The interface finds the monsters on the screen: the player's on the left, its head above its feet.
     const auto points = shell->payloads(K::RESPONSE_MONSTER_2D_POINT);

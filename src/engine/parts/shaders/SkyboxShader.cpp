@@ -36,14 +36,19 @@ void main() {
 }
 )";
 
+/// The sky's sampler names lack the "Map" of the other materials' and nothing sets them: it is read smoothly,
+/// clamped and without mip maps.
+constexpr gpu::Sampling SKY_SAMPLING{.smooth = true, .repeat = false, .mipmaps = false};
+
 }  // namespace
 
 SkyboxShader::SkyboxShader() : Shader(nullptr, std::numeric_limits<double>::max()) {}
 
 void SkyboxShader::initializeSettings(scene3d::ShaderSettings& settings, const scene3d::Mesh&) const {
+    // Only the inside of the sky is seen, and everything drawn later covers it.
     settings.depthWriteEnabled = false;
-    settings.setDepthTest(scene3d::CompareCode::ALWAYS);
-    settings.setTriangleCulling(scene3d::FaceCode::NONE);
+    settings.setDepthTest(scene3d::CompareCode::LESS);
+    settings.setTriangleCulling(scene3d::FaceCode::FRONT);
 }
 
 void SkyboxShader::build(scene3d::ProgramBuilder& program) const {
@@ -52,7 +57,7 @@ void SkyboxShader::build(scene3d::ProgramBuilder& program) const {
         return view.projection * view.worldToView * view.localToWorld;
     });
     const scene3d::Value& map = program.property(Names::DIFFUSE_MAP);
-    if (program.sampler(Names::DIFFUSE_MAP, map, program.sampling("diffuseMap", {}))) {
+    if (program.sampler(Names::DIFFUSE_MAP, map, program.sampling("diffuse", SKY_SAMPLING))) {
         program.constant(Stage::Fragment, "skyRegion", program.region(Names::UV_SCALE, Names::UV_OFFSET));
     }
     program.addCode(Stage::Vertex, VERTEX);
