@@ -1,16 +1,26 @@
 """The four arenas, with their ground and sky, and a copy of the right one for every location of the world."""
 
+import io
 import math
 import random
 import tomllib
 from pathlib import Path
 
+import numpy
+from PIL import Image
+
 from cache import cached_map
-from modelling.arena import FLAT_RADIUS, FLAT_SHARE, Arena
-from modelling.shapes import ellipsoid, tube
+from modelling.arena import FLAT_RADIUS, FLAT_SHARE, OUTER_RADIUS, Arena
+from modelling.shapes import blend, ellipsoid, length, rgb, smoothstep, tube
 from style import at, circle, dark, halo, light, mix, rect, stroke
 
 GROUND_PIXELS = 1020
+# The lagoon's moving water: a clip of looping ripples on a ring beyond the shore.
+WATER_CLIP = "assets/android/x/clips/lagoon_water"
+WATER_PIXELS = 256
+WATER_FRAMES = 8
+WATER_FPS = 6
+WATER_SHORE = 7.3
 SKY_SIZE = (2040, 676)
 WORLD = Path(__file__).parents[1] / "game" / "world.toml"
 
@@ -103,6 +113,9 @@ def lagoon():
         crystals(arena, place, 0.25, arena.chance.choice(["#ff7f8e", "#ffb04a"]))
     for place in arena.places(18, 5, 6.2):
         tuft(arena, place, "#3f9e56", "#b6ea7c")
+    arena.add_surface("water", WATER_SHORE, OUTER_RADIUS, 0.02, {
+        "animatedTexture": "assets/{D}x/clips/lagoon_water.clip", "width": WATER_PIXELS, "height": WATER_PIXELS,
+        "animatedTextureBlending": "alpha"})
     return arena
 
 
@@ -182,6 +195,26 @@ def sky(name, horizon_share):
     return "".join(parts)
 
 
+def water_strip():
+    """The frames of the lagoon's water side by side, as a PNG. The last frame leads back into the first."""
+    across = (numpy.arange(WATER_PIXELS) + 0.5) / WATER_PIXELS * 2 * OUTER_RADIUS - OUTER_RADIUS
+    x, z = numpy.meshgrid(across, across)
+    radius = length(numpy.stack([x, z], -1))
+    shallow, deep, foam = rgb(GROUNDS["lagoon"][3]), rgb("#1a6fc0"), numpy.ones(3)
+    frames = []
+    for frame in range(WATER_FRAMES):
+        phase = math.tau * frame / WATER_FRAMES
+        swell = 0.5 + 0.25 * numpy.sin(radius * 2.1 - phase) + 0.25 * numpy.sin((x * 0.8 + z * 1.3) * 1.1 + phase)
+        colour = blend(shallow, deep, smoothstep(WATER_SHORE, 13, radius) * 0.7)
+        colour = blend(colour, foam, smoothstep(0.78, 0.95, swell) * 0.55)
+        alpha = smoothstep(WATER_SHORE, WATER_SHORE + 0.6, radius) * (0.55 + 0.3 * swell)
+        frames.append(numpy.concatenate([colour, alpha[..., None]], -1))
+    pixels = numpy.round(numpy.concatenate(frames, 1) * 255).astype(numpy.uint8)
+    png = io.BytesIO()
+    Image.fromarray(pixels, "RGBA").save(png, "PNG", optimize=True)
+    return png.getvalue()
+
+
 def scene(name):
     return ARENAS[name]().to_bytes()
 
@@ -198,6 +231,9 @@ def build(out):
         out.texture3d("3d-stages/shared", f"shared/{name}", size=(GROUND_PIXELS,) * 2, body=ground(name))
         out.texture3d("3d-skybox", f"3d-skybox/{name}", size=SKY_SIZE, body=sky(name, 25 / 40))
     out.texture3d("3d-skybox", "3d-skybox/sky01", size=SKY_SIZE, body=sky("meadow", 30 / 40))
+
+    out.file(f"{WATER_CLIP}.png", water_strip())
+    out.file(f"{WATER_CLIP}.clip", f'<clip picture="lagoon_water.png" frames="{WATER_FRAMES}" fps="{WATER_FPS}"/>')
 
     scenes = dict(zip(ARENAS, cached_map(scene, [(name,) for name in ARENAS])))
     for name, arena in locations():

@@ -34,6 +34,8 @@ private:
     /// Neither member is set while the file loads.
     struct Item {
         Ref<display::Picture> picture;
+        /// For a ".clip" file.
+        Ref<display::DisplayObject> clip;
         bool failed = false;
     };
 

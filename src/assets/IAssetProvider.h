@@ -19,7 +19,8 @@ public:
     /// call. If the load fails, `onFailure` is called instead, and the path counts as loading until it is released.
     virtual void requestBitmap(const std::string& path, Callback<display::Picture&> callback = {},
                                Callback<> onFailure = {}) = 0;
-    /// Likewise, but all callers get the one loaded object.
+    /// Likewise, but all callers get the one loaded object: an animated clip for a ".clip" file, which plays on the
+    /// frame scheduler, else a picture. A load that fails never calls back.
     virtual void requestDisplayObject(const std::string& path, Callback<display::DisplayObject&> callback = {}) = 0;
     /// Forgets the path's waiting callers and its loaded item.
     virtual void release(const std::string& path) = 0;

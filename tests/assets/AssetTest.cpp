@@ -4,6 +4,7 @@
 #include "assets/MobileAssetProvider.h"
 #include "assets/Scale.h"
 #include "kernel/log/Logger.h"
+#include "platform/display/MovieClip.h"
 #include "support/Fixture.h"
 #include "support/OffscreenStage.h"
 
@@ -102,6 +103,43 @@ TEST_F(Assets, APictureLoadsOnceForAllWhoStillWantIt) {
     EXPECT_NE(pictures[0], pictures[1]);
     EXPECT_EQ(&pictures[0]->pixels(), &pictures[1]->pixels());
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Assets, AClipIsAStripOfFramesThatPlaysForAllWhoAskForIt) {
+    writePackageFile("data/clips/strip.png", support::pngBytes(gpu::Bitmap(12, 5)));
+    writePackageFile("data/clips/wave.clip", R"(<clip picture="strip.png" frames="3" fps="10"/>)");
+    for (const auto& [name, clip] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"uneven", R"(<clip picture="strip.png" frames="5" fps="10"/>)"},
+             {"outside", R"(<clip picture="../clips/strip.png" frames="3" fps="10"/>)"},
+             {"still", R"(<clip picture="strip.png" frames="3"/>)"},
+             {"garbled", "<clip"}}) {
+        writePackageFile(fmt::format("data/clips/{}.clip", name), clip);
+    }
+    std::vector<std::string> damaged;
+    kernel::Logger::instance().onRecord.add(unowned([&](const kernel::LogVO& record) {
+        if (record.message.starts_with("damaged or missing clip: ")) damaged.push_back(record.message.substr(25));
+    }));
+    std::vector<Ref<display::DisplayObject>> clips;
+    const Callback<display::DisplayObject&> keep =
+        unowned([&](display::DisplayObject& clip) { clips.push_back(clip); });
+
+    provider->requestDisplayObject("clips/wave.clip", keep);
+    for (const char* name : {"uneven", "outside", "still", "garbled"}) {
+        provider->requestDisplayObject(fmt::format("clips/{}.clip", name), keep);
+    }
+    advance(0);
+    provider->requestDisplayObject("clips/wave.clip", keep);
+    ASSERT_EQ(clips.size(), 2u) << "a damaged clip never arrives";
+    EXPECT_EQ(clips[0], clips[1]);
+    EXPECT_THAT(damaged,
+                ElementsAre("clips/uneven.clip", "clips/outside.clip", "clips/still.clip", "clips/garbled.clip"));
+
+    auto* movie = dynamic_cast<display::MovieClip*>(clips[0].get());
+    ASSERT_TRUE(movie);
+    EXPECT_EQ(movie->numFrames(), 3);
+    EXPECT_EQ(movie->width(), 4);
+    display::FrameScheduler::instance().advance(0.15);
+    EXPECT_EQ(movie->currentFrame(), 1) << "it plays on the frame scheduler";
 }
 
 TEST_F(Assets, AnImageFollowsItsAtlasWhichStaysUntilTheLastInterestGoes) {

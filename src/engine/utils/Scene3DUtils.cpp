@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/parts/controllers/monster/MonsterEquipmentController.h"
+#include "engine/parts/controllers/texture/DynamicLoadedTextureController.h"
 #include "engine/parts/shaders/AtlasSpritesheetShader.h"
 #include "engine/utils/Asset3D.h"
 #include "engine/utils/Asset3DManager.h"
@@ -29,6 +30,8 @@ constexpr auto IDLE_START = "idle_0";
 constexpr auto IDLE_STOP = "idle_0_stop";
 constexpr auto LABELS_FOLDER = "assets/properties/monsters/";
 constexpr auto ANIMATIONS_GROUP = "animations";
+constexpr auto ANIMATED_TEXTURE = "animatedTexture";
+constexpr auto ANIMATED_TEXTURE_BLENDING = "animatedTextureBlending";
 
 const core::OnReset resetScale([] { Scene3DUtils::ANIMATION_SCALE_FACTOR = DEFAULT_SCALE_FACTOR; });
 
@@ -54,6 +57,34 @@ void startPropertyLoop(scene3d::Node& node) {
     node.addController(*make<PropertyLoopController>(std::move(timelines), true));
 }
 
+/// "animatedTexture", "width" and "height" must all be given, and none empty or zero.
+bool asksForAnimatedTexture(const scene3d::Properties& data) {
+    const auto given = [&](const char* key) {
+        const scene3d::Value& value = data.get(key);
+        if (const auto* text = value.as<std::string>()) return !text->empty() && value.number(0) != 0;
+        return value.exists() && value.number(0) != 0;
+    };
+    return !data.get(ANIMATED_TEXTURE).text().empty() && given("width") && given("height");
+}
+
+void startAnimatedTexture(scene3d::Mesh& mesh) {
+    scene3d::Properties& data = mesh.userData();
+    if (!asksForAnimatedTexture(data)) return;
+
+    scene3d::Material* previous = mesh.material();
+    if (previous) previous->remove(Names::DIFFUSE_MAP);
+    double blending = numbers::NOT_SET;
+    if (const scene3d::Value& named = data.get(ANIMATED_TEXTURE_BLENDING); named.exists()) {
+        const std::optional<unsigned> code = scene3d::Blending::fromName(named.text());
+        blending = code ? *code : previous ? previous->get(Names::BLENDING).number() : numbers::NOT_SET;
+    }
+    mesh.setMaterial(make<scene3d::BasicMaterial>(scene3d::Properties::Values{{Names::DIFFUSE_MAP_MIPMAPPING, 0}}));
+    mesh.addController(*make<DynamicLoadedTextureController>(
+        data.get(ANIMATED_TEXTURE).text(), data.get("width").number(), data.get("height").number(), true,
+        DynamicLoadedTextureController::DEFAULT_FRAME_RATE, Names::DIFFUSE_MAP, std::nullopt, blending));
+    data.remove(ANIMATED_TEXTURE);
+}
+
 double labelSpan(const std::string& from, const std::string& to, const scene3d::AnimationController& controller,
                  double speedFactor, bool scale) {
     const double span = std::floor(controller.labelTime(to)) - std::floor(controller.labelTime(from));
@@ -69,6 +100,10 @@ void Scene3DUtils::initSceneAnimations(scene3d::Group& arena) {
     for (const auto& node : arena.descendants()) {
         const scene3d::Value& animate = node->userData().get("animate");
         if (animate.as<std::string>() && *animate.as<std::string>() == "true") startPropertyLoop(*node);
+    }
+    for (const auto& node : arena.descendants()) {
+        auto* mesh = dynamic_cast<scene3d::Mesh*>(node.get());
+        if (mesh && mesh->userData().has(ANIMATED_TEXTURE)) startAnimatedTexture(*mesh);
     }
 }
 

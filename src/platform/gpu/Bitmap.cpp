@@ -118,4 +118,15 @@ void Bitmap::premultiply() {
     }
 }
 
+void Bitmap::unpremultiply() {
+    for (std::uint8_t *rgba = data(), *end = rgba + bytes_.size(); rgba != end; rgba += CHANNELS) {
+        const unsigned alpha = rgba[3];
+        // Additive light has no alpha to divide by; it keeps its colour.
+        if (alpha == OPAQUE || alpha == 0) continue;
+        for (int channel = 0; channel < 3; ++channel) {
+            rgba[channel] = static_cast<std::uint8_t>(std::min(OPAQUE, (rgba[channel] * OPAQUE + alpha / 2) / alpha));
+        }
+    }
+}
+
 }  // namespace gpu

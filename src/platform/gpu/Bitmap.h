@@ -35,6 +35,8 @@ public:
     Bitmap resized(int width, int height) const;
     /// Multiplies the colours by their alpha.
     void premultiply();
+    /// Divides the colours by their alpha; where alpha is 0 they stay.
+    void unpremultiply();
 
     bool operator==(const Bitmap&) const = default;
 

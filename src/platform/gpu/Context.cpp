@@ -127,6 +127,17 @@ Bitmap Context::drawToBitmap() {
     return frame;
 }
 
+Bitmap Context::readTexture(Texture& texture) {
+    requireDriver();
+    setRenderToTexture(texture);
+    // A texture's first row is the bitmap's top row: nothing to turn over.
+    Bitmap picture(texture.width(), texture.height());
+    glReadPixels(0, 0, picture.width(), picture.height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
+    setRenderToBackBuffer();
+    picture.unpremultiply();
+    return picture;
+}
+
 void Context::present() {
     if (!isDisposed()) runtime::window().present();
     counts_ = {};

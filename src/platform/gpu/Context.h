@@ -43,6 +43,8 @@ public:
     int backBufferHeight() const { return backBufferHeight_; }
     /// A copy of the frame drawn so far, opaque. Take it before `present`.
     Bitmap drawToBitmap();
+    /// What has been rendered into the texture, with straight alpha. Leaves the back buffer as the target.
+    Bitmap readTexture(Texture& texture);
     void present();
 
     Ref<Texture> createTexture(int width, int height);

@@ -1,6 +1,7 @@
 #include "platform/display/Filter.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
+#include "platform/display/render/Rasterizer.h"
 #include "platform/gpu/Context.h"
 #include "platform/runtime/Xml.h"
 #include "support/Fixture.h"
@@ -156,6 +157,33 @@ TEST_F(Drawing, ThePictureComesBackAfterAContextLoss) {
     stage.context().dispose();
     EXPECT_EQ(stage.render(), before);
     EXPECT_NE(before, gpu::Bitmap(100, 100, OPAQUE));
+}
+
+}  // namespace
+}  // namespace display
+
+namespace display {
+namespace {
+
+TEST_F(Drawing, AnObjectDrawnIntoAPictureKeepsItsOwnCoordinatesAndStraightAlpha) {
+    stage->add<Quad>(100, 100, BLUE);
+    const auto clip = make<Container>();
+    clip->add<Quad>(4, 4, RED);
+    clip->add<Quad>(4, 4, GREEN)->setX(4);
+    clip->setAlpha(0.5);
+    clip->setPosition(30, 30);  // Placement in a parent does not count.
+
+    const auto rasterizer = make<Rasterizer>();
+    const gpu::Bitmap picture = rasterizer->draw(&stage.context(), *clip, {.a = 2, .d = 2}, 20, 10);
+    ASSERT_EQ(picture.width(), 20);
+    EXPECT_THAT(picture.pixel(3, 3), Shows(RED));
+    EXPECT_NEAR(picture.pixel(3, 3) >> 24, 0x80, 2);
+    EXPECT_THAT(picture.pixel(12, 3), Shows(GREEN));
+    EXPECT_EQ(picture.pixel(18, 3), 0u) << "the rest is transparent black";
+    EXPECT_EQ(picture.pixel(3, 9), 0u);
+
+    EXPECT_THAT(at(50, 50), Shows(BLUE)) << "the stage still draws into the back buffer";
+    EXPECT_EQ(rasterizer->draw(nullptr, *clip, {}, 2, 2), gpu::Bitmap(2, 2));
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ class Arena:
         self.chance = random.Random(ground_texture)
         self._texture, self._haze, self._relief = ground_texture, rgb(haze), relief
         self._triangles, self._colours, self._shadows = [], [], []
+        self._surfaces = []
 
     def height(self, points):
         rise = smoothstep(FLAT_RADIUS, FLAT_RADIUS + 7, length(points[..., ::2]))
@@ -55,6 +56,24 @@ class Arena:
         light = smoothstep(-0.5, 1, _face_normals(triangles) @ _SUN)[:, None]
         self._triangles.append(triangles)
         self._colours.append(colours * blend(_SHADE, numpy.full(3, 1.08), 0.55 + 0.45 * light if glows else light))
+
+    def add_surface(self, name, inner, outer, height, user_data):
+        """A flat ring over the ground from radius `inner` to `outer`, whose texture spans the whole ground square, as
+        the ground's does; `user_data` says what the game shows on it (docs/scene-format.md)."""
+        self._surfaces.append((name, inner, outer, height, user_data))
+
+    def _add_surfaces(self, scene):
+        angles = numpy.linspace(0, 2 * math.pi, 97)
+        directions = numpy.stack([numpy.sin(angles), 0 * angles, numpy.cos(angles)], -1)
+        for name, inner, outer, height, user_data in self._surfaces:
+            grid = numpy.linspace(inner, outer, 6)[:, None, None] * directions
+            grid[..., 1] = height
+            points = grid.reshape(-1, 3)
+            cells = shapes.quads(numpy.arange(len(points)).reshape(grid.shape[:2]))
+            scene.node(name, extras={"userData": user_data}, mesh=scene.mesh(
+                cells[:, [0, 1, 2, 0, 2, 3]], {"diffuseColor": [1, 1, 1, 1]}, POSITION=scene.accessor(points),
+                NORMAL=scene.accessor(numpy.tile([0.0, 1.0, 0.0], (len(points), 1))),
+                TEXCOORD_0=scene.accessor(0.5 + 0.5 * points[:, ::2] / OUTER_RADIUS)))
 
     def _hazy(self, scene, points, colours):
         faded = blend(colours, self._haze, 0.5 * smoothstep(7, 22, length(points)))
@@ -91,6 +110,7 @@ class Arena:
         scene = gltf.Scene()
         self._add_ground(scene)
         self._add_props(scene)
+        self._add_surfaces(scene)
         _add_slots_and_cameras(scene)
         _add_lights(scene)
         return scene.to_bytes()

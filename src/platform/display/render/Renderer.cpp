@@ -58,6 +58,24 @@ Renderer::Renderer(gpu::Context& context)
 
 void Renderer::drawFrame() {
     const gpu::Sampling previousSampling = context_->samplingAt(0);
+    beginDrawing();
+    preparePages(frame_);
+    const Rect area{0, 0, 1.0 * context_->backBufferWidth(), 1.0 * context_->backBufferHeight()};
+    context_->setRenderToBackBuffer();
+    project(area, false);
+    drawBatches(frame_, area);
+    endDrawing(previousSampling);
+}
+
+void Renderer::drawListToTexture(const DrawList& list, gpu::Texture& target) {
+    const gpu::Sampling previousSampling = context_->samplingAt(0);
+    beginDrawing();
+    drawToTexture(list, {0, 0, 1.0 * target.width(), 1.0 * target.height()}, target);
+    context_->setRenderToBackBuffer();
+    endDrawing(previousSampling);
+}
+
+void Renderer::beginDrawing() {
     context_->setDepthTest(false, gpu::Compare::Always);
     context_->setCulling(gpu::Face::None);
     context_->setStencilActions();
@@ -65,13 +83,9 @@ void Renderer::drawFrame() {
     context_->setVertexBufferAt(0, vertices_, 0, gpu::VertexFormat::Float4);
     context_->setVertexBufferAt(1, vertices_, offsetof(Vertex, color) / sizeof(float), gpu::VertexFormat::Bytes4);
     currentShader_ = nullptr;
+}
 
-    preparePages(frame_);
-    const Rect area{0, 0, 1.0 * context_->backBufferWidth(), 1.0 * context_->backBufferHeight()};
-    context_->setRenderToBackBuffer();
-    project(area, false);
-    drawBatches(frame_, area);
-
+void Renderer::endDrawing(const gpu::Sampling& previousSampling) {
     context_->setScissorRectangle(nullptr);
     context_->setTextureAt(0, nullptr);
     context_->setSamplingAt(0, previousSampling);

@@ -36,9 +36,14 @@ public:
 
     /// For pages and filters, while a frame is being drawn. The target is cleared first.
     void drawToTexture(const DrawList& list, const Rect& area, gpu::Texture& target);
+    /// Like `drawFrame`, but into a texture that is cleared to transparent black first, outside any frame.
+    void drawListToTexture(const DrawList& list, gpu::Texture& target);
     void runPass(const Pass& pass);
 
 private:
+    /// The state that every list is drawn with, and how it is left afterwards.
+    void beginDrawing();
+    void endDrawing(const gpu::Sampling& previousSampling);
     void preparePages(const DrawList& list);
     void drawBatches(const DrawList& list, const Rect& area);
     void applyState(const DrawList::State& state, gpu::Texture* texture, const Rect& area);
