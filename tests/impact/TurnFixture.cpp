@@ -128,7 +128,7 @@ ActionVO& TurnFixture::skill(CombatMonsterVO& owner, const std::string& id, cons
     action->setMiniGame(spec.miniGame);
     addTexts("effects", "title_" + id + "=" + id);
     bool loaded = false;
-    action->addLoadInfo(id, {}, {}, unowned([&] { loaded = true; }));
+    action->addLoadInfo(id, spec.animation, {}, unowned([&] { loaded = true; }));
     advance(1000);
     if (!loaded) throw std::logic_error("the description " + id + " did not load");
     owner.actions.push_back(action);
@@ -190,9 +190,9 @@ bool TurnFixture::wrote(const std::string& text, std::optional<int> side, std::o
     });
 }
 
-int TurnFixture::indexOf(const std::string& text) const {
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (lines_[i].text == text) return static_cast<int>(i);
+int TurnFixture::lastIndexOf(const std::string& text) const {
+    for (auto i = static_cast<int>(lines_.size()) - 1; i >= 0; --i) {
+        if (lines_[static_cast<std::size_t>(i)].text == text) return i;
     }
     return -1;
 }

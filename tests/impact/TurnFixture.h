@@ -35,6 +35,8 @@ struct SkillSpec {
     kernel::CombatActionTypeE logType = kernel::CombatActionTypeE::USE_SKILL;
     bool passive = false;
     std::string miniGame;
+    /// The animation tree to load with the description, if any.
+    std::string animation;
 };
 
 struct Line {
@@ -83,8 +85,8 @@ public:
     /// Whether a line of exactly this text was written; side and level are checked when given.
     bool wrote(const std::string& text, std::optional<int> side = std::nullopt,
                std::optional<int> level = std::nullopt) const;
-    /// The index of the first line of exactly this text, or -1.
-    int indexOf(const std::string& text) const;
+    /// The index of the last line of exactly this text, or -1.
+    int lastIndexOf(const std::string& text) const;
 
     kernel::CombatEffect* effectOf(const std::string& key) const;
 
