@@ -14,11 +14,6 @@ namespace {
 using kernel::ElementE;
 using kernel::ModifiersE;
 
-constexpr auto SELF = "TARGET_SELF_SINGLE";
-constexpr auto OTHER = "TARGET_OTHER_SINGLE";
-
-const std::string PURE = "[1] pureDMGIncreased Ozz";
-
 std::function<void(const TurnFixture&)> slot(bool onPlayer, ModifiersE modifier, double value) {
     return [=](const TurnFixture& fixture) {
         const auto& monster = onPlayer ? fixture.player : fixture.opponent;

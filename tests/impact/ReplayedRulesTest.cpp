@@ -14,11 +14,6 @@ namespace {
 
 using kernel::ElementE;
 
-constexpr auto SELF = "TARGET_SELF_SINGLE";
-constexpr auto OTHER = "TARGET_OTHER_SINGLE";
-
-const std::string PURE = "[1] pureDMGIncreased Ozz";
-
 std::string raise(const std::string& name, double by, const char* target = SELF) {
     return direct("pre_" + name, "pre", target, formula(name, {"β=" + std::to_string(by)}));
 }

@@ -14,12 +14,6 @@ namespace {
 using kernel::ElementE;
 using kernel::MonsterSkillKindE;
 
-constexpr auto SELF = "TARGET_SELF_SINGLE";
-constexpr auto OTHER = "TARGET_OTHER_SINGLE";
-
-const std::string PURE = "[1] pureDMGIncreased Ozz";
-const std::string DEALS_20 = "[-1] actionDealsDamage Pip fx 20";
-
 std::string condition(const std::string& type, const std::string& subtype,
                       const std::vector<std::string>& parameters = {}) {
     return element("condition", "type", type, parameters, " subtype=\"" + subtype + "\"");

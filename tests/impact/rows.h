@@ -8,6 +8,13 @@
 
 namespace impact::test {
 
+inline constexpr auto SELF = "TARGET_SELF_SINGLE";
+inline constexpr auto OTHER = "TARGET_OTHER_SINGLE";
+
+/// The player lines of a hit of 20 from Pip's skill "fx" on Ozz.
+inline const std::string PURE = "[1] pureDMGIncreased Ozz";
+inline const std::string DEALS_20 = "[-1] actionDealsDamage Pip fx 20";
+
 /// A formula, condition, trigger or action element with its parameters, as in "α=1.5".
 std::string element(const std::string& tag, const std::string& nameAttribute, const std::string& name,
                     const std::vector<std::string>& parameters = {}, const std::string& attributes = {});
