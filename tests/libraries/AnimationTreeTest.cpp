@@ -93,6 +93,29 @@ TEST_F(AnimationTree, CompletesWhenEveryLeafHasReportedOrBeenSkipped) {
     EXPECT_THAT(AnimationLog::toString(), HasSubstr("->  3 child nodes of animation node split  3 complete"));
 }
 
+TEST_F(AnimationTree, ALoopOverTheNodesOutlivesTheTreeAndTheNextTurnThatItStarts) {
+    const auto description = withRoots(R"({"type": "text"}, {"type": "text"}, {"type": "text"})");
+    Ref<AnimationTreeVO> nextTurn;
+    const auto tree = AnimationTreeVO::getObject(nullptr, AnimationTreeVO::ACTION_NAME, "sound");
+    tree->buildTree(description, unowned([&] {
+                        events.push_back("done");
+                        AnimationTreeVO::dumpActives();
+                        nextTurn = build(description);
+                    }));
+    const auto roots = tree->root();
+
+    // As a skipped tree does, the first step completes the tree while the loop over its roots goes on.
+    for (const auto& root : roots) {
+        if (root == roots.front()) tree->triggerCallback();
+        root->nodeComplete();
+    }
+
+    EXPECT_THAT(events, ElementsAre("done"));
+    for (const auto& root : roots) EXPECT_TRUE(root->isReleased());
+    ASSERT_NE(nextTurn, nullptr);
+    EXPECT_FALSE(nextTurn->root()[0]->isReleased());
+}
+
 TEST_F(AnimationTree, AReleasedNodeCannotCompleteALaterTree) {
     const auto description = withRoots(R"({"type": "3D", "next": [{"type": "text"}]})");
     const auto stale = build(description)->root()[0]->next()[0];
