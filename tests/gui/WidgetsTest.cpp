@@ -373,6 +373,27 @@ TEST_F(RewardKindsTest, ASpendSinksItsCountAndLightsNoRings) {
     EXPECT_EQ(playing()->numChildren(), 1 + RewardAnimation::MAX_IMAGES) << "the label and seven pictures";
 }
 
+TEST_F(RewardKindsTest, ACountPopsFromItsCornerAtTheTargetsCentreAndRises) {
+    animator->registerTarget(*target, AnimatedRewardE::MONSTER_LEVEL);
+    animator->animate(AnimatedRewardE::MONSTER_LEVEL, 2, nullptr);
+    advance(RewardAnimator::BATCH_DELAY_MS);
+    ASSERT_TRUE(playing());
+    const Ref<display::DisplayObject> label = &playing()->childAt(0);
+    const display::Point centre{370, 30};
+    ASSERT_GT(label->scaleX(), 0);
+    ASSERT_LT(label->scaleX(), 1) << "still growing";
+    EXPECT_EQ(label->pivotX(), 0) << "placed by its top-left corner";
+    EXPECT_EQ(label->pivotY(), 0);
+    EXPECT_NEAR(label->x() + label->width() / 2, centre.x, 0.5) << "which moves out as it grows";
+    EXPECT_NEAR(label->y() + label->height() / 2, centre.y, 0.5);
+
+    advance(200);
+    EXPECT_NEAR(label->scaleX(), 1, 0.01);
+    EXPECT_NEAR(label->x() + label->width() / 2, centre.x, 0.5) << "centred once it has grown";
+    advance(700);
+    EXPECT_NEAR(label->y(), centre.y - label->height() / 2 - 30, 1) << "and 30 higher at the end";
+}
+
 }  // namespace
 }  // namespace gui
 

@@ -114,12 +114,15 @@ void RewardAnimation::addCount() {
     const int delta = flight_.delta;
     auto label = add<Label>("extraLarge_bold", (delta > 0 ? "+" : "") + std::to_string(delta));
     label->validate();
+    // It grows out of the target's centre from its own top-left corner, and comes to rest centred on that point.
     const Point origin = centreOf(flight_.target);
-    label->alignPivot();
+    const Point centred{origin.x - label->width() / 2, origin.y - label->height() / 2};
     label->setPosition(origin.x, origin.y);
     label->setScale(0);
-    tween::to(*label, COUNT_POP_SECONDS, {tween::scale(1)}, {.ease = tween::easeOut(tween::Curve::Back)});
-    tween::to(*label, DURATION - COUNT_POP_SECONDS, {tween::y(origin.y + (delta > 0 ? -COUNT_RISE : COUNT_RISE))},
+    tween::to(*label, COUNT_POP_SECONDS, {tween::scale(1), tween::x(centred.x), tween::y(centred.y)},
+              {.ease = tween::easeOut(tween::Curve::Back)});
+    // Takes the height over from the pop, which goes on for the scale and the horizontal position.
+    tween::to(*label, DURATION - COUNT_POP_SECONDS, {tween::y(centred.y + (delta > 0 ? -COUNT_RISE : COUNT_RISE))},
               {.delay = ALPHA_DURATION, .ease = tween::easeIn(tween::Curve::Back)});
 }
 
