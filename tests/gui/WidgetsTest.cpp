@@ -198,6 +198,25 @@ TEST_F(WidgetsTest, ProgressBarTextsFollowTheProportionText) {
     }
 }
 
+TEST_F(WidgetsTest, TheLoadingLooksTileTheirFillWithinTheFramesMask) {
+    auto bar = layers->interactionLayer().add<ProgressBarComponent>(controls::LayoutData{.top = 100, .left = 40});
+    bar->setSize(200, 14);
+    bar->setStyle("loading");
+    bar->setCurrent(60);
+    bar->setMax(100);
+    bar->validate();
+    const display::DisplayObject& fill = bar->childAt(1);
+    ASSERT_TRUE(fill.mask());
+    EXPECT_EQ(fill.mask()->width(), 197.5) << "the frame, as wide as the bar less 2.5";
+    EXPECT_EQ(fill.mask()->x(), -1.25);
+    EXPECT_EQ(fill.mask()->y(), -0.25);
+    screenshot("progress-bar-loading");
+
+    bar->setStyle("green");
+    bar->validate();
+    EXPECT_FALSE(fill.mask()) << "the other looks stretch their fill unmasked";
+}
+
 TEST_F(WidgetsTest, WithoutAProportionTextTheBarJoinsTheNumbersItself) {
     addTexts("ui", "buttonLabelOk=OK");
     auto bar = make<ProgressBarComponent>();

@@ -19,7 +19,13 @@ struct Look {
     double padding = 0;
     bool tiled = false;
     bool label = true;
+    /// The frame, as an alpha mask, clips the tiled fill.
+    bool masked = false;
 };
+
+/// Where the frame's mask lies within the fill, and how much narrower than the bar it is.
+constexpr display::Point MASK_OFFSET{-1.25, -0.25};
+constexpr double MASK_NARROWING = 2.5;
 
 constexpr auto PLAIN_BACKGROUND = "hud/bars/bar_monster_level_background";
 
@@ -39,9 +45,12 @@ Look lookOf(const std::string& style) {
     if (kind == "yellow") return {PLAIN_BACKGROUND, "hud/bars/bar_yellow_level"};
     if (kind == "red") return {PLAIN_BACKGROUND, "hud/bars/bar_red_level"};
     if (kind == "greenNoBkg") return {{}, "hud/bars/bar_green_level"};
-    if (kind == "splash") return {"splash/progress_frame", "splash/progress_bar", {}, {1.5, 0, 3, 2.5}, 2.5, true};
+    if (kind == "splash") {
+        return {"splash/progress_frame", "splash/progress_bar", {}, {1.5, 0, 3, 2.5}, 2.5, true, true, true};
+    }
     if (kind == "loading") {
-        return {"hud/bars/loading_progress_frame", "hud/bars/loading_progress_bar", {}, {1.5, 0, 3, 2.5}, 2.5, true};
+        return {"hud/bars/loading_progress_frame", "hud/bars/loading_progress_bar", {}, {1.5, 0, 3, 2.5}, 2.5, true,
+                true, true};
     }
     return {PLAIN_BACKGROUND, "hud/bars/bar_green_level"};
 }
@@ -130,6 +139,11 @@ void ProgressBarComponent::initialize() {
 void ProgressBarComponent::applyLook() {
     const Look look = lookOf(style_);
     background_->setTextureName(look.background);
+    if (Ref<display::DisplayObject> old = fillImage_->mask()) {
+        fillImage_->setMask(nullptr);
+        old->dispose();
+    }
+    if (look.masked) fillImage_->setMask(frameMask(look.background));
     fillImage_->setTiled(look.tiled);
     fillImage_->setTextureName(look.fill);
     reflection_->setTextureName(look.reflection);
@@ -137,6 +151,14 @@ void ProgressBarComponent::applyLook() {
     leftPadding_ = rightPadding_ = look.padding;
     fillImage_->setLayoutData({.top = fillInsets_.top, .bottom = fillInsets_.bottom, .left = fillInsets_.left});
     label_->setVisible(labelEnabled_ && look.label);
+}
+
+Ref<display::DisplayObject> ProgressBarComponent::frameMask(const std::string& frame) const {
+    const auto mask = make<AtlasImageLoader>(frame, SCALED);
+    mask->setPosition(MASK_OFFSET.x, MASK_OFFSET.y);
+    mask->setWidth(std::max(0.0, actualWidth() - MASK_NARROWING));
+    mask->validate();
+    return mask;
 }
 
 void ProgressBarComponent::draw() {

@@ -49,6 +49,8 @@ private:
 
     void updateFill();
     void applyLook();
+    /// The look's frame as the alpha mask of the tiled fill, as wide as the bar measures now.
+    Ref<display::DisplayObject> frameMask(const std::string& frame) const;
 
     double current_ = 0;
     double max_ = numbers::NOT_SET;
