@@ -49,8 +49,14 @@ Look lookOf(const std::string& style) {
         return {"splash/progress_frame", "splash/progress_bar", {}, {1.5, 0, 3, 2.5}, 2.5, true, true, true};
     }
     if (kind == "loading") {
-        return {"hud/bars/loading_progress_frame", "hud/bars/loading_progress_bar", {}, {1.5, 0, 3, 2.5}, 2.5, true,
-                true, true};
+        return {"hud/bars/loading_progress_frame",
+                "hud/bars/loading_progress_bar",
+                {},
+                {1.5, 0, 3, 2.5},
+                2.5,
+                true,
+                true,
+                true};
     }
     return {PLAIN_BACKGROUND, "hud/bars/bar_green_level"};
 }
