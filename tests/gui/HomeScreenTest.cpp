@@ -178,6 +178,16 @@ TEST_F(HomeScreenTest, AReactivatedHomeScreenThatKeptItsAtlasesAnswersAtOnceAndH
     EXPECT_EQ(assets::Asset::getTexture("map/environment/stage_icon_circle"), nullptr);
 }
 
+TEST_F(HomeScreenTest, ARemovedHomeScreenLeavesTheStackAndIsFreed) {
+    start();
+    home->unmediate(*find<HomeScreen>());
+    advance(0);
+    EXPECT_EQ(layers->screenLayer().screen(ScreenMediator::ROOT_ID), nullptr);
+    EXPECT_EQ(layers->screenLayer().activeScreenID(), "");
+    const auto live = core::liveObjectsByClass();
+    for (const char* name : {"HomeScreen", "MapScreen"}) EXPECT_FALSE(live.contains(name)) << name << " stays alive";
+}
+
 TEST_F(HomeScreenTest, AGroupingScreenClearedByANotificationBringsTheHomeScreenBack) {
     auto& screen = start();
     home->send(GUINotifications::GROUPING_SCREEN_SHOWN);

@@ -50,8 +50,11 @@ void ScreenMediator::addScreen(const ScreenItem& item) {
 void ScreenMediator::requestRemoval(const std::string& id, bool fades) {
     view().setTransition(fades);
     if (id != view().activeScreenID() && !isBeingPopped(id)) return forceRemove({id});
+    // With nothing beneath, no screen has to come back first: the last one goes at once, or its disposed view would
+    // stay on the stack for the rest of the run.
+    if (!isBeingPopped(id) && view().nextScreenID().empty()) return forceRemove({id});
     send(GUINotifications::SCREEN_HIDDEN, id);
-    if (isBeingPopped(id) || view().nextScreenID().empty()) return;
+    if (isBeingPopped(id)) return;
     // Noted first, since the answer may come before the message returns.
     popping_.push_back(id);
     send(GUINotifications::SCREEN_REACTIVE, view().nextScreenID());
