@@ -29,6 +29,18 @@ void Header::draw() {
     left_->setPosition(padding().left, middle - left.height / 2);
     right_->setPosition(actualWidth() - padding().right - right.width, middle - right.height / 2);
     field_->setPosition(titleX.clamp((actualWidth() - title.width) / 2), middle - title.height / 2);
+    if (titleIcon_) {
+        titleIcon_->setPosition(field_->x() - titleIcon_->width() + titleIconOffset_.x,
+                                middle - titleIcon_->height() / 2 + titleIconOffset_.y);
+    }
+}
+
+void Header::setTitleIcon(display::DisplayObject* icon, display::Point offset) {
+    if (titleIcon_) removeChild(*titleIcon_);
+    titleIcon_ = icon;
+    titleIconOffset_ = offset;
+    if (icon) addChild(*icon);
+    invalidate(Invalid::Layout);
 }
 
 void Header::childLayoutChanged(Control&) {

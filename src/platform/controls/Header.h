@@ -17,6 +17,9 @@ public:
 
     const std::string& title() const { return title_; }
     void setTitle(const std::string& title) { setAndInvalidate(title_, title, Invalid::Data); }
+    /// A picture just left of the title, moved by `offset` from there; null takes it away.
+    void setTitleIcon(display::DisplayObject* icon, display::Point offset = {});
+    display::DisplayObject* titleIcon() const { return titleIcon_; }
     /// The rows to add items to, from left to right.
     LayoutGroup& leftItems() const { return *left_; }
     LayoutGroup& rightItems() const { return *right_; }
@@ -43,6 +46,8 @@ private:
     Styled<display::TextFormat> format_;
     Styled<display::TextEffect> effect_;
     Ref<display::TextField> field_;
+    Ref<display::DisplayObject> titleIcon_;
+    display::Point titleIconOffset_;
     Ref<LayoutGroup> left_;
     Ref<LayoutGroup> right_;
 };

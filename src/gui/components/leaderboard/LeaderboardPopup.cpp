@@ -1,6 +1,7 @@
 #include "gui/components/leaderboard/LeaderboardPopup.h"
 
 #include "gui/components/leaderboard/LeaderboardEntryItemRenderer.h"
+#include "gui/utils/scrolling.h"
 #include "kernel/vo/user/LeaderboardVO.h"
 #include "kernel/vo/user/PersonVO.h"
 
@@ -9,6 +10,9 @@ namespace {
 
 constexpr double HEAD_HEIGHT = 16;
 constexpr double HEAD_GAP = 3;
+constexpr double TITLE_ICON_WIDTH = 20;
+constexpr double TITLE_ICON_HEIGHT = 31;
+constexpr display::Point TITLE_ICON_OFFSET{-4, -3};
 
 }  // namespace
 
@@ -36,14 +40,23 @@ void LeaderboardPopup::initialize() {
                                       localized("ui", key));
         heads_.emplace_back(label, key);
     }
-    board_ = make<controls::List>();
+    board_ = make<ItemRendererList>();
     board_->setLayout(VerticalLayout{
         .gap = LeaderboardEntryItemRenderer::GAP, .horizontalAlign = HAlign::Justify, .verticalAlign = VAlign::Top});
     board_->setScrollPolicy(controls::ScrollPolicy::Off, controls::ScrollPolicy::Auto);
+    board_->setHasElasticEdges(true);
+    useGameScrolling(*board_);
     board_->setSnapScrollPositionsToPixels(true);
     board_->setItemRendererType<LeaderboardEntryItemRenderer>();
     place(*board_, {.top = HEAD_HEIGHT + 10, .right = 0, .bottom = 0, .left = 12});
     if (!list_.empty()) setList(list_);
+}
+
+void LeaderboardPopup::createHeader() {
+    PopupNoFooter::createHeader();
+    auto icon = make<AtlasImageLoader>("hud/icons/icon_leaderboard");
+    icon->setSize(TITLE_ICON_WIDTH, TITLE_ICON_HEIGHT);
+    header()->setTitleIcon(icon.get(), TITLE_ICON_OFFSET);
 }
 
 void LeaderboardPopup::localesChanged() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/components/core/Popup.h"
-#include "platform/controls/scroll/List.h"
+#include "gui/components/lists/ItemRendererList.h"
 
 namespace gui {
 
@@ -28,6 +28,7 @@ public:
 
 protected:
     void initialize() override;
+    void createHeader() override;
     void onInitialTweenComplete() override;
     void localesChanged() override;
 
@@ -35,7 +36,7 @@ private:
     void scrollToPlayer();
 
     std::vector<Ref<kernel::LeaderboardVO>> list_;
-    Ref<controls::List> board_;
+    Ref<ItemRendererList> board_;
     std::vector<std::pair<Ref<Label>, std::string>> heads_;
 };
 
