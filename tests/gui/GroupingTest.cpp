@@ -3,12 +3,16 @@
 #include "gui/components/core/DisplayLayers.h"
 #include "gui/components/core/LayerListDropTarget.h"
 #include "gui/components/grouping/GroupingCollectionComponent.h"
+#include "gui/components/grouping/GroupingMonsterCollectionItemRenderer.h"
 #include "gui/components/grouping/GroupingOpponentEntry.h"
 #include "gui/components/grouping/GroupingOpponentsComponent.h"
 #include "gui/components/grouping/GroupingScreen.h"
 #include "gui/components/grouping/GroupingTeamComponent.h"
 #include "gui/components/grouping/GroupingUserMonsterProvider.h"
 #include "gui/components/grouping/TeamSlotEntry.h"
+#include "gui/components/lists/ItemRendererList.h"
+#include "gui/components/monster/CollectionEntry.h"
+#include "gui/components/monster/CollectionFilter.h"
 #include "gui/components/monster/MonsterItemParts.h"
 #include "gui/components/tutorial/TutorialLayoutGroup.h"
 #include "gui/model/ValueProxy.h"
@@ -285,6 +289,58 @@ TEST_F(GroupingTest, TouchesOnThePlacesReachTheTeam) {
     }
     EXPECT_EQ(removed, std::vector{1});
     support::lift({from.x + 12, from.y});
+}
+
+TEST_F(GroupingTest, TheDrawerPutsATappedMonsterInTheSelectedPlaceAndFiltersByElement) {
+    leafy->setEL(kernel::ElementE::EARTH);
+    flame->setEL(kernel::ElementE::FIRE);
+    wave->setEL(kernel::ElementE::WATER);
+    leafy->addToTeam(kernel::MonsterTeamVO::OFFENSE);
+    flame->addToTeam(kernel::MonsterTeamVO::DEFENSE);
+    auto& screen = open();
+    advance(1500);
+    auto& drawer = screen.collection();
+    const auto cardOf = [&drawer](kernel::MonsterVO& monster) -> GroupingMonsterCollectionItemRenderer& {
+        for (const auto& renderer : drawer.list()->renderers()) {
+            const auto* entry = dynamic_cast<CollectionEntry*>(renderer->data());
+            if (entry && entry->monster == &monster)
+                return dynamic_cast<GroupingMonsterCollectionItemRenderer&>(*renderer);
+        }
+        throw std::runtime_error("No card of " + monster.sku());
+    };
+    // Team members carry the outline, whichever team they belong to.
+    EXPECT_TRUE(cardOf(*leafy).outlineShown());
+    EXPECT_TRUE(cardOf(*flame).outlineShown());
+    EXPECT_FALSE(cardOf(*wave).outlineShown()) << "the start mark comes from the monster's teams alone";
+
+    screen.team().onSelected.execute(2);
+    advance(500);
+    ASSERT_TRUE(drawer.touchable()) << "the drawer takes touches once it has slid in";
+    support::tap(support::centerOf(cardOf(*flame)));
+    EXPECT_EQ(place(screen, 2), flame.get());
+    EXPECT_FALSE(drawer.opening()) << "a tapped card closes the drawer";
+    advance(500);
+    EXPECT_FALSE(drawer.visible());
+
+    // The shared filter column: one element at a time, in collection order; tapping the selection changes nothing.
+    auto& filter = *drawer.filter();
+    const auto toggle = [&filter](std::optional<kernel::ElementE> element) -> FilterEntry& {
+        for (const auto& entry : filter.entries()) {
+            if (entry->filter == element) return *entry;
+        }
+        throw std::runtime_error("No such filter");
+    };
+    int refills = 0;
+    drawer.onData.add(unowned([&refills] { ++refills; }));
+    EXPECT_TRUE(filter.select(toggle(kernel::ElementE::FIRE)));
+    filter.onChange.execute();
+    ASSERT_EQ(drawer.shown().size(), 1U);
+    EXPECT_EQ(dynamic_cast<CollectionEntry&>(*drawer.shown().front()).monster, flame);
+    EXPECT_FALSE(filter.select(toggle(kernel::ElementE::FIRE)));
+    EXPECT_TRUE(filter.select(toggle(std::nullopt)));
+    filter.onChange.execute();
+    EXPECT_EQ(drawer.shown().size(), 3U);
+    EXPECT_EQ(refills, 2);
 }
 
 }  // namespace

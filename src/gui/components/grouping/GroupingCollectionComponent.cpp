@@ -1,9 +1,10 @@
 #include "gui/components/grouping/GroupingCollectionComponent.h"
 
-#include "gui/components/grouping/GroupingCollectionEntry.h"
 #include "gui/components/grouping/GroupingMonsterCollectionItemRenderer.h"
 #include "gui/components/grouping/GroupingTeamComponent.h"
 #include "gui/components/lists/ItemRendererList.h"
+#include "gui/components/monster/CollectionEntry.h"
+#include "gui/components/monster/CollectionFilter.h"
 #include "gui/components/monster/MonsterCardComponent.h"
 #include "gui/utils/scrolling.h"
 #include "kernel/vo/monster/MonsterVO.h"
@@ -14,14 +15,10 @@
 namespace gui {
 namespace {
 
-constexpr double FILTER_WIDTH = 30;
 constexpr double FILTER_LEFT = 5;
 constexpr double LIST_TOP = 20;
 constexpr double HEADER_WIDTH = 140;
 constexpr double HEADER_HEIGHT = 18;
-constexpr std::array<kernel::ElementE::Member, 5> ELEMENTS{kernel::ElementE::NEUTRAL, kernel::ElementE::FIRE,
-                                                           kernel::ElementE::EARTH, kernel::ElementE::WATER,
-                                                           kernel::ElementE::AIR};
 
 }  // namespace
 
@@ -53,12 +50,11 @@ void GroupingCollectionComponent::initialize() {
     listArea_->onTouch.add(bind(this, &GroupingCollectionComponent::followList));
     list_ = make<ItemRendererList>();
     list_->setItemRendererType<GroupingMonsterCollectionItemRenderer>();
-    list_->setLayout(TiledRowsLayout{
-        .gap = 10,
-        .padding = {10, 10, 10, 50},
-        .horizontalAlign = HAlign::Center,
-        .tile = {GroupingMonsterCollectionItemRenderer::WIDTH, GroupingMonsterCollectionItemRenderer::HEIGHT},
-        .requestedColumnCount = 2});
+    list_->setLayout(TiledRowsLayout{.gap = 10,
+                                     .padding = {10, 10, 10, 50},
+                                     .horizontalAlign = HAlign::Center,
+                                     .tile = {MonsterItemParts::WIDTH, MonsterItemParts::HEIGHT},
+                                     .requestedColumnCount = 2});
     list_->setScrollPolicy(controls::ScrollPolicy::Off, controls::ScrollPolicy::On);
     list_->setHasElasticEdges(true);
     useGameScrolling(*list_);
@@ -67,24 +63,8 @@ void GroupingCollectionComponent::initialize() {
     list_->onTrigger.add(bind(this, &GroupingCollectionComponent::cardTapped));
     list_->onMove.add(bind(this, &GroupingCollectionComponent::cardMoved));
 
-    filters_ = drawer_->add<LayoutGroup>({.top = LIST_TOP, .bottom = 0, .left = FILTER_LEFT},
-                                         VerticalLayout{.gap = 4, .padding = {4, 0, 4, 0}});
-    filters_->setWidth(FILTER_WIDTH);
-    for (int index = 0; index < FILTERS; ++index) {
-        auto button = make<Button>("filter");
-        button->setName("grouping-filter-" + std::to_string(index));
-        button->setSize(FILTER_WIDTH, FILTER_WIDTH);
-        const std::string icon = index == 0
-                                     ? "hud/icons/icon_quorbits"
-                                     : "hud/icons/icon_element_" + kernel::ElementE::enumToConfig(ELEMENTS[index - 1]);
-        auto image = make<AtlasImageLoader>(icon);
-        image->setSize(FILTER_WIDTH - 6, FILTER_WIDTH - 6);
-        button->setDefaultIcon(image);
-        button->on(TRIGGERED).add(bind(this, [this, index] { selectFilter(index); }));
-        filters_->place(*button, {});
-        filterButtons_.push_back(button);
-    }
-    selectFilter(selectedFilter_);
+    filter_ = drawer_->add<CollectionFilter>({.top = LIST_TOP, .bottom = 0, .left = FILTER_LEFT});
+    filter_->onChange.add(bind(this, &GroupingCollectionComponent::refill));
     if (monsters_) refill();
 }
 
@@ -97,39 +77,25 @@ void GroupingCollectionComponent::dispose() {
     onData.removeAll();
     onSelect.removeAll();
     onAnimate.removeAll();
+    if (filter_) filter_->onChange.remove(bind(this, &GroupingCollectionComponent::refill));
     monsters_.reset();
     shown_.clear();
-    filterButtons_.clear();
     LayoutGroupLocaled::dispose();
 }
 
-void GroupingCollectionComponent::setMonsters(std::vector<Ref<GroupingCollectionEntry>> monsters) {
+void GroupingCollectionComponent::setMonsters(std::vector<Ref<CollectionEntry>> monsters) {
     monsters_ = std::move(monsters);
     if (list_) refill();
 }
 
-void GroupingCollectionComponent::selectFilter(int index) {
-    if (index < 0 || index >= FILTERS) return;
-    const bool changed = index != selectedFilter_;
-    selectedFilter_ = index;
-    for (int each = 0; each < lists::count(filterButtons_); ++each) {
-        filterButtons_[each]->setAlpha(each == selectedFilter_ ? 1 : 0.5);
-    }
-    if (changed && monsters_ && list_) refill();
-}
-
 void GroupingCollectionComponent::refill() {
-    shown_.clear();
-    for (const auto& entry : *monsters_) {
-        if (selectedFilter_ == 0 || entry->monster->EL() == kernel::ElementE(ELEMENTS[selectedFilter_ - 1])) {
-            shown_.push_back(entry);
-        }
-    }
+    if (!monsters_ || !list_ || !filter_) return;
+    shown_ = filter_->filter(*monsters_);
     list_->setDataProvider(shown_);
     onData.execute();
 }
 
-void GroupingCollectionComponent::refreshEntry(const GroupingCollectionEntry& entry) {
+void GroupingCollectionComponent::refreshEntry(const CollectionEntry& entry) {
     if (!list_) return;
     list_->informRenderer<GroupingMonsterCollectionItemRenderer>([&entry](auto& renderer) {
         if (renderer.data() == &entry) renderer.invalidate(Invalid::Data);
@@ -165,14 +131,14 @@ void GroupingCollectionComponent::slideEnded(bool opened) {
 }
 
 void GroupingCollectionComponent::cardTapped(Object* item) {
-    const auto* entry = dynamic_cast<GroupingCollectionEntry*>(item);
+    const auto* entry = dynamic_cast<CollectionEntry*>(item);
     if (!entry || !entry->monster) return;
     onSelect.execute(entry->monster);
     hide();
 }
 
 void GroupingCollectionComponent::cardMoved(Object* item, const Touch& touch) {
-    const auto* entry = dynamic_cast<GroupingCollectionEntry*>(item);
+    const auto* entry = dynamic_cast<CollectionEntry*>(item);
     if (!entry || !entry->monster || DragDropManager::isDragging()) return;
     const Point now = list_->globalToLocal(touch.position);
     const Point before = list_->globalToLocal(touch.previousPosition);
@@ -205,7 +171,7 @@ void GroupingCollectionComponent::followList(TouchEvent& event) {
     if (const auto* began = event.touch(*listArea_, TouchPhase::Began)) {
         const Point at = listArea_->globalToLocal(began->position);
         // The filter column lies over the list area; touches there choose filters and keep the drawer open.
-        if (at.x >= FILTER_LEFT && at.x <= FILTER_LEFT + FILTER_WIDTH) return;
+        if (at.x >= FILTER_LEFT && at.x <= FILTER_LEFT + CollectionFilter::WIDTH) return;
         listTouch_ = began->id;
         return;
     }

@@ -9,8 +9,9 @@ class Quad;
 
 namespace gui {
 
+class CollectionEntry;
+class CollectionFilter;
 class ItemRendererList;
-struct GroupingCollectionEntry;
 
 /// The drawer that slides in from the left of the grouping screen with the player's monsters in two columns and the
 /// element filters beside them. A tapped monster goes into the selected place of the team; one dragged to the right
@@ -20,25 +21,23 @@ public:
     static constexpr double WIDE = 160;
     static constexpr double DURATION = 0.35;
     static constexpr double LIST_SCALE = 0.75;
-    /// The first filter shows every monster; then one per element.
-    static constexpr int FILTERS = 6;
 
     GroupingCollectionComponent();
     void dispose() override;
 
-    const std::vector<Ref<GroupingCollectionEntry>>* monsters() const { return monsters_ ? &*monsters_ : nullptr; }
-    void setMonsters(std::vector<Ref<GroupingCollectionEntry>> monsters);
+    const std::vector<Ref<CollectionEntry>>* monsters() const { return monsters_ ? &*monsters_ : nullptr; }
+    void setMonsters(std::vector<Ref<CollectionEntry>> monsters);
     void show();
     void hide();
     /// Open or opening.
     bool opening() const { return opening_; }
-    int selectedFilter() const { return selectedFilter_; }
-    void selectFilter(int index);
+    /// The element toggles; the one for every monster is selected at the start.
+    CollectionFilter* filter() const { return filter_; }
     /// The entries that the list shows now.
-    const std::vector<Ref<GroupingCollectionEntry>>& shown() const { return shown_; }
+    const std::vector<Ref<Object>>& shown() const { return shown_; }
     ItemRendererList* list() const { return list_; }
     /// Redraws the card of the entry.
-    void refreshEntry(const GroupingCollectionEntry& entry);
+    void refreshEntry(const CollectionEntry& entry);
 
     Signal<> onData;
     Signal<kernel::MonsterVO*> onSelect;
@@ -55,15 +54,13 @@ private:
     void followList(TouchEvent& event);
     void slideEnded(bool opened);
 
-    std::optional<std::vector<Ref<GroupingCollectionEntry>>> monsters_;
-    std::vector<Ref<GroupingCollectionEntry>> shown_;
-    int selectedFilter_ = 0;
+    std::optional<std::vector<Ref<CollectionEntry>>> monsters_;
+    std::vector<Ref<Object>> shown_;
     bool opening_ = false;
     Ref<LayoutGroup> drawer_;
     Ref<ItemRendererList> list_;
     Ref<LayoutGroup> listArea_;
-    Ref<LayoutGroup> filters_;
-    std::vector<Ref<Button>> filterButtons_;
+    Ref<CollectionFilter> filter_;
     Ref<display::Quad> backdropSkin_;
     Ref<LayoutGroup> backdrop_;
     int backdropTouch_ = -1;

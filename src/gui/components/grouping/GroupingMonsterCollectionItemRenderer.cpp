@@ -1,9 +1,6 @@
 #include "gui/components/grouping/GroupingMonsterCollectionItemRenderer.h"
 
-#include "gui/components/grouping/GroupingCollectionEntry.h"
-#include "gui/components/monster/MonsterCardComponent.h"
-#include "gui/components/tutorial/TutorialLayoutGroup.h"
-#include "kernel/vo/monster/MonsterVO.h"
+#include "gui/components/monster/CollectionEntry.h"
 
 namespace gui {
 namespace {
@@ -12,41 +9,25 @@ constexpr double OUTLINE_OVERHANG = 2;
 
 }  // namespace
 
-GroupingMonsterCollectionItemRenderer::GroupingMonsterCollectionItemRenderer() {
-    setLayout(AnchorLayout{});
-    setSize(WIDTH, HEIGHT);
-}
-
-void GroupingMonsterCollectionItemRenderer::dispose() {
-    if (listened_) listened_->radio.remove(bind(this, &GroupingMonsterCollectionItemRenderer::monsterChanged));
-    listened_ = nullptr;
-    outline_ = nullptr;
-    ItemRenderer::dispose();
-}
-
-void GroupingMonsterCollectionItemRenderer::setData(Object* data) {
-    if (listened_) listened_->radio.remove(bind(this, &GroupingMonsterCollectionItemRenderer::monsterChanged));
-    const auto* entry = dynamic_cast<GroupingCollectionEntry*>(data);
-    listened_ = entry ? entry->monster : nullptr;
-    if (listened_) listened_->radio.add(bind(this, &GroupingMonsterCollectionItemRenderer::monsterChanged));
-    ItemRenderer::setData(data);
+void GroupingMonsterCollectionItemRenderer::initialize() {
+    MonsterCollectionItemRenderer::initialize();
+    // Under every other part of the foreground, so that the bars and icons stay on top of it.
+    outline_ = make<AtlasImageLoader>("hud/frg/selected_outline", SCALED);
+    outline_->setPosition(-OUTLINE_OVERHANG, -OUTLINE_OVERHANG);
+    outline_->setSize(MonsterItemParts::WIDTH + 2 * OUTLINE_OVERHANG, MonsterItemParts::HEIGHT + 2 * OUTLINE_OVERHANG);
+    outline_->setVisible(false);
+    parts().inner(MonsterItemParts::HUD_FRG_LAYER)->addChildAt(*outline_, 0);
 }
 
 void GroupingMonsterCollectionItemRenderer::commitData() {
-    removeChildren(true);
+    MonsterCollectionItemRenderer::commitData();
+    const auto* entry = this->entry();
+    if (outline_) outline_->setVisible(entry && entry->team);
+}
+
+void GroupingMonsterCollectionItemRenderer::dispose() {
+    MonsterCollectionItemRenderer::dispose();
     outline_ = nullptr;
-    const auto* entry = dynamic_cast<GroupingCollectionEntry*>(data());
-    if (!entry || !entry->monster) return;
-    outline_ = add<AtlasImageLoader>(fill(-OUTLINE_OVERHANG), "hud/frg/selected_outline", SCALED);
-    outline_->setVisible(entry->team);
-    auto card = make<MonsterCardComponent>(entry->monster.get());
-    card->setTouchable(false);
-    place(*card, fill());
-    // Tutorials find the card by its monster, once the monster's content is there.
-    auto hit =
-        make<TutorialLayoutGroup>(nullptr, bind(this, [this](Object*) { onTutorialInteraction.execute(data()); }),
-                                  std::string(HIGHLIGHT_PREFIX) + "_" + entry->monster->sku(), data(), data());
-    place(*hit, fill());
 }
 
 bool GroupingMonsterCollectionItemRenderer::outlineShown() const {

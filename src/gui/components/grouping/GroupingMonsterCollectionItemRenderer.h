@@ -1,35 +1,26 @@
 #pragma once
 
-#include "gui/components/lists/ItemRendererList.h"
+#include "gui/components/monster/MonsterItemRenderer.h"
 
 namespace gui {
 
-struct GroupingCollectionEntry;
-
-/// A card of the drawer: the monster, and an outline while it is in a team.
-class GroupingMonsterCollectionItemRenderer final : public controls::ItemRenderer, public ITutorialItemRenderer {
+/// A card of the grouping drawer: the collection's card of one of the player's monsters, with an outline while the
+/// monster is in a team.
+class GroupingMonsterCollectionItemRenderer final : public MonsterCollectionItemRenderer {
 public:
-    static constexpr double WIDTH = 70;
-    static constexpr double HEIGHT = 100;
     static constexpr auto HIGHLIGHT_PREFIX = "GROUPING_USER_MONSTER_PROVIDER";
 
-    GroupingMonsterCollectionItemRenderer();
     void dispose() override;
-    void setData(Object* data) override;
-    bool enabled() const override { return enabled_; }
-    void setEnabled(bool enabled) override { enabled_ = enabled; }
+    std::string highlightPrefix() const override { return HIGHLIGHT_PREFIX; }
 
     bool outlineShown() const;
 
 protected:
+    void initialize() override;
     void commitData() override;
 
 private:
-    void monsterChanged() { invalidate(Invalid::Data); }
-
-    Ref<kernel::MonsterVO> listened_;
     Ref<AtlasImageLoader> outline_;
-    bool enabled_ = true;
 };
 
 }  // namespace gui

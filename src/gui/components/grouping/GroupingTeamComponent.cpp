@@ -259,6 +259,13 @@ void GroupingTeamComponent::droppedOnPanel(const DragData& data) {
     if (auto* card = data.as<MonsterCardComponent>(DRAG_FORMAT)) card->dispose();
 }
 
+void GroupingTeamComponent::initRewarding(kernel::MonsterVO& monster) {
+    if (!list_) return;
+    for (int index = 0; index < list_->numProviders(); ++index) {
+        if (auto* provider = dynamic_cast<MonsterProvider*>(&list_->providerAt(index))) provider->rewarding(&monster);
+    }
+}
+
 void GroupingTeamComponent::initCombat() {
     frozen_ = true;
     if (frame_) {

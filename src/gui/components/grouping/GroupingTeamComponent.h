@@ -50,6 +50,8 @@ public:
     /// Takes no more input: the fight starts.
     void initCombat();
     bool frozen() const { return frozen_; }
+    /// Makes the place that holds this monster the start of the coming reward animation; the others stop being one.
+    void initRewarding(kernel::MonsterVO& monster);
 
     LayerListDropTarget* slotList() const { return list_; }
     NetMap* net() const { return net_; }

@@ -22,6 +22,8 @@ public:
     bool tutorial = false;
     /// A free monster that has just become buyable.
     bool showNew = false;
+    /// In the grouping drawer: the monster is in a team, and its card carries an outline.
+    bool team = false;
 };
 
 }  // namespace gui

@@ -1,7 +1,10 @@
 #include "gui/view/grouping/GroupingCollectionMediator.h"
 
 #include "gui/GUINotifications.h"
-#include "gui/components/grouping/GroupingCollectionEntry.h"
+#include "gui/components/grouping/GroupingCollectionComponent.h"
+#include "gui/components/monster/CollectionEntry.h"
+#include "kernel/vo/monster/MonsterLevelingVO.h"
+#include "kernel/vo/monster/MonsterVO.h"
 
 namespace gui {
 
@@ -40,10 +43,12 @@ void GroupingCollectionMediator::trainingPoints() {
 void GroupingCollectionMediator::collection(const kernel::MonsterList& monsters) {
     // Answers reach every listener; one that comes before this drawer's own chain has run is somebody else's.
     if (!levels_ || !trainingPoints_ || view().monsters()) return;
-    std::vector<Ref<GroupingCollectionEntry>> entries;
+    std::vector<Ref<CollectionEntry>> entries;
     for (const auto& monster : monsters) {
         if (!monster) continue;
-        auto entry = make<GroupingCollectionEntry>(*monster, levels_);
+        auto entry = make<CollectionEntry>();
+        entry->monster = monster;
+        entry->levels = levels_;
         entry->team = monster->hasTeam();
         entries.push_back(entry);
         sendKernel(KernelNotifications::CALCULATE_CURRENT_TRAINING_PROGRESS, monster.get());

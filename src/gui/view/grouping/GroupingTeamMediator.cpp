@@ -31,6 +31,10 @@ void GroupingTeamMediator::onRegister() {
     addKernelHandler(KernelNotifications::STORE_COMBAT_LOCATION, bind(this, &GroupingTeamMediator::updateTeam));
     addHandler(GUINotifications::ADD_TO_GROUPING, bind(this, &GroupingTeamMediator::addToGrouping));
     addHandler(GUINotifications::REMOVE_FROM_GROUPING, bind(this, &GroupingTeamMediator::removeFromGrouping));
+    addKernelHandler(KernelNotifications::HEAL_MONSTER_INSTANTLY_PROCEED,
+                     bind(this, [this](kernel::MonsterVO* monster) {
+                         if (monster) view().initRewarding(*monster);
+                     }));
     connectPanel(true);
 }
 
