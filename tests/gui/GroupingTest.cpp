@@ -14,6 +14,7 @@
 #include "gui/components/monster/CollectionEntry.h"
 #include "gui/components/monster/CollectionFilter.h"
 #include "gui/components/monster/MonsterItemParts.h"
+#include "gui/components/monster/unlock/LocationMonsterUnlockAnimation.h"
 #include "gui/components/tutorial/TutorialLayoutGroup.h"
 #include "gui/model/ValueProxy.h"
 #include "gui/view/core/LayerMediators.h"
@@ -341,6 +342,49 @@ TEST_F(GroupingTest, TheDrawerPutsATappedMonsterInTheSelectedPlaceAndFiltersByEl
     filter.onChange.execute();
     EXPECT_EQ(drawer.shown().size(), 3U);
     EXPECT_EQ(refills, 2);
+}
+
+TEST_F(GroupingTest, ANewlyReachedOpponentUnlocksOverItsCardAndIsShownAtThePeak) {
+    auto& screen = open();
+    advance(1500);
+    auto& opponents = screen.opponents();
+    int starts = 0;
+    int peaks = 0;
+    opponents.onUnlockStart.add(unowned([&starts] { ++starts; }));
+    opponents.onUnlockComplete.add(unowned([&peaks] { ++peaks; }));
+    opponents.checkUnlockAnimation();
+    EXPECT_EQ(starts, 0) << "nothing is pending";
+
+    const auto entryOf = [](kernel::MonsterVO& monster, bool unlock) {
+        auto entry = make<GroupingOpponentEntry>();
+        entry->monster = &monster;
+        entry->hidden = unlock;
+        entry->unlock = unlock;
+        entry->stars = 2;
+        return entry;
+    };
+    opponents.setMonsters({entryOf(*flame, false), entryOf(*wave, true)});
+    advance(50);
+    auto* animation = opponents.unlockAnimation();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_FALSE(animation->visible()) << "it waits for the screen's call";
+    opponents.checkUnlockAnimation();
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(animation->visible());
+    // It stands over the second card: the lower one of two.
+    auto& card = dynamic_cast<MonsterProvider&>(opponents.cards()->providerAt(1));
+    const auto middle = support::centerOf(*animation);
+    const auto cardMiddle = support::centerOf(*card.parts().background());
+    EXPECT_NEAR(middle.x, cardMiddle.x, 1);
+    EXPECT_NEAR(middle.y, cardMiddle.y, 1);
+
+    advance(800);
+    EXPECT_EQ(peaks, 1);
+    opponents.checkUnlockAnimation();
+    EXPECT_EQ(starts, 1) << "one unlock plays once";
+    advance(800);
+    EXPECT_EQ(opponents.unlockAnimation(), nullptr);
+    EXPECT_EQ(animation->parent(), nullptr);
 }
 
 }  // namespace

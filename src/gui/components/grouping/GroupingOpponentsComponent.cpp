@@ -8,6 +8,7 @@
 #include "gui/components/grouping/GroupingOpponentEntry.h"
 #include "gui/components/grouping/GroupingOpponentMonsterProvider.h"
 #include "gui/components/lines/NetMap.h"
+#include "gui/components/monster/unlock/LocationMonsterUnlockAnimation.h"
 #include "kernel/vo/monster/MonsterVO.h"
 #include "kernel/vo/world/ContinentVO.h"
 #include "kernel/vo/world/StageVO.h"
@@ -23,7 +24,6 @@ constexpr double BACK_SHIFT = 15;
 constexpr double JUNCTION_SHARE = 0.45;
 constexpr double EDGE_X = 2;
 constexpr double CALLOUT_WIDTH = 150;
-constexpr double UNLOCK_PEAK = 0.75;
 
 std::string keyOf(int index, int count) {
     return std::to_string(index) + "~" + std::to_string(count);
@@ -92,6 +92,8 @@ void GroupingOpponentsComponent::dispose() {
     onMonster.removeAll();
     onUnlockStart.removeAll();
     onUnlockComplete.removeAll();
+    unlockEnded();
+    unlockEntry_ = nullptr;
     monsters_.reset();
     LayoutGroupLocaled::dispose();
 }
@@ -111,7 +113,10 @@ void GroupingOpponentsComponent::update() {
         auto& entry = *(*monsters_)[index];
         entry.layout = keyOf(index, count);
         if (entry.monster && entry.monster->hasSide()) side = entry.monster->side();
-        if (entry.unlock) unlockPending_ = true;
+        if (entry.unlock) {
+            unlockEntry_ = (*monsters_)[index];
+            unlockLayout_ = entry.layout;
+        }
         data.push_back((*monsters_)[index]);
     }
     list_->setData(std::move(data));
@@ -129,6 +134,7 @@ void GroupingOpponentsComponent::draw() {
     if (linesDirty_ && actualWidth() > 0 && actualHeight() > 0) {
         linesDirty_ = false;
         redrawLines();
+        prepareUnlockAnimation();
     }
     if (const auto* texture = background_ ? background_->source() : nullptr; texture && texture->width() > 0) {
         background_->setWidth(std::ceil(actualWidth() / texture->width()) * texture->width());
@@ -215,14 +221,42 @@ void GroupingOpponentsComponent::setAvailableTeams(int teams) {
     applyMarkRules();
 }
 
+void GroupingOpponentsComponent::prepareUnlockAnimation() {
+    // One unlock plays at a time; entries that arrive while it runs wait for none of their own.
+    if (!unlockEntry_ || !list_ || unlockAnimation_) return;
+    const auto entry = std::exchange(unlockEntry_, nullptr);
+    if (!entry->monster) return;
+    unlockAnimation_ = make<LocationMonsterUnlockAnimation>(*entry->monster, static_cast<unsigned>(entry->stars));
+    unlockAnimation_->setScale(LIST_SCALE);
+    unlockAnimation_->setTouchable(false);
+    unlockAnimation_->onPeak.add(bind(this, &GroupingOpponentsComponent::unlockPeak));
+    unlockAnimation_->onComplete.add(bind(this, &GroupingOpponentsComponent::unlockEnded));
+    // The card list fills the panel between its top and bottom margins, with each card placed from its centre.
+    const Point at = positions().at(unlockLayout_);
+    place(*unlockAnimation_, centered(at.x, at.y + (LIST_TOP - LIST_BOTTOM) / 2));
+    unlockAnimation_->setVisible(false);
+}
+
 void GroupingOpponentsComponent::checkUnlockAnimation() {
-    if (!std::exchange(unlockPending_, false)) return;
+    prepareUnlockAnimation();
+    if (!unlockAnimation_ || unlockStarted_) return;
+    unlockStarted_ = true;
+    unlockAnimation_->setVisible(true);
+    unlockAnimation_->start();
     onUnlockStart.execute();
-    tween::delayedCall(UNLOCK_PEAK, bind(this, &GroupingOpponentsComponent::unlockPeak));
 }
 
 void GroupingOpponentsComponent::unlockPeak() {
     if (!isDisposed()) onUnlockComplete.execute();
+}
+
+void GroupingOpponentsComponent::unlockEnded() {
+    const auto animation = std::exchange(unlockAnimation_, nullptr);
+    unlockStarted_ = false;
+    if (!animation) return;
+    animation->onPeak.remove(bind(this, &GroupingOpponentsComponent::unlockPeak));
+    animation->onComplete.remove(bind(this, &GroupingOpponentsComponent::unlockEnded));
+    animation->removeFromParent(true);
 }
 
 void GroupingOpponentsComponent::toggleLine(int k, bool on) {

@@ -11,6 +11,7 @@ class LayoutGroupCallout;
 class NetMap;
 class PushDecorator;
 class GroupingOpponentEntry;
+class LocationMonsterUnlockAnimation;
 
 /// The right half of the grouping screen: up to four opponent cards, the lines from them towards the team, their
 /// chances, the cards still hidden behind stars, and, when the fight starts with several possible teams, a roulette
@@ -48,6 +49,8 @@ public:
     bool questionMarkShown() const;
     NetMap* net() const { return net_; }
     LayerList* cards() const { return list_; }
+    /// The unlock of a newly reached opponent, from the redraw that found it until it has played; else null.
+    LocationMonsterUnlockAnimation* unlockAnimation() const { return unlockAnimation_; }
 
     Signal<> onData;
     Signal<kernel::MonsterVO*> onMonster;
@@ -66,7 +69,9 @@ private:
     void rouletteStep(int index);
     void cardTapped(Object* vo, DisplayObject* part);
     std::string starCalloutKey(const GroupingOpponentEntry& entry) const;
+    void prepareUnlockAnimation();
     void unlockPeak();
+    void unlockEnded();
 
     Ref<kernel::CombatLocationVO> location_;
     std::optional<std::vector<Ref<GroupingOpponentEntry>>> monsters_;
@@ -75,7 +80,11 @@ private:
     std::optional<std::vector<std::string>> combatTeamIDs_;
     bool rouletteRunning_ = false;
     bool linesDirty_ = false;
-    bool unlockPending_ = false;
+    /// The entry whose unlock waits for its animation, and where it stands in the panel.
+    Ref<GroupingOpponentEntry> unlockEntry_;
+    std::string unlockLayout_;
+    Ref<LocationMonsterUnlockAnimation> unlockAnimation_;
+    bool unlockStarted_ = false;
     std::vector<int> rouletteLines_;
     Ref<AtlasImageLoader> background_;
     Ref<AtlasImageLoader> vignette_;
