@@ -11,10 +11,12 @@
 #include "kernel/vo/combat/ActionVO.h"
 #include "kernel/vo/combat/CombatDataVO.h"
 #include "kernel/vo/combat/CombatMonsterVO.h"
+#include "kernel/vo/combat/MiniGameVO.h"
 #include "kernel/vo/combat/TurnActionResultVO.h"
 #include "kernel/vo/common/StartupVO.h"
 #include "kernel/vo/monster/MonsterAttributeVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
+#include "libraries/animationTree/AnimationTreeVO.h"
 #include "support/kernel/assetService.h"
 
 namespace impact::test {
@@ -67,7 +69,7 @@ TurnFixture::TurnFixture() {
         lines_.push_back({text, side, level});
     }));
     module = make<ImpactModule>();
-    messages->watch(K::RESPONSE_ATTACK, K::UPDATE_EFFECTS_IN_MODULES);
+    messages->watch(K::RESPONSE_ATTACK, K::UPDATE_EFFECTS_IN_MODULES, K::REQUEST_MINI_GAME);
     messages->run<BeginStartup>();
     messages->run<BeginCombatInit>();
     build({}, {});
@@ -154,6 +156,10 @@ TurnActionResultVO& TurnFixture::play(CombatMonsterVO& actor, ActionVO* action, 
     const auto turn = make<TurnActionResultVO>(&*make<TurnActionVO>(action, &actor));
     turn->sources.push_back(&actor);
     turn->destinations.push_back(&target);
+    if (withAnimationTree) {
+        turn->animationTree =
+            libraries::AnimationTreeVO::getObject(action, libraries::AnimationTreeVO::ACTION_NAME, "", {}, {}, false);
+    }
     turns_.push_back(turn);
 
     if (seed) Seed::instance().setSeed(*seed);
@@ -167,7 +173,14 @@ TurnActionResultVO& TurnFixture::play(CombatMonsterVO& actor, ActionVO* action, 
         messages->sendKernel(K::SORTED_TURNS, {turn});
     }
     const int answers = messages->count(K::RESPONSE_ATTACK);
+    const int games = messages->count(K::REQUEST_MINI_GAME);
+    miniGameAsked.reset();
     messages->sendKernel(K::TURN_START, turn.get());
+    if (messages->count(K::REQUEST_MINI_GAME) > games) {
+        // As the mini-game screens answer once the player has played.
+        miniGameAsked = messages->last(K::REQUEST_MINI_GAME).difficulty;
+        messages->sendKernel(K::MINI_GAME_RESULT, {miniGameScore, &actor, turn});
+    }
     if (messages->count(K::RESPONSE_ATTACK) != answers + 1) throw std::logic_error("the turn was not answered");
     return *turn;
 }

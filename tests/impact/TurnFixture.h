@@ -90,6 +90,13 @@ public:
 
     kernel::CombatEffect* effectOf(const std::string& key) const;
 
+    /// The score with which the player's mini-games end.
+    double miniGameScore = 0.8;
+    /// Whether the turns that `play` makes carry an animation tree.
+    bool withAnimationTree = false;
+    /// The difficulty of the mini-game that the last turn asked for, if it asked for one.
+    std::optional<kernel::DifficultyE> miniGameAsked;
+
     Ref<kernel::CombatMonsterVO> player;
     Ref<kernel::CombatMonsterVO> opponent;
     Ref<kernel::CombatMonsterVO> playerBench;
