@@ -5,6 +5,7 @@
 #include "gui/components/generic/combat/CombatActivityCallout.h"
 #include "gui/components/generic/combat/monsterStatus/MonsterStatusComponent.h"
 #include "gui/components/generic/monster/providers/CombatMonsterProviders.h"
+#include "gui/components/monster/MonsterPowerComponent.h"
 #include "gui/components/screens/combat/CombatScreen.h"
 #include "gui/view/combat/CombatScreenMediator.h"
 #include "gui/view/combat/monsterStatus/MonsterStatusMediators.h"
@@ -20,7 +21,10 @@
 #include "kernel/vo/user/PersonVO.h"
 #include "kernel/vo/user/QuestionVO.h"
 #include "kernel/vo/user/UserVO.h"
+#include "libraries/animationTree/AnimationNodeVO.h"
+#include "libraries/animationTree/AnimationTreeVO.h"
 #include "platform/mvc/Route.h"
+#include "platform/runtime/Json.h"
 #include "support/display.h"
 #include "support/gui/GuiFixture.h"
 
@@ -411,6 +415,69 @@ TEST_F(MonsterStatusTest, RunsTheBarOnlyForItsOwnMonster) {
     messages->sendKernel(KernelNotifications::UPDATE_HEALTH_BAR,
                          {CombatMonsterVO::OPPONENT_SLOT, "wild", -10, 50, 100});
     EXPECT_DOUBLE_EQ(panel->current(), 40);
+}
+
+TEST_F(MonsterStatusTest, FadesForItsMonstersJumpsWinsLossesAndWalksAndComesBackWhenTheyEnd) {
+    messages->watch(KernelNotifications::REQUEST_MONSTER_2D_POINT);
+    Ref<CombatMonsterVO> player = fight->playerTeam->active();
+    const auto turn = make<kernel::TurnActionResultVO>();
+    turn->sources.emplace_back(player);
+    turn->destinations.emplace_back(first);
+    turn->animationTree =
+        libraries::AnimationTreeVO::getObject(turn.get(), libraries::AnimationTreeVO::ACTION_NAME, "");
+    turn->animationTree->buildTree(runtime::Json::parse(R"({"next": [
+        {"type": "3D", "target": "SELF", "animationSet": "lose_0"},
+        {"type": "3D", "target": "OTHER", "animationSet": "jump_0"},
+        {"type": "mover", "target": "OTHER", "destination": "home"},
+        {"type": "3D", "target": "OTHER", "animationSet": "Big_WIN"}]})")
+                                       .value(),
+                                   unowned([] {}));
+    const auto nodes = turn->animationTree->root();
+    ASSERT_EQ(nodes.size(), 4u);
+    const auto receive = [this](libraries::AnimationNodeVO& node) {
+        messages->sendKernel(KernelNotifications::ANIMATION_NODE_RECEIVED, &node);
+        advance(300);
+    };
+    const auto complete = [this](libraries::AnimationNodeVO& node) {
+        messages->sendKernel(KernelNotifications::ANIMATION_NODE_COMPLETE, &node);
+        advance(300);
+    };
+
+    receive(*nodes[1]);
+    EXPECT_TRUE(panel->visible()) << "only nodes of the turn that has begun count";
+    messages->sendKernel(KernelNotifications::TURN_ANIMATION_START, turn.get());
+    receive(*nodes[0]);
+    EXPECT_TRUE(panel->visible()) << "the other monster's loss";
+    receive(*nodes[1]);
+    EXPECT_FALSE(panel->visible()) << "its own jump";
+    complete(*nodes[2]);
+    EXPECT_FALSE(panel->visible()) << "a walk home while the jump still runs";
+    complete(*nodes[1]);
+    EXPECT_TRUE(panel->visible());
+    EXPECT_EQ(messages->count(KernelNotifications::REQUEST_MONSTER_2D_POINT), 1);
+
+    receive(*nodes[3]);
+    EXPECT_FALSE(panel->visible()) << "a win in capitals";
+    messages->sendKernel(KernelNotifications::TURN_ANIMATION_COMPLETE);
+    advance(300);
+    EXPECT_TRUE(panel->visible()) << "the end of the turn shows it whatever came before";
+}
+
+TEST_F(MonsterStatusTest, ShowsThePowerInTheFightAndNamesItsChangeOnlyWhereThereIsOne) {
+    struct Case {
+        double modified;
+        double original;
+        bool visible;
+        bool named;
+    };
+    for (const Case& each : {Case{120, 120, true, false}, Case{150, 120, true, true}, Case{0, 120, false, true}}) {
+        SCOPED_TRACE(each.modified);
+        panel->setMonsterPower(each.modified, each.original);
+        auto* badge = panel->powerBadge();
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(badge->visible(), each.visible);
+        EXPECT_EQ(std::isnan(badge->original), !each.named);
+    }
 }
 
 }  // namespace

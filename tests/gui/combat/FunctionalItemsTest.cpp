@@ -1,6 +1,8 @@
 #include "assets/Asset.h"
 #include "gui/components/combat/items/BaseGroupedFunctionalItemsComponent.h"
 #include "gui/components/combat/popups/PreconditionUnfulfilledPopup.h"
+#include "gui/components/core/LayerList.h"
+#include "gui/components/generic/combat/CombatActivityCallout.h"
 #include "gui/components/popout/DropDownLayerList.h"
 #include "gui/components/tutorial/TutorialComponents.h"
 #include "gui/view/combat/items/FunctionalItemMediators.h"
@@ -176,6 +178,22 @@ TEST_F(FunctionalItemsTest, AnOwnedItemIsUsedOnlyWhileTheGroupIsEnabled) {
     EXPECT_EQ(use.item->id, "MediPack_Spare");
     EXPECT_EQ(use.monster, data->playerActive());
     EXPECT_EQ(use.preconditions, mediPacks->preconditions) << "the group's own objects";
+}
+
+TEST_F(FunctionalItemsTest, ALongPressExplainsTheItemInAFullCalloutAndUsesNothing) {
+    startFight();
+    mediPacks->dropList()->open();
+    advance(1000);
+    const auto slot = mediPacks->dropList()->list().getBoundsOf(*mediPacks->list()[0]);
+    ASSERT_TRUE(slot);
+    const Point centre =
+        mediPacks->dropList()->list().localToGlobal({slot->x + slot->width / 2, slot->y + slot->height / 2});
+    support::press(centre);
+    advance(LayerList::LONG_PRESS_MS + 100);
+    support::lift(centre);
+    advance(500);
+    EXPECT_NE(find<CombatActivityCallout>(), nullptr);
+    EXPECT_EQ(messages->count(GUINotifications::USE_FUNCTIONAL_ITEM), 0);
 }
 
 TEST_F(FunctionalItemsTest, AnOpponentNearlyKnockedOutMakesCatchingTheSuggestedMove) {

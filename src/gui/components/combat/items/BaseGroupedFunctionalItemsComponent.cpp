@@ -2,9 +2,11 @@
 
 #include "gui/components/combat/items/CombatFunctionalItemProvider.h"
 #include "gui/components/core/Callout.h"
+#include "gui/components/generic/combat/CombatActivityCallout.h"
 #include "gui/components/popout/DropDownLayerList.h"
 #include "gui/components/tutorial/TutorialComponents.h"
 #include "kernel/vo/combat/CombatFunctionalItemVO.h"
+#include "kernel/vo/combat/CombatMonsterVO.h"
 #include "kernel/vo/item/FunctionalItemVO.h"
 #include "kernel/vo/item/PreconditionVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
@@ -149,10 +151,10 @@ void BaseGroupedFunctionalItemsComponent::selected(Object* vo, DisplayObject* sl
 
 void BaseGroupedFunctionalItemsComponent::explained(Object* vo, DisplayObject* slot) {
     auto* item = dynamic_cast<kernel::CombatFunctionalItemVO*>(vo);
-    if (!item || !item->item() || !slot) return;
-    const kernel::FunctionalItemVO& described = *item->item();
-    Callout::showText(described.title() + "\n" + described.description(), CALLOUT_WIDTH, *slot,
-                      CalloutPositions::Horizontal);
+    if (!item || !item->item() || !slot || !monster || !monster->monster) return;
+    const auto content = make<CombatActivityCallout>(*item->item(), *monster->monster);
+    if (const auto open = Callout::show(*content, *slot, CalloutPositions::Horizontal))
+        open->closeOnTouchEndedOutside = false;
 }
 
 void BaseGroupedFunctionalItemsComponent::dispose() {

@@ -9,6 +9,8 @@
 #include "kernel/vo/combat/CombatDataVO.h"
 #include "kernel/vo/combat/CombatMonsterVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
+#include "libraries/animationTree/AnimationNodes.h"
+#include "libraries/animationTree/AnimationTreeVO.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/display/Stage.h"
 
@@ -18,6 +20,22 @@ namespace {
 constexpr double ABOVE_HEAD = 60;
 constexpr double BELOW_FEET = 8;
 constexpr double MIN_HEIGHT = 52;
+/// The animations of the monster's own model during which its panel is out of the way.
+constexpr std::string_view HIDE_ANIMATIONS[] = {"jump", "win", "lose"};
+constexpr auto HOME = "home";
+
+bool hidingAnimation(const libraries::AnimationNodeVO& node) {
+    const auto* animation = dynamic_cast<const libraries::AnimationNode3D*>(&node);
+    if (!animation) return false;
+    const std::string set = text::toLower(animation->animationSet());
+    return std::ranges::any_of(HIDE_ANIMATIONS,
+                               [&set](std::string_view word) { return set.find(word) != std::string::npos; });
+}
+
+/// A move of the monster: away from its place, or back home.
+const libraries::AnimationNodeMover* moverOf(const libraries::AnimationNodeVO& node) {
+    return dynamic_cast<const libraries::AnimationNodeMover*>(&node);
+}
 
 bool holds(const kernel::CombatEffect& effect) {
     if (effect.hasCondition() && !effect.getCondition()->wasMet()) return false;
@@ -83,6 +101,11 @@ void BaseMonsterStatusMediator::onRegister() {
     addKernelHandler(KernelNotifications::RESPONSE_MONSTER_2D_POINT,
                      bind(this, &BaseMonsterStatusMediator::onPosition));
     addKernelHandler(KernelNotifications::UPDATE_EFFECTS_IN_MODULES, bind(this, &BaseMonsterStatusMediator::onEffects));
+    addKernelHandler(KernelNotifications::TURN_ANIMATION_START, bind(this, &BaseMonsterStatusMediator::onTurnStart));
+    addKernelHandler(KernelNotifications::ANIMATION_NODE_RECEIVED,
+                     bind(this, &BaseMonsterStatusMediator::onNodeReceived));
+    addKernelHandler(KernelNotifications::ANIMATION_NODE_COMPLETE,
+                     bind(this, &BaseMonsterStatusMediator::onNodeComplete));
     addKernelHandler(KernelNotifications::TURN_ANIMATION_COMPLETE,
                      bind(this, &BaseMonsterStatusMediator::onTurnComplete));
 }
@@ -91,6 +114,7 @@ void BaseMonsterStatusMediator::onRemove() {
     view().onTapped.remove(bind(this, &BaseMonsterStatusMediator::onTapped));
     heldData_ = nullptr;
     combatMonster_ = nullptr;
+    lastTurnAction_ = nullptr;
 }
 
 void BaseMonsterStatusMediator::onEffects(const std::vector<Ref<kernel::CombatEffect>>& effects) {
@@ -136,7 +160,56 @@ void BaseMonsterStatusMediator::takeMonster(kernel::CombatMonsterVO& monster) {
     panel.setHp(monster.lastHp(), monster.lastMaxHp());
     monster.lastAnimationHp = monster.getCurrentHP();
     monster.lastAnimationMaxHp = monster.getMaxHealth();
-    if (placed_) panel.show();
+    showPower();
+    if (placed_ && !isAnimating_ && !isMoving_) panel.show();
+}
+
+void BaseMonsterStatusMediator::showPower() {
+    if (!combatMonster_) return;
+    view().setMonsterPower(combatMonster_->power(),
+                           combatMonster_->monster ? combatMonster_->monster->power() : numbers::NOT_SET);
+}
+
+void BaseMonsterStatusMediator::onTurnStart(kernel::TurnActionResultVO* action) {
+    lastTurnAction_ = action;
+}
+
+bool BaseMonsterStatusMediator::aimedHere(const libraries::AnimationNodeVO& node) const {
+    const auto* tree = node.tree();
+    if (!lastTurnAction_ || !tree || (tree != lastTurnAction_->animationTree && tree->data() != lastTurnAction_))
+        return false;
+    const std::string target = node.target();
+    const kernel::CombatMonsterVO* aimed = nullptr;
+    if (target == libraries::AnimationNodeVO::TARGET_SELF) aimed = lastTurnAction_->getSource();
+    if (target == libraries::AnimationNodeVO::TARGET_OTHER) aimed = lastTurnAction_->getTarget();
+    return aimed && aimed->presentation == presentation_;
+}
+
+void BaseMonsterStatusMediator::onNodeReceived(libraries::AnimationNodeVO* node) {
+    if (!node || !aimedHere(*node)) return;
+    if (!isAnimating_ && hidingAnimation(*node)) {
+        isAnimating_ = true;
+        view().hide();
+    } else if (const auto* mover = moverOf(*node); !isMoving_ && mover && mover->destination() != HOME) {
+        isMoving_ = true;
+        view().hide();
+    }
+}
+
+void BaseMonsterStatusMediator::onNodeComplete(libraries::AnimationNodeVO* node) {
+    if (!node || !aimedHere(*node)) return;
+    if (isAnimating_ && hidingAnimation(*node)) {
+        isAnimating_ = false;
+        if (!isMoving_) reappear();
+    } else if (const auto* mover = moverOf(*node); isMoving_ && mover && mover->destination() == HOME) {
+        isMoving_ = false;
+        if (!isAnimating_) reappear();
+    }
+}
+
+void BaseMonsterStatusMediator::reappear() {
+    sendKernel(KernelNotifications::REQUEST_MONSTER_2D_POINT, presentation_);
+    view().show();
 }
 
 void BaseMonsterStatusMediator::onHealth(const kernel::HealthChangeVO& change) {
@@ -153,10 +226,13 @@ void BaseMonsterStatusMediator::onPosition(const kernel::MonsterScreenPositionVO
     panel.setPosition(x, y);
     panel.setHeight(std::max(MIN_HEIGHT, position.bottom.y / scale - y + BELOW_FEET));
     placed_ = x > 0;
-    if (combatMonster_) panel.show();
+    if (combatMonster_ && !isAnimating_ && !isMoving_) panel.show();
 }
 
 void BaseMonsterStatusMediator::onTurnComplete() {
+    lastTurnAction_ = nullptr;
+    showPower();
+    // Shown whatever a hiding animation left behind; only its own completion clears its flag.
     if (combatMonster_) view().show();
 }
 

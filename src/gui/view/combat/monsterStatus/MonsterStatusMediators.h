@@ -5,6 +5,8 @@
 #include "kernel/combatEffects/interfaces/ICombatEffect.h"
 #include "kernel/vo/combat/HealthChangeVO.h"
 #include "kernel/vo/combat/MonsterScreenPositionVO.h"
+#include "kernel/vo/combat/TurnActionResultVO.h"
+#include "libraries/animationTree/AnimationNodeVO.h"
 
 namespace gui {
 
@@ -29,15 +31,26 @@ private:
     void takeMonster(kernel::CombatMonsterVO& monster);
     void onHealth(const kernel::HealthChangeVO& change);
     void onPosition(const kernel::MonsterScreenPositionVO& position);
+    void onTurnStart(kernel::TurnActionResultVO* action);
+    void onNodeReceived(libraries::AnimationNodeVO* node);
+    void onNodeComplete(libraries::AnimationNodeVO* node);
     void onTurnComplete();
+    bool aimedHere(const libraries::AnimationNodeVO& node) const;
+    void reappear();
+    void showPower();
     void onTapped();
     void onEffects(const std::vector<Ref<kernel::CombatEffect>>& effects);
 
     const std::string presentation_;
     Ref<kernel::CombatMonsterVO> combatMonster_;
     Ref<kernel::CombatDataVO> heldData_;
+    Ref<kernel::TurnActionResultVO> lastTurnAction_;
     bool combatStarted_ = false;
     bool placed_ = false;
+    /// Hidden for a jump, a win or a loss of the monster.
+    bool isAnimating_ = false;
+    /// Hidden while the monster is away from its place.
+    bool isMoving_ = false;
 };
 
 /// Also turns a reserve monster dropped on the player's panel into the swap that brings it in.

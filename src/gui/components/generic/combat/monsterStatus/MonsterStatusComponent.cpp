@@ -6,6 +6,7 @@
 #include "gui/components/generic/combat/CombatEffectCallout.h"
 #include "gui/components/generic/combat/CombatEffectProvider.h"
 #include "gui/components/generic/monster/providers/CombatMonsterProviders.h"
+#include "gui/components/monster/MonsterPowerComponent.h"
 #include "gui/components/screens/combat/CombatScreen.h"
 #include "kernel/combatEffects/interfaces/ICombatEffect.h"
 #include "platform/display/Quad.h"
@@ -18,6 +19,9 @@ constexpr double FADE_SECONDS = 0.2;
 constexpr double BAR_TOP = 22;
 constexpr double BAR_HEIGHT = 25;
 constexpr double MIN_HEIGHT = 52;
+constexpr double POWER_TOP = 41;
+constexpr double POWER_LEFT_OF_MIDDLE = 7;
+constexpr double POWER_SCALE = 0.75;
 
 }  // namespace
 
@@ -59,6 +63,10 @@ void BaseMonsterStatusComponent::initialize() {
                        HorizontalLayout{.gap = 2, .horizontalAlign = HAlign::Right});
     effects_->onTriggerComponent.add(bind(this, &BaseMonsterStatusComponent::tappedEffect));
     effects_->setData({combatEffects_.begin(), combatEffects_.end()});
+    power_ = add<MonsterPowerComponent>({.top = POWER_TOP, .centerX = -POWER_LEFT_OF_MIDDLE});
+    power_->setScale(POWER_SCALE);
+    powerDirty_ = true;
+    applyPower();
     DisplayObject::onTouch.add(bind(this, &BaseMonsterStatusComponent::followTouch));
 }
 
@@ -105,6 +113,21 @@ void BaseMonsterStatusComponent::updateHp(double delta, double start, double max
     invalidate(Invalid::Data);
 }
 
+void BaseMonsterStatusComponent::setMonsterPower(double modified, double original) {
+    modifiedPower_ = modified;
+    originalPower_ = original;
+    powerDirty_ = true;
+    applyPower();
+}
+
+void BaseMonsterStatusComponent::applyPower() {
+    if (!power_ || !powerDirty_) return;
+    powerDirty_ = false;
+    power_->setVisible(isSet(modifiedPower_) && modifiedPower_ != 0);
+    power_->original = isSet(originalPower_) && originalPower_ != modifiedPower_ ? originalPower_ : numbers::NOT_SET;
+    power_->setPower(modifiedPower_);
+}
+
 void BaseMonsterStatusComponent::setCombatEffects(std::vector<Ref<kernel::ICombatEffect>> effects) {
     combatEffects_ = std::move(effects);
     if (effects_) effects_->setData({combatEffects_.begin(), combatEffects_.end()});
@@ -136,8 +159,9 @@ void BaseMonsterStatusComponent::hide() {
 void BaseMonsterStatusComponent::followTouch(TouchEvent& event) {
     if (touchId_ < 0) {
         const Touch* began = event.touch(*this, TouchPhase::Began);
-        // The effect icons answer their own taps.
-        if (began && !(effects_ && began->isTouching(*effects_))) touchId_ = began->id;
+        // The effect icons and the power badge answer their own taps.
+        if (began && !(effects_ && began->isTouching(*effects_)) && !(power_ && began->isTouching(*power_)))
+            touchId_ = began->id;
         return;
     }
     const Touch* touch = event.touchById(touchId_);

@@ -11,6 +11,7 @@ class ICombatEffect;
 namespace gui {
 
 class LayerList;
+class MonsterPowerComponent;
 class ProgressBarComponent;
 
 /// The panel that floats over a fighting monster: its name, level, element and health. It follows the monster on the
@@ -30,6 +31,9 @@ public:
     void setHp(double current, double max);
     /// Lets the bar run from `start` by `delta`, within `max`.
     void updateHp(double delta, double start, double max);
+    /// The monster's power in the fight, and its own; the badge names the change when they differ.
+    void setMonsterPower(double modified, double original);
+    MonsterPowerComponent* powerBadge() const { return power_; }
     /// The continuous effects on the monster, in the order of the icons.
     const std::vector<Ref<kernel::ICombatEffect>>& combatEffects() const { return combatEffects_; }
     void setCombatEffects(std::vector<Ref<kernel::ICombatEffect>> effects);
@@ -51,6 +55,7 @@ protected:
 private:
     void followTouch(TouchEvent& event);
     void tappedEffect(Object* item, DisplayObject* part);
+    void applyPower();
 
     std::string title_;
     int level_ = 0;
@@ -59,12 +64,16 @@ private:
     double max_ = 0;
     double animationDelta_ = numbers::NOT_SET;
     double animationStart_ = numbers::NOT_SET;
+    double modifiedPower_ = numbers::NOT_SET;
+    double originalPower_ = numbers::NOT_SET;
+    bool powerDirty_ = false;
     bool hidden_ = true;
     int touchId_ = -1;
     Ref<Label> name_;
     Ref<Label> levelLabel_;
     Ref<AtlasImageLoader> elementIcon_;
     Ref<ProgressBarComponent> health_;
+    Ref<MonsterPowerComponent> power_;
     std::vector<Ref<kernel::ICombatEffect>> combatEffects_;
     Ref<LayerList> effects_;
 };
