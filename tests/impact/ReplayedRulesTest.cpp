@@ -82,6 +82,19 @@ TEST_F(ReplayedRulesTest, AChanceTriggerDrawsAtEveryCall) {
     EXPECT_EQ(opponent->getCurrentHP(), 40);
 }
 
+// Both trigger passes fire the doubling: the first application of the turn doubles once per use (one, for a direct
+// effect), the second doubles again.
+TEST_F(ReplayedRulesTest, AStackedChangeAppliedTwiceInATurnStacksOnItself) {
+    build({.damage = 10}, {});
+    const std::string always = R"(<trigger type="Chance" count="100"/>)";
+    playOnce(direct("first", "per", OTHER, "") + direct("second", "post", OTHER, "") +
+                 direct("rage", "per", SELF, formula("DamageAttributeChange", {"α=2"}) + always),
+             12345);
+    EXPECT_EQ(player->getModifierValue(kernel::ModifiersE::DAMAGE), 40);
+    EXPECT_EQ(readable(), (std::vector<std::string>{"[-1] damageIncreased Pip 100", "[-1] damageIncreased Pip 100"}));
+    EXPECT_EQ(draws(), 2u);
+}
+
 TEST_F(ReplayedRulesTest, ApplyingFlagsTheTurnsTargetEvenForAnEffectOnTheSource) {
     playOnce(direct("focus", "per", SELF, formula("DamageScalingAttribute")), 12345);
     EXPECT_TRUE(opponent->hasFlag("focus|pip-1|pip-1"));
