@@ -95,6 +95,26 @@ TEST_F(ReplayedRulesTest, AStackedChangeAppliedTwiceInATurnStacksOnItself) {
     EXPECT_EQ(draws(), 2u);
 }
 
+// The second use of the skill makes the lasting doubling's first application in that turn double twice: 10 × 2².
+TEST_F(ReplayedRulesTest, AStackedChangeStacksOncePerUseOfItsSkill) {
+    build({}, {.damage = 10});
+    describe("fx", TurnFixture::effect(
+                       "cont_4", OTHER, R"(id="rage" type="buff")",
+                       formula("DamageAttributeChange", {"α=2"}) + R"(<continuous type="round" count="5"/>)"));
+    describe("wait", "");
+    kernel::ActionVO& fx = skill(*player, "fx");
+    kernel::ActionVO& wait = skill(*opponent, "wait");
+    start();
+    play(*player, &fx);
+    EXPECT_EQ(opponent->getModifierValue(kernel::ModifiersE::DAMAGE), 20);
+    play(*opponent, &wait, std::nullopt, false);
+    EXPECT_EQ(opponent->getModifierValue(kernel::ModifiersE::DAMAGE), 20);
+
+    play(*player, &fx);
+    EXPECT_EQ(opponent->getModifierValue(kernel::ModifiersE::DAMAGE), 40);
+    EXPECT_EQ(readable(), std::vector<std::string>{"[1] damageIncreased Ozz 300"});
+}
+
 TEST_F(ReplayedRulesTest, ApplyingFlagsTheTurnsTargetEvenForAnEffectOnTheSource) {
     playOnce(direct("focus", "per", SELF, formula("DamageScalingAttribute")), 12345);
     EXPECT_TRUE(opponent->hasFlag("focus|pip-1|pip-1"));
