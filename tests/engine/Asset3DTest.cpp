@@ -10,6 +10,7 @@
 #include "engine/utils/TextureAtlas3D.h"
 #include "platform/gpu/Context.h"
 #include "platform/gpu/Surface.h"
+#include "platform/runtime/Device.h"
 #include "platform/scene3d/animation/AnimationController.h"
 #include "platform/scene3d/geometry/Geometry.h"
 #include "platform/scene3d/geometry/primitives.h"
@@ -115,6 +116,17 @@ TEST_F(Assets3D, APurgedRunNeverEnds) {
     EXPECT_TRUE(reports.empty() || reports.back() < 1);
     EXPECT_THAT(events, ElementsAre("cancel"));
     EXPECT_FALSE(manager.getObject("a"));
+}
+
+TEST_F(Assets3D, LowMemoryIsReportedWithTheDevicesFigures) {
+    log.expect("Low memory:");
+    manager.adoptCacheSize();
+    const kernel::LogVO& report = log.records().back();
+    EXPECT_EQ(report.level, kernel::LogLevelE::WARNING);
+    const runtime::MemoryFigures memory = runtime::memoryFigures();
+    EXPECT_THAT(report.message, testing::StartsWith("Low memory:\nFree memory: "));
+    EXPECT_THAT(report.message, testing::HasSubstr("\nTotal memory: " + std::to_string(memory.totalMemory) + "\n"));
+    EXPECT_THAT(report.message, testing::EndsWith("\n"));
 }
 
 TEST_F(Assets3D, TexturesComeBackAfterEachLossOfTheContext) {

@@ -559,4 +559,12 @@ void Asset3DManager::purgeScenes() {
     scenes_->purge();
 }
 
+void Asset3DManager::adoptCacheSize() const {
+    const runtime::MemoryFigures memory = runtime::memoryFigures();
+    const std::string report = "Low memory:\nFree memory: " + std::to_string(memory.freeMemory) +
+                               "\nTotal memory: " + std::to_string(memory.totalMemory) +
+                               "\nPrivate memory: " + std::to_string(memory.privateMemory) + "\n";
+    kernel::Logger::instance().log(kernel::LogLevelE::WARNING, "Asset3DManager", report);
+}
+
 }  // namespace engine

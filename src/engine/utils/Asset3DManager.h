@@ -80,6 +80,8 @@ public:
     /// Cancels the runs, frees and forgets everything; a size of 0 or more also resizes the scene cache.
     void purge(int cacheSize = -1);
     void purgeScenes();
+    /// Reports the memory figures when the device runs short; it frees nothing by itself.
+    void adoptCacheSize() const;
 
     bool verbose = true;
     /// At least 1: how many files of a run load at the same time.
