@@ -1,10 +1,13 @@
 #include "gui/components/bonus/DailyBonusPopup.h"
 
+#include "gui/components/core/LayerList.h"
 #include "gui/components/decorators/PushDecorator.h"
+#include "gui/components/items/BonusRewardProvider.h"
 #include "kernel/time/ClockUtils.h"
 #include "kernel/time/TimerVO.h"
 #include "kernel/vo/chest/BonusChestVO.h"
 #include "kernel/vo/chest/DailyBonusVO.h"
+#include "kernel/vo/common/BonusRewardsVO.h"
 
 namespace gui {
 namespace {
@@ -13,6 +16,18 @@ constexpr int CLOCK_UNITS = 2;
 constexpr double ROW_GAP = 4;
 constexpr double HALF_GAP = 40;
 constexpr double LABEL_SCALE = 0.75;
+constexpr double LABEL_GAP = 10;
+// The chest boxes are drawn larger than the reward tiles below them, as far as the popup leaves room.
+constexpr double BOX_SCALE = 1.25;
+constexpr double STRIP_GAP = 5;
+
+/// The index of the first reward day that is not behind the player, or -1 after the last one.
+int nextRewardIndex(const std::vector<int>& days, int logins) {
+    for (std::size_t index = 0; index < days.size(); ++index) {
+        if (days[index] >= logins) return static_cast<int>(index);
+    }
+    return -1;
+}
 
 Ref<Label> smallLabel(LayoutGroup& parent, const LayoutData& place) {
     auto label = parent.add<Label>(place, "small_bold");
@@ -41,19 +56,35 @@ void DailyBonusPopup::initialize() {
     next_ = tomorrow->add<Label>("small_bold");
     tomorrowBox_ = box("consecutiveDay_tomorrow", tomorrowSticker_, false);
     tomorrow->place(make<PushDecorator>(*tomorrowBox_)->triggerEvent(), {});
-    total_ = add<Label>("small_bold");
+    auto totals = add<LayoutGroup>(HorizontalLayout{.gap = LABEL_GAP, .verticalAlign = VAlign::Middle});
+    total_ = totals->add<Label>("small_bold");
+    nextCumulative_ = totals->add<Label>("small_bold");
+    constexpr int SHOWN = STRIP_DAYS;
+    strip_ = add<LayerList>(&LayerList::provide<BonusRewardProvider>, BonusRewardProvider::LAYERS,
+                            HorizontalLayout{.gap = STRIP_GAP, .horizontalAlign = HAlign::Center});
+    strip_->setSize(SHOWN * BonusRewardProvider::SIZE + (SHOWN - 1) * STRIP_GAP, BonusRewardProvider::SIZE);
     redraw();
+}
+
+std::optional<std::pair<int, int>> DailyBonusPopup::stripWindow(const std::vector<int>& days, int logins) {
+    const int count = static_cast<int>(days.size());
+    if (count == 0) return std::nullopt;
+    const int next = nextRewardIndex(days, logins);
+    int start = next < 0 ? std::max(0, count - STRIP_DAYS) : std::max(0, next - 2);
+    const int end = std::min(count - 1, start + STRIP_DAYS - 1);
+    start = std::max(0, std::min(start, end - (STRIP_DAYS - 1)));
+    return std::pair{start, end};
 }
 
 Ref<Control> DailyBonusPopup::box(const std::string& dayKey, Ref<Label>& sticker, bool today) {
     auto group = make<LayoutGroup>(AnchorLayout{});
-    group->setSize(BOX_SIZE * 2, BOX_SIZE * 2);
+    group->setSize(BOX_SIZE * BOX_SCALE, BOX_SIZE * BOX_SCALE);
     group->add<AtlasImageLoader>(LayoutData{.top = 2.5, .right = -5, .bottom = -7.5, .left = -5},
                                  "hud/bkg/monster_frame_shadow", SCALED);
     group->add<AtlasImageLoader>(fill(), "hud/bkg/monster_frame", SCALED);
     group->add<AtlasImageLoader>(fill(4), "hud/bkg/chest_blk", SCALED);
     auto chest = group->add<AtlasImageLoader>(centered(0, -6), "hud/icons/icon_treasure_blk");
-    chest->setSize(BOX_SIZE * 1.4, BOX_SIZE * 1.3);
+    chest->setSize(BOX_SIZE * BOX_SCALE * 0.7, BOX_SIZE * BOX_SCALE * 0.65);
     smallLabel(*group, {.bottom = 4, .centerX = 0})->setText(localized("ui", dayKey));
     auto stickerGroup = group->add<LayoutGroup>(LayoutData{.top = -8, .right = -8}, AnchorLayout{});
     stickerGroup->setSize(30, 30);
@@ -135,6 +166,39 @@ void DailyBonusPopup::redraw() {
     total_->setText(bonus.cumulativeLogins == 1
                         ? localized("ui", "cumulativeLogins_1")
                         : localized("ui", "cumulativeLogins_X", {std::to_string(bonus.cumulativeLogins)}));
+    redrawCumulative();
+}
+
+void DailyBonusPopup::redrawCumulative() {
+    const kernel::DailyBonusVO& bonus = *bonus_;
+    const int logins = bonus.cumulativeLogins;
+    const int next = nextRewardIndex(bonus.cumulativeDays, logins);
+    // After the last reward day the label takes no room at all.
+    nextCumulative_->setVisible(next >= 0);
+    nextCumulative_->setIncludeInLayout(next >= 0);
+    if (next >= 0) {
+        const int days = bonus.cumulativeDays[static_cast<std::size_t>(next)] - logins;
+        const std::string own = "nextCumulative_" + std::to_string(days);
+        nextCumulative_->setText(resourceManager().hasProperty("ui", own)
+                                     ? localized("ui", own)
+                                     : localized("ui", "nextCumulative_X", {std::to_string(days)}));
+    }
+    std::vector<Ref<Object>> shown;
+    if (const auto window = stripWindow(bonus.cumulativeDays, logins)) {
+        for (int index = window->first; index <= window->second; ++index) {
+            const int day = bonus.cumulativeDays[static_cast<std::size_t>(index)];
+            const auto found = bonus.cumulativeRewards.find(day);
+            if (found == bonus.cumulativeRewards.end() || !found->second) continue;
+            found->second->today = day == logins;
+            found->second->achieved = day < logins;
+            shown.push_back(found->second);
+        }
+    }
+    strip_->setData(std::move(shown));
+}
+
+std::string DailyBonusPopup::nextCumulativeText() const {
+    return nextCumulative_ && nextCumulative_->visible() ? nextCumulative_->text() : std::string();
 }
 
 const std::string& DailyBonusPopup::streakText() const {

@@ -4,6 +4,7 @@
 
 namespace gui {
 
+class LayerList;
 class MultiLineLabel;
 
 /// Offers the daily bonus: today's and tomorrow's chest of the login streak with their extra share, the time until the
@@ -12,6 +13,12 @@ class MultiLineLabel;
 class DailyBonusPopup final : public Popup {
 public:
     static constexpr double BOX_SIZE = 40;
+    /// How many cumulative reward days the strip shows at most.
+    static constexpr int STRIP_DAYS = 5;
+
+    /// The first and last index into the ascending reward days that the strip shows: the next reward day stands third
+    /// where it can, and after the last reward day the last ones show. Empty without reward days.
+    static std::optional<std::pair<int, int>> stripWindow(const std::vector<int>& days, int logins);
 
     explicit DailyBonusPopup(kernel::DailyBonusVO& bonus);
     void dispose() override;
@@ -25,6 +32,9 @@ public:
     const std::string& todaySticker() const;
     Control& todayBox() const { return *todayBox_; }
     Control& tomorrowBox() const { return *tomorrowBox_; }
+    LayerList& strip() const { return *strip_; }
+    /// The text on the days to the next cumulative reward; empty while it is hidden.
+    std::string nextCumulativeText() const;
 
     Signal<kernel::BonusChestVO*> onChest;
 
@@ -40,12 +50,14 @@ private:
     void timeChanged();
     void tapped(bool today);
     void redraw();
+    void redrawCumulative();
     std::string stickerOf(int day) const;
 
     Ref<kernel::DailyBonusVO> bonus_;
     Ref<kernel::TimerVO> watchedTimer_;
     std::string countdown_;
-    Ref<Label> streak_, next_, total_, todaySticker_, tomorrowSticker_;
+    Ref<Label> streak_, next_, total_, nextCumulative_, todaySticker_, tomorrowSticker_;
+    Ref<LayerList> strip_;
     Ref<Control> todayBox_, tomorrowBox_;
 };
 

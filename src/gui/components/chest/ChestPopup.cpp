@@ -85,7 +85,8 @@ void ChestPopup::initialize() {
 
     timeArea_ = add<LayoutGroup>(LayoutData{.right = 0, .bottom = 0, .left = 0, .percentHeight = TIME_SHARE_FIRST},
                                  AnchorLayout{});
-    auto time = timeArea_->add<LayoutGroup>(LayoutData{.top = 0, .centerX = 0},
+    // Centred in what the start button leaves of the area, so that a hint of two lines stays clear of the clock.
+    auto time = timeArea_->add<LayoutGroup>(LayoutData{.top = 0, .bottom = START_HEIGHT + 5, .centerX = 0},
                                             HorizontalLayout{.gap = TIME_GAP, .verticalAlign = VAlign::Middle});
     auto icon = time->add<LayoutGroup>(NoLayout{});
     icon->setSize(ICON_SIZE, ICON_SIZE);
