@@ -262,12 +262,14 @@ TEST_F(ChamberTest, ThePopupOfAnActivityChestShowsItsLockAndLetsPossibleMonsters
     ASSERT_TRUE(popup->alternating());
     EXPECT_DOUBLE_EQ(popup->rewards().alpha(), 1);
     EXPECT_DOUBLE_EQ(popup->monsters().alpha(), 0);
+    EXPECT_FALSE(popup->monsters().alphaEnabled()) << "a faded-out monster opens no callout";
     screenshot("chest-popup-activity");
 
     skip(ChestPopup::REWARD_ALPHA_DELAY * 1000 + 2500);
     advance(100);
     EXPECT_DOUBLE_EQ(popup->rewards().alpha(), 0) << "after a minute the monsters take over";
     EXPECT_DOUBLE_EQ(popup->monsters().alpha(), 1);
+    EXPECT_TRUE(popup->monsters().alphaEnabled());
     screenshot("chest-popup-monsters");
     pressBackKey();
     settle();

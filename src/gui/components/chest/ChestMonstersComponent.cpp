@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gui/components/core/LayoutGroupCallout.h"
+#include "gui/components/decorators/PushDecorator.h"
 #include "gui/components/text/MultiLineLabel.h"
 #include "kernel/vo/chest/ChestVO.h"
 #include "kernel/vo/common/RewardVO.h"
@@ -58,25 +59,34 @@ void ChestMonstersComponent::setUserSide(kernel::UserSideE side) {
     rebuild();
 }
 
+void ChestMonstersComponent::followAlpha() {
+    const bool enabled = alpha() > 0;
+    if (!row_ || enabled == alphaEnabled_) return;
+    alphaEnabled_ = enabled;
+    for (const auto& tile : tiles_) tile->setIsEnabled(enabled);
+}
+
 bool ChestMonstersComponent::noneShown() const {
     return none_ && none_->visible();
 }
 
 void ChestMonstersComponent::rebuild() {
     if (!row_ || !chestsSet_ || !userSide_) return;
-    for (const auto& tile : tiles_) row_->removeChild(*tile, true);
+    row_->removeChildren(/*andDispose=*/true);
     tiles_.clear();
     pictures_.clear();
     const std::string side = *userSide_ == kernel::UserSideE::EVOLUTION ? "e" : "p";
     for (const std::string& sku : skusOf(chests_)) {
-        auto tile = row_->add<LayoutGroupCallout>(AnchorLayout{});
+        auto tile = make<LayoutGroupCallout>(AnchorLayout{});
         tile->setSize(TILE, TILE);
+        tile->setIsEnabled(alphaEnabled_);
         tile->calloutDirections = CalloutPositions::Vertical;
         tile->setCallout(localized(MONSTER_TEXTS, "title_" + sku) + "\n" +
                          localized(MONSTER_TEXTS, "description_" + sku));
         tile->add<AtlasImageLoader>(LayoutData{.bottom = -5, .centerX = 0}, "hud/bkg/monster_shadow");
         pictures_.push_back("monstercards/default/" + sku + "_" + side);
         tile->add<AtlasImageLoader>(fill(), pictures_.back());
+        row_->place(*make<PushDecorator>(*tile), {});
         tiles_.push_back(tile);
     }
     none_->setVisible(tiles_.empty());

@@ -26,6 +26,10 @@ public:
     void setUserSide(kernel::UserSideE side);
 
     bool hasSomething() const { return !tiles_.empty(); }
+    /// Whether the tiles answer taps: only while the row can be seen, so that a faded-out row opens no callout.
+    bool alphaEnabled() const { return alphaEnabled_; }
+    /// Enables or disables the tiles after a change of the row's alpha.
+    void followAlpha();
     const std::vector<Ref<LayoutGroupCallout>>& tiles() const { return tiles_; }
     const std::vector<std::string>& pictures() const { return pictures_; }
     bool noneShown() const;
@@ -39,6 +43,7 @@ private:
     std::vector<Ref<kernel::ChestVO>> chests_;
     bool chestsSet_ = false;
     std::optional<kernel::UserSideE> userSide_;
+    bool alphaEnabled_ = true;
     Ref<MultiLineLabel> none_;
     Ref<LayoutGroup> row_;
     std::vector<Ref<LayoutGroupCallout>> tiles_;

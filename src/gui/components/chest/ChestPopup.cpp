@@ -249,6 +249,7 @@ void ChestPopup::alternate(bool withMonsters) {
     if (!withMonsters) {
         for (auto* part : rewards) part->setAlpha(1);
         for (auto* part : monsters) part->setAlpha(0);
+        monsters_->followAlpha();
         return;
     }
     // Each view holds a minute; one fades in while the other fades out.
@@ -260,11 +261,13 @@ void ChestPopup::alternate(bool withMonsters) {
             .to(*part, REWARD_ALPHA_DURATION, {tween::alpha(0)});
         fades_.push_back(fade);
     }
+    // The monsters' callouts answer only while the row can be seen.
+    const tween::Options follow{.onUpdate = bind(this, [this] { monsters_->followAlpha(); })};
     for (auto* part : monsters) {
         auto fade = make<tween::Timeline>(endless);
-        fade->to(*part, REWARD_ALPHA_DURATION, {tween::alpha(0)})
+        fade->to(*part, REWARD_ALPHA_DURATION, {tween::alpha(0)}, follow)
             .wait(REWARD_ALPHA_DELAY)
-            .to(*part, REWARD_ALPHA_DURATION, {tween::alpha(1)});
+            .to(*part, REWARD_ALPHA_DURATION, {tween::alpha(1)}, follow);
         fades_.push_back(fade);
     }
 }
