@@ -89,6 +89,26 @@ TEST_F(TurnFlowTest, AFrozenMonsterLosesItsSkillButMayUseAnItem) {
     EXPECT_EQ(player->getCurrentHP(), 60);
 }
 
+// Ozz's passive thorns take 4 of Pip's 80 in every turn, except in the turn in which Pip's seal blocks them: the
+// block holds until the next turn's reset.
+TEST_F(TurnFlowTest, ABlockStopsTheMonstersPassiveEffectsForTheTurn) {
+    describe("thorns", TurnFixture::effect("cont_4", OTHER, R"(id="thorns" type="buff")",
+                                           formula("ContinuousDamage") + R"(<continuous type="combat"/>)"));
+    describe("seal", direct("seal", "pre", OTHER, action("BlockPassiveSkillsOther")));
+    describe("rest", "");
+    skill(*opponent, "thorns", {.passive = true});
+    kernel::ActionVO& seal = skill(*player, "seal");
+    kernel::ActionVO& rest = skill(*player, "rest");
+    start();
+
+    play(*player, &rest);
+    EXPECT_EQ(player->getCurrentHP(), 76);
+    play(*player, &seal);
+    EXPECT_EQ(player->getCurrentHP(), 76);
+    play(*player, &rest);
+    EXPECT_EQ(player->getCurrentHP(), 72);
+}
+
 // Without a bench, the knock-out ends the fight; the pass still runs its later effects, and both answers go out,
 // the effects first.
 TEST_F(TurnFlowTest, AKnockOutWithoutBenchCancelsTheTurnAfterThePass) {
