@@ -10,6 +10,8 @@
 #include "gui/components/grouping/GroupingTeamComponent.h"
 #include "gui/components/grouping/GroupingUserMonsterProvider.h"
 #include "gui/components/grouping/TeamSlotEntry.h"
+#include "gui/components/lines/NetLine.h"
+#include "gui/components/lines/NetMap.h"
 #include "gui/components/lists/ItemRendererList.h"
 #include "gui/components/monster/CollectionEntry.h"
 #include "gui/components/monster/CollectionFilter.h"
@@ -385,6 +387,33 @@ TEST_F(GroupingTest, ANewlyReachedOpponentUnlocksOverItsCardAndIsShownAtThePeak)
     advance(800);
     EXPECT_EQ(opponents.unlockAnimation(), nullptr);
     EXPECT_EQ(animation->parent(), nullptr);
+}
+
+TEST_F(GroupingTest, TheRouletteTurnsUntilItLightsTheDrawnTeam) {
+    auto& screen = open();
+    advance(1500);
+    auto& opponents = screen.opponents();
+    const auto entryOf = [](kernel::MonsterVO& monster) {
+        auto entry = make<GroupingOpponentEntry>();
+        entry->monster = &monster;
+        return entry;
+    };
+    opponents.setMonsters({entryOf(*flame), entryOf(*wave)});
+    opponents.setShowMark(true);
+    opponents.setAvailableTeams(2);
+    advance(50);
+    opponents.initCombat();
+    ASSERT_TRUE(opponents.rouletteRunning());
+    advance(3000);
+    EXPECT_TRUE(opponents.rouletteRunning()) << "it turns for as long as the draw is unknown";
+
+    opponents.setCombatTeamIDs({wave->id()});
+    opponents.setShowMark(false);
+    advance(1500);
+    EXPECT_FALSE(opponents.rouletteRunning());
+    EXPECT_TRUE(opponents.net()->line("slot2")->highlight()) << "the drawn team's line stays lit";
+    EXPECT_FALSE(opponents.net()->line("slot1")->highlight());
+    EXPECT_FALSE(opponents.questionMarkShown());
 }
 
 }  // namespace

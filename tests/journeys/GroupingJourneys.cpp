@@ -1,15 +1,132 @@
+#include "gui/components/core/LayerListDropTarget.h"
 #include "gui/components/grouping/GroupingCollectionComponent.h"
 #include "gui/components/grouping/GroupingOpponentsComponent.h"
 #include "gui/components/grouping/GroupingScreen.h"
 #include "gui/components/grouping/GroupingTeamComponent.h"
+#include "gui/components/grouping/GroupingUserMonsterProvider.h"
+#include "gui/components/grouping/TeamSlotEntry.h"
 #include "gui/components/home/HomeScreen.h"
+#include "gui/components/lists/ItemRendererList.h"
 #include "gui/components/map/MapScreen.h"
+#include "gui/components/monster/CollectionEntry.h"
+#include "gui/components/tutorial/TutorialLayoutGroup.h"
+#include "kernel/vo/monster/MonsterVO.h"
+#include "support/display.h"
 #include "support/journey/Journey.h"
 
 namespace {
 
 using support::Journey;
 using support::players::afterTutorial;
+
+/// What a player does on the grouping screen, in touches.
+struct GroupingSteps {
+    static constexpr double SHORT_MS = 3000;
+
+    support::Game& game;
+    /// Lets the game's time pass.
+    std::function<void(double)> advance;
+
+    gui::GroupingScreen& openStage() {
+        game.startAs(afterTutorial);
+        EXPECT_TRUE(game.waitForScreen("home"));
+        auto* home = game.waitFor<gui::HomeScreen>();
+        game.waitUntil([home] { return home && home->map().tapsEnabled(); }, "the map to take taps");
+        game.tap("MAP_STAGE_PROVIDER_1_1_1");
+        auto* screen = game.waitFor<gui::GroupingScreen>();
+        if (!screen) throw std::runtime_error("No grouping screen");
+        game.waitUntil([screen] { return screen->checkedIn(); }, "the grouping screen to check in");
+        return *screen;
+    }
+
+    static display::Point placeOf(gui::GroupingScreen& screen, int slot) {
+        auto& provider =
+            dynamic_cast<gui::GroupingUserMonsterProvider&>(screen.team().slotList()->providerAt(slot - 1));
+        return support::centerOf(*provider.parts().background());
+    }
+
+    static std::string skuIn(gui::GroupingScreen& screen, int slot) {
+        const auto& monster = screen.team().monsters()->at(slot - 1)->monster;
+        return monster ? monster->sku() : std::string();
+    }
+
+    static display::Point drawerCardOf(gui::GroupingScreen& screen, const std::string& sku) {
+        for (const auto& renderer : screen.collection().list()->renderers()) {
+            const auto* entry = dynamic_cast<gui::CollectionEntry*>(renderer->data());
+            if (entry && entry->monster->sku() == sku) return support::centerOf(*renderer);
+        }
+        throw std::runtime_error("No card of " + sku + " in the drawer");
+    }
+
+    /// Opens the drawer by tapping an empty place, and waits until it has slid in.
+    void openDrawer(gui::GroupingScreen& screen, int slot) {
+        support::tap(placeOf(screen, slot));
+        game.waitUntil([&screen] { return screen.collection().opening() && screen.collection().touchable(); },
+                       "the drawer to open", SHORT_MS);
+    }
+
+    /// A finger that comes down, passes each point in turn in small steps, and is lifted at the last.
+    void drag(display::Point from, std::initializer_list<display::Point> path) {
+        support::press(from);
+        advance(20);
+        constexpr int STEPS = 12;
+        display::Point at = from;
+        for (const auto to : path) {
+            for (int step = 1; step <= STEPS; ++step) {
+                const double share = static_cast<double>(step) / STEPS;
+                support::moveFinger({at.x + (to.x - at.x) * share, at.y + (to.y - at.y) * share});
+                advance(20);
+            }
+            at = to;
+        }
+        support::lift(at);
+        advance(100);
+    }
+};
+
+TEST_F(Journey, GroupingBuildsATeamByTappingAndDraggingAndFightsAfterTheRoulette) {
+    GroupingSteps steps{game, [this](double ms) { advance(ms); }};
+    constexpr double SHORT_MS = GroupingSteps::SHORT_MS;
+    auto& screen = steps.openStage();
+    game.screenshot("grouping");
+    ASSERT_EQ(GroupingSteps::skuIn(screen, 1), "Cindercub");
+    ASSERT_EQ(GroupingSteps::skuIn(screen, 2), "Sproutle");
+
+    // Tapping: the empty third place opens the drawer, and a tapped card moves its monster there.
+    steps.openDrawer(screen, 3);
+    game.screenshot("grouping-drawer");
+    support::tap(GroupingSteps::drawerCardOf(screen, "Sproutle"));
+    game.waitUntil([&screen] { return GroupingSteps::skuIn(screen, 3) == "Sproutle"; }, "Sproutle in the third place",
+                   SHORT_MS);
+    EXPECT_EQ(GroupingSteps::skuIn(screen, 2), "");
+    game.waitUntil([&screen] { return !screen.collection().visible(); }, "the drawer to close", SHORT_MS);
+
+    // Dragging: a card pulled out of the drawer to the right lands on the empty place...
+    steps.openDrawer(screen, 2);
+    const auto card = GroupingSteps::drawerCardOf(screen, "Cindercub");
+    steps.drag(card, {{card.x + 30, card.y}, GroupingSteps::placeOf(screen, 2)});
+    game.waitUntil([&screen] { return GroupingSteps::skuIn(screen, 2) == "Cindercub"; },
+                   "Cindercub in the second place", SHORT_MS);
+    EXPECT_EQ(GroupingSteps::skuIn(screen, 1), "");
+    // ... and a team member dragged onto another place changes places with what sits there.
+    steps.drag(GroupingSteps::placeOf(screen, 3), {GroupingSteps::placeOf(screen, 1)});
+    game.waitUntil([&screen] { return GroupingSteps::skuIn(screen, 1) == "Sproutle"; }, "Sproutle in front", SHORT_MS);
+    EXPECT_EQ(GroupingSteps::skuIn(screen, 3), "");
+    game.screenshot("grouping-team");
+
+    game.tap("GROUPING_FIGHT_BUTTON");
+    // The panel goes with the screen, so it is looked up afresh at every check.
+    const auto roulette = [this]() -> std::optional<bool> {
+        auto* shown = game.find<gui::GroupingScreen>();
+        if (!shown) return std::nullopt;
+        return shown->opponents().rouletteRunning();
+    };
+    ASSERT_GT(screen.opponents().availableTeams(), 1) << "The stage has more than one team to draw from.";
+    game.waitUntil([&] { return roulette().value_or(true); }, "the roulette", SHORT_MS);
+    ASSERT_TRUE(roulette().has_value()) << "the screen went before the roulette was seen";
+    game.screenshot("grouping-roulette");
+    game.waitUntil([&] { return !roulette().has_value(); }, "the fight to start");
+}
 
 TEST_F(Journey, GroupingFromAStageToTheFight) {
     game.startAs(afterTutorial);
