@@ -34,6 +34,9 @@ TEST_F(FirstStart, TheIntroStoryLeadsIntoTheFirstTutorial) {
     messages->sendKernel(KernelNotifications::SET_STORY_STEP, kernel::SetStepVO{"Intro", -1});
     ASSERT_TRUE(runUntil([&] { return messages->count(KernelNotifications::SHOW_TUTORIAL) == 1; }));
     EXPECT_EQ(messages->last(KernelNotifications::SHOW_TUTORIAL)->id, "FirstFight");
+    // The tutorial knows the story that led into it, and the next one starts afresh.
+    EXPECT_EQ(messages->last(KernelNotifications::SHOW_TUTORIAL)->lastStory, "Intro");
+    EXPECT_TRUE(proxy<net::StoryProxy>().lastStory.empty());
     EXPECT_TRUE(proxy<net::TutorialProxy>().hasActive());
     EXPECT_FALSE(proxy<net::StoryProxy>().stories().find("Intro"));
     // The story's end goes to the server.

@@ -51,6 +51,8 @@ public:
     bool isLastInitial = false;
     /// One of its slides has reported it as done already.
     bool markedAsDone = false;
+    /// The story shown last before it started, if any.
+    std::string lastStory;
 };
 
 }  // namespace kernel

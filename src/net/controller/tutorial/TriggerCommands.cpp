@@ -136,6 +136,9 @@ void ResponseTriggeredTutorialCommand::execute(TutorialVO* tutorial) {
     const Ref<TutorialVO> kept = tutorial;
     auto& tutorials = proxy<TutorialProxy>();
     tutorials.setHasActive(true);
+    auto& stories = proxy<StoryProxy>();
+    kept->lastStory = stories.lastStory;
+    stories.lastStory.clear();
     sendKernel(KernelNotifications::REQUEST_LOADER, TUTORIAL_LOADER);
     if (kept->initialized()) {
         sendKernel(KernelNotifications::SHOW_TUTORIAL, kept);
