@@ -78,6 +78,14 @@ TEST_F(SplashScreenTest, ALaterSplashCountsToOneAndGoesOnce) {
     EXPECT_FALSE(module->proxy<ValueProxy>().splashActive);
 }
 
+TEST_F(SplashScreenTest, TheSplashKnowsWhetherPacksAreBeingFetched) {
+    SplashScreen& splash = showSplash(5, 25);
+    for (const auto& [state, downloading] : {std::pair{1, true}, {0, false}, {1, true}, {-1, false}}) {
+        messages->sendKernel(KernelNotifications::DOWN_LOAD_STATE, state);
+        EXPECT_EQ(splash.downloading(), downloading) << state;
+    }
+}
+
 TEST_F(SplashScreenTest, AReducedSplashHidesItsContentAndComesBackWhole) {
     const auto early = make<SplashScreen>();
     early->setReduce(true);

@@ -23,6 +23,10 @@ public:
     bool reduce() const { return reduce_; }
     void setReduce(bool reduce);
 
+    /// Whether content packs are being fetched behind it.
+    bool downloading() const { return downloading_; }
+    void setDownloading(bool downloading) { downloading_ = downloading; }
+
 protected:
     void initialize() override;
     void draw() override;
@@ -39,6 +43,7 @@ private:
     double current_ = 0;
     double max_ = numbers::NOT_SET;
     bool reduce_ = false;
+    bool downloading_ = false;
 
     Ref<AtlasImageLoader> background_;
     Ref<LayoutGroup> logoArea_;

@@ -28,6 +28,9 @@ void SplashScreenMediator::onRegister() {
     addKernelHandler(KernelNotifications::ROUND_SPLASH_PROGRESS, bind(this, &SplashScreenMediator::round));
     addKernelHandler(KernelNotifications::ROUND_COMBAT_PROGRESS, bind(this, &SplashScreenMediator::round));
     addKernelHandler(KernelNotifications::REDUCE_SPLASH, bind(this, [this](bool reduce) { view().setReduce(reduce); }));
+    // Listing (0) and idle (-1) fetch nothing yet.
+    addKernelHandler(KernelNotifications::DOWN_LOAD_STATE,
+                     bind(this, [this](int state) { view().setDownloading(state > 0); }));
     addKernelHandler(KernelNotifications::COMBAT_VISIBLE, bind(this, &SplashScreenMediator::hideForCombat));
     addHandler(GUINotifications::SHOW_SPLASH_AFTER_COMBAT, bind(this, &SplashScreenMediator::showAfterCombat));
 
