@@ -1,9 +1,12 @@
 #include "gui/components/home/HomeScreen.h"
 #include "gui/components/map/MapScreen.h"
+#include "gui/components/popups/NeedMoreCashPopup.h"
 #include "gui/components/shop/BuyProductPopup.h"
 #include "gui/components/shop/ProductListComponent.h"
 #include "gui/components/shop/ShopScreen.h"
+#include "kernel/vo/shop/BillingProductVO.h"
 #include "kernel/vo/shop/ProductVO.h"
+#include "platform/native/desktop/desktop.h"
 #include "support/display.h"
 #include "support/journey/Journey.h"
 
@@ -32,6 +35,171 @@ kernel::ProductVO* tapFirstTile(gui::ProductListComponent& section) {
     if (!bounds) return nullptr;
     support::tap(list.localToGlobal({bounds->x + bounds->width / 2, bounds->y + bounds->height / 2}));
     return product;
+}
+
+/// Touches the middle of the first tile of the section whose entry passes the test.
+template <class Entry>
+Entry* tapTile(gui::ProductListComponent& section, const std::function<bool(Entry&)>& wanted = {}) {
+    gui::LayerList& list = section.list();
+    for (const auto& entry : list.data()) {
+        auto* typed = dynamic_cast<Entry*>(entry.get());
+        if (!typed || (wanted && !wanted(*typed))) continue;
+        const auto bounds = list.getBoundsOf(*typed);
+        if (!bounds) return nullptr;
+        support::tap(list.localToGlobal({bounds->x + bounds->width / 2, bounds->y + bounds->height / 2}));
+        return typed;
+    }
+    return nullptr;
+}
+
+kernel::ProductVO* tapProduct(gui::ShopScreen& shop, const std::string& tag, const std::string& sku) {
+    auto* section = shop.section(tag);
+    if (!section) return nullptr;
+    return tapTile<kernel::ProductVO>(*section, [&sku](kernel::ProductVO& product) { return product.sku() == sku; });
+}
+
+native::SandboxStore& store() {
+    return *native::desktop().billing;
+}
+
+int premium(support::TestServer& server) {
+    return server.player().balances["premium"];
+}
+
+/// What the shop's journeys do over and over, on the journey's clock, client and server.
+struct ShopVisit {
+    support::Simulation& simulation;
+    support::Game& game;
+    support::TestServer& server;
+
+    void advance(double ms) const { simulation.advance(ms); }
+
+    /// Opens the shop and waits until both the products and the store's packs are shown.
+    gui::ShopScreen* open() {
+        auto* shop = openShop(game);
+        if (!shop) return nullptr;
+        const bool filled = game.waitUntil(
+            [this, shop] {
+                auto* bundles = shop->section("bundle");
+                return !game.loaderShown() && bundles && !bundles->list().data().empty() &&
+                       !shop->billingList().list().data().empty();
+            },
+            "the products and the packs to arrive");
+
+        advance(800);
+        return filled ? shop : nullptr;
+    }
+
+    /// Scrolls to the store's section and taps the smallest pack.
+    kernel::BillingProductVO* tapSmallestPack(gui::ShopScreen& shop) {
+        shop.selectTagExternal(gui::ShopScreen::STORE_TAG);
+        advance(800);
+        return tapTile<kernel::BillingProductVO>(shop.billingList());
+    }
+
+    /// Confirms the open purchase popup and waits until the server has counted the purchase.
+    bool confirm(const std::string& sku) {
+        auto* popup = game.waitFor<gui::BuyProductPopup>();
+        advance(800);
+        if (!popup || !popup->actionButton()) return false;
+        const int before = server.player().boughtProducts[sku];
+        support::tap(support::centerOf(*popup->actionButton()));
+        return game.waitUntil([this, sku, before] { return server.player().boughtProducts[sku] > before; },
+                              "the purchase of " + sku + " to reach the server") &&
+               game.waitUntil([this] { return !game.loaderShown() && !game.find<gui::BuyProductPopup>(); },
+                              "the popup and the loading screen to go");
+    }
+
+    bool idle() {
+        return game.waitUntil([this] { return !game.loaderShown(); }, "the loading screen to go");
+    }
+};
+
+// The Explorer's Kit is on sale at 60 percent, so its 40 costs 24 of the player's 50. The large orbs then cost 45 of
+// the 26 left: the need-more-cash popup leads to the store's packs, and the smallest pack pays for them.
+TEST_F(Journey, ShopSellsASaleAndCoversAShortfallWithAPackFromTheStore) {
+    game.startAs(afterTutorial);
+    ShopVisit visit{*this, game, server};
+    gui::ShopScreen* shop = visit.open();
+    ASSERT_TRUE(shop);
+    ASSERT_EQ(premium(server), 50);
+
+    shop->selectTagExternal("bundle");
+    advance(800);
+    game.screenshot("shop-bundles");
+    ASSERT_TRUE(tapProduct(*shop, "bundle", "StarterKit"));
+    ASSERT_TRUE(visit.confirm("StarterKit"));
+    EXPECT_EQ(premium(server), 26) << "the sale's price";
+    EXPECT_EQ(server.player().balances["free"], 1000);
+
+    shop->selectTagExternal("functionalitem");
+    advance(800);
+    ASSERT_TRUE(tapProduct(*shop, "functionalitem", "LargeOrbs"));
+    auto* buy = game.waitFor<gui::BuyProductPopup>();
+    advance(800);
+    ASSERT_TRUE(buy && buy->actionButton());
+    support::tap(support::centerOf(*buy->actionButton()));
+    auto* shortfall = game.waitFor<gui::NeedMoreCashPopup>();
+    ASSERT_TRUE(shortfall);
+    advance(800);
+    game.screenshot("shop-need-more-cash");
+    EXPECT_FALSE(shortfall->proceed()) << "premium currency is only bought in the store";
+    game.tap("need-more-cash-yes");
+    ASSERT_TRUE(game.waitUntil([this] { return !game.find<gui::NeedMoreCashPopup>(); }, "the popup to close"));
+    advance(800);
+
+    kernel::BillingProductVO* pack = visit.tapSmallestPack(*shop);
+    ASSERT_TRUE(pack);
+    EXPECT_EQ(pack->amount, 100);
+    ASSERT_TRUE(game.waitUntil([this] { return premium(server) == 126; }, "the pack to be credited"));
+    ASSERT_TRUE(visit.idle());
+    EXPECT_TRUE(store().owned().empty()) << "the pack is consumed";
+    EXPECT_EQ(server.player().transactions.size(), 1u);
+    advance(800);
+    game.screenshot("shop-pack-bought");
+
+    shop->selectTagExternal("functionalitem");
+    advance(800);
+    ASSERT_TRUE(tapProduct(*shop, "functionalitem", "LargeOrbs"));
+    ASSERT_TRUE(visit.confirm("LargeOrbs"));
+    EXPECT_EQ(premium(server), 81);
+}
+
+TEST_F(Journey, ShopLetsAPurchaseBeCancelledInTheStoreWithoutCharge) {
+    game.startAs(afterTutorial);
+    ShopVisit visit{*this, game, server};
+    gui::ShopScreen* shop = visit.open();
+    ASSERT_TRUE(shop);
+    store().purchaseOutcome = native::Transaction::CANCELLED;
+    ASSERT_TRUE(visit.tapSmallestPack(*shop));
+    ASSERT_TRUE(visit.idle());
+    advance(2000);
+    EXPECT_EQ(premium(server), 50);
+    EXPECT_TRUE(server.player().transactions.empty());
+    EXPECT_TRUE(store().owned().empty());
+    EXPECT_TRUE(game.find<gui::ShopScreen>()) << "the shop stays open";
+}
+
+// The client goes away once the store has taken the money and before the pack is consumed. The next attempt to buy
+// the same pack finds it owned, has it validated, and the server credits it once, however often it is shown.
+TEST_F(Journey, ShopCreditsAPackInterruptedBeforeItWasConsumedExactlyOnce) {
+    game.startAs(afterTutorial);
+    ShopVisit visit{*this, game, server};
+    gui::ShopScreen* shop = visit.open();
+    ASSERT_TRUE(shop);
+    ASSERT_TRUE(visit.tapSmallestPack(*shop));
+    ASSERT_TRUE(game.waitUntil([] { return !store().owned().empty(); }, "the store to record the purchase"));
+    game.restart();
+
+    shop = visit.open();
+    ASSERT_TRUE(shop);
+    EXPECT_FALSE(store().owned().empty()) << "still owned after the restart";
+    ASSERT_TRUE(visit.tapSmallestPack(*shop));
+    ASSERT_TRUE(game.waitUntil([] { return store().owned().empty(); }, "the recovered pack to be consumed"));
+    ASSERT_TRUE(visit.idle());
+    advance(2000);
+    EXPECT_EQ(premium(server), 150);
+    EXPECT_EQ(server.player().transactions.size(), 1u);
 }
 
 TEST_F(Journey, ShopBuysAnItemFromHomeThroughItsConfirmation) {

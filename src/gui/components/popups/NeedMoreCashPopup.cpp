@@ -56,6 +56,7 @@ void NeedMoreCashPopup::initialize() {
 
     auto row = add<LayoutGroup>(HorizontalLayout{.gap = GAP, .horizontalAlign = HAlign::Center});
     yes_ = make<Button>("green");
+    yes_->setName("need-more-cash-yes");
     yes_->setIsEnabled(false);
     yes_->on(TRIGGERED).add(bind(this, [this] { onAction.execute(); }));
     yesDecorator_ = make<PrimaryDecorator>(*yes_);
