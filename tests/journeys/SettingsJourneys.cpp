@@ -1,11 +1,17 @@
+#include "devserver/rules/Call.h"
 #include "gui/components/home/HomeScreen.h"
 #include "gui/components/map/MapScreen.h"
 #include "gui/components/popout/DropDownLayerList.h"
+#include "gui/components/settings/ChangeNamePopup.h"
 #include "gui/components/settings/LanguageProvider.h"
 #include "gui/components/settings/SettingsPopup.h"
 #include "gui/components/settings/SliderComponent.h"
+#include "gui/components/tutorial/TellBubbleComponent.h"
+#include "gui/components/tutorial/TutorialScreen.h"
 #include "kernel/vo/common/SettingsVO.h"
 #include "kernel/vo/user/LanguageVO.h"
+#include "platform/controls/TextInput.h"
+#include "platform/runtime/input.h"
 #include "support/display.h"
 #include "support/journey/Journey.h"
 
@@ -88,6 +94,100 @@ TEST_F(Journey, SettingsSwitchesTheLanguageFromTheOpenedList) {
     EXPECT_TRUE(dropDown.opened());
     advance(800);
     game.screenshot("settings-german");
+}
+
+// The volume follows the finger, and the store keeps what was chosen when the finger was lifted, as it keeps the
+// notifications switch, across a restart.
+TEST_F(Journey, SettingsKeepsTheVolumeAndTheNotificationsAcrossARestart) {
+    game.startAs(afterTutorial);
+    auto* popup = openSettings(game);
+    ASSERT_TRUE(popup);
+    advance(800);
+    ASSERT_EQ(popup->settings()->fxSound, 100);
+    ASSERT_TRUE(popup->settings()->notifications);
+
+    gui::SliderComponent& fx = popup->fxSlider();
+    display::Point at = support::centerOf(*fx.knob());
+    const double step = (fx.width() - fx.knob()->width()) / 4;
+    support::press(at);
+    for (int move = 0; move < 2; ++move) {
+        at.x -= step;
+        support::moveFinger(at);
+        advance(50);
+    }
+    support::lift(at);
+    advance(300);
+    const int chosen = popup->settings()->fxSound;
+    EXPECT_LT(chosen, 100);
+    EXPECT_EQ(popup->settings()->lastStoredFxSound, chosen) << "stored when the finger was lifted";
+
+    // The switch lies below the fold: the player drags the page up first.
+    display::Point drag = support::centerOf(*popup);
+    support::press(drag);
+    for (int move = 0; move < 10; ++move) {
+        drag.y -= 25;
+        support::moveFinger(drag);
+        advance(16);
+    }
+    support::lift(drag);
+    advance(1500);
+    support::tap(support::centerOf(popup->notificationsSwitch()));
+    advance(300);
+    ASSERT_TRUE(game.find<gui::SettingsPopup>()) << "the tap hit the switch";
+    EXPECT_FALSE(popup->settings()->notifications);
+    game.screenshot("settings-volume-notifications");
+    game.pressBack();
+    ASSERT_TRUE(game.waitUntil([this] { return game.find<gui::SettingsPopup>() == nullptr; }, "the popup to close"));
+
+    game.restart();
+    popup = openSettings(game);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->settings()->fxSound, chosen);
+    EXPECT_EQ(popup->fxSlider().value(), chosen);
+    EXPECT_FALSE(popup->settings()->notifications);
+    EXPECT_TRUE(popup->settings()->sound);
+}
+
+// A player signed in with the device alone is asked for a name at the end of the tutorial that sets out on the road.
+TEST_F(Journey, SettingsNameIsChosenWhenTheTutorialAsksForIt) {
+    game.startAs([](devserver::Call& call) {
+        afterTutorial(call);
+        call.player.tutorials = {"SettingOut"};
+    });
+    ASSERT_TRUE(game.waitForScreen("home"));
+    // Each slide of the tutorial takes a tap, until the name popup comes.
+    for (int slide = 0; slide < 5 && !game.find<gui::ChangeNamePopup>(); ++slide) {
+        const bool bubble = game.waitUntil(
+            [this] {
+                auto* tutorial = game.findAnywhere<gui::TutorialScreen>();
+                return game.find<gui::ChangeNamePopup>() ||
+                       (tutorial && tutorial->touchArea() && tutorial->bubble().visible());
+            },
+            "a slide or the name popup");
+        ASSERT_TRUE(bubble);
+        if (game.find<gui::ChangeNamePopup>()) break;
+        advance(500);
+        const display::Rect area = *game.findAnywhere<gui::TutorialScreen>()->touchArea();
+        support::tap({area.x + area.width / 2, area.y + area.height / 2});
+        advance(500);
+    }
+    auto* popup = game.waitFor<gui::ChangeNamePopup>();
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(game.waitUntil([this, popup] { return !game.loaderShown() && popup->user(); }, "the user to arrive"));
+    advance(800);
+    EXPECT_FALSE(popup->actionEnabled()) << "the field starts empty in the tutorial";
+    game.screenshot("settings-change-name");
+
+    support::tap(support::centerOf(popup->field()));
+    runtime::input().text.emit("Nova Rider");
+    advance(100);
+    ASSERT_TRUE(popup->actionEnabled());
+    game.screenshot("settings-change-name-typed");
+    ASSERT_TRUE(popup->actionButton());
+    support::tap(support::centerOf(*popup->actionButton()));
+    ASSERT_TRUE(game.waitUntil([this] { return server.player().name == "Nova Rider"; }, "the server to take the name"));
+    ASSERT_TRUE(game.waitUntil([this] { return !game.find<gui::ChangeNamePopup>() && !game.loaderShown(); },
+                               "the popup to close"));
 }
 
 }  // namespace
