@@ -15,8 +15,8 @@ constexpr auto KEY = "sear|pip-1|ozz-1";
 
 class ContinuityTurnsTest : public TurnFixture {
 protected:
-    void lasting(const std::string& type, int count) {
-        describe("fx", TurnFixture::effect("cont_4", OTHER, R"(id="sear" type="debuff")",
+    void lasting(const std::string& type, int count, const std::string& phase = "cont_4") {
+        describe("fx", TurnFixture::effect(phase, OTHER, R"(id="sear" type="debuff")",
                                            formula("ContinuousDamage") + "<continuous type=\"" + type + "\" count=\"" +
                                                std::to_string(count) + "\"/>"));
         describe("rest", "");
@@ -88,6 +88,17 @@ TEST_F(ContinuityTurnsTest, AContinuousUseEffectLastsWhileTheSkillIsRepeated) {
     EXPECT_EQ(effectOf(KEY), effect);
     EXPECT_EQ(effect->getEffectIndex(), index);
     EXPECT_EQ(round(rest), Health(72, 72));
+    EXPECT_EQ(effectOf(KEY), nullptr);
+}
+
+// In a phase before the skill's own, the effect of the repeated skill is first applied with the queue of the turn,
+// then reused by the skill, which puts it back into the queue, and applied once more. Nothing flags a
+// continuous-use effect as applied in the turn, unlike a round effect, so Ozz takes its 4 twice in Pip's turn.
+TEST_F(ContinuityTurnsTest, AnEarlyContinuousUseEffectAppliesTwiceInTheTurnThatRepeatsTheSkill) {
+    lasting("continuous_use", 3, "per");
+    EXPECT_EQ(round(fx), Health(80, 80));
+    EXPECT_EQ(round(fx), Health(72, 68));
+    EXPECT_EQ(round(rest), Health(68, 68));
     EXPECT_EQ(effectOf(KEY), nullptr);
 }
 
