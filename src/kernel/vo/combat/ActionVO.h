@@ -148,6 +148,8 @@ private:
     std::string logIdWith(const std::string& cooldownDetails) const;
 
     runtime::Xml actionConfig_;
+    /// An action without an animation of its own reads the empty tree, which nothing queues for it: the swap
+    /// actions, which every monster has, load that one.
     std::string activeAnimationId_ = EMPTY;
     std::string soundId_;
     OrderedMap<std::string, Ref<ActionVO>> spawnActions_;
