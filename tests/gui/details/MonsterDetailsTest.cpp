@@ -292,15 +292,21 @@ TEST_F(MonsterDetailsTest, TrainingPointsTellWhatIsMissing) {
     } cases[] = {{7, 10, "7/10", "needTrainingPoints", 3},
                  {9, 10, "9/10", "needTrainingPoint", 1},
                  {12, 10, "10/10", "enoughTrainingPoints", 0},
-                 {0, 0, "0/0", "enoughTrainingPoints", 0}};
+                 {0, 0, "0/0", "enoughTrainingPoints", 0},
+                 {120, 120, "120/120", "enoughTrainingPoints", 0}};
     for (const auto& row : cases) {
         auto box = make<TrainingPointsComponent>();
+        box->setSize(30, 30);
         stage->addChild(*box);
         box->validate();
         box->setMonsterTitle("Cindercub");
         box->setMax(row.max);
         box->setCurrent(row.current);
         EXPECT_EQ(box->labelText(), row.label);
+        box->validate();
+        const display::Rect shown = findText(row.label)->boundsIn(box.get());
+        EXPECT_GE(shown.x, 0) << row.label << " stays inside the box";
+        EXPECT_LE(shown.x + shown.width, box->width()) << row.label;
         EXPECT_EQ(box->callout(),
                   kernel::localized("callouts", row.key,
                                     {"Cindercub", row.missing, std::min(row.current, row.max), row.max, row.current}));

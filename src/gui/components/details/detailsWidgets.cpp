@@ -206,6 +206,17 @@ void TrainingPointsComponent::initialize() {
     refresh();
 }
 
+void TrainingPointsComponent::draw() {
+    if (label_) {
+        label_->setScale(1);
+        label_->validate();
+        const double room = actualWidth() - 2 * STRIP_INSET;
+        const double natural = label_->actualWidth();
+        label_->setScale(natural > room && room > 0 ? room / natural : 1);
+    }
+    LayoutGroupCallout::draw();
+}
+
 void TrainingPointsComponent::dispose() {
     tween::killTweensOf(*runner_);
     onUpdateCurrent.removeAll();
@@ -232,6 +243,7 @@ void TrainingPointsComponent::refresh() {
     if (!updatesEnabled_ || !initialized_) return;
     const unsigned shown = current();
     label_->setText(std::to_string(shown) + "/" + std::to_string(max_));
+    invalidate();
     const unsigned missing = max_ - shown;
     const char* key = missing < 1 ? "enoughTrainingPoints" : missing == 1 ? "needTrainingPoint" : "needTrainingPoints";
     setCallout(localized("callouts", key, {monsterTitle_, missing, shown, max_, current_}));
@@ -249,6 +261,7 @@ void TrainingPointsComponent::countStep() {
     if (!label_) return;
     const double counted = std::min(numbers::round(runner_->value), static_cast<double>(max_));
     label_->setText(numbers::toText(counted) + "/" + std::to_string(max_));
+    invalidate();
 }
 
 std::string TrainingPointsComponent::labelText() const {

@@ -129,6 +129,8 @@ public:
 
 protected:
     void initialize() override;
+    /// Shrinks the count to the strip's width, so that "120/120" stays inside the box.
+    void draw() override;
 
 private:
     /// The number that the count tween moves.
