@@ -416,5 +416,32 @@ TEST_F(GroupingTest, TheRouletteTurnsUntilItLightsTheDrawnTeam) {
     EXPECT_FALSE(opponents.questionMarkShown());
 }
 
+TEST_F(GroupingTest, ALongTitleIsDrawnSmallerRatherThanCoverTheNearestOpponents) {
+    addTexts("continent_1_1", "title_stage_1_1_1=The Meadow Where Every Path Begins");
+    auto& screen = open();
+    advance(1500);
+    auto entry = make<GroupingOpponentEntry>();
+    entry->monster = flame;
+    auto other = make<GroupingOpponentEntry>();
+    other->monster = wave;
+    screen.opponents().setMonsters({entry, other});
+    advance(50);
+    const Label* title = nullptr;
+    for (const auto& child : screen.children()) {
+        const auto* group = dynamic_cast<display::Container*>(child.get());
+        if (const auto* found = group ? group->childByName("grouping-title") : nullptr) {
+            title = dynamic_cast<const Label*>(found);
+        }
+    }
+    ASSERT_NE(title, nullptr);
+    auto& upper = dynamic_cast<MonsterProvider&>(screen.opponents().cards()->providerAt(0));
+    const auto banner = title->parent()->boundsIn(nullptr);
+    const auto text = title->boundsIn(nullptr);
+    EXPECT_LT(banner.x + banner.width, upper.parts().background()->boundsIn(nullptr).x);
+    EXPECT_GT(text.x, banner.x);
+    EXPECT_LT(text.x + text.width, banner.x + banner.width);
+    EXPECT_NEAR(banner.width, screen.width() / 2 - 90, 1) << "no smaller than it must";
+}
+
 }  // namespace
 }  // namespace gui

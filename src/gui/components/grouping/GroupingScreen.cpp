@@ -44,6 +44,9 @@ constexpr double HEADER_GAP = 15;
 constexpr double BANNER_TOP = 30;
 constexpr double BANNER_HEIGHT = 32;
 constexpr double BANNER_MARGIN = 30;
+/// How far the banner keeps from the middle of each half, where the cards nearest the title stand: a long title is
+/// drawn smaller rather than cover them.
+constexpr double BANNER_CLEARANCE = 45;
 constexpr double XP_BOTTOM = 45;
 constexpr double ICON_SIZE = 50;
 constexpr double BAR_HEIGHT = 16;
@@ -233,9 +236,8 @@ void GroupingScreen::buildLocation() {
     banner_->setHeight(BANNER_HEIGHT);
     banner_->setBackgroundSkin(
         make<AtlasImageLoader>("chests/banner/sticker_" + location_->chestRarity().color(), SCALED));
-    auto title = banner_->add<Label>({.right = BANNER_MARGIN, .left = BANNER_MARGIN, .centerY = -6}, "large_bold",
-                                     location_->title());
-    title->setName("grouping-title");
+    bannerTitle_ = banner_->add<Label>(centered(0, -6), "large_bold", location_->title());
+    bannerTitle_->setName("grouping-title");
 
     xpReward_ = make<LayoutGroupCallout>(
         HorizontalLayout{.gap = 5, .horizontalAlign = HAlign::Center, .verticalAlign = VAlign::Middle});
@@ -349,6 +351,7 @@ void GroupingScreen::applyLabels() {
 void GroupingScreen::draw() {
     LayoutGroupLocaled::draw();
     if (cover_) cover_->setSize(actualWidth(), actualHeight());
+    fitBanner();
     if (!firstLayout_) return;
     if (actualWidth() <= 0 || actualHeight() <= 0 || team_->width() <= 0 || opponents_->width() <= 0 ||
         header_->height() <= 0 || footer_->height() <= 0) {
@@ -362,6 +365,16 @@ void GroupingScreen::draw() {
     firstLayout_ = false;
     ready_ = true;
     checkIn();
+}
+
+void GroupingScreen::fitBanner() {
+    if (!bannerTitle_ || bannerTitle_->width() <= 0 || actualWidth() <= 0) return;
+    const double natural = bannerTitle_->width() / bannerTitle_->scaleX();
+    const double room = std::max(1.0, actualWidth() / 2 - 2 * BANNER_CLEARANCE - 2 * BANNER_MARGIN);
+    const double scale = natural > room ? room / natural : 1;
+    if (bannerTitle_->scaleX() != scale) bannerTitle_->setScale(scale);
+    // The banner is as wide as its title and the margins beside it.
+    if (const double wide = natural * scale + 2 * BANNER_MARGIN; banner_->width() != wide) banner_->setWidth(wide);
 }
 
 void GroupingScreen::checkIn() {

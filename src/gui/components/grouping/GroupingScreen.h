@@ -104,6 +104,7 @@ private:
     void buildHeader();
     void buildFooter();
     void buildLocation();
+    void fitBanner();
     Ref<DropDownLayerList> productList(const std::string& icon);
     void checkIn();
     void checkInComplete();
@@ -145,6 +146,7 @@ private:
     Ref<GroupingCollectionComponent> collection_;
     Ref<AtlasImageLoader> separator_;
     Ref<LayoutGroup> banner_;
+    Ref<Label> bannerTitle_;
     Ref<LayoutGroupCallout> xpReward_;
     Ref<PushDecorator> xpDecorator_;
     Ref<AtlasImageLoader> xpStar_;
