@@ -110,7 +110,8 @@ TEST_F(ChestOpeningTest, TheChestIsAskedForOnceAndItsCardsComeOneTapAtATime) {
     screenshot("chest-opening-first-card");
     EXPECT_EQ(screen.card().title(), "gems");
     EXPECT_EQ(screen.card().gain(), "+50");
-    EXPECT_EQ(screen.card().amount(), "170");
+    EXPECT_EQ(screen.card().amount(), "") << "a currency counts on the balance instead";
+    EXPECT_EQ(screen.card().balanceText(), "170");
     EXPECT_EQ(messages->last(K::TUTORIAL_CHEST_OPENING_SHOW_REWARD).text, "currency|premium");
     EXPECT_EQ(screen.rewardsLeft(), 1u);
 

@@ -8,6 +8,7 @@
 #include "kernel/vo/chest/ChamberSlotVO.h"
 #include "kernel/vo/chest/DailyBonusVO.h"
 #include "kernel/vo/common/RewardVO.h"
+#include "kernel/vo/monster/MonsterLevelingVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
 #include "kernel/vo/user/UserVO.h"
 #include "platform/display/Quad.h"
@@ -91,6 +92,7 @@ void ChestOpeningScreen::dispose() {
     bonus_ = nullptr;
     chest_ = nullptr;
     user_ = nullptr;
+    levels_ = nullptr;
     onOpenSlot.removeAll();
     onOpenBonus.removeAll();
     onReward.removeAll();
@@ -132,6 +134,10 @@ void ChestOpeningScreen::setMonsters(const kernel::MonsterMap& monsters) {
     popReward();
 }
 
+void ChestOpeningScreen::setLevels(kernel::MonsterLevelingVO* levels) {
+    levels_ = levels;
+}
+
 std::vector<std::string> ChestOpeningScreen::listAtlasInterest() const {
     return assets::Asset::STANDARD_ATLAS_LIST();
 }
@@ -147,6 +153,7 @@ std::string ChestOpeningScreen::colour() const {
 void ChestOpeningScreen::update() {
     if (!chest_ || !user_ || !box_ || announced_) return;
     announced_ = true;
+    card_->setUser(user_);
     const std::string code = colour();
     box_->setTextureName("hud/icons/icon_treasure_" + code);
     bannerBackground_->setTextureName("hud/bkg/popup_header_" + code);
@@ -169,6 +176,8 @@ void ChestOpeningScreen::popReward() {
     if (!card_ || !queue_ || !monsters_ || popInProgress_ || closing_) return;
     popRequested_ = false;
     popInProgress_ = true;
+    card_->setLevels(levels_);
+    card_->setTrainingPoints(trainingPoints_);
     if (!started_) {
         started_ = true;
         counter_->setText(std::to_string(queue_->size()));

@@ -38,6 +38,9 @@ public:
     /// The cards to show; the screen takes its own copy of the list.
     void setRewards(const kernel::RewardList& rewards);
     void setMonsters(const kernel::MonsterMap& monsters);
+    /// Handed to the card at each pop; training books need them.
+    void setLevels(kernel::MonsterLevelingVO* levels);
+    void setTrainingPoints(const OrderedMap<std::string, int>& points) { trainingPoints_ = points; }
     bool shorten() const { return shorten_; }
     void setShorten(bool shorten) { shorten_ = shorten; }
 
@@ -81,6 +84,8 @@ private:
     Ref<kernel::UserVO> user_;
     std::optional<std::deque<Ref<kernel::RewardVO>>> queue_;
     std::optional<kernel::MonsterMap> monsters_;
+    Ref<kernel::MonsterLevelingVO> levels_;
+    OrderedMap<std::string, int> trainingPoints_;
     Ref<kernel::RewardVO> lastReward_;
     bool shorten_ = true;
     bool started_ = false;

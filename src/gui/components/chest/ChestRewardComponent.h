@@ -5,8 +5,14 @@
 
 namespace gui {
 
-/// One card that comes out of an opened chest: on the left the card face with the reward's picture and gain, on the
-/// right its name and the amount that counts up from what the player had to what the player has now.
+class BalanceComponent;
+class MonsterCardComponent;
+class RewardCardComponent;
+
+/// One card that comes out of an opened chest: on the left the card face, on the right its details, which slide in
+/// once the card has landed: the name and the amount that counts up from what the player had to what the player has
+/// now, the player's balance counting up for a currency, or the monster's card with its training filling for a
+/// training book.
 class ChestRewardComponent final : public LayoutGroupLocaled {
 public:
     static constexpr double WIDTH = 140;
@@ -18,15 +24,24 @@ public:
 
     kernel::RewardVO* reward() const { return reward_; }
     void setReward(kernel::RewardVO* reward);
+    void setUser(kernel::UserVO* user);
     void setMonsters(const kernel::MonsterMap* monsters);
+    /// Needed by training books: how many points each level asks for.
+    void setLevels(kernel::MonsterLevelingVO* levels);
+    void setTrainingPoints(const OrderedMap<std::string, int>& points) { trainingPoints_ = points; }
+    void setIsEnabled(bool enabled) override;
     /// Slides the details in and counts the amount up.
     void animate();
 
-    /// The texts shown, for the checks of the tests.
+    /// What the card shows, for the checks of the tests.
     const std::string& title() const;
     const std::string& amount() const;
+    std::string balanceText() const;
     const std::string& gain() const;
     const std::string& picture() const;
+    RewardCardComponent& face() const { return *face_; }
+    MonsterCardComponent& monsterCard() const { return *monsterCard_; }
+    bool arrowShown() const;
 
     /// The values through which the amount counts, from after `begin` up to `finish`, in ever finer steps.
     static std::vector<int> countList(int begin, int finish);
@@ -36,15 +51,31 @@ protected:
 
 private:
     void update();
+    void stopAnimations();
     kernel::MonsterVO* monster() const;
+    int pointsNeeded() const;
+    void showCount(Label& label, double index);
+    void trainingCounted();
+    void trainingDone();
+    void arrowIn();
 
     Ref<kernel::RewardVO> reward_;
+    Ref<kernel::UserVO> user_;
     const kernel::MonsterMap* monsters_ = nullptr;
-    Ref<AtlasImageLoader> back_, avatar_, icon_;
-    Ref<Label> gain_, title_, amount_;
-    Ref<LayoutGroup> details_;
+    Ref<kernel::MonsterLevelingVO> levels_;
+    OrderedMap<std::string, int> trainingPoints_;
+
+    Ref<RewardCardComponent> face_;
+    Ref<LayoutGroup> column_, title_, monsterBox_, arrowHolder_;
+    Ref<Label> titleLabel_, amount_;
+    Ref<AtlasImageLoader> icon_, arrow_;
+    Ref<BalanceComponent> balance_;
+    Ref<kernel::UserBalanceVO> shownBalance_;
+    Ref<MonsterCardComponent> monsterCard_;
     std::vector<int> counts_;
     double countIndex_ = 0;
+    double balanceIndex_ = 0;
+    double trainingPoint_ = 0;
 };
 
 }  // namespace gui

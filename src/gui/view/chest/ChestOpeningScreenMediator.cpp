@@ -11,6 +11,7 @@
 #include "kernel/vo/chest/DailyBonusVO.h"
 #include "kernel/vo/common/Restrictions.h"
 #include "kernel/vo/common/RewardVO.h"
+#include "kernel/vo/monster/MonsterLevelingVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
 #include "kernel/vo/shop/ProductItemVO.h"
 #include "kernel/vo/shop/ProductVO.h"
@@ -72,6 +73,8 @@ void ChestOpeningScreenMediator::onRegister() {
     screen.onPopped.add(bind(this, &ChestOpeningScreenMediator::popped));
     using K = KernelNotifications;
     addKernelHandler(K::CHEST_REWARDS_RECEIVED, bind(this, &ChestOpeningScreenMediator::handleRewards));
+    addKernelHandler(K::RESPONSE_MONSTER_LEVELING_OBJECT,
+                     bind(this, [this](kernel::MonsterLevelingVO* levels) { view().setLevels(levels); }));
     addKernelHandler(K::RESPONSE_TRAINING_POINTS, bind(this, &ChestOpeningScreenMediator::handleTrainingPoints));
     addKernelHandler(K::RESPONSE_PRODUCTS, bind(this, &ChestOpeningScreenMediator::handleProducts));
     addKernelHandler(K::RESPONSE_MONSTER_COLLECTION, bind(this, &ChestOpeningScreenMediator::handleCollection));
@@ -120,8 +123,9 @@ void ChestOpeningScreenMediator::handleRewards(const kernel::RewardList& rewards
     sendKernel(KernelNotifications::REQUEST_TRAINING_POINTS, std::string());
 }
 
-void ChestOpeningScreenMediator::handleTrainingPoints() {
+void ChestOpeningScreenMediator::handleTrainingPoints(const OrderedMap<std::string, int>& points) {
     if (!std::exchange(waitsForPoints_, false)) return;
+    view().setTrainingPoints(points);
     askForMonsters();
 }
 
