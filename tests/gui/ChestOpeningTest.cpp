@@ -96,6 +96,8 @@ protected:
 
 TEST_F(ChestOpeningTest, TheChestIsAskedForOnceAndItsCardsComeOneTapAtATime) {
     auto& screen = show();
+    EXPECT_EQ(screen.frontTexture(), "chests/box/Box_Front_yel") << "the box in the rare chest's colours";
+    EXPECT_EQ(screen.titleText(), "Rare chest");
     EXPECT_EQ(messages->payloads(K::REQUEST_LOADER).front().holder, "open-chest");
     ASSERT_EQ(messages->count(K::OPEN_CHEST_CHECK), 1);
     EXPECT_EQ(messages->last(K::OPEN_CHEST_CHECK), slot.get());
@@ -203,7 +205,9 @@ TEST_F(ChestOpeningTest, AnAlreadyClaimedBonusIsAskedForOnceAndTheScreenEnds) {
     bonus->consecutiveChests.emplace(1, make<kernel::BonusChestVO>(1, *base));
     bonus->setSupplied(true);
     chests->send(GUINotifications::SHOW_BONUS_CHEST_OPENING_SCREEN, bonus.get());
-    arrive();
+    auto& screen = arrive();
+    EXPECT_EQ(screen.frontTexture(), "chests/box/Box_Front_blk") << "a bonus chest is black";
+    EXPECT_EQ(screen.titleText(), "Bonus chest");
     EXPECT_EQ(messages->payloads(K::REQUEST_LOADER).front().holder, "claim-bonus");
     EXPECT_EQ(messages->count(K::CLAIM_DAILY_BONUS), 1);
     EXPECT_EQ(messages->count(GUINotifications::REMOVE_SCREEN), 1);

@@ -7,6 +7,11 @@
 #include "kernel/enums/MonsterEnums.h"
 #include "kernel/vo/fwd.h"
 
+namespace display {
+class MovieClip;
+class ParticleEmitter;
+}  // namespace display
+
 namespace gui {
 
 class ChestRewardComponent;
@@ -55,6 +60,9 @@ public:
     std::size_t rewardsLeft() const { return queue_ ? queue_->size() : 0; }
     bool counterVisible() const;
     bool touchEnabled() const { return touchEnabled_; }
+    /// The box's front, in the chest's colours once it is known.
+    const std::string& frontTexture() const;
+    const std::string& titleText() const;
 
     Signal<kernel::ChamberSlotVO*> onOpenSlot;
     Signal<kernel::DailyBonusVO*> onOpenBonus;
@@ -69,6 +77,9 @@ private:
     void popReward();
     void runTitle();
     void openChest();
+    void openLid();
+    void startLights();
+    void boxJump();
     void showNextReward();
     void cardTurned();
     void close();
@@ -76,7 +87,12 @@ private:
     void disableTouch();
     void handleTouch(TouchEvent& event);
     void updateCounter();
+    void restCard();
+    void followCardEmitter();
+    Ref<display::ParticleEmitter> emitter(const std::string& colour, const std::string& texture, double scale) const;
+    void dropEmitter(Ref<display::ParticleEmitter>& emitter);
     std::string colour() const;
+    std::string cardColour(const kernel::RewardVO& reward) const;
 
     Ref<kernel::ChamberSlotVO> slot_;
     Ref<kernel::DailyBonusVO> bonus_;
@@ -89,16 +105,20 @@ private:
     Ref<kernel::RewardVO> lastReward_;
     bool shorten_ = true;
     bool started_ = false;
-    bool popInProgress_ = false;
-    bool popRequested_ = false;
+    bool hasTimeOut_ = false;
+    bool popRewardRequested_ = false;
     bool touchEnabled_ = false;
     bool closing_ = false;
     int touchID_ = -1;
     bool announced_ = false;
 
-    Ref<LayoutGroup> banner_, stage_, cardHolder_;
+    Ref<LayoutGroup> column_, banner_, stage_, box_, lights_, lens_, cardHolder_, counterGroup_;
     Ref<Label> title_, counter_;
-    Ref<AtlasImageLoader> bannerBackground_, box_, counterIcon_;
+    Ref<AtlasImageLoader> bannerBackground_, shadow_, backOrnament_, front_, frontOrnament_, closedLid_, shine_,
+        bigLens_, cardBack_;
+    std::vector<Ref<AtlasImageLoader>> lightParticles_;
+    Ref<display::MovieClip> lidMovie_, lockMovie_;
+    Ref<display::ParticleEmitter> chestEmitter_, cardEmitter_;
     Ref<ChestRewardComponent> card_;
 };
 

@@ -117,7 +117,8 @@ void ChestRewardComponent::dispose() {
 }
 
 void ChestRewardComponent::stopAnimations() {
-    tween::killTweensOf(*this);
+    tween::killTweensOf(*amountRunner_);
+    tween::killTweensOf(*balanceRunner_);
     for (DisplayObject* part : std::initializer_list<DisplayObject*>{title_.get(), icon_.get(), amount_.get(),
                                                                      balance_.get(), monsterBox_.get(), arrow_.get()}) {
         if (part) tween::killTweensOf(*part);
@@ -216,20 +217,20 @@ void ChestRewardComponent::animate() {
     if (counted) {
         slideIn(*icon_, END_X, SECOND_STEP);
         slideIn(*amount_, AMOUNT_END_X, THIRD_STEP);
-        countIndex_ = 0;
-        tween::to(*this, COUNT_SECONDS, {tween::field<&ChestRewardComponent::countIndex_>(double(counts_.size() - 1))},
-                  {.delay = COUNT_DELAY, .onUpdate = bind(this, [this] { showCount(*amount_, countIndex_); })});
+        amountRunner_->value = 0;
+        tween::to(
+            *amountRunner_, COUNT_SECONDS, {tween::field<&CountRunner::value>(double(counts_.size() - 1))},
+            {.delay = COUNT_DELAY, .onUpdate = bind(this, [this] { showCount(*amount_, amountRunner_->value); })});
     }
 
     balance_->setX(START_X);
     balance_->setAlpha(0);
     if (type == RewardVO::CURRENCY) {
         slideIn(*balance_, END_X, SECOND_STEP);
-        balanceIndex_ = 0;
-        tween::to(*this, COUNT_SECONDS,
-                  {tween::field<&ChestRewardComponent::balanceIndex_>(double(counts_.size() - 1))},
+        balanceRunner_->value = 0;
+        tween::to(*balanceRunner_, COUNT_SECONDS, {tween::field<&CountRunner::value>(double(counts_.size() - 1))},
                   {.delay = COUNT_DELAY, .onUpdate = bind(this, [this] {
-                                             const auto at = static_cast<std::size_t>(balanceIndex_);
+                                             const auto at = static_cast<std::size_t>(balanceRunner_->value);
                                              if (shownBalance_ && at < counts_.size())
                                                  shownBalance_->setAmount(counts_[at]);
                                          })});
@@ -241,8 +242,8 @@ void ChestRewardComponent::animate() {
     slideIn(*monsterBox_, END_X, 0);
     const int needed = pointsNeeded();
     if (needed > 0) monsterCard_->setForcedTrainingProgress(double(reward.amount()) / needed);
-    trainingPoint_ = reward.amount();
-    tween::to(*this, COUNT_SECONDS, {tween::field<&ChestRewardComponent::trainingPoint_>(double(reward.upperAmount()))},
+    amountRunner_->value = reward.amount();
+    tween::to(*amountRunner_, COUNT_SECONDS, {tween::field<&CountRunner::value>(double(reward.upperAmount()))},
               {.delay = COUNT_DELAY,
                .ease = tween::easeOut(tween::Curve::Quad),
                .onUpdate = bind(this, &ChestRewardComponent::trainingCounted),
@@ -251,7 +252,7 @@ void ChestRewardComponent::animate() {
 
 void ChestRewardComponent::trainingCounted() {
     const int needed = pointsNeeded();
-    if (needed > 0) monsterCard_->setForcedTrainingProgress(numbers::round(trainingPoint_) / needed);
+    if (needed > 0) monsterCard_->setForcedTrainingProgress(numbers::round(amountRunner_->value) / needed);
 }
 
 void ChestRewardComponent::trainingDone() {

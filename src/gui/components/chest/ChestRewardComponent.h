@@ -50,6 +50,11 @@ protected:
     void initialize() override;
 
 private:
+    /// Carries a counted value, so that stopping a count leaves the card's own tweens alone.
+    struct CountRunner final : Object {
+        double value = 0;
+    };
+
     void update();
     void stopAnimations();
     kernel::MonsterVO* monster() const;
@@ -73,9 +78,8 @@ private:
     Ref<kernel::UserBalanceVO> shownBalance_;
     Ref<MonsterCardComponent> monsterCard_;
     std::vector<int> counts_;
-    double countIndex_ = 0;
-    double balanceIndex_ = 0;
-    double trainingPoint_ = 0;
+    Ref<CountRunner> amountRunner_ = make<CountRunner>();
+    Ref<CountRunner> balanceRunner_ = make<CountRunner>();
 };
 
 }  // namespace gui
