@@ -2,10 +2,13 @@
 
 #include <httplib.h>
 
+#include <fstream>
+
 #include "domain/codec.h"
 #include "domain/proto/common.pb.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
+#include "platform/runtime/File.h"
 
 namespace devserver {
 namespace {
@@ -27,6 +30,34 @@ std::string sessionOf(const httplib::Request& request) {
 void allowQuickRestart(socket_t socket) {
     const int on = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+}
+
+constexpr auto SIGN_IN_CALL = "auth";
+constexpr std::string_view CONTENT_PREFIX = "/content/";
+/// Every so many bytes of a garbled reply one is changed.
+constexpr std::size_t GARBLED_STRIDE = 7;
+
+/// Whether a call name matches a fault's, in which `*` stands for any text.
+bool matches(std::string_view pattern, std::string_view name) {
+    const std::size_t star = pattern.find('*');
+    if (star == std::string_view::npos) return pattern == name;
+    if (!name.starts_with(pattern.substr(0, star))) return false;
+    const std::string_view rest = pattern.substr(star + 1);
+    for (std::size_t from = star; from <= name.size(); ++from) {
+        if (matches(rest, name.substr(from))) return true;
+    }
+    return false;
+}
+
+/// The answer as a spoilt exchange would deliver it.
+std::string spoilt(const Fault& fault, std::string body) {
+    if (fault.kind == Fault::Kind::CutShort) return body.substr(0, body.size() / 2);
+    for (std::size_t at = 0; at < body.size(); at += GARBLED_STRIDE) body[at] = static_cast<char>(body[at] ^ 0x5a);
+    return body;
+}
+
+bool spoilsAnswer(const Fault& fault) {
+    return fault.kind == Fault::Kind::CutShort || fault.kind == Fault::Kind::Garble;
 }
 
 void spoil(const Fault& fault, httplib::Response& response) {
@@ -53,6 +84,8 @@ public:
         server_.set_keep_alive_max_count(1);
         server_.set_payload_max_length(MAX_REQUEST_BYTES);
         server_.set_mount_point("/content", options.content / "server");
+        server_.set_pre_routing_handler(std::bind_front(&Http::onDownload, this));
+        contentFolder_ = options.content / "server";
         server_.Get("/auth", std::bind_front(&Http::onSignIn, this));
         server_.Post(R"(/api/(\w+/\w+)\.proto)", httplib::Server::Handler(std::bind_front(&Http::onCall, this)));
         listen(options.port);
@@ -99,7 +132,30 @@ private:
         while (!server_.is_running()) std::this_thread::yield();
     }
 
+    /// Spoils a download for which a fault is planned; the mount point serves the others.
+    httplib::Server::HandlerResponse onDownload(const httplib::Request& request, httplib::Response& response) {
+        if (!request.path.starts_with(CONTENT_PREFIX)) return httplib::Server::HandlerResponse::Unhandled;
+        const std::optional<Fault> fault = admit(request.path.substr(1));
+        if (!fault) return httplib::Server::HandlerResponse::Unhandled;
+        if (fault->kind == Fault::Kind::Error) {
+            response.status = 403;
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        if (!spoilsAnswer(*fault)) {
+            spoil(*fault, response);
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        const std::string path = request.path.substr(CONTENT_PREFIX.size());
+        if (!runtime::File::isContainedPath(path)) return httplib::Server::HandlerResponse::Unhandled;
+        std::ostringstream file;
+        file << std::ifstream(contentFolder_ / path, std::ios::binary).rdbuf();
+        response.set_content(spoilt(*fault, file.str()), "application/octet-stream");
+        return httplib::Server::HandlerResponse::Handled;
+    }
+
     void onSignIn(const httplib::Request& request, httplib::Response& response) {
+        const std::optional<Fault> fault = admit(SIGN_IN_CALL);
+        if (fault && !spoilsAnswer(*fault)) return spoil(*fault, response);
         const std::string identifier = request.get_param_value("id");
         if (identifier.empty()) {
             response.status = 400;
@@ -108,22 +164,25 @@ private:
         const std::string session = game_.signIn(
             {identifier, request.get_param_value("lang"), numbers::intFromText(request.get_param_value("tO"))});
         response.set_header("Set-Cookie", fmt::format("{}{}; Path=/; HttpOnly", SESSION_COOKIE, session));
-        response.set_content("OK", "text/plain");
+        response.set_content(fault ? spoilt(*fault, "OK") : "OK", "text/plain");
     }
 
     void onCall(const httplib::Request& request, httplib::Response& response) {
         const ReceivedCall call{request.matches[1], request.body};
-        if (const std::optional<Fault> fault = admit(call)) return spoil(*fault, response);
-        response.set_content(game_.answer(sessionOf(request), call.name, call.request), PROTOBUF);
+        const std::optional<Fault> fault = admit(call.name, &call);
+        if (fault && !spoilsAnswer(*fault)) return spoil(*fault, response);
+        std::string answer = game_.answer(sessionOf(request), call.name, call.request);
+        response.set_content(fault ? spoilt(*fault, std::move(answer)) : std::move(answer), PROTOBUF);
     }
 
-    /// Reports the call and sits out a stall. Returns any other fault that was planned for it.
-    std::optional<Fault> admit(const ReceivedCall& call) {
+    /// Reports a game call and sits out a stall. Returns any other fault that was planned for it. A fault without a
+    /// name waits for a game call.
+    std::optional<Fault> admit(const std::string& name, const ReceivedCall* call = nullptr) {
         std::unique_lock lock(mutex_);
-        if (observer_) observer_(call);
+        if (call && observer_) observer_(*call);
 
         const auto planned = std::ranges::find_if(faults_, [&](const PlannedFault& candidate) {
-            return candidate.callName.empty() || candidate.callName == call.name;
+            return candidate.callName.empty() ? call != nullptr : matches(candidate.callName, name);
         });
         if (planned == faults_.end()) return std::nullopt;
         const Fault fault = planned->fault;
@@ -135,6 +194,7 @@ private:
     }
 
     Game& game_;
+    std::filesystem::path contentFolder_;
     httplib::Server server_;
     std::thread thread_;
     int port_ = 0;

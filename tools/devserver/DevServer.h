@@ -7,7 +7,7 @@ namespace devserver {
 
 /// What the server does with a call instead of answering it properly.
 struct Fault {
-    enum class Kind { Fail, Drop, Stall, Error };
+    enum class Kind { Fail, Drop, Stall, Error, CutShort, Garble };
 
     /// Status 500 with a body.
     static Fault fail() { return {Kind::Fail}; }
@@ -15,6 +15,10 @@ struct Fault {
     static Fault drop() { return {Kind::Drop}; }
     /// The call waits for `DevServer::releaseStalled`, and is then answered.
     static Fault stall() { return {Kind::Stall}; }
+    /// The call takes effect, but the reply ends halfway, as a whole HTTP message.
+    static Fault cutShort() { return {Kind::CutShort}; }
+    /// The call takes effect, but bytes of the reply are changed.
+    static Fault garble() { return {Kind::Garble}; }
     /// An `ErrorResponse` of that `domain::ErrorType`.
     static Fault error(int type, std::string data = {}) { return {Kind::Error, type, std::move(data)}; }
 
@@ -56,7 +60,9 @@ public:
     std::string apiUrl() const;
     std::string authUrl() const;
 
-    /// Spoils the next call of that name ("UserService/openChest"), or the very next call. Faults queue up.
+    /// Spoils the next call of that name ("UserService/openChest"), or the very next game call. Faults queue up. The
+    /// sign-in is the call "auth", and a download is "content/" and its path ("content/latest/latest.txt"); a `*` in
+    /// the name stands for any text ("content/*.zip"). A download is refused with status 403, not an `ErrorResponse`.
     void injectFault(Fault fault, std::string callName = {});
     void releaseStalled();
 

@@ -16,26 +16,6 @@ constexpr auto VERSIONS_FILE = "assets.txt";
 constexpr double INDEX_RETRY_DELAY_MS = 1000;
 constexpr int PHASES_PER_JOB = 2;
 
-/// The lines that consist of a key, the separator and a value.
-OrderedMap<std::string, std::string> parsePairs(std::string_view lines, std::string_view separator) {
-    OrderedMap<std::string, std::string> pairs;
-    for (const std::string& line : text::split(lines, "\n")) {
-        const std::vector<std::string> fields = text::split(line, separator);
-        if (fields.size() == 2) pairs.set(fields[0], fields[1]);
-    }
-    return pairs;
-}
-
-// Keys and versions become parts of paths in the storage.
-OrderedMap<std::string, std::string> parseIndex(std::string_view index) {
-    OrderedMap<std::string, std::string> versions;
-    for (const auto& [key, version] : parsePairs(index, " ")) {
-        const bool safe = packs::isVersion(version) && !text::contains(key, "/") && !text::contains(key, "..");
-        if (safe) versions.set(key, version);
-    }
-    return versions;
-}
-
 }  // namespace
 
 DownloadManager::DownloadManager(std::string affiliate)
@@ -120,7 +100,7 @@ void DownloadManager::onIndexLoaded(Load& load) {
     awaitsIndex_ = false;
     const bool isErrorPage = text::contains(load.content(), "<?xml");
     if (!isErrorPage) {
-        available_ = parseIndex(load.content());
+        available_ = packs::parseIndex(load.content());
         readInstalledVersions();
     }
     closeQueue();
@@ -128,7 +108,7 @@ void DownloadManager::onIndexLoaded(Load& load) {
 }
 
 void DownloadManager::readInstalledVersions() {
-    for (const auto& [key, version] : parsePairs(File::inStorage(VERSIONS_FILE).read().value_or(""), "=")) {
+    for (const auto& [key, version] : packs::parsePairs(File::inStorage(VERSIONS_FILE).read().value_or(""), "=")) {
         if (packs::isRemembered(key)) loaded_.set(key, version);
     }
 }

@@ -84,4 +84,23 @@ runtime::File formerInstalledList(const std::string& key) {
     return contentFolder().resolve(key + LIST_EXTENSION);
 }
 
+OrderedMap<std::string, std::string> parsePairs(std::string_view lines, std::string_view separator) {
+    OrderedMap<std::string, std::string> pairs;
+    for (const std::string& line : text::split(lines, "\n")) {
+        const std::vector<std::string> fields = text::split(line, separator);
+        if (fields.size() == 2) pairs.set(fields[0], fields[1]);
+    }
+    return pairs;
+}
+
+OrderedMap<std::string, std::string> parseIndex(std::string_view index) {
+    OrderedMap<std::string, std::string> versions;
+    for (const auto& [key, version] : parsePairs(index, " ")) {
+        // Keys and versions become parts of paths in the storage.
+        const bool safe = isVersion(version) && !text::contains(key, "/") && !text::contains(key, "..");
+        if (safe) versions.set(key, version);
+    }
+    return versions;
+}
+
 }  // namespace mobile::packs

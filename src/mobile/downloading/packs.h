@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/OrderedMap.h"
 #include "platform/runtime/File.h"
 
 /// How content packs are named and listed, on the content server and in the storage.
@@ -46,6 +47,12 @@ struct ListedFile {
 
 /// One entry for each line, the empty ones too.
 std::vector<ListedFile> parseList(std::string_view list);
+
+/// The lines that consist of a key, the separator and a value; the others say nothing.
+core::OrderedMap<std::string, std::string> parsePairs(std::string_view lines, std::string_view separator);
+/// The content server's index: a pack key and its version on each line. Keys that would leave the storage's folders
+/// and versions that are none are left out.
+core::OrderedMap<std::string, std::string> parseIndex(std::string_view index);
 
 runtime::File contentFolder();
 runtime::File listFolder();

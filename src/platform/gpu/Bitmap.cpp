@@ -16,10 +16,24 @@ using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr unsigned OPAQUE = 255;
 
+/// The kinds of picture that the game ships or fetches. The image library knows more, such as SVG, whose readers are
+/// not made for outside input.
+const char* pictureType(SDL_RWops& stream) {
+    if (IMG_isPNG(&stream)) return "PNG";
+    if (IMG_isJPG(&stream)) return "JPG";
+    if (IMG_isGIF(&stream)) return "GIF";
+    return nullptr;
+}
+
 std::optional<Bitmap> decodePicture(std::string_view bytes) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return std::nullopt;
-    const SdlSurface loaded(IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface);
+    const char* type = pictureType(*stream);
+    if (!type) {
+        SDL_RWclose(stream);
+        return std::nullopt;
+    }
+    const SdlSurface loaded(IMG_LoadTyped_RW(stream, SDL_TRUE, type), SDL_FreeSurface);
     if (!loaded || loaded->w > Bitmap::MAX_SIDE || loaded->h > Bitmap::MAX_SIDE) return std::nullopt;
     const SdlSurface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!rgba) return std::nullopt;

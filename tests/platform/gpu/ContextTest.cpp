@@ -103,8 +103,9 @@ TEST(TexturePageFile, IsReadWholeOrNotAtAll) {
     EXPECT_EQ(Bitmap::decode(page), picture);
 
     const auto withByte = [&](int index, char value) { return std::string(page).replace(index, 1, 1, value); };
-    for (const std::string& damaged : {withByte(3, 2), withByte(4, 9), withByte(5, 4), page.substr(0, 9),
-                                       page.substr(0, 40), support::texturePage(picture, 0), std::string()}) {
+    for (const std::string& damaged :
+         {withByte(3, 2), withByte(4, 9), withByte(5, 4), page.substr(0, 9), page.substr(0, 40),
+          support::texturePage(picture, 0), std::string(), std::string("<svg")}) {
         EXPECT_FALSE(Bitmap::decode(damaged));
     }
 }

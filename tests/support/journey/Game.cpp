@@ -113,6 +113,15 @@ display::DisplayObject* Game::findWhere(const std::function<bool(display::Displa
     return nullptr;
 }
 
+std::vector<display::DisplayObject*> Game::findAll(const std::function<bool(display::DisplayObject&)>& test) const {
+    std::vector<display::DisplayObject*> found;
+    findWhere([&](display::DisplayObject& object) {
+        if (test(object)) found.push_back(&object);
+        return false;
+    });
+    return found;
+}
+
 void Game::tap(const std::string& control, double limitMs) {
     if (!waitUntil([&] { return find(control) != nullptr; }, "the control " + control, limitMs)) return;
     support::tap(centerOf(*find(control)));

@@ -57,6 +57,9 @@ public:
             findWhere([](display::DisplayObject& object) { return dynamic_cast<View*>(&object); }));
     }
 
+    /// Every visible object on the stage that passes the test, top layers last.
+    std::vector<display::DisplayObject*> findAll(const std::function<bool(display::DisplayObject&)>& test) const;
+
     /// The first object of that class on the stage, seen or not.
     template <class View>
     View* findAnywhere() const {

@@ -1,0 +1,212 @@
+#include <filesystem>
+#include <fstream>
+
+#include "gui/components/download/FileDownloadComponent.h"
+#include "gui/components/grouping/GroupingScreen.h"
+#include "gui/components/screens/combat/CombatOverScreen.h"
+#include "gui/components/screens/combat/CombatScreen.h"
+#include "gui/components/settings/SettingsPopup.h"
+#include "gui/components/settings/SliderComponent.h"
+#include "kernel/vo/common/SettingsVO.h"
+#include "platform/runtime/Window.h"
+#include "support/display.h"
+#include "support/journey/Journey.h"
+#include "support/journey/Road.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using support::Road;
+using support::players::afterTutorial;
+
+constexpr int SMALL_WIDTH = 480;
+constexpr int SMALL_HEIGHT = 270;
+
+/// A moment of the work at which the client is killed: it has come when the test says so.
+struct Moment {
+    const char* name;
+    std::function<bool(support::Game&, const support::TestServer&, const fs::path& storage)> hasCome;
+};
+
+std::string nameOf(const testing::TestParamInfo<Moment>& row) {
+    return row.param.name;
+}
+
+bool anyFileBelow(const fs::path& folder, const std::string& extension) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator file(folder, error), end; !error && file != end; file.increment(error)) {
+        if (file->path().extension() == extension) return true;
+    }
+    return false;
+}
+
+int installedPacks(const fs::path& storage) {
+    std::ifstream versions(storage / "assets.txt");
+    int lines = 0;
+    for (std::string line; std::getline(versions, line);) lines += line.empty() ? 0 : 1;
+    return lines;
+}
+
+/// The client torn down at a moment of its work, without its orderly exit, and started again on the same storage, as
+/// after the system killed it. The next start must work, and nothing that the player was shown as done may be lost.
+class Crash : public support::Journey {
+protected:
+    Crash() {
+        // A start after a kill meets unfinished work, which it reports.
+        log.allow("");
+    }
+
+    void start() {
+        game.startAs(afterTutorial);
+        runtime::window().resize(SMALL_WIDTH, SMALL_HEIGHT);
+    }
+
+    void killAndStartAgain() {
+        game.restart();
+        runtime::window().resize(SMALL_WIDTH, SMALL_HEIGHT);
+    }
+
+    bool killWhen(const Moment& moment) {
+        const fs::path storage = tempFolder() / "storage";
+        return game.waitUntil([&] { return moment.hasCome(game, server, storage); }, moment.name);
+    }
+
+    /// Starts again and counts whether anything is downloaded on the way to the map.
+    bool startAgainDownloads() {
+        killAndStartAgain();
+        bool downloaded = false;
+        const bool home = game.waitUntil(
+            [&] {
+                downloaded = downloaded || game.findAnywhere<gui::FileDownloadComponent>() != nullptr;
+                return road.map() != nullptr;
+            },
+            "the map");
+        EXPECT_TRUE(home);
+        return downloaded;
+    }
+
+    Road road{game, *this};
+};
+
+class CrashInTheFirstDownload : public Crash, public testing::WithParamInterface<Moment> {};
+
+TEST_P(CrashInTheFirstDownload, LeavesWhatTheNextStartCompletes) {
+    start();
+    ASSERT_TRUE(killWhen(GetParam()));
+
+    killAndStartAgain();
+    ASSERT_EQ(road.play(false), Road::Outcome::Played);
+    EXPECT_FALSE(startAgainDownloads()) << "The content was not complete after the second start.";
+    road.expectToAgreeWith(server);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Crash, CrashInTheFirstDownload,
+    testing::Values(
+        Moment{"TheDownloadShows",
+               [](support::Game& game, auto&, auto&) { return game.findAnywhere<gui::FileDownloadComponent>(); }},
+        Moment{"AnArchiveHasArrived",
+               [](auto&, auto&, const fs::path& storage) { return anyFileBelow(storage, ".zip"); }},
+        Moment{"AFileIsUnpacked",
+               [](auto&, auto&, const fs::path& storage) { return anyFileBelow(storage / "data", ".xml"); }},
+        Moment{"APackIsInstalled", [](auto&, auto&, const fs::path& storage) { return installedPacks(storage) >= 1; }},
+        Moment{"ThreePacksAreInstalled",
+               [](auto&, auto&, const fs::path& storage) { return installedPacks(storage) >= 3; }}),
+    nameOf);
+
+class CrashInAFight : public Crash, public testing::WithParamInterface<Moment> {};
+
+TEST_P(CrashInAFight, LosesNoResultThatTheServerHas) {
+    start();
+    ASSERT_EQ(road.play(false), Road::Outcome::Played);
+    game.tap("MAP_STAGE_PROVIDER_1_1_1");
+    auto* grouping = game.waitFor<gui::GroupingScreen>();
+    ASSERT_TRUE(grouping && game.waitUntil([grouping] { return grouping->checkedIn(); }, "the grouping to check in"));
+    game.tap("GROUPING_FIGHT_BUTTON");
+    ASSERT_TRUE(game.waitForScreen("combat"));
+    auto* combat = game.findAnywhere<gui::CombatScreen>();
+    ASSERT_TRUE(combat && game.waitUntil([combat] { return combat->enabled(); }, "the first turn"));
+    game.tap("COMBAT_SURRENDER_BUTTON");
+    game.tap("OK");
+    ASSERT_TRUE(killWhen(GetParam()));
+
+    killAndStartAgain();
+    ASSERT_EQ(road.play(false), Road::Outcome::Played);
+    road.expectToAgreeWith(server);
+    // The server keeps the result once, however often the client starts again.
+    killAndStartAgain();
+    ASSERT_EQ(road.play(false), Road::Outcome::Played);
+    road.expectToAgreeWith(server);
+}
+
+INSTANTIATE_TEST_SUITE_P(Crash, CrashInAFight,
+                         testing::Values(Moment{"TheSurrenderIsChosen", [](auto&, auto&, auto&) { return true; }},
+                                         Moment{"TheResultIsSent",
+                                                [](auto&, const support::TestServer& server, auto&) {
+                                                    return lists::contains(server.callNames(),
+                                                                           "CombatService/transferCombatLog");
+                                                }},
+                                         Moment{"TheResultIsShown",
+                                                [](support::Game& game, auto&, auto&) {
+                                                    auto* over = game.find<gui::CombatOverScreen>();
+                                                    return over && over->done();
+                                                }}),
+                         nameOf);
+
+/// The sound is switched off, and the client is killed so many frames later.
+class CrashAfterASettingsChange : public Crash, public testing::WithParamInterface<int> {
+protected:
+    gui::SettingsPopup* openSettings() {
+        if (road.play(false) != Road::Outcome::Played) return nullptr;
+        game.tap("home-settings");
+        auto* popup = game.waitFor<gui::SettingsPopup>();
+        if (!popup) return nullptr;
+        game.waitUntil([this, popup] { return !game.loaderShown() && popup->settings(); }, "the settings");
+        return popup;
+    }
+};
+
+TEST_P(CrashAfterASettingsChange, KeepsTheChangeThatThePlayerSaw) {
+    start();
+    auto* popup = openSettings();
+    ASSERT_TRUE(popup && popup->settings()->sound);
+    support::tap(support::centerOf(popup->soundSwitch()));
+    ASSERT_FALSE(popup->settings()->sound);
+    if (GetParam() > 0) frames(GetParam());
+
+    killAndStartAgain();
+    popup = openSettings();
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->settings()->sound);
+    EXPECT_FALSE(anyFileBelow(tempFolder() / "storage", ".damaged"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Crash, CrashAfterASettingsChange, testing::Values(0, 1, 12, 90));
+
+TEST_F(Crash, WithAStorageThatCannotBeWrittenAndAfterIt) {
+    start();
+    ASSERT_EQ(road.play(false), Road::Outcome::Played);
+    const std::string identity = [this] {
+        std::ostringstream bytes;
+        bytes << std::ifstream(tempFolder() / "storage/private/device-id").rdbuf();
+        return bytes.str();
+    }();
+
+    // A file where the storage folder should be: nothing can be made in it, even by a privileged user.
+    const fs::path storage = tempFolder() / "storage";
+    fs::rename(storage, tempFolder() / "kept");
+    std::ofstream(storage) << "in the way";
+    killAndStartAgain();
+    const Road::Outcome unwritable = road.play(false, 60'000);
+    std::cout << "With a storage that cannot be written: " << toString(unwritable) << "\n";
+
+    fs::remove(storage);
+    fs::rename(tempFolder() / "kept", storage);
+    EXPECT_FALSE(startAgainDownloads());
+    road.expectToAgreeWith(server);
+    std::ostringstream after;
+    after << std::ifstream(storage / "private/device-id").rdbuf();
+    EXPECT_EQ(after.str(), identity) << "The player's identity changed.";
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <random>
+#include <string>
+
+namespace support {
+
+class Game;
+class Simulation;
+
+/// Plays the client as a careless player would: seeded random taps on controls and anywhere, drags, back keys, window
+/// sizes, trips to the background and losses of the GPU context, on whatever screen is up. The same seed plays the
+/// same events.
+class Monkey {
+public:
+    /// How often, in events, the monkey goes back to the map to show that it still can.
+    static constexpr int MAP_CHECK_EVERY = 400;
+
+    Monkey(Game& game, Simulation& simulation, std::uint64_t seed);
+
+    /// Plays that many events, and goes back to the map every `MAP_CHECK_EVERY` of them and at the end. Stops early,
+    /// with a failure of the test, when the map cannot be reached.
+    void play(int events);
+    /// Presses back, gives up fights and dismisses results until the home screen's map takes taps again.
+    bool reachMap();
+    /// The home screen is up, its map takes taps and nobody holds the loader.
+    bool onMap() const;
+
+    int played() const { return played_; }
+    int mapVisits() const { return mapVisits_; }
+    /// The latest events, oldest first, to say what led to a failure.
+    std::string recent() const;
+
+private:
+    void playOne();
+    void tapControl();
+    void tapAnywhere();
+    void drag();
+    void resize();
+    void goToBackground();
+    void loseContext();
+    void wait();
+    void note(std::string event);
+
+    double uniform(double from, double to);
+    int below(int count);
+
+    Game& game_;
+    Simulation& simulation_;
+    std::mt19937_64 chance_;
+    std::deque<std::string> recent_;
+    int played_ = 0;
+    int mapVisits_ = 0;
+};
+
+}  // namespace support
