@@ -114,6 +114,37 @@ TEST_F(ServerTest, InjectedFaultsSpoilOneCallEach) {
     EXPECT_EQ(server->player().name, "Ada");
 }
 
+TEST_F(ServerTest, SpoiltRepliesFollowACallThatTookEffect) {
+    const std::string cookie = signIn("device");
+    rename(cookie, "Ada");
+    const std::string whole = rename(cookie, "Abe")->body;
+    server->injectFault(Fault::cutShort(), "UserService/setName");
+    server->injectFault(Fault::garble(), "UserService/setName");
+
+    EXPECT_EQ(rename(cookie, "Bob")->body.size(), whole.size() / 2);
+    EXPECT_EQ(server->player().name, "Bob");
+    const std::string garbled = rename(cookie, "Cyd")->body;
+    EXPECT_EQ(garbled.size(), whole.size());
+    EXPECT_NE(garbled, whole);
+    EXPECT_EQ(server->player().name, "Cyd");
+}
+
+TEST_F(ServerTest, DownloadsAndTheSignInTakeFaultsByTheirNames) {
+    const std::string index = client().Get("/content/latest/latest.txt")->body;
+    server->injectFault(Fault::error(AUTO_LOGOUT), "content/latest/*.txt");
+    server->injectFault(Fault::cutShort(), "content/latest/latest.txt");
+    server->injectFault(Fault::fail(), "auth");
+    // A fault without a name waits for a game call.
+    server->injectFault(Fault::fail());
+
+    EXPECT_EQ(client().Get("/content/latest/latest.txt")->status, 403);
+    EXPECT_EQ(client().Get("/content/latest/latest.txt")->body, index.substr(0, index.size() / 2));
+    EXPECT_EQ(client().Get("/content/latest/latest.txt")->body, index);
+    EXPECT_EQ(client().Get("/auth?id=device&lang=en")->status, 500);
+    const std::string cookie = signIn("device");
+    EXPECT_EQ(rename(cookie, "Ada")->status, 500);
+}
+
 TEST_F(ServerTest, ATakenPortIsReported) {
     EXPECT_THROW(devserver::DevServer({.content = support::buildFolder() + "/content", .port = server->port()}),
                  std::runtime_error);
