@@ -1,5 +1,6 @@
 #include "gui/components/lists/AnimatableItemListRenderer.h"
 #include "gui/components/lists/ItemRendererList.h"
+#include "kernel/log/Screens.h"
 #include "platform/display/Quad.h"
 #include "platform/tween/Tween.h"
 #include "support/display.h"
@@ -116,13 +117,24 @@ TEST_F(AnimatedItemsTest, AFingerOnTheRowShrinksItsPartsAndMarkedPartsPulse) {
     list->setSize(100, 60);
     list->validate();
     auto& row = dynamic_cast<PulsingRow&>(*list->renderers().at(0));
+    advance(AnimatableItemListRenderer::REANIMATE_MS);
     EXPECT_TRUE(tween::isTweening(row.badge.get()));
 
     support::press(list->localToGlobal({50, 15}));
+    EXPECT_DOUBLE_EQ(row.background->scale(), 1) << "touches take effect 10 ms later";
+    advance(AnimatableItemListRenderer::REANIMATE_MS);
     EXPECT_DOUBLE_EQ(row.background->scale(), AnimatableItemListRenderer::PRESSED_SCALE);
     EXPECT_DOUBLE_EQ(row.background->x(), 5);
     support::lift(list->localToGlobal({50, 15}));
+    advance(AnimatableItemListRenderer::REANIMATE_MS);
     EXPECT_DOUBLE_EQ(row.background->scale(), 1);
+
+    kernel::Popups::adjustAmount(1);
+    advance(AnimatableItemListRenderer::REANIMATE_MS);
+    EXPECT_TRUE(tween::isTweening(row.badge.get())) << "a renderer keeps pulsing under a popup";
+    kernel::Popups::adjustAmount(-1);
+    list->dispose();
+    EXPECT_FALSE(tween::isTweening(row.badge.get())) << "and stops when it is disposed";
 }
 
 }  // namespace

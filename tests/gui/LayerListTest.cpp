@@ -148,7 +148,10 @@ public:
     Ref<display::Quad> part;
 };
 
-class PulseTest : public support::GuiFixture {};
+class PulseTest : public support::GuiFixture {
+protected:
+    static constexpr double WAVE_HALF_MS = AnimatableLayerListProvider::WAVE_SECONDS * 1000;
+};
 
 TEST_F(PulseTest, PulsesOutsidePopupsRestWhileOneIsOpen) {
     auto list = layers->interactionLayer().add<LayerList>(controls::centered(), &LayerList::provide<MarkedProvider>,
@@ -156,12 +159,23 @@ TEST_F(PulseTest, PulsesOutsidePopupsRestWhileOneIsOpen) {
     list->setData({make<Object>()});
     list->validate();
     auto& provider = dynamic_cast<MarkedProvider&>(list->providerAt(0));
+    EXPECT_FALSE(tween::isTweening(provider.part.get())) << "registrations take effect 10 ms later";
+    advance(AnimatableLayerListProvider::REANIMATE_MS);
     EXPECT_TRUE(tween::isTweening(provider.part.get()));
 
     kernel::Popups::adjustAmount(1);
     EXPECT_FALSE(tween::isTweening(provider.part.get()));
     EXPECT_EQ(provider.part->scale(), 1);
+    provider.wave(true, 0);
+    advance(100);
+    EXPECT_EQ(provider.part->scale(), 1) << "a wave waits for the popup to close";
+
     kernel::Popups::adjustAmount(-1);
+    advance(WAVE_HALF_MS);
+    EXPECT_NEAR(provider.part->scale(), 1.2, 0.01) << "the wave that waited";
+    advance(WAVE_HALF_MS);
+    EXPECT_FALSE(tween::isTweening(provider.part.get())) << "after a wave nothing pulses until the next animate";
+    provider.animate();
     EXPECT_TRUE(tween::isTweening(provider.part.get()));
 }
 
@@ -193,9 +207,47 @@ TEST_F(PressTest, APressedPartTakesTheSameScaleWhateverItsOwn) {
     list->validate();
     auto& provider = dynamic_cast<SmallProvider&>(list->providerAt(0));
     support::press(list->localToGlobal({10, 10}));
+    EXPECT_DOUBLE_EQ(provider.part->scale(), 0.5) << "touches take effect 10 ms later";
+    advance(AnimatableLayerListProvider::REANIMATE_MS);
     EXPECT_DOUBLE_EQ(provider.part->scale(), AnimatableLayerListProvider::PRESSED_SCALE);
     support::lift(list->localToGlobal({10, 10}));
+    advance(AnimatableLayerListProvider::REANIMATE_MS);
     EXPECT_DOUBLE_EQ(provider.part->scale(), 0.5);
+}
+
+/// Two squares side by side, both pressing.
+class PairProvider final : public AnimatableLayerListProvider {
+public:
+    static constexpr int LAYERS = 2;
+    Ref<DisplayObject> createContent(int layer) override {
+        auto& part = parts[layer];
+        part = make<display::Quad>(40, 40);
+        part->setX(layer * 50);
+        addPush(*part);
+        return part;
+    }
+    std::array<Ref<display::Quad>, 2> parts;
+};
+
+TEST_F(PressTest, AFingerOnOnePartPressesTheWholeItemUntilItLeavesIt) {
+    auto list = layers->interactionLayer().add<LayerList>(controls::LayoutData{.top = 50, .left = 50},
+                                                          &LayerList::provide<PairProvider>, PairProvider::LAYERS);
+    list->setData({make<Object>()});
+    list->validate();
+    auto& provider = dynamic_cast<PairProvider&>(list->providerAt(0));
+    support::press(list->localToGlobal({10, 10}));
+    support::moveFinger(list->localToGlobal({12, 10}));
+    advance(AnimatableLayerListProvider::REANIMATE_MS);
+    for (const auto& part : provider.parts) EXPECT_DOUBLE_EQ(part->scale(), AnimatableLayerListProvider::PRESSED_SCALE);
+    EXPECT_DOUBLE_EQ(provider.parts[1]->x(), 52) << "it shrinks about its centre";
+
+    support::moveFinger(list->localToGlobal({45, 10}));
+    advance(AnimatableLayerListProvider::REANIMATE_MS);
+    EXPECT_DOUBLE_EQ(provider.parts[0]->scale(), AnimatableLayerListProvider::PRESSED_SCALE) << "within 10 px";
+    support::moveFinger(list->localToGlobal({10, 70}));
+    advance(AnimatableLayerListProvider::REANIMATE_MS);
+    for (const auto& part : provider.parts) EXPECT_DOUBLE_EQ(part->scale(), 1) << "the finger left the item";
+    support::lift(list->localToGlobal({10, 70}));
 }
 
 }  // namespace

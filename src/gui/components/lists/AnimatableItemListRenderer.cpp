@@ -30,6 +30,7 @@ void AnimatableItemListRenderer::initialize() {
 }
 
 void AnimatableItemListRenderer::dispose() {
+    reanimation_.cancel();
     onTouch.remove(bind(this, &AnimatableItemListRenderer::followTouch));
     ItemRenderer::dispose();
     for (auto& part : parts_) {
@@ -68,7 +69,7 @@ void AnimatableItemListRenderer::addPrimary(DisplayObject& part, bool push) {
     } else {
         parts_.push_back({&part, part.position(), part.scale(), true, push});
     }
-    animate();
+    reanimate();
 }
 
 void AnimatableItemListRenderer::removePrimary(DisplayObject& part, bool push) {
@@ -77,25 +78,42 @@ void AnimatableItemListRenderer::removePrimary(DisplayObject& part, bool push) {
     rest(*known);
     known->primary = false;
     if (push || !known->push) std::erase_if(parts_, [&](const Part& each) { return each.part.get() == &part; });
-    animate();
+    reanimate();
 }
 
-void AnimatableItemListRenderer::rest(Part& part) {
+void AnimatableItemListRenderer::reanimate() {
+    reanimation_.cancel();
+    reanimation_ = runtime::setTimeout(bind(this, &AnimatableItemListRenderer::animate), REANIMATE_MS);
+}
+
+bool AnimatableItemListRenderer::rest(Part& part) {
     auto* object = part.part.get();
-    if (!object) return;
+    if (!object) return false;
     tween::killTweensOf(*object);
+    const bool away = object->scale() != part.restingScale;
     object->setScale(part.restingScale);
     object->setPosition(part.restingPosition.x, part.restingPosition.y);
+    return away;
 }
 
 void AnimatableItemListRenderer::animate() {
+    reanimation_.cancel();
+    // Parts that were pressed or pulsing come back to rest, with their release sound unless the finger stays.
     for (auto& part : parts_) {
-        rest(part);
+        const bool away = rest(part);
+        if (animated_ && away && part.push && !pressed()) GuiSounds::playUI(part.primary ? "btn_pri_up" : "btn_def_up");
+    }
+    animated_ = false;
+    for (auto& part : parts_) {
         auto* object = part.part.get();
         if (!object) continue;
-        const double scale = pressed() && part.push ? PRESSED_SCALE : part.restingScale;
-        if (scale != part.restingScale) scaleAboutCentre(*object, part.restingPosition, part.restingScale, scale);
+        if (pressed() && part.push) {
+            GuiSounds::playUI(part.primary ? "btn_pri_down" : "btn_def_down");
+            scaleAboutCentre(*object, part.restingPosition, part.restingScale, PRESSED_SCALE);
+            animated_ = true;
+        }
         if (!part.primary) continue;
+        animated_ = true;
         const Rect box = object->localBounds();
         const double grown = object->scale() * PULSE_SCALE;
         const double shift = object->scale() - grown;
@@ -114,8 +132,7 @@ void AnimatableItemListRenderer::followTouch(TouchEvent& event) {
         const Touch* began = event.touch(*this, TouchPhase::Began);
         if (!began || parts_.empty()) return;
         touchId_ = began->id;
-        GuiSounds::playUI("btn_def_down");
-        return animate();
+        return reanimate();
     }
     const Touch* touch = event.touchById(touchId_);
     bool released = !touch;
@@ -129,8 +146,7 @@ void AnimatableItemListRenderer::followTouch(TouchEvent& event) {
     }
     if (!released) return;
     touchId_ = -1;
-    GuiSounds::playUI("btn_def_up");
-    animate();
+    reanimate();
 }
 
 }  // namespace gui

@@ -2,6 +2,7 @@
 
 #include "gui/toolkit.h"
 #include "platform/controls/scroll/List.h"
+#include "platform/runtime/EventLoop.h"
 
 namespace gui {
 
@@ -10,6 +11,7 @@ namespace gui {
 class AnimatableItemListRenderer : public controls::ItemRenderer {
 public:
     static constexpr double PRESSED_SCALE = 0.9;
+    static constexpr double REANIMATE_MS = 10;
 
     using ItemRenderer::ItemRenderer;
     void dispose() override;
@@ -24,6 +26,8 @@ protected:
     void removePush(DisplayObject& part);
     void addPrimary(DisplayObject& part, bool push = true);
     void removePrimary(DisplayObject& part, bool push = true);
+    /// Touches and registrations take effect in one animate, 10 ms later.
+    void reanimate();
 
 private:
     struct Part {
@@ -35,13 +39,16 @@ private:
     };
 
     Part* find(const DisplayObject& part);
-    void rest(Part& part);
+    /// Tells whether the part was away from its rest scale.
+    bool rest(Part& part);
     void animate();
     void followTouch(TouchEvent& event);
 
     std::vector<Part> parts_;
     int touchId_ = -1;
     double phase_ = -1;
+    bool animated_ = false;
+    runtime::Timer reanimation_;
 };
 
 }  // namespace gui
