@@ -1,15 +1,13 @@
 #include "gui/components/combat/items/BaseGroupedFunctionalItemsComponent.h"
 #include "gui/components/core/LayerList.h"
 #include "gui/components/generic/combat/CombatActivityCallout.h"
-#include "gui/components/grouping/GroupingScreen.h"
-#include "gui/components/home/HomeScreen.h"
-#include "gui/components/map/MapScreen.h"
 #include "gui/components/screens/combat/CombatOverScreen.h"
 #include "gui/components/screens/combat/CombatScreen.h"
 #include "kernel/vo/combat/ActionVO.h"
 #include "kernel/vo/combat/CombatResultVO.h"
 #include "support/display.h"
 #include "support/journey/Journey.h"
+#include "support/journey/fights.h"
 
 namespace {
 
@@ -19,18 +17,7 @@ using support::players::afterTutorial;
 /// From the home screen's map into a fight at the first stage.
 gui::CombatScreen* enterFight(support::Game& game) {
     game.startAs(afterTutorial);
-    auto* home = game.waitFor<gui::HomeScreen>();
-    if (!home) return nullptr;
-    game.waitUntil([home] { return home->map().tapsEnabled(); }, "the map to take taps");
-    game.tap("MAP_STAGE_PROVIDER_1_1_1");
-    auto* grouping = game.waitFor<gui::GroupingScreen>();
-    if (!grouping) return nullptr;
-    game.waitUntil([grouping] { return grouping->checkedIn(); }, "the grouping screen to check in");
-    game.tap("GROUPING_FIGHT_BUTTON");
-    if (!game.waitForScreen("combat")) return nullptr;
-    auto* screen = game.findAnywhere<gui::CombatScreen>();
-    if (screen) game.waitUntil([screen] { return screen->enabled(); }, "the first turn");
-    return screen;
+    return support::enterFirstStageFight(game);
 }
 
 bool usable(const kernel::ActionVO& action) {
