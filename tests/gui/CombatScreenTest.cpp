@@ -189,6 +189,23 @@ TEST_F(CombatScreenTest, ASecondWildMonsterOfTheSameKindBecomesTheOpponent) {
     EXPECT_EQ(screen->opponentMonster(), second);
 }
 
+TEST_F(CombatScreenTest, TheOpponentsBenchListsWhoCanStillFightAndWhetherItCanBeCaught) {
+    skill(*player, "Tackle", 0);
+    const auto known = fighter("p1", OwnershipE::FREE);
+    const auto unknown = fighter("Mossling", OwnershipE::FREE);
+    const auto beaten = fighter("Zapkit", OwnershipE::FREE);
+    beaten->isDead = true;
+    fight->opponentTeam->rest = {known, unknown, beaten};
+    messages->sendKernel(KernelNotifications::RESPONSE_USER_MONSTER_SKUS, std::vector<std::string>{"p1"});
+    publish();
+    const auto& bench = screen->opponentMonsters();
+    ASSERT_EQ(bench.size(), 2u);
+    EXPECT_EQ(bench[0]->combatMonster, known);
+    EXPECT_EQ(bench[0]->catchable, false) << "the player owns one of its kind";
+    EXPECT_EQ(bench[1]->combatMonster, unknown);
+    EXPECT_EQ(bench[1]->catchable, true);
+}
+
 TEST_F(CombatScreenTest, AReserveMonsterDroppedOnThePlayersPanelComesInByItsSwap) {
     skill(*player, "Tackle", 0);
     const auto reserve = fighter("p2", OwnershipE::USER);

@@ -4,6 +4,8 @@
 #include "gui/utils/GuiSounds.h"
 #include "kernel/messages/combatMessages.h"
 #include "kernel/sound/SoundManager.h"
+#include "kernel/vo/chest/ChamberSlotVO.h"
+#include "kernel/vo/chest/ChestVO.h"
 #include "kernel/vo/combat/CombatResultVO.h"
 #include "kernel/vo/monster/MonsterRequests.h"
 #include "kernel/vo/monster/MonsterVO.h"
@@ -27,6 +29,10 @@ void CombatOverScreenMediator::onRegister() {
     ScreenMediatorBase::onRegister();
     screen.onAgain.add(bind(this, &CombatOverScreenMediator::onAgain));
     screen.onMap.add(bind(this, &CombatOverScreenMediator::toMap));
+    screen.onChest.add(bind(this, &CombatOverScreenMediator::onChest));
+    addKernelHandler(KernelNotifications::CHEST_REWARDS_RECEIVED, bind(this, [this] { view().disableChest(); }));
+    addKernelHandler(KernelNotifications::SKIP_COMBAT_LOCATION_COMPLETE,
+                     bind(this, &CombatOverScreenMediator::onSkipped));
     addHandler(GUINotifications::EXIT_COMBAT_OVER, bind(this, [this] {
                    view().abortAnimations();
                    toMap();
@@ -58,6 +64,20 @@ void CombatOverScreenMediator::onAgain() {
     if (!result || !result->original) return view().reenableTouch();
     result->original->replay = true;
     send(GUINotifications::SHOW_GROUPING_SCREEN, kernel::CombatLocationChoice{result->original});
+}
+
+void CombatOverScreenMediator::onChest() {
+    auto* slot = view().slot();
+    const auto* chest = slot ? slot->chest() : nullptr;
+    if (!chest || chest->collect()) return;
+    send(chest->open() ? GUINotifications::SHOW_CHEST_OPENING_SCREEN : GUINotifications::SHOW_CHEST_POPUP, slot);
+}
+
+void CombatOverScreenMediator::onSkipped(kernel::CombatLocationVO* location) {
+    const auto* result = view().result();
+    if (location && result && result->location && result->location->kindId() == location->kindId()) {
+        view().killTimer();
+    }
 }
 
 void CombatOverScreenMediator::removeScreen() {
@@ -101,6 +121,7 @@ void CombatOverScreenMediator::onRemove() {
     }
     screen.onAgain.remove(bind(this, &CombatOverScreenMediator::onAgain));
     screen.onMap.remove(bind(this, &CombatOverScreenMediator::toMap));
+    screen.onChest.remove(bind(this, &CombatOverScreenMediator::onChest));
     screen.onPopped.remove(bind(this, &CombatOverScreenMediator::onPopped));
     kernel::SoundManager::instance().stopAmbient(AMBIENT, kernel::SoundManager::GUI_GROUP);
 }

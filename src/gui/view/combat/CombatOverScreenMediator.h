@@ -21,6 +21,8 @@ protected:
 private:
     void onResult(kernel::CombatResultVO* result);
     void onAgain();
+    void onChest();
+    void onSkipped(kernel::CombatLocationVO* location);
     void toMap();
     void onPopped();
     void onReplay();

@@ -4,6 +4,7 @@
 #include "gui/components/combat/items/BaseGroupedFunctionalItemsComponent.h"
 #include "gui/components/generic/combat/AnimatedCombatInfoComponent.h"
 #include "gui/components/generic/combat/monsterStatus/MonsterStatusComponent.h"
+#include "gui/components/generic/monster/providers/CombatMonsterProviders.h"
 #include "kernel/analysis/Dudiz.h"
 #include "kernel/combat/BattleLog.h"
 #include "kernel/log/DebugUtils.h"
@@ -13,6 +14,7 @@
 #include "kernel/vo/combat/ActionVO.h"
 #include "kernel/vo/combat/CombatDataVO.h"
 #include "kernel/vo/combat/CombatMonsterVO.h"
+#include "kernel/vo/combat/MonsterScreenPositionVO.h"
 #include "kernel/vo/combat/TurnActionResultVO.h"
 #include "kernel/vo/item/FunctionalItemVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
@@ -76,6 +78,16 @@ void CombatScreenMediator::onRegister() {
     addKernelHandler(KernelNotifications::TURN_OVER, bind(this, [this] { view().setItemUsed(false); }));
     addKernelHandler(KernelNotifications::SHOW_PRECONDITION_UNFULFILLED,
                      bind(this, [this] { view().setEnabled(true); }));
+    addKernelHandler(KernelNotifications::COMBAT_COUNTDOWN_STARTED, bind(this, [this](kernel::TimerVO* timer) {
+                         view().setCountDownTimer(timer);
+                         view().setShowClock(true);
+                     }));
+    addKernelHandler(KernelNotifications::RESPONSE_MONSTER_2D_POINT,
+                     bind(this, [this](const kernel::MonsterScreenPositionVO& position) {
+                         if (position.screenName == CombatMonsterVO::PLAYER_SLOT)
+                             view().setCandyPosition(position.point);
+                     }));
+    addHandler(GUINotifications::SWITCH_COMBAT_COUNTDOWN, bind(this, [this](bool show) { view().setShowClock(show); }));
     addKernelHandler(KernelNotifications::COMBAT_ENDS, bind(this, [this] { combatEnds_ = true; }));
     addKernelHandler(KernelNotifications::COMBAT_OVER, bind(this, &CombatScreenMediator::onCombatOver));
     addKernelHandler(KernelNotifications::REPLAY_COMBAT_PRE, bind(this, &CombatScreenMediator::onReplay));
@@ -146,6 +158,18 @@ void CombatScreenMediator::updateOpponentSide(kernel::CombatDataVO& data) {
     // A wild monster's id is its kind's, so a second one of the same kind is told apart by the record itself.
     if (!active || screen.opponentMonster() == active) return;
     screen.setOpponentMonster(active);
+    std::vector<Ref<CombatOpponentEntry>> reserve;
+    if (data.opponentTeam) {
+        for (const auto& monster : data.opponentTeam->rest) {
+            if (!monster->isAbleToFight() || !monster->monster) continue;
+            auto entry = make<CombatOpponentEntry>();
+            entry->combatMonster = monster;
+            entry->monster = monster->monster;
+            entry->catchable = !lists::contains(skus_, monster->monster->sku());
+            reserve.push_back(entry);
+        }
+    }
+    screen.setOpponentMonsters(std::move(reserve));
 }
 
 void CombatScreenMediator::onReady() {

@@ -1,16 +1,28 @@
 #include "gui/components/screens/combat/CombatOverScreen.h"
 
+#include "assets/Asset.h"
+#include "gui/components/chest/ChamberSlotComponent.h"
+#include "gui/components/common/ClockComponent.h"
 #include "gui/components/decorators/PrimaryDecorator.h"
 #include "gui/components/map/CombatLocationPreviewIcon.h"
+#include "gui/components/monster/MonsterCardComponent.h"
+#include "gui/components/text/MultiLineLabel.h"
 #include "gui/components/tutorial/TutorialButton.h"
 #include "gui/components/tutorial/TutorialComponents.h"
 #include "kernel/enums/MonsterEnums.h"
+#include "kernel/sound/SoundManager.h"
+#include "kernel/time/TimerVO.h"
 #include "kernel/vo/chest/ChamberSlotVO.h"
+#include "kernel/vo/chest/ChestVO.h"
 #include "kernel/vo/combat/CombatResultVO.h"
+#include "kernel/vo/monster/MonsterVO.h"
 #include "kernel/vo/user/PersonVO.h"
 #include "kernel/vo/user/UserVO.h"
 #include "kernel/vo/world/CombatLocationVO.h"
 #include "kernel/vo/world/ContinentVO.h"
+#include "kernel/vo/world/StageVO.h"
+#include "platform/display/FrameScheduler.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Quad.h"
 #include "platform/tween/Tween.h"
 
@@ -26,8 +38,28 @@ constexpr double LINE_WIDTH = 200;
 constexpr double ICON_SIZE = 25;
 constexpr double FADE_SECONDS = 0.25;
 constexpr double LOCATION_SCALE = 2.0 / 3;
-constexpr double CHEST_WIDTH = 60;
-constexpr double CHEST_HEIGHT = 55;
+constexpr double CHEST_WIDTH = 75;
+constexpr double CHEST_HEIGHT = 80;
+constexpr double CHEST_ICON_SIZE = 35;
+constexpr double CHEST_ICON_SHIFT = 5;
+constexpr double CARD_WIDTH = 56;
+constexpr double CHEST_PADDING_BOTTOM = 18;
+constexpr double CARD_OVERLAP = 25;
+constexpr double CLOCK_ICON = 22;
+constexpr double CLOCK_FPS = 30;
+constexpr double TRAINING_SECONDS = 0.5;
+
+bool isStage(const kernel::CombatLocationVO* location) {
+    return location && location->kind() == kernel::StageVO::KIND;
+}
+
+bool hasSku(const kernel::MonsterList& monsters, const std::string& sku) {
+    return std::ranges::any_of(monsters, [&sku](const auto& monster) { return monster->sku() == sku; });
+}
+
+std::string titleOf(const std::string& sku) {
+    return localized(kernel::MonsterVO::BUNDLE, "title_" + sku);
+}
 
 std::string rewardText(const std::string& kind, int amount, const kernel::TextParameters& parameters) {
     const std::string specific = "combatReward_" + kind + "_" + std::to_string(amount);
@@ -95,6 +127,19 @@ void CombatOverScreen::initialize() {
 
 void CombatOverScreen::dispose() {
     DisplayObject::onTouch.remove(bind(this, &CombatOverScreen::tapped));
+    if (timer_) timer_->onComplete.remove(bind(this, &CombatOverScreen::killTimer));
+    if (clock_) clock_->setTimer(nullptr);
+    if (clockMovie_) display::FrameScheduler::instance().remove(*clockMovie_);
+    if (chest_) chest_->on(TRIGGERED).remove(bind(this, &CombatOverScreen::chestTapped));
+    for (const auto& part : {Ref<DisplayObject>(cardRow_), Ref<DisplayObject>(chest_), Ref<DisplayObject>(cooldown_)}) {
+        if (part) tween::killTweensOf(*part);
+    }
+    for (const auto& card : cards_) {
+        if (card->monster()) tween::killTweensOf(*card->monster());
+    }
+    cards_.clear();
+    rewards_.clear();
+    onChest.dispose();
     if (buttonBar_) tween::killTweensOf(*buttonBar_);
     if (backdrop_) tween::killTweensOf(*backdrop_);
     onAgain.dispose();
@@ -135,56 +180,234 @@ void CombatOverScreen::draw() {
 void CombatOverScreen::build() {
     built_ = true;
     const kernel::CombatResultVO& result = *result_;
+    // The catchable opponents the player meets for the first time, and those the player had already.
+    std::vector<std::string> fresh;
+    std::vector<std::string> owned;
+    for (const auto& opponent : result.opponents) {
+        if (!opponent->isCatchable()) continue;
+        const std::string& sku = opponent->sku();
+        const bool caughtNow = !result.trainingPoints.contains(sku) && hasSku(result.monsters, sku);
+        (!lists::contains(result.userMonsterSkus, sku) || caughtNow ? fresh : owned).push_back(sku);
+    }
+
+    showLocation();
+    if (result.won && (!fresh.empty() || !owned.empty())) showCards(fresh, owned);
+
     const std::string side = user()->person().side().pathAbbr();
     const int xp = result.prePerson && result.postPerson ? result.prePerson->calculateXpDiff(*result.postPerson) : 0;
     addLine("xp", "hud/icons/icon_" + side + "_xp", "hud/icons_grey/icon_" + side + "_xp", xp, {xp});
     if (result.progressDetails) {
         const auto& details = *result.progressDetails;
+        if (!fresh.empty() || !owned.empty()) {
+            addLine("convert", "fi/default/Convert_group", "fi/grey/Convert_group", details.converted,
+                    {details.converted});
+        }
         addLine("survived", "hud/icons/icon_health", "hud/icons_grey/icon_health", details.survived,
                 {details.survived});
         addLine("challenge", "hud/icons/icon_monsterpower", "hud/icons_grey/icon_monsterpower", details.challenge,
                 {details.challenge});
     }
-    const kernel::RarityE rarity = slot_ && slot_->chest()
-                                       ? slot_->chest()->rarity()
-                                       : (result.location ? result.location->chestRarity() : kernel::RarityE::COMMON);
-    const std::string colour = rarity.color();
-    addLine("chest", "hud/icons/icon_treasure_" + colour, "hud/icons_grey/icon_treasure_" + colour,
-            result.won && slot_ ? 1 : 0, {localized("ui", "chestRarity_" + std::to_string(rarity.value()))});
-    showLocation(rarity, result.won && slot_);
+    for (const auto& sku : fresh) {
+        const int amount = hasSku(result.monsters, sku) ? 1 : 0;
+        addLine("monster", "hud/icons/icon_quorbits", "hud/icons_grey/icon_quorbits", amount, {titleOf(sku)}, sku);
+    }
+    for (const auto& sku : owned) {
+        const auto* change = result.trainingPoints.find(sku);
+        const int amount = change ? change->after - change->before : 0;
+        if (amount <= 0 && !fresh.empty()) continue;
+        addLine("trainingpoints", "hud/icons/icon_engram", "hud/icons_grey/icon_engram", amount, {amount, titleOf(sku)},
+                sku);
+    }
+    const bool cooldownBeside = result.timer && !isStage(result.location);
+    if (result.timer) showCooldown();
+    showChest();
+    if (cooldownBeside) lines_->addChild(*cooldown_);
+
     const auto* continent = result.location ? result.location->continent() : nullptr;
     map_->setLabel(localized("ui", "buttonLabelMap", {continent ? continent->title() : std::string()}));
-    againDecorator_->setActive(true);
+    highlightButtons();
 }
 
-void CombatOverScreen::showLocation(kernel::RarityE chestRarity, bool chestWon) {
-    if (result_->location) {
-        auto holder = left_->add<LayoutGroup>(AnchorLayout{});
-        holder->setName("COMBAT_OVER_LOCATION");
-        const auto icon = CombatLocationPreviewIcon::of(*result_->location);
-        icon->setAvoidCallout(true);
-        icon->setScale(LOCATION_SCALE);
-        holder->place(*icon, centered());
-        holder->setAlpha(0);
+void CombatOverScreen::showLocation() {
+    if (!result_->location) return;
+    auto holder = left_->add<LayoutGroup>(AnchorLayout{});
+    holder->setName("COMBAT_OVER_LOCATION");
+    const auto icon = CombatLocationPreviewIcon::of(*result_->location);
+    icon->setAvoidCallout(true);
+    icon->setScale(LOCATION_SCALE);
+    holder->place(*icon, centered());
+    holder->setAlpha(0);
+}
+
+void CombatOverScreen::showCards(const std::vector<std::string>& fresh, const std::vector<std::string>& owned) {
+    const kernel::CombatResultVO& result = *result_;
+    auto row = left_->add<LayoutGroup>(HorizontalLayout{.gap = 10, .verticalAlign = VAlign::Middle});
+    cardRow_ = row->add<LayoutGroup>(HorizontalLayout{.gap = -CARD_OVERLAP, .verticalAlign = VAlign::Middle});
+    cardRow_->setAlpha(0);
+    chestHolder_ = row->add<LayoutGroup>(AnchorLayout{});
+    for (const auto& opponent : result.opponents) {
+        const std::string& sku = opponent->sku();
+        kernel::MonsterVO* own = nullptr;
+        for (const auto& monster : result.monsters) {
+            if (monster->sku() == sku) own = monster.get();
+        }
+        const bool hidden = lists::contains(fresh, sku);
+        const bool locked = hidden || lists::contains(owned, sku);
+        if (const auto* change = result.trainingPoints.find(sku); change && change->max && *change->max > 0) {
+            opponent->setTrainingProgress(double(change->before) / *change->max);
+        }
+        auto card = make<MonsterCardComponent>(own ? own : opponent.get());
+        if (locked) card->modularRarityAtlas = "hud/bkg_grey";
+        card->recognizeOwnership = !hidden;
+        card->avoidLock = true;
+        card->setMonsterHidden(hidden);
+        card->setMonsterLocked(locked);
+        card->setName(sku);
+        card->setScale(CARD_WIDTH / MonsterCardComponent::WIDTH);
+        cardRow_->addChild(*card);
+        cards_.push_back(card);
     }
-    const std::string chest =
-        "hud/" + std::string(chestWon ? "icons" : "icons_grey") + "/icon_treasure_" + chestRarity.color();
-    auto picture = left_->add<AtlasImageLoader>(chest);
-    picture->setName("COMBAT_OVER_CHEST");
-    picture->setSize(CHEST_WIDTH, CHEST_HEIGHT);
-    picture->setAlpha(0);
+}
+
+void CombatOverScreen::showCooldown() {
+    timer_ = result_->timer;
+    timer_->onComplete.add(bind(this, &CombatOverScreen::killTimer));
+    cooldown_ = make<LayoutGroup>(VerticalLayout{.gap = 2, .horizontalAlign = HAlign::Center});
+    cooldown_->setName("COMBAT_OVER_COOLDOWN");
+    cooldown_->setAlpha(0);
+    auto row = cooldown_->add<LayoutGroup>(HorizontalLayout{.gap = 4, .verticalAlign = VAlign::Middle});
+    auto frames = assets::Asset::getTextures("hud/movies/clock_00");
+    if (!frames.empty()) {
+        clockMovie_ = make<display::MovieClip>(std::move(frames), CLOCK_FPS);
+        auto holder = row->add<LayoutGroup>(NoLayout{});
+        holder->setSize(CLOCK_ICON, CLOCK_ICON);
+        clockMovie_->setSize(CLOCK_ICON, CLOCK_ICON);
+        holder->addChild(*clockMovie_);
+        display::FrameScheduler::instance().add(*clockMovie_);
+        clockMovie_->play();
+    }
+    clock_ = row->add<ClockComponent>("large_bold");
+    clock_->setEntities(2);
+    clock_->setTimer(timer_);
+    auto hint = cooldown_->add<MultiLineLabel>("small_bold", HAlign::Center, VAlign::Top);
+    hint->setWidth(LINE_WIDTH);
+    hint->setText(localized("ui", "cooldownHint_" + (result_->location ? result_->location->kind() : "stage")));
+    if (isStage(result_->location)) left_->addChild(*cooldown_);
+}
+
+void CombatOverScreen::showChest() {
+    const kernel::CombatResultVO& result = *result_;
+    if (!chestHolder_) chestHolder_ = left_->add<LayoutGroup>(AnchorLayout{});
+    chestHolder_->setName("COMBAT_OVER_CHEST");
+    chestHolder_->setSize(CHEST_WIDTH, CHEST_HEIGHT);
+    chestHolder_->setIsEnabled(false);
+    kernel::RarityE rarity = result.location ? result.location->chestRarity() : kernel::RarityE::COMMON;
+    if (slot_) {
+        if (slot_->chest()) rarity = slot_->chest()->rarity();
+        chest_ = make<ChamberSlotComponent>();
+        chest_->paddingBottom = CHEST_PADDING_BOTTOM;
+        chest_->setSize(CHEST_WIDTH, CHEST_HEIGHT);
+        chest_->setAlpha(0);
+        chestDecorator_ = make<PrimaryDecorator>(*chest_);
+        chestDecorator_->setActive(false);
+        chestDecorator_->triggerEvent();
+        chest_->on(TRIGGERED).add(bind(this, &CombatOverScreen::chestTapped));
+        chestHolder_->place(*chestDecorator_, centered());
+    }
+    const std::string colour = rarity.color();
+    addLine("chest", "hud/icons/icon_treasure_" + colour, "hud/icons_grey/icon_treasure_" + colour, slot_ ? 1 : 0,
+            {localized("ui", "chestRarity_" + std::to_string(rarity.value()))});
+}
+
+void CombatOverScreen::highlightButtons() {
+    if (!result_) return;
+    const bool chestSettled = !slot_ || !slot_->chest() || slot_->id() > -1;
+    const bool waiting = timer_ && timer_->count() > 0;
+    againDecorator_->setActive(chestSettled && !waiting);
+    mapDecorator_->setActive(chestSettled && waiting);
+}
+
+bool CombatOverScreen::againHighlighted() const {
+    return againDecorator_ && againDecorator_->active();
+}
+
+bool CombatOverScreen::mapHighlighted() const {
+    return mapDecorator_ && mapDecorator_->active();
+}
+
+MonsterCardComponent* CombatOverScreen::cardOf(const std::string& sku) const {
+    for (const auto& card : cards_) {
+        if (card->name() == sku) return card;
+    }
+    return nullptr;
+}
+
+void CombatOverScreen::landed(const std::string& kind, int amount, const std::string& sku) {
+    if (amount <= 0) return;
+    if (kind == "monster") {
+        if (auto* card = cardOf(sku)) {
+            card->modularRarityAtlas = "hud/bkg";
+            card->setMonsterHidden(false);
+            card->setMonsterLocked(false);
+        }
+        kernel::SoundManager::instance().playFX("resource_gained_monster", kernel::SoundManager::GUI_GROUP);
+    } else if (kind == "trainingpoints") {
+        if (auto* card = cardOf(sku)) {
+            card->setMonsterLocked(false);
+            if (const auto* change = result_->trainingPoints.find(sku);
+                change && change->max && *change->max > 0 && card->monster()) {
+                const double progress = std::min(1.0, double(change->after) / *change->max);
+                tween::to(
+                    *card->monster(), TRAINING_SECONDS,
+                    {tween::property<&kernel::MonsterVO::trainingProgress, &kernel::MonsterVO::setTrainingProgress>(
+                        progress)});
+            }
+        }
+        kernel::SoundManager::instance().playFX("resource_gained_trainingBook", kernel::SoundManager::GUI_GROUP);
+    } else if (kind == "chest") {
+        if (chestHolder_) chestHolder_->setIsEnabled(true);
+        if (chest_) chest_->setSlot(slot_);
+        if (chestDecorator_ && slot_ && slot_->id() < 0) chestDecorator_->setActive(true);
+        kernel::SoundManager::instance().playFX("resource_gained_chest", kernel::SoundManager::GUI_GROUP);
+    } else if (kind == "xp") {
+        kernel::SoundManager::instance().playFX("resource_gained_xp", kernel::SoundManager::GUI_GROUP);
+    }
+}
+
+void CombatOverScreen::killTimer() {
+    if (timer_) timer_->onComplete.remove(bind(this, &CombatOverScreen::killTimer));
+    if (!cooldown_) return;
+    const Ref<LayoutGroup> block = cooldown_;
+    tween::to(*block, FADE_SECONDS, {tween::alpha(0)}, {.onComplete = bind(this, [block] {
+                                                            if (block->parent()) block->removeFromParent();
+                                                        })});
+}
+
+void CombatOverScreen::disableChest() {
+    if (!chest_ || !chestDecorator_ || !chestHolder_) return;
+    chest_->on(TRIGGERED).remove(bind(this, &CombatOverScreen::chestTapped));
+    chestHolder_->removeChildren();
+    chestDecorator_ = nullptr;
+    chest_->setScale(1);
+    chest_->setPosition(0, 0);
+    chestHolder_->place(*chest_, centered());
+    highlightButtons();
 }
 
 void CombatOverScreen::addLine(const std::string& kind, const std::string& icon, const std::string& greyIcon,
-                               int amount, const kernel::TextParameters& parameters) {
+                               int amount, const kernel::TextParameters& parameters, const std::string& sku) {
     auto line = lines_->add<LayoutGroup>(AnchorLayout{});
-    line->setName("COMBAT_REWARD_" + kind);
+    line->setName("COMBAT_REWARD_" + kind + (sku.empty() ? "" : "_" + sku));
+    rewards_[line.get()] = {kind, amount, sku};
     line->setSize(LINE_WIDTH, LINE_HEIGHT + 6);
     auto strip = line->add<LayoutGroup>({.right = 0, .left = 0, .centerY = 0}, AnchorLayout{});
     strip->setHeight(LINE_HEIGHT);
     strip->setBackgroundSkin(make<AtlasImageLoader>("hud/bkg/combat_over_stats_background", SCALED));
-    auto picture = strip->add<AtlasImageLoader>({.left = 0, .centerY = 0}, amount > 0 ? icon : greyIcon);
-    picture->setSize(ICON_SIZE, ICON_SIZE);
+    const bool chest = kind == "chest";
+    const double side = chest ? CHEST_ICON_SIZE : ICON_SIZE;
+    auto picture = strip->add<AtlasImageLoader>({.left = chest ? -CHEST_ICON_SHIFT : 0, .centerY = 0},
+                                                amount > 0 ? icon : greyIcon);
+    picture->setSize(side, side);
     strip->add<Label>({.left = 30, .centerY = 0}, amount > 0 ? "small_bold" : "small_bold_grey",
                       rewardText(kind, amount, parameters));
     line->setAlpha(0);
@@ -192,9 +415,16 @@ void CombatOverScreen::addLine(const std::string& kind, const std::string& icon,
 
 void CombatOverScreen::reveal() {
     for (const auto& child : left_->children()) tween::to(*child, FADE_SECONDS, {tween::alpha(1)});
+    for (const auto& part : {Ref<DisplayObject>(cardRow_), Ref<DisplayObject>(chest_), Ref<DisplayObject>(cooldown_)}) {
+        if (part) tween::to(*part, FADE_SECONDS, {tween::alpha(1)});
+    }
     const auto& children = lines_->children();
     for (std::size_t i = 0; i < children.size(); ++i) {
-        tween::to(*children[i], LINE_SECONDS, {tween::alpha(1)}, {.delay = double(i) * LINE_SECONDS});
+        const auto found = rewards_.find(children[i].get());
+        const Reward reward = found == rewards_.end() ? Reward{} : found->second;
+        tween::to(*children[i], LINE_SECONDS, {tween::alpha(1)},
+                  {.delay = double(i) * LINE_SECONDS,
+                   .onComplete = bind(this, [this, reward] { landed(reward.kind, reward.amount, reward.sku); })});
     }
     tween::to(*buttonBar_, BAR_SECONDS, {tween::alpha(1)},
               {.delay = double(children.size()) * LINE_SECONDS, .onComplete = bind(this, &CombatOverScreen::arrive)});
@@ -215,9 +445,33 @@ void CombatOverScreen::abortAnimations() {
             child->setAlpha(1);
         }
     }
+    for (const auto& part : {Ref<DisplayObject>(cardRow_), Ref<DisplayObject>(chest_), Ref<DisplayObject>(cooldown_)}) {
+        if (!part) continue;
+        tween::killTweensOf(*part);
+        part->setAlpha(1);
+    }
+    for (const auto& card : cards_) {
+        const std::string sku = card->name();
+        if (hasSku(result_->monsters, sku)) {
+            card->setMonsterHidden(false);
+            card->setMonsterLocked(false);
+        }
+        const auto* change = result_->trainingPoints.find(sku);
+        if (!change || !change->max || *change->max <= 0) continue;
+        if (auto* monster = card->monster()) {
+            tween::killTweensOf(*monster);
+            monster->setTrainingProgress(std::min(1.0, double(change->after) / *change->max));
+        }
+    }
+    if (chestHolder_) chestHolder_->setIsEnabled(true);
+    if (chest_) chest_->setSlot(slot_);
     tween::killTweensOf(*buttonBar_);
     buttonBar_->setAlpha(1);
     arrive();
+}
+
+void CombatOverScreen::chestTapped() {
+    onChest.execute();
 }
 
 void CombatOverScreen::tapped(TouchEvent& event) {

@@ -1,10 +1,19 @@
 #pragma once
 
+#include <map>
+
 #include "gui/components/core/Screen.h"
 #include "kernel/enums/MonsterEnums.h"
 
+namespace display {
+class MovieClip;
+}
+
 namespace gui {
 
+class ChamberSlotComponent;
+class ClockComponent;
+class MonsterCardComponent;
 class PrimaryDecorator;
 class TutorialButton;
 
@@ -32,7 +41,19 @@ public:
     /// Puts everything at its end place at once.
     void abortAnimations();
     void reenableTouch();
+    /// Ends the display of the location's cooldown.
+    void killTimer();
+    /// Leaves the chest as a plain picture that takes no more taps.
+    void disableChest();
 
+    /// The cards of the opponents, by sku; empty without cards.
+    const std::vector<Ref<MonsterCardComponent>>& cards() const { return cards_; }
+    ChamberSlotComponent* chest() const { return chest_; }
+    bool cooldownShown() const { return cooldown_ && cooldown_->parent(); }
+    bool againHighlighted() const;
+    bool mapHighlighted() const;
+
+    Signal<> onChest;
     Signal<> onAgain;
     Signal<> onMap;
 
@@ -44,9 +65,16 @@ protected:
 private:
     bool canBuild() const;
     void build();
-    void showLocation(kernel::RarityE chestRarity, bool chestWon);
+    void showLocation();
+    void showCards(const std::vector<std::string>& fresh, const std::vector<std::string>& owned);
+    void showCooldown();
+    void showChest();
+    void highlightButtons();
+    MonsterCardComponent* cardOf(const std::string& sku) const;
     void addLine(const std::string& kind, const std::string& icon, const std::string& greyIcon, int amount,
-                 const kernel::TextParameters& parameters);
+                 const kernel::TextParameters& parameters, const std::string& sku = {});
+    void chestTapped();
+    void landed(const std::string& kind, int amount, const std::string& sku);
     void reveal();
     void arrive();
     void tapped(TouchEvent& event);
@@ -66,6 +94,22 @@ private:
     Ref<PrimaryDecorator> againDecorator_;
     Ref<PrimaryDecorator> mapDecorator_;
     Ref<DisplayObject> backdrop_;
+    Ref<LayoutGroup> cardRow_;
+    std::vector<Ref<MonsterCardComponent>> cards_;
+    Ref<LayoutGroup> chestHolder_;
+    Ref<ChamberSlotComponent> chest_;
+    Ref<PrimaryDecorator> chestDecorator_;
+    Ref<LayoutGroup> cooldown_;
+    Ref<ClockComponent> clock_;
+    Ref<display::MovieClip> clockMovie_;
+    Ref<kernel::TimerVO> timer_;
+    /// What each reward line brings, for when it has slid in.
+    struct Reward {
+        std::string kind;
+        int amount = 0;
+        std::string sku;
+    };
+    std::map<const DisplayObject*, Reward> rewards_;
 };
 
 }  // namespace gui

@@ -13,6 +13,7 @@
 #include "gui/components/generic/monster/providers/CombatMonsterProviders.h"
 #include "gui/components/popout/SwipeOutComponent.h"
 #include "gui/components/text/MultiLineLabel.h"
+#include "kernel/time/TimerVO.h"
 #include "kernel/utils/StringUtils.h"
 #include "kernel/vo/combat/ActionAndEffectSourceVO.h"
 #include "kernel/vo/combat/ActionVO.h"
@@ -112,6 +113,15 @@ void CombatScreen::initialize() {
     userDrawer_->setVisible(false);
     onDragComplete.add(bind(this, &CombatScreen::dragEnded));
 
+    opponentList_ = make<LayerList>(&LayerList::provide<CombatOpponentMonsterProvider>,
+                                    CombatOpponentMonsterProvider::LAYERS, VerticalLayout{.gap = GAP});
+    opponentList_->setWidth(RESERVE_WIDTH / RESERVE_SCALE);
+    opponentList_->setScale(RESERVE_SCALE);
+    opponentList_->onTrigger.add(bind(this, &CombatScreen::tappedOpponent));
+    opponentDrawer_ = add<SwipeOutComponent>({.top = EDGE, .right = EDGE}, SwipeOutComponent::Direction::Left);
+    opponentDrawer_->setTarget(*opponentList_);
+    opponentDrawer_->setVisible(false);
+
     auto leftGroup =
         add<LayoutGroup>({.bottom = EDGE, .left = EDGE}, HorizontalLayout{.gap = GAP, .verticalAlign = VAlign::Bottom});
     elements_ = iconButton("hud/icons/icon_formula", "hud/icons_grey/icon_formula", 26, 26);
@@ -147,6 +157,7 @@ void CombatScreen::initialize() {
 
     refreshBar();
     refreshReserve();
+    refreshOpponentReserve();
     setEnabled(false);
     refresh();
 }
@@ -164,6 +175,9 @@ void CombatScreen::dispose() {
         userList_->onTrigger.remove(bind(this, &CombatScreen::tappedReserve));
         userList_->onMove.remove(bind(this, &CombatScreen::dragReserve));
     }
+    if (opponentList_) opponentList_->onTrigger.remove(bind(this, &CombatScreen::tappedOpponent));
+    opponentMonsters_.clear();
+    countDownTimer_ = nullptr;
     if (bar_) {
         bar_->onTriggerComponent.remove(bind(this, &CombatScreen::tappedSlot));
         bar_->onLongPressComponent.remove(bind(this, &CombatScreen::longPressedSlot));
@@ -227,6 +241,31 @@ void CombatScreen::setUserMonsters(std::vector<Ref<kernel::CombatMonsterVO>> mon
     userMonsters_ = std::move(monsters);
     refreshReserve();
     checkBouncing();
+}
+
+void CombatScreen::setCountDownTimer(kernel::TimerVO* timer) {
+    countDownTimer_ = timer;
+}
+
+void CombatScreen::setOpponentMonsters(std::vector<Ref<CombatOpponentEntry>> monsters) {
+    opponentMonsters_ = std::move(monsters);
+    refreshOpponentReserve();
+}
+
+void CombatScreen::refreshOpponentReserve() {
+    if (!opponentList_) return;
+    std::vector<Ref<Object>> data(opponentMonsters_.begin(), opponentMonsters_.end());
+    const int n = static_cast<int>(data.size());
+    opponentList_->setData(std::move(data));
+    opponentDrawer_->setVisible(n > 0);
+    if (n == 0) return;
+    opponentList_->setHeight(n * CARD_HEIGHT + (n - 1) * GAP);
+    opponentDrawer_->adjustDimension();
+}
+
+void CombatScreen::tappedOpponent(Object* item) {
+    if (auto* entry = dynamic_cast<CombatOpponentEntry*>(item)) onMonster.execute(entry->combatMonster);
+    opponentDrawer_->close();
 }
 
 void CombatScreen::setActions(std::vector<Ref<ActionVO>> actions) {

@@ -11,6 +11,7 @@
 namespace gui {
 
 class AnimatedCombatInfoComponent;
+class CombatOpponentEntry;
 class GroupedConvertsComponent;
 class GroupedMediPacksComponent;
 }  // namespace gui
@@ -62,9 +63,21 @@ public:
     void setOpponentMonster(kernel::CombatMonsterVO* monster);
     const std::vector<Ref<kernel::CombatMonsterVO>>& userMonsters() const { return userMonsters_; }
     void setUserMonsters(std::vector<Ref<kernel::CombatMonsterVO>> monsters);
+    /// The opponent's reserve monsters that can still fight.
+    const std::vector<Ref<CombatOpponentEntry>>& opponentMonsters() const { return opponentMonsters_; }
+    void setOpponentMonsters(std::vector<Ref<CombatOpponentEntry>> monsters);
     const std::vector<Ref<kernel::ActionVO>>& actions() const { return actions_; }
     void setActions(std::vector<Ref<kernel::ActionVO>> actions);
     int queuedActions() const { return static_cast<int>(queue_.size()); }
+
+    // The fight's countdown, kept for whoever shows it; the screen itself draws no clock.
+    bool showClock() const { return showClock_; }
+    void setShowClock(bool show) { showClock_ = show; }
+    kernel::TimerVO* countDownTimer() const { return countDownTimer_; }
+    void setCountDownTimer(kernel::TimerVO* timer);
+    /// Where the player's active monster stands, in device pixels.
+    Point candyPosition() const { return candyPosition_; }
+    void setCandyPosition(Point position) { candyPosition_ = position; }
 
     /// Sends the oldest queued choice and returns false; true when there was none to send.
     bool checkQueuedAction();
@@ -113,6 +126,8 @@ private:
     void skip();
     void refreshReserve();
     void tappedReserve(Object* item);
+    void refreshOpponentReserve();
+    void tappedOpponent(Object* item);
     void dragReserve(Object* item, const Touch& touch);
     void dragEnded();
     void pauseQueue(bool resume);
@@ -126,7 +141,11 @@ private:
     Ref<kernel::CombatMonsterVO> userMonster_;
     Ref<kernel::CombatMonsterVO> opponentMonster_;
     std::vector<Ref<kernel::CombatMonsterVO>> userMonsters_;
+    std::vector<Ref<CombatOpponentEntry>> opponentMonsters_;
     std::vector<Ref<kernel::ActionVO>> actions_;
+    bool showClock_ = false;
+    Ref<kernel::TimerVO> countDownTimer_;
+    Point candyPosition_;
     std::deque<Ref<kernel::ActionVO>> queue_;
     Ref<kernel::ActionVO> skipAction_;
     runtime::Timer waveTimer_;
@@ -140,6 +159,8 @@ private:
     Ref<controls::Callout> longPressCallout_;
     Ref<SwipeOutComponent> userDrawer_;
     Ref<LayerList> userList_;
+    Ref<SwipeOutComponent> opponentDrawer_;
+    Ref<LayerList> opponentList_;
     bool queueProcessing_ = true;
     static inline bool enabledNow_ = false;
     Ref<Button> elements_;
