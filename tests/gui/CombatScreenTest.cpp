@@ -480,6 +480,18 @@ TEST_F(MonsterStatusTest, FadesForItsMonstersJumpsWinsLossesAndWalksAndComesBack
     EXPECT_TRUE(panel->visible()) << "the end of the turn shows it whatever came before";
 }
 
+TEST_F(MonsterStatusTest, ATapOpensTheMonstersPopupWithTheEffectsThePanelShows) {
+    messages->watch(KernelNotifications::SHOW_MONSTER_COMBAT_POPUP);
+    const std::vector<Ref<kernel::ICombatEffect>> effects{make<PlainEffect>(), make<PlainEffect>()};
+    panel->setCombatEffects(effects);
+    panel->onTapped.execute();
+    const auto requests = messages->payloads(KernelNotifications::SHOW_MONSTER_COMBAT_POPUP);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].monster, first);
+    ASSERT_TRUE(requests[0].effects);
+    EXPECT_EQ(*requests[0].effects, effects);
+}
+
 TEST_F(MonsterStatusTest, ShowsThePowerInTheFightAndNamesItsChangeOnlyWhereThereIsOne) {
     struct Case {
         double modified;

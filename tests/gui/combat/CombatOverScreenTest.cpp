@@ -105,6 +105,7 @@ TEST_F(CombatOverScreenTest, TheRevealUnlocksTheTrainedCardAndLetsTheChestBeTapp
     EXPECT_DOUBLE_EQ(screen->cards()[1]->monster()->trainingProgress(), 0.13);
     ASSERT_TRUE(screen->chest());
     EXPECT_EQ(screen->chest()->slot(), slot.get());
+    EXPECT_EQ(screen->chest()->parent()->parent()->alpha(), 1) << "faded in";
     support::tap(support::centerOf(*screen->chest()));
     frames();
     EXPECT_EQ(chestTaps, 1);

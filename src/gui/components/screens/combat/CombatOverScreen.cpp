@@ -131,7 +131,8 @@ void CombatOverScreen::dispose() {
     if (clock_) clock_->setTimer(nullptr);
     if (clockMovie_) display::FrameScheduler::instance().remove(*clockMovie_);
     if (chest_) chest_->on(TRIGGERED).remove(bind(this, &CombatOverScreen::chestTapped));
-    for (const auto& part : {Ref<DisplayObject>(cardRow_), Ref<DisplayObject>(chest_), Ref<DisplayObject>(cooldown_)}) {
+    for (const auto& part :
+         {Ref<DisplayObject>(cardRow_), Ref<DisplayObject>(chestHolder_), Ref<DisplayObject>(cooldown_)}) {
         if (part) tween::killTweensOf(*part);
     }
     for (const auto& card : cards_) {
@@ -300,6 +301,8 @@ void CombatOverScreen::showChest() {
     if (!chestHolder_) chestHolder_ = left_->add<LayoutGroup>(AnchorLayout{});
     chestHolder_->setName("COMBAT_OVER_CHEST");
     chestHolder_->setSize(CHEST_WIDTH, CHEST_HEIGHT);
+    // The holder fades, not the chest: its decorator owns the chest's own tweens.
+    chestHolder_->setAlpha(0);
     chestHolder_->setIsEnabled(false);
     kernel::RarityE rarity = result.location ? result.location->chestRarity() : kernel::RarityE::COMMON;
     if (slot_) {
@@ -307,7 +310,6 @@ void CombatOverScreen::showChest() {
         chest_ = make<ChamberSlotComponent>();
         chest_->paddingBottom = CHEST_PADDING_BOTTOM;
         chest_->setSize(CHEST_WIDTH, CHEST_HEIGHT);
-        chest_->setAlpha(0);
         chestDecorator_ = make<PrimaryDecorator>(*chest_);
         chestDecorator_->setActive(false);
         chestDecorator_->triggerEvent();
@@ -415,7 +417,8 @@ void CombatOverScreen::addLine(const std::string& kind, const std::string& icon,
 
 void CombatOverScreen::reveal() {
     for (const auto& child : left_->children()) tween::to(*child, FADE_SECONDS, {tween::alpha(1)});
-    for (const auto& part : {Ref<DisplayObject>(cardRow_), Ref<DisplayObject>(chest_), Ref<DisplayObject>(cooldown_)}) {
+    for (const auto& part :
+         {Ref<DisplayObject>(cardRow_), Ref<DisplayObject>(chestHolder_), Ref<DisplayObject>(cooldown_)}) {
         if (part) tween::to(*part, FADE_SECONDS, {tween::alpha(1)});
     }
     const auto& children = lines_->children();
@@ -445,7 +448,8 @@ void CombatOverScreen::abortAnimations() {
             child->setAlpha(1);
         }
     }
-    for (const auto& part : {Ref<DisplayObject>(cardRow_), Ref<DisplayObject>(chest_), Ref<DisplayObject>(cooldown_)}) {
+    for (const auto& part :
+         {Ref<DisplayObject>(cardRow_), Ref<DisplayObject>(chestHolder_), Ref<DisplayObject>(cooldown_)}) {
         if (!part) continue;
         tween::killTweensOf(*part);
         part->setAlpha(1);
