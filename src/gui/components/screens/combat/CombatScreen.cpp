@@ -70,6 +70,16 @@ std::string preconditionThreshold(const std::string& key, double share, const ke
     return {};
 }
 
+/// A reserve drawer shows while it has monsters, as tall as its cards.
+void fillDrawer(SwipeOutComponent& drawer, LayerList& list, std::vector<Ref<Object>> monsters) {
+    const int n = static_cast<int>(monsters.size());
+    list.setData(std::move(monsters));
+    drawer.setVisible(n > 0);
+    if (n == 0) return;
+    list.setHeight(n * CARD_HEIGHT + (n - 1) * GAP);
+    drawer.adjustDimension();
+}
+
 }  // namespace
 
 CombatScreen::CombatScreen(bool tutorial) : Localised<LayoutGroup>(AnchorLayout{}), tutorial_(tutorial) {
@@ -253,14 +263,8 @@ void CombatScreen::setOpponentMonsters(std::vector<Ref<CombatOpponentEntry>> mon
 }
 
 void CombatScreen::refreshOpponentReserve() {
-    if (!opponentList_) return;
-    std::vector<Ref<Object>> data(opponentMonsters_.begin(), opponentMonsters_.end());
-    const int n = static_cast<int>(data.size());
-    opponentList_->setData(std::move(data));
-    opponentDrawer_->setVisible(n > 0);
-    if (n == 0) return;
-    opponentList_->setHeight(n * CARD_HEIGHT + (n - 1) * GAP);
-    opponentDrawer_->adjustDimension();
+    if (opponentList_)
+        fillDrawer(*opponentDrawer_, *opponentList_, {opponentMonsters_.begin(), opponentMonsters_.end()});
 }
 
 void CombatScreen::tappedOpponent(Object* item) {
@@ -290,14 +294,7 @@ void CombatScreen::refreshBar() {
 }
 
 void CombatScreen::refreshReserve() {
-    if (!userList_) return;
-    std::vector<Ref<Object>> data(userMonsters_.begin(), userMonsters_.end());
-    const int n = static_cast<int>(data.size());
-    userList_->setData(std::move(data));
-    userDrawer_->setVisible(n > 0);
-    if (n == 0) return;
-    userList_->setHeight(n * CARD_HEIGHT + (n - 1) * GAP);
-    userDrawer_->adjustDimension();
+    if (userList_) fillDrawer(*userDrawer_, *userList_, {userMonsters_.begin(), userMonsters_.end()});
 }
 
 void CombatScreen::tappedReserve(Object* item) {
