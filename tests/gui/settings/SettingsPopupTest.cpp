@@ -4,6 +4,7 @@
 #include "gui/view/settings/SettingsPopupMediator.h"
 #include "kernel/messages/LoaderRequest.h"
 #include "kernel/messages/playerMessages.h"
+#include "kernel/resources/ResourceManager.h"
 #include "kernel/vo/common/SettingsVO.h"
 #include "kernel/vo/user/LanguageVO.h"
 #include "kernel/vo/user/PersonVO.h"
@@ -11,6 +12,7 @@
 #include "platform/runtime/Device.h"
 #include "support/display.h"
 #include "support/gui/GuiFixture.h"
+#include "support/gui/builtContent.h"
 
 namespace gui {
 namespace {
@@ -31,7 +33,8 @@ private:
 
 class SettingsPopupTest : public support::GuiFixture {
 protected:
-    SettingsPopupTest() : GuiFixture(480, 320) {
+    explicit SettingsPopupTest(double stageWidth = 480, double stageHeight = 320)
+        : GuiFixture(stageWidth, stageHeight) {
         messages->watch(K::REQUEST_LOADER, K::RELEASE_LOADER, K::SETTINGS_CHANGED, K::CHANGE_MINI_TUTORIAL_SEEN,
                         K::CHANGE_USER_LANGUAGE);
         settings->sound = true;
@@ -169,6 +172,38 @@ TEST_F(SettingsPopupTest, ThePageButtonsOpenThePrivacyPolicyAndTheTermsOnTheWebs
     }
     EXPECT_EQ(opened, (std::vector<std::string>{"https://www.quorbits.example/privacy_policy.html",
                                                 "https://www.quorbits.example/tac.html"}));
+}
+
+/// On the stage of a wide phone, where the popup is narrowest.
+class SettingsPopupOnAPhoneTest : public SettingsPopupTest {
+protected:
+    SettingsPopupOnAPhoneTest() : SettingsPopupTest(446, 250) {}
+};
+
+// Every language has its texts, down to the longer of the two sign-in states; the screenshots show that they fit.
+TEST_F(SettingsPopupOnAPhoneTest, EveryLanguageFitsInsideThePopup) {
+    for (const char* locale :
+         {"en_US", "de_DE", "fr_FR", "it_IT", "es_ES", "pl_PL", "tr_TR", "pt_PT", "el_GR", "lt_LT"}) {
+        auto& resources = kernel::ResourceManager::getInstance();
+        resources.setLocales({locale, "en_US"});
+        for (const auto* bundle : {"ui", "generic"}) {
+            resources.addBundle(*make<kernel::ResourceBundle>(
+                locale, bundle,
+                support::builtContentFile(std::string("locale/") + locale + "/" + bundle + ".properties")));
+        }
+        SettingsPopup& popup = open(locale);
+        // Opening loads English texts of its own; the language then changes as it does at the player's choice.
+        resources.setLocaleChain({locale, "en_US"});
+        // The longer of the two sign-in states.
+        messages->sendKernel(K::RESPONSE_LOGIN_STATE,
+                             std::optional<LoginStateVO>(LoginStateVO{.connected = false, .affiliate = "android"}));
+        settle();
+        EXPECT_NE(popup.title(), "settingsPopupTitle") << locale;
+        EXPECT_EQ(popup.loginLabel().text().find("settingsCenter"), std::string::npos) << locale;
+        screenshot(std::string("settings-") + locale);
+        pressBackKey();
+        settle();
+    }
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ void SettingsPopup::buildIdRow() {
 }
 
 void SettingsPopup::buildLanguageRow() {
-    auto row = add<LayoutGroup>(HorizontalLayout{.gap = 3 * GAP, .verticalAlign = VAlign::Middle});
+    auto row = add<LayoutGroup>(HorizontalLayout{.gap = GAP, .verticalAlign = VAlign::Middle});
     languageList_ = make<DropDownLayerList>(&LayerList::provide<LanguageProvider>, LanguageProvider::LAYERS,
                                             TiledRowsLayout{.gap = 0, .padding = Insets::all(LIST_MARGIN)}, true);
     languageList_->bkgTexture = "hud/bkg/dropdown_left";

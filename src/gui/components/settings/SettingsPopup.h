@@ -40,6 +40,7 @@ public:
     OnOffButton* tutorialSwitch(const std::string& id) const;
     DropDownLayerList& languageList() const { return *languageList_; }
     Button& copyButton() const { return *copy_; }
+    Label& loginLabel() const { return *loginLabel_; }
     /// The page buttons are named after the pages that they open.
     Button* linkButton(const std::string& page) const;
     bool staffControlsShown() const;
