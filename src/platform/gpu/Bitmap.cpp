@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "platform/gpu/TextureFile.h"
 
@@ -16,24 +17,96 @@ using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr unsigned OPAQUE = 255;
 
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+unsigned byteAt(std::string_view bytes, std::size_t at) {
+    return at < bytes.size() ? static_cast<unsigned char>(bytes[at]) : 0;
+}
+int bigEndian16(std::string_view bytes, std::size_t at) {
+    return static_cast<int>(byteAt(bytes, at) << 8 | byteAt(bytes, at + 1));
+}
+int littleEndian16(std::string_view bytes, std::size_t at) {
+    return static_cast<int>(byteAt(bytes, at + 1) << 8 | byteAt(bytes, at));
+}
+
+/// The header's width and height, which sit in the first chunk.
+std::optional<Size> pngSize(std::string_view bytes) {
+    constexpr std::size_t WIDTH_AT = 16;
+    if (bytes.size() < WIDTH_AT + 8 || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+    const auto side = [&](std::size_t at) {
+        const std::uint32_t value =
+            byteAt(bytes, at) << 24 | byteAt(bytes, at + 1) << 16 | byteAt(bytes, at + 2) << 8 | byteAt(bytes, at + 3);
+        return static_cast<int>(std::min<std::uint32_t>(value, Bitmap::MAX_SIDE + 1));
+    };
+    return Size{side(WIDTH_AT), side(WIDTH_AT + 4)};
+}
+
+/// The size of the first frame, which is what gets decoded: past the screen descriptor, its colour table and any
+/// extension blocks.
+std::optional<Size> gifSize(std::string_view bytes) {
+    constexpr std::size_t SCREEN_END = 13;
+    constexpr unsigned HAS_TABLE = 0x80;
+    std::size_t at = SCREEN_END;
+    if (const unsigned flags = byteAt(bytes, 10); flags & HAS_TABLE) at += 3u << ((flags & 7) + 1);
+    while (at < bytes.size()) {
+        const unsigned block = byteAt(bytes, at);
+        if (block == 0x2c) return Size{littleEndian16(bytes, at + 5), littleEndian16(bytes, at + 7)};
+        if (block != 0x21) return std::nullopt;
+        at += 2;
+        while (at < bytes.size() && byteAt(bytes, at) != 0) at += byteAt(bytes, at) + 1;
+        ++at;
+    }
+    return std::nullopt;
+}
+
+/// The size in the first start-of-frame segment.
+std::optional<Size> jpegSize(std::string_view bytes) {
+    std::size_t at = 2;
+    while (at + 9 < bytes.size() && byteAt(bytes, at) == 0xff) {
+        const unsigned marker = byteAt(bytes, at + 1);
+        const bool startOfFrame =
+            marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (startOfFrame) return Size{bigEndian16(bytes, at + 7), bigEndian16(bytes, at + 5)};
+        at += 2 + static_cast<std::size_t>(bigEndian16(bytes, at + 2));
+    }
+    return std::nullopt;
+}
+
+struct PictureType {
+    const char* name;
+    int (*recognizes)(SDL_RWops*);
+    std::optional<Size> (*size)(std::string_view);
+};
+
 /// The kinds of picture that the game ships or fetches. The image library knows more, such as SVG, whose readers are
-/// not made for outside input.
-const char* pictureType(SDL_RWops& stream) {
-    if (IMG_isPNG(&stream)) return "PNG";
-    if (IMG_isJPG(&stream)) return "JPG";
-    if (IMG_isGIF(&stream)) return "GIF";
+/// not made for outside input. Each reader would set aside the memory that a picture's header asks for, so that a few
+/// bytes could claim gigabytes: the size is read from the header first.
+constexpr PictureType PICTURE_TYPES[] = {
+    {"PNG", IMG_isPNG, pngSize}, {"JPG", IMG_isJPG, jpegSize}, {"GIF", IMG_isGIF, gifSize}};
+
+const PictureType* pictureType(SDL_RWops& stream, std::string_view bytes) {
+    for (const PictureType& type : PICTURE_TYPES) {
+        if (!type.recognizes(&stream)) continue;
+        const std::optional<Size> size = type.size(bytes);
+        const bool fits = size && size->width > 0 && size->height > 0 && size->width <= Bitmap::MAX_SIDE &&
+                          size->height <= Bitmap::MAX_SIDE;
+        return fits ? &type : nullptr;
+    }
     return nullptr;
 }
 
 std::optional<Bitmap> decodePicture(std::string_view bytes) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return std::nullopt;
-    const char* type = pictureType(*stream);
+    const PictureType* type = pictureType(*stream, bytes);
     if (!type) {
         SDL_RWclose(stream);
         return std::nullopt;
     }
-    const SdlSurface loaded(IMG_LoadTyped_RW(stream, SDL_TRUE, type), SDL_FreeSurface);
+    const SdlSurface loaded(IMG_LoadTyped_RW(stream, SDL_TRUE, type->name), SDL_FreeSurface);
     if (!loaded || loaded->w > Bitmap::MAX_SIDE || loaded->h > Bitmap::MAX_SIDE) return std::nullopt;
     const SdlSurface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!rgba) return std::nullopt;

@@ -95,6 +95,9 @@ TEST_F(GpuContext, RefusesWhatCannotWork) {
     EXPECT_EQ(errors, 1);
 }
 
+/// Thirty-four bytes whose first frame claims 49408 by 57088 pixels.
+const std::string GIF_CLAIMING_GIGABYTES("GIF89a\0\0\0\x86\0IF88a\0\0\0,\0\0\0\0\0\xc1\0\xdf\0\x02\0\0\0\0", 34);
+
 TEST(TexturePageFile, IsReadWholeOrNotAtAll) {
     Bitmap picture(3, 2, 0x80123456);
     picture.setPixel(2, 1, RED);
