@@ -28,9 +28,6 @@ unsigned byteAt(std::string_view bytes, std::size_t at) {
 int bigEndian16(std::string_view bytes, std::size_t at) {
     return static_cast<int>(byteAt(bytes, at) << 8 | byteAt(bytes, at + 1));
 }
-int littleEndian16(std::string_view bytes, std::size_t at) {
-    return static_cast<int>(byteAt(bytes, at + 1) << 8 | byteAt(bytes, at));
-}
 
 /// The header's width and height, which sit in the first chunk.
 std::optional<Size> pngSize(std::string_view bytes) {
@@ -42,24 +39,6 @@ std::optional<Size> pngSize(std::string_view bytes) {
         return static_cast<int>(std::min<std::uint32_t>(value, Bitmap::MAX_SIDE + 1));
     };
     return Size{side(WIDTH_AT), side(WIDTH_AT + 4)};
-}
-
-/// The size of the first frame, which is what gets decoded: past the screen descriptor, its colour table and any
-/// extension blocks.
-std::optional<Size> gifSize(std::string_view bytes) {
-    constexpr std::size_t SCREEN_END = 13;
-    constexpr unsigned HAS_TABLE = 0x80;
-    std::size_t at = SCREEN_END;
-    if (const unsigned flags = byteAt(bytes, 10); flags & HAS_TABLE) at += 3u << ((flags & 7) + 1);
-    while (at < bytes.size()) {
-        const unsigned block = byteAt(bytes, at);
-        if (block == 0x2c) return Size{littleEndian16(bytes, at + 5), littleEndian16(bytes, at + 7)};
-        if (block != 0x21) return std::nullopt;
-        at += 2;
-        while (at < bytes.size() && byteAt(bytes, at) != 0) at += byteAt(bytes, at) + 1;
-        ++at;
-    }
-    return std::nullopt;
 }
 
 /// The size in the first start-of-frame segment.
@@ -81,11 +60,10 @@ struct PictureType {
     std::optional<Size> (*size)(std::string_view);
 };
 
-/// The kinds of picture that the game ships or fetches. The image library knows more, such as SVG, whose readers are
-/// not made for outside input. Each reader would set aside the memory that a picture's header asks for, so that a few
-/// bytes could claim gigabytes: the size is read from the header first.
-constexpr PictureType PICTURE_TYPES[] = {
-    {"PNG", IMG_isPNG, pngSize}, {"JPG", IMG_isJPG, jpegSize}, {"GIF", IMG_isGIF, gifSize}};
+/// The kinds of picture that the game ships. The image library reads more, but its readers of SVG and GIF are not fit
+/// for outside input: a few bytes make them leak, claim gigabytes or free memory that they never had. The readers
+/// kept would also set aside whatever memory a picture's header asks for, so the size is read from the header first.
+constexpr PictureType PICTURE_TYPES[] = {{"PNG", IMG_isPNG, pngSize}, {"JPG", IMG_isJPG, jpegSize}};
 
 const PictureType* pictureType(SDL_RWops& stream, std::string_view bytes) {
     for (const PictureType& type : PICTURE_TYPES) {

@@ -95,7 +95,7 @@ TEST_F(GpuContext, RefusesWhatCannotWork) {
     EXPECT_EQ(errors, 1);
 }
 
-/// Thirty-four bytes whose first frame claims 49408 by 57088 pixels.
+/// Thirty-four bytes that the image library's GIF reader took for a frame of 49408 by 57088 pixels.
 const std::string GIF_CLAIMING_GIGABYTES("GIF89a\0\0\0\x86\0IF88a\0\0\0,\0\0\0\0\0\xc1\0\xdf\0\x02\0\0\0\0", 34);
 
 TEST(TexturePageFile, IsReadWholeOrNotAtAll) {
