@@ -13,6 +13,11 @@ constexpr double PULSE_SECONDS = 0.3;
 constexpr double PULSE_SCALE = 1.1;
 constexpr double PULSE_LEAD = PULSE_SECONDS * 0.55;
 
+bool outside(const DisplayObject& part, Point at) {
+    const Rect box = part.boundsIn(nullptr);
+    return at.x < box.x - SLACK || at.y < box.y - SLACK || at.x > box.right() + SLACK || at.y > box.bottom() + SLACK;
+}
+
 /// Scales a part about its centre, from its resting place.
 void scaleAboutCentre(DisplayObject& part, Point rest, double restScale, double scale) {
     const Rect box = part.localBounds();
@@ -59,6 +64,8 @@ void AnimatableItemListRenderer::removePush(DisplayObject& part) {
     if (!known || !known->push) return;
     rest(*known);
     known->push = false;
+    known->pressed = false;
+    known->touchId = -1;
     if (!known->primary) std::erase_if(parts_, [&](const Part& each) { return each.part.get() == &part; });
 }
 
@@ -101,13 +108,14 @@ void AnimatableItemListRenderer::animate() {
     // Parts that were pressed or pulsing come back to rest, with their release sound unless the finger stays.
     for (auto& part : parts_) {
         const bool away = rest(part);
-        if (animated_ && away && part.push && !pressed()) GuiSounds::playUI(part.primary ? "btn_pri_up" : "btn_def_up");
+        if (animated_ && away && part.push && !part.pressed)
+            GuiSounds::playUI(part.primary ? "btn_pri_up" : "btn_def_up");
     }
     animated_ = false;
     for (auto& part : parts_) {
         auto* object = part.part.get();
         if (!object) continue;
-        if (pressed() && part.push) {
+        if (part.pressed && part.push) {
             GuiSounds::playUI(part.primary ? "btn_pri_down" : "btn_def_down");
             scaleAboutCentre(*object, part.restingPosition, part.restingScale, PRESSED_SCALE);
             animated_ = true;
@@ -127,26 +135,36 @@ void AnimatableItemListRenderer::animate() {
     }
 }
 
+/// The renderer's one listener follows the touches of all its push parts: a finger that begins on one presses them
+/// all, and they let go when it ends or moves more than 10 px out of the part it began on.
 void AnimatableItemListRenderer::followTouch(TouchEvent& event) {
-    if (touchId_ < 0) {
-        const Touch* began = event.touch(*this, TouchPhase::Began);
-        if (!began || parts_.empty()) return;
-        touchId_ = began->id;
-        return reanimate();
+    bool changed = false;
+    for (auto& part : parts_) {
+        DisplayObject* object = part.part.get();
+        if (!object || !part.push) continue;
+        if (part.touchId >= 0) {
+            const Touch* touch = event.touchById(part.touchId);
+            if (!touch) {
+                part.touchId = -1;
+                continue;
+            }
+            const bool ended = touch->phase == TouchPhase::Ended;
+            if (!ended && !(touch->phase == TouchPhase::Moved && outside(*object, touch->position))) continue;
+            part.touchId = -1;
+            for (auto& other : parts_) {
+                if (other.touchId < 0) other.pressed = false;
+            }
+            changed = true;
+        } else if (const Touch* began = event.touch(*object, TouchPhase::Began)) {
+            part.touchId = began->id;
+            for (auto& other : parts_) {
+                if (other.push && other.touchId < 0) other.pressed = true;
+            }
+            part.pressed = true;
+            changed = true;
+        }
     }
-    const Touch* touch = event.touchById(touchId_);
-    bool released = !touch;
-    if (touch && touch->phase == TouchPhase::Moved) {
-        const Rect box = boundsIn(nullptr);
-        const Point at = touch->position;
-        released = at.x < box.x - SLACK || at.y < box.y - SLACK || at.x > box.x + box.width + SLACK ||
-                   at.y > box.y + box.height + SLACK;
-    } else if (touch && touch->phase == TouchPhase::Ended) {
-        released = true;
-    }
-    if (!released) return;
-    touchId_ = -1;
-    reanimate();
+    if (changed) reanimate();
 }
 
 }  // namespace gui

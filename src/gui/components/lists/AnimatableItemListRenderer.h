@@ -16,7 +16,10 @@ public:
     using ItemRenderer::ItemRenderer;
     void dispose() override;
 
-    bool pressed() const { return touchId_ >= 0; }
+    /// Whether a finger is on one of its push parts.
+    bool pressed() const {
+        return std::ranges::any_of(parts_, [](const Part& part) { return part.pressed; });
+    }
 
 protected:
     /// Subclasses call the base first.
@@ -36,6 +39,8 @@ private:
         double restingScale = 1;
         bool primary = false;
         bool push = false;
+        int touchId = -1;
+        bool pressed = false;
     };
 
     Part* find(const DisplayObject& part);
@@ -45,7 +50,6 @@ private:
     void followTouch(TouchEvent& event);
 
     std::vector<Part> parts_;
-    int touchId_ = -1;
     double phase_ = -1;
     bool animated_ = false;
     runtime::Timer reanimation_;
