@@ -1,3 +1,5 @@
+#include "devserver/rules/Call.h"
+#include "gui/components/common/ResourceButton.h"
 #include "gui/components/core/LayerListDropTarget.h"
 #include "gui/components/grouping/GroupingCollectionComponent.h"
 #include "gui/components/grouping/GroupingOpponentsComponent.h"
@@ -27,12 +29,14 @@ struct GroupingSteps {
     /// Lets the game's time pass.
     std::function<void(double)> advance;
 
-    gui::GroupingScreen& openStage() {
-        game.startAs(afterTutorial);
+    /// Starts as that player and taps the location on the map, then waits until its grouping screen has checked in.
+    gui::GroupingScreen& open(const devserver::DevServer::Setup& player = afterTutorial,
+                              const std::string& location = "MAP_STAGE_PROVIDER_1_1_1") {
+        game.startAs(player);
         EXPECT_TRUE(game.waitForScreen("home"));
         auto* home = game.waitFor<gui::HomeScreen>();
         game.waitUntil([home] { return home && home->map().tapsEnabled(); }, "the map to take taps");
-        game.tap("MAP_STAGE_PROVIDER_1_1_1");
+        game.tap(location);
         auto* screen = game.waitFor<gui::GroupingScreen>();
         if (!screen) throw std::runtime_error("No grouping screen");
         game.waitUntil([screen] { return screen->checkedIn(); }, "the grouping screen to check in");
@@ -87,7 +91,7 @@ struct GroupingSteps {
 TEST_F(Journey, GroupingBuildsATeamByTappingAndDraggingAndFightsAfterTheRoulette) {
     GroupingSteps steps{game, [this](double ms) { advance(ms); }};
     constexpr double SHORT_MS = GroupingSteps::SHORT_MS;
-    auto& screen = steps.openStage();
+    auto& screen = steps.open();
     game.screenshot("grouping");
     ASSERT_EQ(GroupingSteps::skuIn(screen, 1), "Cindercub");
     ASSERT_EQ(GroupingSteps::skuIn(screen, 2), "Sproutle");
@@ -128,17 +132,22 @@ TEST_F(Journey, GroupingBuildsATeamByTappingAndDraggingAndFightsAfterTheRoulette
     game.waitUntil([&] { return !roulette().has_value(); }, "the fight to start");
 }
 
-TEST_F(Journey, GroupingFromAStageToTheFight) {
-    game.startAs(afterTutorial);
-    ASSERT_TRUE(game.waitForScreen("home"));
-    auto* home = game.waitFor<gui::HomeScreen>();
-    ASSERT_TRUE(home);
-    game.waitUntil([home] { return home->map().tapsEnabled(); }, "the map to take taps");
-    game.tap("MAP_STAGE_PROVIDER_1_1_1");
+TEST_F(Journey, GroupingShowsADungeonsCooldownWithItsSkipPrice) {
+    GroupingSteps steps{game, [this](double ms) { advance(ms); }};
+    auto& screen = steps.open(
+        [](devserver::Call& call) {
+            support::players::veteran(call);
+            call.player.locations["d1_1_1"].readyAt = call.now + 300;  // Won a while ago: it rests five more minutes.
+        },
+        "MAP_DUNGEON_PROVIDER_1_1_1");
+    EXPECT_TRUE(screen.skipButton().visible()) << "the dungeon still rests";
+    advance(1000);
+    game.screenshot("grouping-cooldown");
+}
 
-    auto* screen = game.waitFor<gui::GroupingScreen>();
-    ASSERT_TRUE(screen);
-    game.waitUntil([screen] { return screen->checkedIn(); }, "the grouping screen to check in");
+TEST_F(Journey, GroupingFromAStageToTheFight) {
+    GroupingSteps steps{game, [this](double ms) { advance(ms); }};
+    steps.open();
     game.screenshot("grouping");
     game.tap("GROUPING_FIGHT_BUTTON");
     game.waitUntil([&] { return game.find<gui::GroupingScreen>() == nullptr; }, "the grouping screen to go");

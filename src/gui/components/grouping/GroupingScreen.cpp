@@ -58,6 +58,8 @@ constexpr double PRODUCT_SIZE = 30;
 constexpr double PRODUCT_GAP = 2;
 constexpr double HEADER_AWAY = -45;
 constexpr double CLOCK_FPS = 30;
+constexpr double CLOCK_LEFT = 22;
+constexpr double CLOCK_GAP = 2;
 constexpr auto CONVERTS = "Convert_";
 constexpr auto MEDI_PACKS = "MediPack_";
 
@@ -266,7 +268,8 @@ void GroupingScreen::buildLocation() {
     auto frames = assets::Asset::getTextures("hud/movies/clock_00");
     if (!frames.empty()) {
         clockMovie_ = make<display::MovieClip>(std::move(frames), CLOCK_FPS);
-        clockMovie_->setPosition(-22, 0);
+        // Left of the countdown, whatever the size of the clock's pictures.
+        clockMovie_->setPosition(std::min(-CLOCK_LEFT, -clockMovie_->width() - CLOCK_GAP), 0);
         cooldown_->addChild(*clockMovie_);
         display::FrameScheduler::instance().add(*clockMovie_);
         clockMovie_->play();
