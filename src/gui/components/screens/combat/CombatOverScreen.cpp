@@ -6,6 +6,7 @@
 #include "gui/components/decorators/PrimaryDecorator.h"
 #include "gui/components/map/CombatLocationPreviewIcon.h"
 #include "gui/components/monster/MonsterCardComponent.h"
+#include "gui/components/popups/AutoLogoutPopup.h"
 #include "gui/components/text/MultiLineLabel.h"
 #include "gui/components/tutorial/TutorialButton.h"
 #include "gui/components/tutorial/TutorialComponents.h"
@@ -119,6 +120,10 @@ void CombatOverScreen::initialize() {
     mapDecorator_ = make<PrimaryDecorator>(*map_);
     mapDecorator_->setActive(false);
     buttonBar_->place(*mapDecorator_, {});
+    staffColumn_ = add<LayoutGroup>({.top = 0, .left = 0}, VerticalLayout{.gap = 5});
+    staffColumn_->add<CopyAnimationLogButton>();
+    staffColumn_->add<CopyBattleLogButton>();
+    staffColumn_->setVisible(result_ && result_->isEmployeeOrAdmin);
     // The screen registered itself before its buttons existed.
     TutorialComponents::instance().addComponent(*again_);
     TutorialComponents::instance().addComponent(*map_);
@@ -153,6 +158,7 @@ void CombatOverScreen::dispose() {
 
 void CombatOverScreen::setResult(kernel::CombatResultVO* result) {
     result_ = result;
+    if (staffColumn_) staffColumn_->setVisible(result_ && result_->isEmployeeOrAdmin);
     invalidate(Invalid::Data);
 }
 

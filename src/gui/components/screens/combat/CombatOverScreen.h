@@ -94,6 +94,7 @@ private:
     Ref<PrimaryDecorator> againDecorator_;
     Ref<PrimaryDecorator> mapDecorator_;
     Ref<DisplayObject> backdrop_;
+    Ref<LayoutGroup> staffColumn_;
     Ref<LayoutGroup> cardRow_;
     std::vector<Ref<MonsterCardComponent>> cards_;
     Ref<LayoutGroup> chestHolder_;

@@ -12,6 +12,7 @@
 #include "gui/components/generic/combat/monsterStatus/MonsterStatusComponent.h"
 #include "gui/components/generic/monster/providers/CombatMonsterProviders.h"
 #include "gui/components/popout/SwipeOutComponent.h"
+#include "gui/components/popups/AutoLogoutPopup.h"
 #include "gui/components/text/MultiLineLabel.h"
 #include "kernel/time/TimerVO.h"
 #include "kernel/utils/StringUtils.h"
@@ -37,6 +38,7 @@ constexpr double RESERVE_SCALE = 0.75;
 constexpr double RESERVE_WIDTH = 70;
 constexpr double CARD_HEIGHT = 100;
 constexpr double DRAGGED_ALPHA = 0.5;
+constexpr double STAFF_GAP = 10;
 constexpr const char* ATLASES[] = {"assets/{X}/combat",         "assets/{X}/fi",
                                    "assets/{X}/minigames",      "assets/{X}/monstercards",
                                    "assets/{X}/monsterdetails", "assets/{X}/monsterstuff"};
@@ -165,6 +167,12 @@ void CombatScreen::initialize() {
     skipHolder_->place(*make<PushDecorator>(*skip_), {});
     skipHolder_->setVisible(false);
 
+    // Staff copy the logs of a fight that went wrong from here.
+    staffRow_ = add<LayoutGroup>({.top = EDGE, .centerX = 0}, HorizontalLayout{.gap = STAFF_GAP});
+    staffRow_->add<CopyAnimationLogButton>();
+    staffRow_->add<CopyBattleLogButton>();
+    staffRow_->setVisible(user_ && user_->isEmployeeOrAdmin());
+
     refreshBar();
     refreshReserve();
     refreshOpponentReserve();
@@ -201,6 +209,7 @@ void CombatScreen::dispose() {
 
 void CombatScreen::setUser(kernel::UserVO* user) {
     user_ = user;
+    if (staffRow_) staffRow_->setVisible(user_ && user_->isEmployeeOrAdmin());
 }
 
 void CombatScreen::goBack() {

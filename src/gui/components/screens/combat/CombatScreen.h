@@ -168,6 +168,7 @@ private:
     Ref<PrimaryDecorator> surrenderDecorator_;
     Ref<Button> skip_;
     Ref<LayoutGroup> skipHolder_;
+    Ref<LayoutGroup> staffRow_;
 };
 
 }  // namespace gui
