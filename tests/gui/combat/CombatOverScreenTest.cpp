@@ -7,6 +7,9 @@
 #include "kernel/vo/combat/CombatResultVO.h"
 #include "kernel/vo/user/PersonVO.h"
 #include "kernel/vo/user/UserVO.h"
+#include "kernel/vo/world/ContinentVO.h"
+#include "kernel/vo/world/StageVO.h"
+#include "kernel/vo/world/WorldVO.h"
 #include "support/display.h"
 #include "support/gui/GuiFixture.h"
 #include "support/gui/builtContent.h"
@@ -128,6 +131,32 @@ TEST_F(CombatOverScreenTest, ADefeatShowsNoCardsAndAGreyChestWithoutWaitingForAS
     advance(5000);
     EXPECT_TRUE(screen->done());
     EXPECT_TRUE(screen->againHighlighted());
+}
+
+TEST_F(CombatOverScreenTest, TheStageFillsItsProgressGainsAStarAndGoesOnFromNought) {
+    const auto world = make<kernel::WorldVO>("1");
+    const auto continent = make<kernel::ContinentVO>(world.get(), "1_1");
+    const kernel::StageVO::Thresholds thresholds{{1, 50}, {2, 100}, {3, 150}};
+    const auto before = make<kernel::StageVO>(*continent, "1_1_1", kernel::CombatLocationConfig{}, thresholds);
+    before->setStars(1);
+    before->setStarProgress(40);
+    const auto after = make<kernel::StageVO>(*continent, "1_1_1", kernel::CombatLocationConfig{}, thresholds);
+    after->setStars(2);
+    after->setStarProgress(20);
+    result->location = before;
+    result->original = after;
+    result->progressDetails = kernel::ProgressDetailsVO{.survived = 80};
+    show(false, 10);
+
+    // The survival line comes third, after experience and catches, and lands at 1.125 s; the star needs 60 of its 80
+    // points, three quarters of a line's time.
+    advance(1300);
+    EXPECT_EQ(before->stars(), 1);
+    EXPECT_GT(before->starProgress(), 40);
+    advance(400);
+    EXPECT_EQ(before->stars(), 2);
+    EXPECT_EQ(before->starProgress(), 20);
+    EXPECT_FALSE(screen->progressRunning());
 }
 
 }  // namespace

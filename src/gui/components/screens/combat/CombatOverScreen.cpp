@@ -132,6 +132,8 @@ void CombatOverScreen::initialize() {
 
 void CombatOverScreen::dispose() {
     DisplayObject::onTouch.remove(bind(this, &CombatOverScreen::tapped));
+    tween::killTweensOf(*this);
+    pendingProgress_.clear();
     if (timer_) timer_->onComplete.remove(bind(this, &CombatOverScreen::killTimer));
     if (clock_) clock_->setTimer(nullptr);
     if (clockMovie_) display::FrameScheduler::instance().remove(*clockMovie_);
@@ -379,7 +381,66 @@ void CombatOverScreen::landed(const std::string& kind, int amount, const std::st
         kernel::SoundManager::instance().playFX("resource_gained_chest", kernel::SoundManager::GUI_GROUP);
     } else if (kind == "xp") {
         kernel::SoundManager::instance().playFX("resource_gained_xp", kernel::SoundManager::GUI_GROUP);
+    } else if (isStage(result_->location)) {
+        addProgress(amount);
     }
+}
+
+void CombatOverScreen::addProgress(int amount) {
+    pendingProgress_.push_back(amount);
+    if (!progressRunning_) runProgress();
+}
+
+void CombatOverScreen::runProgress() {
+    auto* stage = dynamic_cast<kernel::StageVO*>(result_->location.get());
+    if (!stage || pendingProgress_.empty()) {
+        progressRunning_ = false;
+        return;
+    }
+    progressRunning_ = true;
+    const int amount = pendingProgress_.front();
+    pendingProgress_.pop_front();
+    kernel::SoundManager::instance().playFX("combat_over_stage_xp_gain", kernel::SoundManager::GUI_GROUP);
+    int target = stage->starProgress() + amount;
+    // The progress cannot pass what the stage really has once the copy holds all its stars.
+    if (const auto* after = dynamic_cast<kernel::StageVO*>(result_->original.get());
+        after && stage->stars() == after->stars()) {
+        target = std::min(target, after->starProgress());
+    }
+    const int border = stage->getStarProgressBorder(stage->stars());
+    const Callback<> next = bind(this, &CombatOverScreen::runProgress);
+    if (target <= border) return moveProgress(target, LINE_SECONDS, next);
+    const double toBorder = double(border - stage->starProgress()) / amount * LINE_SECONDS;
+    progressRest_ = target - border;
+    moveProgress(border, toBorder, bind(this, [this, toBorder] {
+                     gainStar();
+                     moveProgress(progressRest_, LINE_SECONDS - toBorder, bind(this, &CombatOverScreen::runProgress));
+                 }));
+}
+
+void CombatOverScreen::moveProgress(double to, double seconds, const Callback<>& then) {
+    tween::to(*this, seconds,
+              {tween::property<&CombatOverScreen::shownProgress, &CombatOverScreen::setShownProgress>(to)},
+              {.onComplete = then});
+}
+
+void CombatOverScreen::gainStar() {
+    auto* stage = dynamic_cast<kernel::StageVO*>(result_->location.get());
+    if (!stage) return;
+    kernel::SoundManager::instance().playFX("combat_over_stage_star_gain", kernel::SoundManager::GUI_GROUP);
+    stage->setStars(stage->stars() + 1);
+    stage->setStarProgress(0);
+}
+
+double CombatOverScreen::shownProgress() const {
+    const auto* stage = dynamic_cast<kernel::StageVO*>(result_ ? result_->location.get() : nullptr);
+    return stage ? stage->starProgress() : 0;
+}
+
+void CombatOverScreen::setShownProgress(double progress) {
+    // The stage counts whole points only.
+    if (auto* stage = dynamic_cast<kernel::StageVO*>(result_ ? result_->location.get() : nullptr))
+        stage->setStarProgress(numbers::toInt32(progress));
 }
 
 void CombatOverScreen::killTimer() {
@@ -475,6 +536,14 @@ void CombatOverScreen::abortAnimations() {
     }
     if (chestHolder_) chestHolder_->setIsEnabled(true);
     if (chest_) chest_->setSlot(slot_);
+    tween::killTweensOf(*this);
+    pendingProgress_.clear();
+    progressRunning_ = false;
+    auto* stage = dynamic_cast<kernel::StageVO*>(result_->location.get());
+    if (const auto* after = dynamic_cast<kernel::StageVO*>(result_->original.get()); stage && after) {
+        stage->setStars(after->stars());
+        stage->setStarProgress(after->starProgress());
+    }
     tween::killTweensOf(*buttonBar_);
     buttonBar_->setAlpha(1);
     arrive();

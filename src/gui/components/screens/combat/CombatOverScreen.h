@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 
 #include "gui/components/core/Screen.h"
@@ -51,6 +52,7 @@ public:
     ChamberSlotComponent* chest() const { return chest_; }
     bool cooldownShown() const { return cooldown_ && cooldown_->parent(); }
     bool againHighlighted() const;
+    bool progressRunning() const { return progressRunning_; }
     bool mapHighlighted() const;
 
     Signal<> onChest;
@@ -71,6 +73,13 @@ private:
     void showChest();
     void highlightButtons();
     MonsterCardComponent* cardOf(const std::string& sku) const;
+    void addProgress(int amount);
+    void runProgress();
+    void moveProgress(double to, double seconds, const Callback<>& then);
+    void gainStar();
+    /// The stage copy's progress as the tween sees it.
+    double shownProgress() const;
+    void setShownProgress(double progress);
     void addLine(const std::string& kind, const std::string& icon, const std::string& greyIcon, int amount,
                  const kernel::TextParameters& parameters, const std::string& sku = {});
     void chestTapped();
@@ -95,6 +104,10 @@ private:
     Ref<PrimaryDecorator> mapDecorator_;
     Ref<DisplayObject> backdrop_;
     Ref<LayoutGroup> staffColumn_;
+    bool progressRunning_ = false;
+    std::deque<int> pendingProgress_;
+    /// What is left of the running amount after the star it gains.
+    double progressRest_ = 0;
     Ref<LayoutGroup> cardRow_;
     std::vector<Ref<MonsterCardComponent>> cards_;
     Ref<LayoutGroup> chestHolder_;
