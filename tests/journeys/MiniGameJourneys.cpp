@@ -18,6 +18,8 @@ namespace {
 
 using support::Journey;
 
+constexpr double GROWN = 0.3;
+
 /// A player whose only fighter is a young monster of that kind, whose skills include its element's mini-game, which
 /// the player has not played yet.
 void fightingWith(support::Game& game, const std::string& sku, const std::string& gameId) {
@@ -111,7 +113,9 @@ TEST_F(Journey, MiniGameWhackAMoleHitsTheGoodSymbols) {
     while (game.findAnywhere<gui::WhackAMoleScreen>()) {
         for (std::size_t i = 0; i < played->targets().size(); ++i) {
             const auto& target = *played->targets()[i];
-            if (!target.visible() || !target.touchable() || target.alpha() < 1 || !played->sequence().at(i)) continue;
+            // Only a symbol that has grown enough to be seen is tapped, as a player would.
+            if (!target.visible() || !target.touchable() || target.scaleX() < GROWN || !played->sequence().at(i))
+                continue;
             if (!shot) game.screenshot("minigame-whackamole");
             shot = true;
             touch(target);
