@@ -51,7 +51,9 @@ void Monkey::play(int events) {
         ++played_;
         if (played_ % MAP_CHECK_EVERY != 0 && event + 1 != events) continue;
         if (!reachMap()) {
-            ADD_FAILURE() << "The map cannot be reached after " << played_ << " events:\n" << recent();
+            ADD_FAILURE() << "The map cannot be reached after " << played_ << " events:\n"
+                          << recent() << "The screen shows:\n"
+                          << whatIsShown();
             return;
         }
     }
@@ -159,14 +161,24 @@ bool Monkey::reachMap() {
         }
         const auto wayOut = std::ranges::find_if(WAYS_OUT, [this](const char* control) { return game_.find(control); });
         if (wayOut != std::end(WAYS_OUT)) {
-            note(std::string("way out ") + *wayOut);
             tap(centerOf(*game_.find(*wayOut)));
         } else {
-            note("back to the map");
             game_.pressBack();
         }
     }
     return false;
+}
+
+std::string Monkey::whatIsShown() const {
+    const shell::Shell* shell = game_.shell();
+    std::string shown = fmt::format("  screen '{}', loader {}\n", shell ? shell->screenLayer().activeScreenID() : "",
+                                    game_.loaderShown() ? "up" : "down");
+    for (display::DisplayObject* control : game_.findAll(tappable)) {
+        const auto* button = dynamic_cast<controls::Button*>(control);
+        shown += fmt::format("  {} '{}' {}\n", core::className(typeid(*control)), control->name(),
+                             button ? button->label() : "");
+    }
+    return shown;
 }
 
 std::string Monkey::recent() const {

@@ -32,6 +32,8 @@ public:
     int mapVisits() const { return mapVisits_; }
     /// The latest events, oldest first, to say what led to a failure.
     std::string recent() const;
+    /// The screen and the controls that take taps, a line each.
+    std::string whatIsShown() const;
 
 private:
     void playOne();
