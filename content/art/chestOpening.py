@@ -61,7 +61,7 @@ def lid(frame):
 def lock(frame):
     """Frame 0 is locked; the shackle springs, and the lock drops and fades."""
     drop = 0 if frame < 2 else (frame - 1) * 10
-    fade = 1 if frame < 2 else 1 - (frame - 1) / LOCK_FRAMES
+    fade = 1 if frame < 2 else (LOCK_FRAMES - 1 - frame) / (LOCK_FRAMES - 2)
     open_shackle = frame > 0
     shackle_top = 72 - (8 if open_shackle else 0) + drop
     shackle = (f'<path d="M77 {92 + drop}V{shackle_top + 6}A8 8 0 0 1 93 {shackle_top + 6}V{84 + drop}" fill="none" '

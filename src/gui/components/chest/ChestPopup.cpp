@@ -27,6 +27,8 @@ constexpr int CLOCK_UNITS = 2;
 constexpr double CLOCK_SCALE = 0.8;
 constexpr double ICON_SIZE = 20;
 constexpr double TIME_GAP = 4;
+// Room kept above the start button for its price badge.
+constexpr double PRICE_ROOM = 14;
 constexpr Invalid INVALID_BASE = ownFlag(0);
 
 /// Shares of the popup's height that the clock's area takes: at first, for a free slot and for any other.
@@ -85,8 +87,8 @@ void ChestPopup::initialize() {
 
     timeArea_ = add<LayoutGroup>(LayoutData{.right = 0, .bottom = 0, .left = 0, .percentHeight = TIME_SHARE_FIRST},
                                  AnchorLayout{});
-    // Centred in what the start button leaves of the area, so that a hint of two lines stays clear of the clock.
-    auto time = timeArea_->add<LayoutGroup>(LayoutData{.top = 0, .bottom = START_HEIGHT + 5, .centerX = 0},
+    // Centred in what the start button and its price leave of the area, clear of a hint of two lines.
+    auto time = timeArea_->add<LayoutGroup>(LayoutData{.top = 0, .bottom = START_HEIGHT + PRICE_ROOM, .centerX = 0},
                                             HorizontalLayout{.gap = TIME_GAP, .verticalAlign = VAlign::Middle});
     auto icon = time->add<LayoutGroup>(NoLayout{});
     icon->setSize(ICON_SIZE, ICON_SIZE);
