@@ -1,11 +1,13 @@
 #include "gui/GUINotifications.h"
 #include "gui/components/chest/ChamberScreen.h"
+#include "gui/components/chest/ChamberSlotComponent.h"
 #include "gui/components/chest/ChestMonstersComponent.h"
 #include "gui/components/chest/ChestPopup.h"
 #include "gui/components/chest/ChestRewardProvider.h"
 #include "gui/components/chest/FreeChamberSlotProvider.h"
 #include "gui/components/common/ProgressBarComponent.h"
 #include "gui/components/core/LayerList.h"
+#include "gui/components/tutorial/TutorialComponents.h"
 #include "gui/components/tutorial/TutorialResourceButton.h"
 #include "gui/model/ValueProxy.h"
 #include "gui/view/chest/ChestOpeningScreenMediator.h"
@@ -147,6 +149,28 @@ TEST_F(ChamberTest, TutorialsFindTheFirstStartableAndTheFirstOpenSlotByTheirIds)
     EXPECT_EQ(screen.highlightIdOf(*slots.get(2)), ChamberSlotProvider::DECRYPTING_ID);
     EXPECT_EQ(screen.highlightIdOf(*slots.get(3)), ChamberSlotProvider::STARTABLE_ID);
     EXPECT_NE(screen.highlightIdOf(*slots.get(1)), second) << "a slot rebuilt without a special id gets a new one";
+}
+
+TEST_F(ChamberTest, ATutorialFindsTheStartableSlotShowsItsCopyAndOpensItsPopupThroughIt) {
+    kernel::ChamberMap slots;
+    slots.set(0, slot(0, kernel::RarityE::RARE));
+    slots.set(1, slot(1, kernel::RarityE::UNCOMMON, false, true));
+    show(slots);
+    ITutorialComponent* highlighted = nullptr;
+    TutorialComponents::instance().onForceClick.add(
+        unowned([&highlighted](ITutorialComponent& component) { highlighted = &component; }));
+    TutorialComponents::instance().requestForceTouch(ChamberSlotProvider::STARTABLE_ID);
+    ASSERT_NE(highlighted, nullptr);
+    const auto clone = highlighted->createTutorialClone();
+    const auto* copy = dynamic_cast<ChamberSlotComponent*>(clone.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->slot(), slots.get(1).get());
+
+    highlighted->tutorialInteraction();
+    settle();
+    auto* popup = find<ChestPopup>();
+    ASSERT_NE(popup, nullptr) << "the tutorial's tap takes the way of a tap on the slot";
+    EXPECT_EQ(popup->slot(), slots.get(1).get());
 }
 
 TEST_F(ChamberTest, EachSlotShowsItsStateItsBarAndThePriceOfSkippingTheWait) {
