@@ -143,6 +143,9 @@ TEST_F(Journey, GroupingShowsADungeonsCooldownWithItsSkipPrice) {
     EXPECT_TRUE(screen.skipButton().visible()) << "the dungeon still rests";
     advance(1000);
     game.screenshot("grouping-cooldown");
+    // The footer keeps to the bottom edge once the screen has settled at its height.
+    const auto skip = screen.skipButton().boundsIn(nullptr);
+    EXPECT_LE(skip.y + skip.height, screen.height());
 }
 
 TEST_F(Journey, GroupingFromAStageToTheFight) {

@@ -355,6 +355,12 @@ void GroupingScreen::draw() {
     LayoutGroupLocaled::draw();
     if (cover_) cover_->setSize(actualWidth(), actualHeight());
     fitBanner();
+    // The screen may settle at its final height after the first layout; a footer at rest follows the bottom edge.
+    if (!firstLayout_ && !footerAway_ && !combatStarted_ && footerPlacedFor_ != actualHeight()) {
+        tween::killTweensOf(*footer_);
+        footerPlacedFor_ = actualHeight();
+        footer_->setY(actualHeight() - footer_->height());
+    }
     if (!firstLayout_) return;
     if (actualWidth() <= 0 || actualHeight() <= 0 || team_->width() <= 0 || opponents_->width() <= 0 ||
         header_->height() <= 0 || footer_->height() <= 0) {
@@ -364,6 +370,7 @@ void GroupingScreen::draw() {
     team_->setX(0);
     opponents_->setX(team_->width());
     footer_->setY(actualHeight() - footer_->height());
+    footerPlacedFor_ = actualHeight();
     header_->setY(0);
     firstLayout_ = false;
     ready_ = true;
@@ -491,6 +498,8 @@ void GroupingScreen::collectionAnimate(bool showing) {
 
 void GroupingScreen::slideFooter(bool away) {
     tween::killTweensOf(*footer_);
+    footerAway_ = away;
+    footerPlacedFor_ = actualHeight();
     if (away) {
         footer_->setTouchable(false);
         skip_->setIsEnabled(false);

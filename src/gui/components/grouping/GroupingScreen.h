@@ -166,6 +166,9 @@ private:
     Ref<LevelXpComponent> xp_;
     Ref<BalanceComponent> premium_, free_;
     Ref<LayoutGroup> footer_;
+    /// The footer has slid away for the drawer; and the height at which it was last put at the bottom.
+    bool footerAway_ = false;
+    double footerPlacedFor_ = 0;
     Ref<Button> formula_;
     Ref<Button> download_;
     Ref<TutorialResourceButton> fight_;
