@@ -123,10 +123,10 @@ TEST_F(Assets3D, LowMemoryIsReportedWithTheDevicesFigures) {
     manager.adoptCacheSize();
     const kernel::LogVO& report = log.records().back();
     EXPECT_EQ(report.level, kernel::LogLevelE::WARNING);
-    const runtime::MemoryFigures memory = runtime::memoryFigures();
-    EXPECT_THAT(report.message, testing::StartsWith("Low memory:\nFree memory: "));
-    EXPECT_THAT(report.message, testing::HasSubstr("\nTotal memory: " + std::to_string(memory.totalMemory) + "\n"));
-    EXPECT_THAT(report.message, testing::EndsWith("\n"));
+    // The heap's figures move with every allocation, the report's own text included, so only their form is fixed.
+    EXPECT_THAT(report.message,
+                testing::MatchesRegex("Low memory:\nFree memory: [0-9]+\nTotal memory: [1-9][0-9]*\n"
+                                      "Private memory: [1-9][0-9]*\n"));
 }
 
 TEST_F(Assets3D, TexturesComeBackAfterEachLossOfTheContext) {
