@@ -59,6 +59,19 @@ TEST_F(DownloadTest, RowsNameTheirPackAndCountTheirProgress) {
     screenshot("download-list");
 }
 
+TEST_F(DownloadTest, TheStripTakesTapsOnlyWhileItHasRowsToOpen) {
+    const auto stripHit = [this] {
+        auto* hit = stage->hitTest(support::centerOf(*screen->strip()));
+        return hit && (hit == screen->strip() || screen->strip()->contains(*hit));
+    };
+    EXPECT_FALSE(stripHit()) << "with nothing listed the taps go to what lies beneath";
+    screen->list({CORE});
+    EXPECT_TRUE(stripHit());
+    screen->onLoadStart(CORE);
+    screen->onLoadComplete(CORE);
+    EXPECT_FALSE(stripHit());
+}
+
 TEST_F(DownloadTest, TheLastCompletionOfTheListedLoadsReportsTheEnd) {
     int completions = 0;
     screen->onComplete.add(unowned([&] { ++completions; }));

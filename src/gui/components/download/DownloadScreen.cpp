@@ -38,6 +38,7 @@ void DownloadScreen::initialize() {
     strip_->setAlpha(0);
     strip_->setVisible(!reduce_);
     strip_->on(TRIGGERED).add(bind(this, &DownloadScreen::stripTapped));
+    refreshStrip();
 
     list_ = make<controls::ScrollContainer>(
         VerticalLayout{.gap = ROW_GAP, .horizontalAlign = HAlign::Justify, .verticalAlign = VAlign::Bottom});
@@ -79,6 +80,13 @@ void DownloadScreen::list(const std::vector<std::string>& fileNames) {
         files_.emplace_back(name, row);
         if (list_) addRow(*row);
     }
+    refreshStrip();
+}
+
+void DownloadScreen::refreshStrip() {
+    // The strip lies unseen above every layer but the dialogs: with no rows to open it would take the taps meant for
+    // the buttons at the bottom of the screen, a tutorial's among them.
+    if (strip_) strip_->setTouchable(!files_.empty());
 }
 
 FileDownloadComponent* DownloadScreen::row(const std::string& file) const {
@@ -106,6 +114,7 @@ void DownloadScreen::onLoadComplete(const std::string& file) {
     const Ref<FileDownloadComponent> done = found->second;
     files_.erase(found);
     done->removeFromParent(true);
+    refreshStrip();
     if (--downloading_ == 0) onComplete.execute();
 }
 

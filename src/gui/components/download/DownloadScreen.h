@@ -52,6 +52,7 @@ private:
     void stripTapped() { toggle(true); }
     void toggle(bool byPlayer);
     void fadeList(double seconds);
+    void refreshStrip();
     void addRow(FileDownloadComponent& row);
 
     Ref<kernel::IDownloadManager> manager_;
