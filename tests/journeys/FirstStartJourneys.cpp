@@ -1,11 +1,14 @@
 #include "devserver/rules/Call.h"
+#include "domain/proto/common.pb.h"
 #include "domain/proto/quest.pb.h"
 #include "gui/components/home/HomeScreen.h"
 #include "gui/components/map/MapScreen.h"
+#include "gui/components/screens/combat/CombatOverScreen.h"
 #include "gui/components/splash/SplashScreen.h"
 #include "gui/components/story/StoryScreen.h"
 #include "gui/components/tutorial/TellBubbleComponent.h"
 #include "gui/components/tutorial/TutorialScreen.h"
+#include "kernel/vo/quest/TutorialVO.h"
 #include "shell/Shell.h"
 #include "support/display.h"
 #include "support/journey/Journey.h"
@@ -152,11 +155,47 @@ bool playTheIntro(support::Game& game, support::Simulation& simulation) {
     return game.waitUntil([&game] { return !game.find<gui::StoryScreen>(); }, "the intro to end");
 }
 
-TEST_F(Journey, FirstStartLeadsThroughTheTutorialFightByItsActionSlots) {
+TEST_F(Journey, FirstStartLeadsFromTheIntroThroughTheTutorialFightToTheHomeScreen) {
     game.startAs(newcomer);
     ASSERT_TRUE(playTheIntro(game, *this));
     ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "the first action slot to be shown", "first-fight-attack"));
     ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "the second action slot to be shown", "first-fight-element"));
+    ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "the orbs to be shown", "first-fight-orbs"));
+    ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "the orb to be shown", "first-fight-catch"));
+    ASSERT_TRUE(game.waitFor<gui::CombatOverScreen>());
+    ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "the chest to be shown", "first-fight-chest"));
+    ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "the map button to be shown", "first-fight-map"));
+    ASSERT_TRUE(game.waitForScreen("home"));
+    // At home the next tutorial takes over, pointing at the chamber with the chest just won.
+    ASSERT_TRUE(game.waitUntil(
+        [this] {
+            auto* tutorial = game.findAnywhere<gui::TutorialScreen>();
+            return tutorial && tutorial->tutorial()->id == "FirstChest" && tutorial->clone() && !game.loaderShown();
+        },
+        "the chest's tutorial at home"));
+    game.screenshot("first-fight-home");
+    EXPECT_EQ(tutorialSteps(server, "FirstFight"), (std::vector<int>{1, 2, 3, 4, -1}));
+}
+
+TEST_F(Journey, FirstStartPaysATutorialRewardOnceWhenQuitAfterIt) {
+    game.startAs([](devserver::Call& call) {
+        support::players::afterTutorial(call);
+        call.player.tutorials = {"SettingOut"};
+    });
+    const auto payouts = [this] { return server.requestsTo<domain::IdRequest>("QuestService/payoutTutorial").size(); };
+    ASSERT_TRUE(game.waitForScreen("home"));
+    ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "the team to be explained", "setting-out-team", false));
+    ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "the reward to be given", "setting-out-reward", false));
+    ASSERT_TRUE(game.waitUntil([&] { return payouts() == 1; }, "the reward to be asked for"));
+    const auto items = server.player().items;
+
+    game.restart();
+    ASSERT_TRUE(game.waitForScreen("home"));
+    ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "the team again", "setting-out-team-again", false));
+    ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "the reward again", "setting-out-reward-again", false));
+    ASSERT_TRUE(game.waitUntil([&] { return payouts() == 2; }, "the reward to be asked for again"));
+    advance(1000);
+    EXPECT_EQ(server.player().items, items) << "the second request pays nothing";
 }
 
 }  // namespace

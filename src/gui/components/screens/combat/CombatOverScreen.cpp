@@ -1,5 +1,7 @@
 #include "gui/components/screens/combat/CombatOverScreen.h"
 
+#include <functional>
+
 #include "assets/Asset.h"
 #include "gui/components/chest/ChamberSlotComponent.h"
 #include "gui/components/common/ClockComponent.h"
@@ -10,6 +12,7 @@
 #include "gui/components/text/MultiLineLabel.h"
 #include "gui/components/tutorial/TutorialButton.h"
 #include "gui/components/tutorial/TutorialComponents.h"
+#include "gui/components/tutorial/TutorialLayoutGroup.h"
 #include "kernel/enums/MonsterEnums.h"
 #include "kernel/sound/SoundManager.h"
 #include "kernel/time/TimerVO.h"
@@ -67,6 +70,32 @@ std::string rewardText(const std::string& kind, int amount, const kernel::TextPa
     if (kernel::ResourceManager::getInstance().hasProperty("ui", specific))
         return localized("ui", specific, parameters);
     return localized("ui", "combatReward_" + kind, parameters);
+}
+
+/// A part of the result that tutorials can point at; the screen draws its clone as it draws the part itself.
+class ResultPart final : public TutorialLayoutGroup {
+public:
+    ResultPart(const std::string& highlightId, std::function<Ref<Control>()> drawing)
+        : TutorialLayoutGroup(nullptr, nullptr, highlightId), drawing_(std::move(drawing)) {
+        setLayout(AnchorLayout{});
+        setName(highlightId);
+    }
+
+    Ref<Control> createTutorialClone() override {
+        auto clone = make<LayoutGroup>(AnchorLayout{});
+        clone->place(*drawing_(), centered());
+        return clone;
+    }
+
+private:
+    std::function<Ref<Control>()> drawing_;
+};
+
+Ref<Control> locationPicture(kernel::CombatLocationVO& location) {
+    auto icon = CombatLocationPreviewIcon::of(location);
+    icon->setAvoidCallout(true);
+    icon->setScale(LOCATION_SCALE);
+    return icon;
 }
 
 }  // namespace
@@ -155,6 +184,7 @@ void CombatOverScreen::dispose() {
     if (result_) result_->destructor();
     result_ = nullptr;
     slot_ = nullptr;
+    locationPart_ = nullptr;
     Screen::dispose();
 }
 
@@ -239,13 +269,10 @@ void CombatOverScreen::build() {
 
 void CombatOverScreen::showLocation() {
     if (!result_->location) return;
-    auto holder = left_->add<LayoutGroup>(AnchorLayout{});
-    holder->setName("COMBAT_OVER_LOCATION");
-    const auto icon = CombatLocationPreviewIcon::of(*result_->location);
-    icon->setAvoidCallout(true);
-    icon->setScale(LOCATION_SCALE);
-    holder->place(*icon, centered());
-    holder->setAlpha(0);
+    const Ref<kernel::CombatLocationVO> location = result_->location;
+    locationPart_ = left_->add<ResultPart>("COMBAT_OVER_LOCATION", [location] { return locationPicture(*location); });
+    locationPart_->place(*locationPicture(*location), centered());
+    locationPart_->setAlpha(0);
 }
 
 void CombatOverScreen::showCards(const std::vector<std::string>& fresh, const std::vector<std::string>& owned) {
@@ -253,7 +280,7 @@ void CombatOverScreen::showCards(const std::vector<std::string>& fresh, const st
     auto row = left_->add<LayoutGroup>(HorizontalLayout{.gap = 10, .verticalAlign = VAlign::Middle});
     cardRow_ = row->add<LayoutGroup>(HorizontalLayout{.gap = -CARD_OVERLAP, .verticalAlign = VAlign::Middle});
     cardRow_->setAlpha(0);
-    chestHolder_ = row->add<LayoutGroup>(AnchorLayout{});
+    chestHolder_ = row->add<ResultPart>("COMBAT_OVER_CHEST", chestDrawing());
     for (const auto& opponent : result.opponents) {
         const std::string& sku = opponent->sku();
         kernel::MonsterVO* own = nullptr;
@@ -306,8 +333,9 @@ void CombatOverScreen::showCooldown() {
 
 void CombatOverScreen::showChest() {
     const kernel::CombatResultVO& result = *result_;
-    if (!chestHolder_) chestHolder_ = left_->add<LayoutGroup>(AnchorLayout{});
-    chestHolder_->setName("COMBAT_OVER_CHEST");
+    if (!chestHolder_) {
+        chestHolder_ = left_->add<ResultPart>("COMBAT_OVER_CHEST", chestDrawing());
+    }
     chestHolder_->setSize(CHEST_WIDTH, CHEST_HEIGHT);
     // The holder fades, not the chest: its decorator owns the chest's own tweens.
     chestHolder_->setAlpha(0);
@@ -503,6 +531,26 @@ void CombatOverScreen::reveal() {
 void CombatOverScreen::arrive() {
     done_ = true;
     buttonBar_->setLayoutData({.right = 0, .bottom = 0, .left = 0});
+    // Tutorials point at the parts only once they stand where they stay, and measure the buttons again.
+    validate();
+    for (auto* part : {locationPart_.get(), chestHolder_.get()}) {
+        if (auto* tutorialPart = dynamic_cast<TutorialLayoutGroup*>(part))
+            TutorialComponents::instance().addComponent(*tutorialPart);
+    }
+    again_->announceAppearance();
+    map_->announceAppearance();
+}
+
+std::function<Ref<Control>()> CombatOverScreen::chestDrawing() {
+    const Weak<CombatOverScreen> screen(this);
+    return [screen]() -> Ref<Control> { return screen ? screen->drawChest() : Ref<Control>(make<LayoutGroup>()); };
+}
+
+Ref<Control> CombatOverScreen::drawChest() {
+    auto chest = make<ChamberSlotComponent>(slot_.get());
+    chest->paddingBottom = CHEST_PADDING_BOTTOM;
+    chest->setSize(CHEST_WIDTH, CHEST_HEIGHT);
+    return chest;
 }
 
 void CombatOverScreen::abortAnimations() {

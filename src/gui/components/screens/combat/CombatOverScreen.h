@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 
 #include "gui/components/core/Screen.h"
@@ -71,6 +72,8 @@ private:
     void showCards(const std::vector<std::string>& fresh, const std::vector<std::string>& owned);
     void showCooldown();
     void showChest();
+    std::function<Ref<Control>()> chestDrawing();
+    Ref<Control> drawChest();
     void highlightButtons();
     MonsterCardComponent* cardOf(const std::string& sku) const;
     void addProgress(int amount);
@@ -111,6 +114,7 @@ private:
     Ref<LayoutGroup> cardRow_;
     std::vector<Ref<MonsterCardComponent>> cards_;
     Ref<LayoutGroup> chestHolder_;
+    Ref<LayoutGroup> locationPart_;
     Ref<ChamberSlotComponent> chest_;
     Ref<PrimaryDecorator> chestDecorator_;
     Ref<LayoutGroup> cooldown_;
