@@ -6,6 +6,7 @@
 #include "gui/view/core/ScreenMediator.h"
 #include "gui/view/shop/ShopScreenMediator.h"
 #include "kernel/messages/LoaderRequest.h"
+#include "kernel/resources/ResourceManager.h"
 #include "kernel/vo/common/BalanceVO.h"
 #include "kernel/vo/common/Restrictions.h"
 #include "kernel/vo/shop/ProductVO.h"
@@ -13,6 +14,7 @@
 #include "kernel/vo/user/PersonVO.h"
 #include "kernel/vo/user/UserVO.h"
 #include "support/gui/GuiFixture.h"
+#include "support/gui/builtContent.h"
 
 namespace gui {
 namespace {
@@ -151,6 +153,34 @@ TEST_F(ShopScreenTest, ATapOnABuyableTileAsksToBuyItAndARestrictedOneOnlyExplain
     list.onTriggerComponent.execute(open.get(), &screen);
     ASSERT_EQ(messages->count(GUINotifications::SHOW_BUY_PRODUCT_POPUP), 1);
     EXPECT_EQ(messages->last(GUINotifications::SHOW_BUY_PRODUCT_POPUP), open.get());
+}
+
+// The section headlines come from each language's bundle; the saved pictures show how the texts fit.
+TEST_F(ShopScreenTest, EveryLanguageNamesTheSections) {
+    ShopScreen& screen = open("");
+    ProductMap reply;
+    for (const auto& vo : {product("b9", "bundle", 9), product("f1", "functionalitem", 1, "shop")}) {
+        reply.set(vo->sku(), vo);
+    }
+    messages->sendKernel(K::RESPONSE_PRODUCTS, reply);
+    settle();
+    auto& resources = kernel::ResourceManager::getInstance();
+    const std::map<std::string, std::string> headlines{
+        {"en_US", "Bundles"}, {"de_DE", "Pakete"},   {"fr_FR", "Lots"},     {"it_IT", "Pacchetti"},
+        {"es_ES", "Lotes"},   {"pl_PL", "Pakiety"},  {"tr_TR", "Paketler"}, {"pt_PT", "Pacotes"},
+        {"el_GR", "Πακέτα"},  {"lt_LT", "Rinkiniai"}};
+    for (const auto& [locale, headline] : headlines) {
+        resources.setLocales({locale, "en_US"});
+        for (const auto* bundle : {"ui", "generic"}) {
+            resources.addBundle(*make<kernel::ResourceBundle>(
+                locale, bundle, support::builtContentFile("locale/" + locale + "/" + bundle + ".properties")));
+        }
+        resources.setLocaleChain({locale, "en_US"});
+        settle();
+        EXPECT_TRUE(findText(headline)) << locale;
+        screenshot("shop-" + locale);
+    }
+    EXPECT_TRUE(screen.section("bundle"));
 }
 
 }  // namespace
