@@ -1,5 +1,6 @@
 #include "assets/Asset.h"
 #include "gui/components/chest/ChamberSlotComponent.h"
+#include "gui/components/common/LevelXpComponent.h"
 #include "gui/components/monster/MonsterCardComponent.h"
 #include "gui/components/screens/combat/CombatOverScreen.h"
 #include "kernel/vo/chest/ChamberSlotVO.h"
@@ -131,6 +132,20 @@ TEST_F(CombatOverScreenTest, ADefeatShowsNoCardsAndAGreyChestWithoutWaitingForAS
     advance(5000);
     EXPECT_TRUE(screen->done());
     EXPECT_TRUE(screen->againHighlighted());
+}
+
+TEST_F(CombatOverScreenTest, TheHeaderTellsTheExperienceFromBeforeTheFightAndCountsItUp) {
+    person->setXp(30);
+    result->prePerson = person->clone();
+    result->prePerson->setXp(12);
+    result->postPerson = person;
+    show(false, 10);
+    auto* header = find<LevelXpComponent>();
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->person(), result->prePerson.get()) << "never the live person";
+    EXPECT_EQ(header->person()->xp(), 12);
+    advance(5000);
+    EXPECT_EQ(header->person()->xp(), 30);
 }
 
 TEST_F(CombatOverScreenTest, TheStageFillsItsProgressGainsAStarAndGoesOnFromNought) {

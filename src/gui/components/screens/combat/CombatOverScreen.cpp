@@ -5,6 +5,7 @@
 #include "assets/Asset.h"
 #include "gui/components/chest/ChamberSlotComponent.h"
 #include "gui/components/common/ClockComponent.h"
+#include "gui/components/common/LevelXpComponent.h"
 #include "gui/components/decorators/PrimaryDecorator.h"
 #include "gui/components/map/CombatLocationPreviewIcon.h"
 #include "gui/components/monster/MonsterCardComponent.h"
@@ -52,6 +53,9 @@ constexpr double CARD_OVERLAP = 25;
 constexpr double CLOCK_ICON = 22;
 constexpr double CLOCK_FPS = 30;
 constexpr double TRAINING_SECONDS = 0.5;
+constexpr double HEADER_FADE_SECONDS = 0.35;
+/// The header's count runs a second per level gained, and one and a half more.
+constexpr double XP_EXTRA_SECONDS = 1.5;
 
 bool isStage(const kernel::CombatLocationVO* location) {
     return location && location->kind() == kernel::StageVO::KIND;
@@ -161,6 +165,9 @@ void CombatOverScreen::initialize() {
 
 void CombatOverScreen::dispose() {
     DisplayObject::onTouch.remove(bind(this, &CombatOverScreen::tapped));
+    if (xpCompletion_) xpCompletion_->kill();
+    if (xp_) tween::killTweensOf(*xp_);
+    shownPerson_ = nullptr;
     tween::killTweensOf(*this);
     pendingProgress_.clear();
     if (timer_) timer_->onComplete.remove(bind(this, &CombatOverScreen::killTimer));
@@ -201,6 +208,11 @@ void CombatOverScreen::setSlot(kernel::ChamberSlotVO* slot) {
 
 void CombatOverScreen::updateUser() {
     Screen::updateUser();
+    // The header tells the fight's story: it shows the player as before the fight, never the live person.
+    if (xp_) {
+        xp_->setPerson(shownPerson_);
+        if (!shownPerson_) xp_->setAlpha(0);
+    }
     invalidate(Invalid::Data);
 }
 
@@ -229,6 +241,11 @@ void CombatOverScreen::build() {
         (!lists::contains(result.userMonsterSkus, sku) || caughtNow ? fresh : owned).push_back(sku);
     }
 
+    if (result.prePerson && xp_) {
+        shownPerson_ = result.prePerson;
+        xp_->setPerson(shownPerson_);
+        if (xp_->alpha() < 1) tween::to(*xp_, HEADER_FADE_SECONDS, {tween::alpha(1)});
+    }
     showLocation();
     if (result.won && (!fresh.empty() || !owned.empty())) showCards(fresh, owned);
 
@@ -408,10 +425,23 @@ void CombatOverScreen::landed(const std::string& kind, int amount, const std::st
         if (chestDecorator_ && slot_ && slot_->id() < 0) chestDecorator_->setActive(true);
         kernel::SoundManager::instance().playFX("resource_gained_chest", kernel::SoundManager::GUI_GROUP);
     } else if (kind == "xp") {
+        countXp();
         kernel::SoundManager::instance().playFX("resource_gained_xp", kernel::SoundManager::GUI_GROUP);
     } else if (isStage(result_->location)) {
         addProgress(amount);
     }
+}
+
+void CombatOverScreen::countXp() {
+    if (!xp_ || !shownPerson_ || !result_->postPerson) return;
+    const int gained = result_->postPerson->level() - shownPerson_->level();
+    xp_->initRewardAnimation(kernel::AnimatedRewardE::USER_PROGRESS);
+    shownPerson_->setXp(result_->postPerson->xp());
+    shownPerson_->setLevel(result_->postPerson->level());
+    xp_->startRewardAnimation(0);
+    xpCompletion_ = tween::delayedCall(gained + XP_EXTRA_SECONDS, bind(this, [this] {
+                                           if (xp_) xp_->completeRewardAnimation(false);
+                                       }));
 }
 
 void CombatOverScreen::addProgress(int amount) {
@@ -587,6 +617,12 @@ void CombatOverScreen::abortAnimations() {
     tween::killTweensOf(*this);
     pendingProgress_.clear();
     progressRunning_ = false;
+    if (xpCompletion_) xpCompletion_->kill();
+    if (xp_ && shownPerson_ && result_->postPerson) {
+        xp_->completeRewardAnimation(false);
+        shownPerson_->setXp(result_->postPerson->xp());
+        shownPerson_->setLevel(result_->postPerson->level());
+    }
     auto* stage = dynamic_cast<kernel::StageVO*>(result_->location.get());
     if (const auto* after = dynamic_cast<kernel::StageVO*>(result_->original.get()); stage && after) {
         stage->setStars(after->stars());

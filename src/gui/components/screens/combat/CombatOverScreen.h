@@ -10,6 +10,9 @@
 namespace display {
 class MovieClip;
 }
+namespace tween {
+class Tween;
+}
 
 namespace gui {
 
@@ -76,6 +79,7 @@ private:
     Ref<Control> drawChest();
     void highlightButtons();
     MonsterCardComponent* cardOf(const std::string& sku) const;
+    void countXp();
     void addProgress(int amount);
     void runProgress();
     void moveProgress(double to, double seconds, const Callback<>& then);
@@ -107,6 +111,8 @@ private:
     Ref<PrimaryDecorator> mapDecorator_;
     Ref<DisplayObject> backdrop_;
     Ref<LayoutGroup> staffColumn_;
+    Ref<kernel::PersonVO> shownPerson_;
+    Ref<tween::Tween> xpCompletion_;
     bool progressRunning_ = false;
     std::deque<int> pendingProgress_;
     /// What is left of the running amount after the star it gains.
