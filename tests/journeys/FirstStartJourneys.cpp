@@ -177,6 +177,37 @@ TEST_F(Journey, FirstStartLeadsFromTheIntroThroughTheTutorialFightToTheHomeScree
     EXPECT_EQ(tutorialSteps(server, "FirstFight"), (std::vector<int>{1, 2, 3, 4, -1}));
 }
 
+/// Plays the tutorial fight from its first slide to the result screen's chest, which ends the tutorial.
+bool playTheTutorialFight(support::Game& game, support::Simulation& simulation, const std::string& shots) {
+    return tapWhatTheTutorialShows(game, simulation, "the first action slot", shots + "-attack") &&
+           tapWhatTheTutorialShows(game, simulation, "the second action slot", shots + "-element") &&
+           tapWhatTheTutorialShows(game, simulation, "the orbs", shots + "-orbs") &&
+           tapWhatTheTutorialShows(game, simulation, "the orb", shots + "-catch") &&
+           game.waitFor<gui::CombatOverScreen>() &&
+           tapWhatTheTutorialShows(game, simulation, "the chest", shots + "-chest");
+}
+
+TEST_F(Journey, FirstStartGoesOnAfterQuittingAtTheTutorialFightsResult) {
+    game.startAs(newcomer);
+    ASSERT_TRUE(playTheIntro(game, *this));
+    ASSERT_TRUE(playTheTutorialFight(game, *this, "first-fight-quit"));
+    ASSERT_TRUE(game.waitUntil([this] { return lists::contains(tutorialSteps(server, "FirstFight"), -1); },
+                               "the tutorial to be reported done"));
+    const int free = server.player().balances.at("free");
+    const auto chests = server.player().chests.size();
+    EXPECT_EQ(chests, 1u);
+
+    // Quitting on the result screen leads to the home screen; the fight is neither fought nor paid again.
+    game.restart();
+    ASSERT_TRUE(game.waitForScreen("home"));
+    advance(3000);
+    game.screenshot("first-fight-quit-result-home");
+    EXPECT_EQ(game.findAnywhere<gui::CombatOverScreen>(), nullptr);
+    EXPECT_EQ(server.player().chests.size(), chests);
+    EXPECT_EQ(server.player().balances.at("free"), free);
+    EXPECT_NE(game.find(std::to_string(free)), nullptr) << "the balance shown is the one earned once";
+}
+
 TEST_F(Journey, FirstStartPaysATutorialRewardOnceWhenQuitAfterIt) {
     game.startAs([](devserver::Call& call) {
         support::players::afterTutorial(call);
