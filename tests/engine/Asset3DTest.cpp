@@ -5,18 +5,22 @@
 #include "assets/MobileAssetProvider.h"
 #include "engine/utils/Asset3D.h"
 #include "engine/utils/Asset3DManager.h"
+#include "engine/utils/EmbeddedAssets.h"
 #include "engine/utils/LRUCache.h"
 #include "engine/utils/Scene3DUtils.h"
 #include "engine/utils/TextureAtlas3D.h"
 #include "platform/gpu/Context.h"
 #include "platform/gpu/Surface.h"
 #include "platform/runtime/Device.h"
+#include "platform/runtime/EventLoop.h"
 #include "platform/scene3d/animation/AnimationController.h"
 #include "platform/scene3d/geometry/Geometry.h"
 #include "platform/scene3d/geometry/primitives.h"
 #include "platform/scene3d/graph/Mesh.h"
 #include "platform/scene3d/material/Material.h"
 #include "platform/scene3d/render/Context3DResource.h"
+#include "support/HttpServer.h"
+#include "support/display.h"
 #include "support/folders.h"
 #include "support/kernel/KernelFixture.h"
 
@@ -31,6 +35,16 @@ std::string builtFile(const std::string& path) {
     std::ostringstream bytes;
     bytes << file.rdbuf();
     return bytes.str();
+}
+
+EmbeddedContent makeLogo() {
+    return gpu::Bitmap(4, 4, 0xFF0000FF);
+}
+EmbeddedContent makeNotes() {
+    return runtime::Bytes("notes");
+}
+EmbeddedContent makeConfig() {
+    return *runtime::Json::parse(R"({"speed": 3})");
 }
 
 class Assets3D : public support::KernelFixture {
@@ -228,6 +242,86 @@ TEST_F(Assets3D, AMapOfAnUnknownKindIsSetAndThenRefused) {
     log.expect("unable to load 3D asset: fx/none");
     Scene3DUtils::setProviderTextureProperties(*material, "alphaMap", "fx/none");
     EXPECT_FALSE(material->has("alphaMap"));
+}
+
+TEST_F(Assets3D, FoldersAreQueuedFileByFileAndBuiltInResourcesByMember) {
+    requestContext();
+    writePackageFile("data/extra/a.json", R"({"speed": 1})");
+    writePackageFile("data/extra/.b.json", "{}");
+    writePackageFile("data/extra/sub/c.xml", "<c/>");
+    manager.verbose = true;
+    manager.enqueue(runtime::File::inPackage("data/extra"));
+    manager.enqueue(runtime::File::inPackage("data/absent"));
+    EXPECT_THAT(traces, testing::Contains(testing::HasSubstr("File or directory not found: 'app:/data/absent'")));
+
+    const EmbeddedResource logo{"Logo", makeLogo};
+    manager.enqueue(EmbeddedAssets{
+        "BuiltIn",
+        {{"logo", logo}, {"notes", {"Notes", makeNotes}}, {"config", {"Config", makeConfig}}, {"version", {}}}});
+    EXPECT_EQ(manager.numQueuedAssets(), 5);
+    EXPECT_THROW(manager.enqueueWithName(logo, ""), std::invalid_argument);
+
+    runQueue();
+    EXPECT_EQ((*manager.getObject("a"))["speed"].number(), 1);
+    EXPECT_EQ(manager.getXml("c")->name(), "c");
+    EXPECT_THAT(manager.getObjectNames(), ElementsAre("a", "config"));
+    EXPECT_EQ(*manager.getByteArray("notes"), "notes");
+    ASSERT_NE(manager.getTexture("logo"), nullptr);
+
+    int restorations = 0;
+    manager.onEvent.add(unowned([&restorations](std::string type, std::string) {
+        if (type == "texturesRestored") restorations += 1;
+    }));
+    const auto cache = make<scene3d::Context3DResource>(*gpu::Surface::instance().context());
+    ASSERT_NE(manager.getTexture("logo")->getTexture(*cache), nullptr);
+    gpu::Surface::instance().loseContext();
+    ASSERT_TRUE(runUntil([] { return gpu::Surface::instance().context() != nullptr; }));
+    cache->setContext(*gpu::Surface::instance().context());
+    advance(10);
+    EXPECT_EQ(restorations, 1);
+    EXPECT_NE(manager.getTexture("logo")->getTexture(*cache), nullptr) << "a built-in picture is made again";
+}
+
+TEST_F(Assets3D, ADownloadWithoutAnExtensionIsTypedByItsContentType) {
+    requestContext();
+    support::HttpServer server;
+    const std::string picture = support::pngBytes(gpu::Bitmap(2, 2, 0xFF00FF00));
+    server.serve("/picture", {.body = picture, .headers = {{"Content-Type", "image/png"}}});
+    server.serve("/untyped", {.body = picture});
+    server.serve("/named.xml", {.body = "<named/>", .headers = {{"Content-Type", "image/png"}}});
+    manager.enqueueWithName(server.url("/picture"));
+    manager.enqueueWithName(server.url("/untyped"));
+    manager.enqueueWithName(server.url("/named.xml"));
+
+    runQueue();
+    EXPECT_NE(manager.getTexture("picture"), nullptr);
+    EXPECT_EQ(manager.getTexture("untyped"), nullptr);
+    EXPECT_NE(manager.getByteArray("untyped"), nullptr);
+    EXPECT_TRUE(manager.getXml("named")) << "the location's own extension comes first";
+}
+
+TEST_F(Assets3D, OnAPhoneResultsWaitWhileTheApplicationIsInTheBackground) {
+    requestContext();
+    queueFile("misc/a.json", "{}");
+    runtime::setActive(false);
+    std::vector<double> reports;
+    manager.loadQueue(unowned([&reports](double progress) { reports.push_back(progress); }));
+    skip(1000);
+    EXPECT_TRUE(reports.empty());
+    EXPECT_FALSE(manager.getObject("a"));
+
+    runtime::setActive(true);
+    ASSERT_TRUE(runUntil([&reports] { return !reports.empty() && reports.back() == 1; }));
+    EXPECT_TRUE(manager.getObject("a"));
+
+    runtime::device().kind = runtime::Device::Kind::Desktop;
+    runtime::setActive(false);
+    queueFile("misc/b.json", "{}");
+    reports.clear();
+    manager.loadQueue(unowned([&reports](double progress) { reports.push_back(progress); }));
+    skip(1000);
+    EXPECT_TRUE(manager.getObject("b")) << "a desktop goes on in the background";
+    runtime::setActive(true);
 }
 
 }  // namespace

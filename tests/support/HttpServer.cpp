@@ -16,21 +16,25 @@ constexpr auto CONTENT_TYPE = "application/octet-stream";
 
 void deliver(const HttpServer::Reply& reply, httplib::Response& response) {
     response.status = reply.status;
-    for (const auto& [name, value] : reply.headers) response.set_header(name, value);
+    const auto typed = reply.headers.find("Content-Type");
+    const std::string type = typed == reply.headers.end() ? CONTENT_TYPE : typed->second;
+    for (const auto& [name, value] : reply.headers) {
+        if (name != "Content-Type") response.set_header(name, value);
+    }
     const std::string& body = reply.body;
     if (reply.delivery == Delivery::Dropped) {
-        response.set_content_provider(body.size() + 1, CONTENT_TYPE, [body](auto, auto, httplib::DataSink& sink) {
+        response.set_content_provider(body.size() + 1, type, [body](auto, auto, httplib::DataSink& sink) {
             sink.write(body.data(), body.size() / 2);
             return false;
         });
     } else if (reply.delivery == Delivery::Chunked) {
-        response.set_chunked_content_provider(CONTENT_TYPE, [body](auto, httplib::DataSink& sink) {
+        response.set_chunked_content_provider(type, [body](auto, httplib::DataSink& sink) {
             sink.write(body.data(), body.size());
             sink.done();
             return true;
         });
     } else {
-        response.set_content(body, CONTENT_TYPE);
+        response.set_content(body, type);
     }
 }
 

@@ -47,6 +47,12 @@ bool firstSignificantByteIs(std::string_view bytes, char wanted) {
     return false;
 }
 
+/// A download without an extension may still say what it is: "image/png" makes it a "png".
+std::string extensionFromContentType(const std::string& type) {
+    if (type.find("image/") == std::string::npos && type.find("audio/") == std::string::npos) return {};
+    return type.substr(type.rfind('/') + 1);
+}
+
 std::string lastSegment(const std::string& location) {
     const std::size_t slash = location.find_last_of("/\\");
     return slash == std::string::npos ? location : location.substr(slash + 1);
@@ -166,6 +172,7 @@ Asset3DManager::Asset3DManager(double factor, bool mipMaps)
     defaults_.scaleFactor = factor;
     defaults_.mipMapping = mipMaps;
     scenes_->evicted.add(bind(this, &Asset3DManager::cleanupScene));
+    runtime::events().activate.add(bind(this, &Asset3DManager::handOnWaiting));
 }
 
 void Asset3DManager::log(const std::string& message) const {
@@ -188,6 +195,23 @@ void Asset3DManager::enqueue(const std::vector<std::string>& locations) {
     for (const std::string& location : locations) enqueueWithName(location);
 }
 
+void Asset3DManager::enqueue(const runtime::File& entry) {
+    if (!entry.exists()) return log("File or directory not found: '" + entry.url() + "'");
+    if (entry.name().starts_with('.')) return;
+    if (!entry.isFolder()) {
+        enqueueWithName(entry);
+        return;
+    }
+    for (const runtime::File& child : entry.list()) enqueue(child);
+}
+
+void Asset3DManager::enqueue(const EmbeddedAssets& holder) {
+    log("Looking for static embedded assets in '" + holder.className + "'");
+    for (const EmbeddedAssets::Member& member : holder.members) {
+        if (member.resource) enqueueWithName(member.resource, member.name);
+    }
+}
+
 std::string Asset3DManager::enqueueWithName(const std::string& location, const std::string& name,
                                             const AssetOptions* options) {
     if (location.empty()) throw std::invalid_argument("Cannot extract names for objects of type 'String'");
@@ -196,9 +220,32 @@ std::string Asset3DManager::enqueueWithName(const std::string& location, const s
         used = getBasenameFromUrl(location);
         if (used.empty()) throw std::invalid_argument("Could not extract name from String '" + location + "'");
     }
-    log("Enqueuing '" + used + "'");
-    queue_.push_back({used, location, options ? *options : defaults_});
-    return used;
+    return queue({.name = used, .location = location, .options = options ? *options : defaults_}, used);
+}
+
+std::string Asset3DManager::enqueueWithName(const runtime::File& file, const std::string& name,
+                                            const AssetOptions* options) {
+    std::string used = name;
+    if (used.empty()) {
+        used = getBasenameFromUrl(file.name());
+        if (used.empty()) throw std::invalid_argument("Could not extract name from String '" + file.name() + "'");
+    }
+    return queue({.name = used, .location = file.url(), .options = options ? *options : defaults_}, file.name());
+}
+
+std::string Asset3DManager::enqueueWithName(const EmbeddedResource& resource, const std::string& name,
+                                            const AssetOptions* options) {
+    if (!resource) throw std::logic_error("An embedded resource needs a way to make it");
+    if (name.empty()) {
+        throw std::invalid_argument("Cannot extract names for objects of type '" + resource.typeName + "'");
+    }
+    return queue({.name = name, .options = options ? *options : defaults_, .resource = resource}, name);
+}
+
+std::string Asset3DManager::queue(QueueEntry entry, const std::string& shownName) {
+    log("Enqueuing '" + shownName + "'");
+    queue_.push_back(std::move(entry));
+    return queue_.back().name;
 }
 
 void Asset3DManager::loadQueue(const Callback<double>& onProgress) {
@@ -221,7 +268,7 @@ void Asset3DManager::purgeQueue() {
 }
 
 void Asset3DManager::readBytes(const std::string& location, const Callback<double>& onProgress,
-                               const Callback<std::optional<runtime::Bytes>>& onComplete) {
+                               const Callback<std::optional<Download>>& onComplete) {
     if (const auto file = runtime::File::fromUrl(location)) {
         runtime::setTimeout(bind(this,
                                  [this, file = *file, location, onComplete] {
@@ -229,8 +276,9 @@ void Asset3DManager::readBytes(const std::string& location, const Callback<doubl
                                      if (!bytes) {
                                          log("IO error: cannot read " + location);
                                          dispatch("ioError", location);
+                                         return onComplete(std::nullopt);
                                      }
-                                     onComplete(std::move(bytes));
+                                     onComplete(Download{.bytes = std::move(*bytes)});
                                  }),
                             0);
         return;
@@ -239,7 +287,9 @@ void Asset3DManager::readBytes(const std::string& location, const Callback<doubl
     load->onProgress = bind(this, [onProgress](runtime::Load& loading) {
         if (onProgress && loading.bytesTotal() > 0) onProgress(loading.progress());
     });
-    load->onComplete = bind(this, [onComplete](runtime::Load& loaded) { onComplete(loaded.content()); });
+    load->onComplete = bind(this, [onComplete](runtime::Load& loaded) {
+        onComplete(Download{.bytes = loaded.content(), .contentType = loaded.status() > 0 ? loaded.contentType() : ""});
+    });
     load->onFail = bind(this, [this, location, onComplete](runtime::Load& failed) {
         const bool refused = failed.failure().cause == runtime::LoadFailure::Cause::Security;
         log((refused ? "security error: " : "IO error: ") + failed.failure().text);
@@ -251,13 +301,44 @@ void Asset3DManager::readBytes(const std::string& location, const Callback<doubl
 
 void Asset3DManager::loadRawAsset(const QueueEntry& entry, const Callback<double>& onProgress,
                                   const Callback<std::optional<Result>>& onComplete) {
-    readBytes(entry.location, onProgress, bind(this, [this, entry, onComplete](std::optional<runtime::Bytes> bytes) {
-                  onComplete(bytes ? interpret(entry, std::move(*bytes)) : std::nullopt);
+    if (entry.resource) {
+        const EmbeddedResource resource = entry.resource;
+        runtime::setTimeout(bind(this, [this, resource, onComplete] { handOn(onComplete, instantiate(resource)); }),
+                            RETRY_MS);
+        return;
+    }
+    readBytes(entry.location, onProgress, bind(this, [this, entry, onComplete](std::optional<Download> download) {
+                  handOn(onComplete, download ? interpret(entry, std::move(*download)) : std::nullopt);
               }));
 }
 
-std::optional<Asset3DManager::Result> Asset3DManager::interpret(const QueueEntry& entry, runtime::Bytes bytes) {
-    const std::string extension = text::toLower(getExtensionFromUrl(entry.location));
+void Asset3DManager::handOn(const Callback<std::optional<Result>>& onComplete, std::optional<Result> result) {
+    if (runtime::device().isDesktop() || runtime::isActive()) return onComplete(std::move(result));
+    waitingForActivation_.push_back(
+        bind(this, [onComplete, kept = std::move(result)]() mutable { onComplete(std::move(kept)); }));
+}
+
+void Asset3DManager::handOnWaiting() {
+    for (const Callback<>& call : std::exchange(waitingForActivation_, {})) call();
+}
+
+Asset3DManager::Result Asset3DManager::instantiate(const EmbeddedResource& resource) {
+    EmbeddedContent content = resource.make();
+    Result result;
+    if (auto* bitmap = std::get_if<gpu::Bitmap>(&content)) {
+        result.bitmap = std::move(*bitmap);
+    } else if (auto* bytes = std::get_if<runtime::Bytes>(&content)) {
+        result.bytes = std::move(*bytes);
+    } else {
+        result.object = std::get<runtime::Json>(std::move(content));
+    }
+    return result;
+}
+
+std::optional<Asset3DManager::Result> Asset3DManager::interpret(const QueueEntry& entry, Download download) {
+    runtime::Bytes& bytes = download.bytes;
+    std::string extension = text::toLower(getExtensionFromUrl(entry.location));
+    if (extension.empty()) extension = text::toLower(extensionFromContentType(download.contentType));
     if (lists::contains(IMAGE_EXTENSIONS, extension)) {
         auto bitmap = gpu::Bitmap::decode(bytes);
         if (!bitmap) {
@@ -284,6 +365,7 @@ std::optional<Asset3DManager::Result> Asset3DManager::interpret(const QueueEntry
 Ref<Texture3D> Asset3DManager::makeTexture(const QueueEntry& entry) {
     const auto texture = make<Texture3D>();
     texture->rawAsset = entry.location;
+    texture->embedded = entry.resource;
     texture->options = entry.options;
     texture->contextLost.add(bind(this, &Asset3DManager::restoreTexture));
     return texture;
@@ -298,6 +380,8 @@ bool Asset3DManager::processResult(const QueueEntry& entry, Result& result, std:
         addScene(entry.name, *result.scene);
     } else if (result.bytes) {
         storeRawBytes(entry, std::move(*result.bytes), atlasXmls);
+    } else if (result.object) {
+        addObject(entry.name, std::move(*result.object));
     }
     return false;
 }
@@ -355,21 +439,23 @@ void Asset3DManager::buildAtlas(const runtime::Xml& atlasXml) {
 void Asset3DManager::restoreTexture(scene3d::TextureResource& lostTexture) {
     lost_ += 1;
     const Ref<Texture3D> texture = dynamic_cast<Texture3D*>(&lostTexture);
-    const std::string source = texture ? texture->rawAsset : std::string{};
-    readBytes(source, {}, bind(this, [this, texture, source](std::optional<runtime::Bytes> bytes) {
-                  std::string failure;
-                  if (!bytes) {
-                      failure = "Reload failed";
-                  } else if (gpu::TextureFile::hasSignature(*bytes)) {
-                      if (!texture->setContentFromATF(*bytes)) failure = "damaged texture page";
-                  } else if (auto bitmap = gpu::Bitmap::decode(*bytes)) {
-                      texture->setContentFromBitmapData(std::move(*bitmap));
-                  } else {
-                      failure = "not a picture";
-                  }
-                  if (!failure.empty()) log("Texture restoration failed for '" + source + "': " + failure);
-                  countRestored();
-              }));
+    QueueEntry source;
+    if (texture) source = {.location = texture->rawAsset, .options = texture->options, .resource = texture->embedded};
+    const std::string shownSource = source.resource ? source.resource.typeName : source.location;
+    loadRawAsset(source, {}, bind(this, [this, texture, shownSource](std::optional<Result> result) {
+                     std::string failure;
+                     if (!result) {
+                         failure = "Reload failed";
+                     } else if (result->bitmap) {
+                         texture->setContentFromBitmapData(std::move(*result->bitmap));
+                     } else if (!result->bytes || !gpu::TextureFile::hasSignature(*result->bytes)) {
+                         failure = "not a texture";
+                     } else if (!texture->setContentFromATF(*result->bytes)) {
+                         failure = "damaged texture page";
+                     }
+                     if (!failure.empty()) log("Texture restoration failed for '" + shownSource + "': " + failure);
+                     countRestored();
+                 }));
 }
 
 void Asset3DManager::countRestored() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/utils/EmbeddedAssets.h"
 #include "engine/utils/Texture3D.h"
 #include "platform/runtime/File.h"
 #include "platform/runtime/Json.h"
@@ -28,16 +29,28 @@ public:
 
     struct QueueEntry {
         std::string name;
+        /// Empty for a built-in resource.
         std::string location;
         AssetOptions options;
+        EmbeddedResource resource;
     };
 
     explicit Asset3DManager(double scaleFactor = 1, bool useMipMaps = false);
 
     // The queue, which every caller shares. A run takes what is queued when it starts.
     void enqueue(const std::vector<std::string>& locations);
+    /// A file, or every file in a folder and its subfolders, in name order; hidden ones are passed over.
+    void enqueue(const runtime::File& entry);
+    /// Every member that holds a resource, under the member's name.
+    void enqueue(const EmbeddedAssets& holder);
     /// Returns the name under which the item will be stored: the given one, or the location's base name.
     std::string enqueueWithName(const std::string& location, const std::string& name = {},
+                                const AssetOptions* options = nullptr);
+    /// Without a name, the file's base name.
+    std::string enqueueWithName(const runtime::File& file, const std::string& name = {},
+                                const AssetOptions* options = nullptr);
+    /// A built-in resource has no name of its own: one must be given.
+    std::string enqueueWithName(const EmbeddedResource& resource, const std::string& name,
                                 const AssetOptions* options = nullptr);
     /// Reports rising fractions and, at the end, exactly 1. An empty queue reports 1 before it returns.
     void loadQueue(const Callback<double>& onProgress);
@@ -107,16 +120,28 @@ private:
         std::optional<runtime::Bytes> bytes;
         std::optional<gpu::Bitmap> bitmap;
         Ref<scene3d::Group> scene;
+        /// What a built-in resource made that is neither a picture nor bytes.
+        std::optional<runtime::Json> object;
+    };
+    struct Download {
+        runtime::Bytes bytes;
+        /// The reply's "Content-Type", for a location without an extension.
+        std::string contentType;
     };
 
     void log(const std::string& message) const;
     void dispatch(const std::string& type, const std::string& data = {});
+    std::string queue(QueueEntry entry, const std::string& shownName);
     void loadRawAsset(const QueueEntry& entry, const Callback<double>& onProgress,
                       const Callback<std::optional<Result>>& onComplete);
     /// Files of the content folder arrive in a later turn, like downloads.
     void readBytes(const std::string& location, const Callback<double>& onProgress,
-                   const Callback<std::optional<runtime::Bytes>>& onComplete);
-    std::optional<Result> interpret(const QueueEntry& entry, runtime::Bytes bytes);
+                   const Callback<std::optional<Download>>& onComplete);
+    std::optional<Result> interpret(const QueueEntry& entry, Download download);
+    static Result instantiate(const EmbeddedResource& resource);
+    /// While a mobile device has the application in the background, results wait until it comes back.
+    void handOn(const Callback<std::optional<Result>>& onComplete, std::optional<Result> result);
+    void handOnWaiting();
     /// Returns whether the result must wait for the GPU context.
     bool processResult(const QueueEntry& entry, Result& result, std::vector<runtime::Xml>& atlasXmls);
     void storeRawBytes(const QueueEntry& entry, runtime::Bytes bytes, std::vector<runtime::Xml>& atlasXmls);
@@ -130,6 +155,7 @@ private:
     std::vector<std::string> namesIn(const Map& store, const std::string& prefix) const;
 
     std::vector<QueueEntry> queue_;
+    std::vector<Callback<>> waitingForActivation_;
     std::vector<Ref<Run>> runs_;
     int runsGoing_ = 0;
     int lost_ = 0;

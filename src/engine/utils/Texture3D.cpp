@@ -5,6 +5,7 @@ namespace engine {
 void Texture3D::dispose() {
     TextureResource::dispose();
     rawAsset.clear();
+    embedded = {};
     options = {};
 }
 

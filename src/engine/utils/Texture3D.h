@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/utils/EmbeddedAssets.h"
 #include "platform/scene3d/loading/SceneLoader.h"
 #include "platform/scene3d/material/TextureResource.h"
 
@@ -20,6 +21,8 @@ public:
 
     /// The location that the file was loaded from.
     std::string rawAsset;
+    /// Or the built-in resource that it was made from.
+    EmbeddedResource embedded;
     AssetOptions options;
 
     /// Also forgets where it came from, and follows no loss of the context any more.

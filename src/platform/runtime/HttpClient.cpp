@@ -150,6 +150,8 @@ void HttpClient::finish(Transfer& transfer) {
     Load& load = *transfer.load;
     const CURLcode result = *transfer.result;
     const int status = static_cast<int>(transfer.status());
+    load.status_ = status;
+    if (const char* type = transfer.info<char*>(CURLINFO_CONTENT_TYPE)) load.contentType_ = type;
     abort(load);
 
     // The query is left out of the failure's text, which is logged: a sign-in address identifies the player.

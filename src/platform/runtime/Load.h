@@ -61,6 +61,10 @@ public:
     const Bytes& content() const { return content_; }
     /// Meaningful from `onFail` on.
     const LoadFailure& failure() const { return failure_; }
+    /// The reply's HTTP status once it has ended, 0 before.
+    int status() const { return status_; }
+    /// The reply's "Content-Type" header once it has ended, empty when it had none.
+    const std::string& contentType() const { return contentType_; }
 
     Callback<Load&> onOpen;
     Callback<Load&> onProgress;
@@ -84,6 +88,8 @@ private:
     Bytes content_;
     std::int64_t bytesTotal_ = 0;
     LoadFailure failure_;
+    int status_ = 0;
+    std::string contentType_;
     Weak<LoadQueue> queue_;
 };
 
