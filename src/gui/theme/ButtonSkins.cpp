@@ -1,144 +1,256 @@
+#include "gui/theme/ButtonSkins.h"
+
 #include "assets/Asset.h"
 #include "assets/AtlasImage.h"
 #include "gui/theme/Dimensions.h"
 #include "gui/theme/Fonts.h"
-#include "gui/theme/skins.h"
 #include "gui/toolkit.h"
-#include "platform/controls/Theme.h"
 
 namespace gui {
 
+using assets::Asset;
+
 namespace {
 
-struct Base {
-    Insets padding;
-    double gap;
-    const display::TextFormat* format;
-};
+constexpr double PRESS_DEPTH = 1;
+/// Padding at each end and gap to the icon of the small buttons.
+constexpr double SMALL_SPACING = 2;
 
-constexpr Base NORMAL{{.right = 6, .left = 5}, 5, &Fonts::buttonFormat};
-constexpr Base SMALL{Insets::sides(2), 2, &Fonts::smallButtonFormat};
-
-/// Where label and icon rest, and how far they sink when pressed.
-struct Offsets {
-    double labelY = 0;
-    double iconY = 0;
-    double iconX = 0;
-    double pressDepth = 1;
-};
-
-constexpr Offsets STILL{.pressDepth = 0};
-constexpr Offsets ONE{-1, -1};
-constexpr Offsets TWO{-2, -1};
-constexpr Offsets FOUR{4, 3};
-constexpr Offsets BACK_ARROW{.iconY = -2, .iconX = -4, .pressDepth = 0};
-
-/// Names in "hud/buttons". Unless one is given, the disabled skin is the greyed copy of the resting one.
-struct Textures {
-    const char* up;
-    const char* down;
-    const char* disabled = nullptr;
-};
-
-constexpr Textures GREEN{"button_green_up", "button_green_down"};
-constexpr Textures RED{"button_red_up", "button_red_down"};
-constexpr Textures COMMON{"button_c_up", "button_c_down"};
-constexpr Textures UNCOMMON{"button_u_up", "button_u_down"};
-constexpr Textures PRIMARY_GREEN{"button_up_heal", "button_down_heal"};
-constexpr Textures PRIMARY_RED{"button_up_red", "button_down_red"};
-constexpr Textures PRIMARY_BLUE{"button_up_upgrade", "button_down_upgrade"};
-constexpr Textures PRIMARY_GREY{"button_up_locked", "button_down_locked"};
-constexpr auto SLIDER_GREY = "slider_button_grey_up";
-
-struct ButtonStyle {
-    const char* name;
-    Base base;
-    Offsets offsets;
-    Textures textures;
-    const char* icon = nullptr;
-};
-
-constexpr ButtonStyle DEFAULT_STYLE{"", NORMAL, TWO, GREEN};
-constexpr ButtonStyle STYLES[] = {
-    {"small", SMALL, TWO, GREEN},
-    {"red", NORMAL, TWO, RED},
-    {"small_red", SMALL, TWO, RED},
-    {"back", NORMAL, BACK_ARROW, {"button_back", nullptr}, "hud/icons/icon_back"},
-    {"rarity_common", SMALL, TWO, COMMON},
-    {"rarity_uncommon", SMALL, TWO, UNCOMMON},
-    {"rarity_rare", SMALL, TWO, {"button_r_up", "button_r_down"}},
-    {"rarity_epic", SMALL, TWO, {"button_e_up_details", "button_e_down_details"}},
-    {"rarity_legendary", SMALL, TWO, {"button_l_up", "button_l_down"}},
-    {"rarity_special", SMALL, TWO, COMMON},
-    {"primary_green", NORMAL, ONE, PRIMARY_GREEN},
-    {"primary_red", NORMAL, ONE, PRIMARY_RED},
-    {"primary_blue", NORMAL, ONE, PRIMARY_BLUE},
-    {"primary_dark_blue", NORMAL, ONE, UNCOMMON},
-    {"primary_grey", NORMAL, ONE, PRIMARY_GREY},
-    {"slider_green", NORMAL, TWO, {"slider_button_green_up", "slider_button_green_down", SLIDER_GREY}},
-    {"slider_red", NORMAL, TWO, {"slider_button_red_up", "slider_button_red_down", SLIDER_GREY}},
-    {"slider_grey", NORMAL, TWO, {SLIDER_GREY, "sslider_button_grey_down", SLIDER_GREY}},
-    {"small_primary_green", SMALL, ONE, PRIMARY_GREEN},
-    {"small_primary_red", SMALL, ONE, PRIMARY_RED},
-    {"small_primary_blue", SMALL, ONE, PRIMARY_BLUE},
-    {"small_primary_dark_blue", SMALL, ONE, UNCOMMON},
-    {"small_primary_grey", SMALL, ONE, PRIMARY_GREY},
-    {"menu", NORMAL, STILL, {"button_menu_up", "button_menu_down"}},
-    {"dropDown", NORMAL, FOUR, GREEN},
-};
-
-const std::string COLORED = "hud/buttons/";
-const std::string GREYED = "hud/buttons_grey/";
-
-void skinBase(Button& button, const Base& base) {
-    button.setPadding(base.padding);
-    button.setGap(base.gap);
-    button.setMinWidth(Dimensions::controlSize);
-    button.setMinHeight(Dimensions::controlSize);
-    button.setTouchableAsWhole({Dimensions::gridSize, Dimensions::gridSize});
-    button.setIconPosition(IconPosition::Right);
-    button.setLabelFormat(*base.format);
-    button.setLabelEffect(TextRendererFactories::shadowRenderer());
-}
-
-void skinButton(Button& button, const ButtonStyle& style) {
-    using assets::Asset;
-    skinBase(button, style.base);
-    button.setLabelOffsetY(style.offsets.labelY);
-    button.setIconOffsetX(style.offsets.iconX);
-    button.setIconOffsetY(style.offsets.iconY);
-    button.setPressDepth(style.offsets.pressDepth);
-
-    const auto& [up, down, disabled] = style.textures;
-    button.setSkin(ButtonState::Up, Asset::getImage(COLORED + up));
-    button.setSkin(ButtonState::Down, down ? Asset::getImage(COLORED + down) : nullptr);
-    button.setSkin(ButtonState::Disabled, Asset::getImage(disabled ? COLORED + disabled : GREYED + up));
-    if (style.icon) button.setDefaultIcon(Asset::getImage(style.icon));
-}
-
-Ref<LayoutGroup> makeToggleSkin(const std::string& outline) {
+Ref<LayoutGroup> makeToggleSkin(const char* outline) {
     auto skin = make<LayoutGroup>(AnchorLayout{});
     skin->add<AtlasImageLoader>(fill(), "hud/bkg/filter_background", SCALED);
     skin->add<AtlasImageLoader>(fill(), outline, SCALED);
     return skin;
 }
 
-void skinToggle(ToggleButton& button) {
-    skinBase(button, NORMAL);
-    button.setSkin(ButtonState::Up, makeToggleSkin(COLORED + "filter_area_outline"));
-    button.setSkin(ButtonState::Disabled, makeToggleSkin(GREYED + "filter_area_outline"));
-    button.setSkin(ButtonState::Selected, makeToggleSkin(COLORED + "filter_selected_glow"));
-    button.setSkin(ButtonState::SelectedDisabled, makeToggleSkin(GREYED + "filter_selected_glow"));
-}
-
 }  // namespace
 
-void ButtonSkins::registerStyles() {
-    Theme::setDefaultStyle<Button>([](Button& button) { skinButton(button, DEFAULT_STYLE); });
-    for (const auto& style : STYLES) {
-        Theme::setStyle<Button>(style.name, [&style](Button& button) { skinButton(button, style); });
-    }
-    Theme::setDefaultStyle<ToggleButton>(&skinToggle);
+void ButtonSkins::skinGreen(Button& button) {
+    skinBase(button);
+    downStateTwo(button);
+    setSkins(button, "hud/buttons/button_green_up", "hud/buttons/button_green_down",
+             "hud/buttons_grey/button_green_up");
+}
+
+void ButtonSkins::skinGreenDropDown(Button& button) {
+    skinBase(button);
+    downStateFour(button);
+    setSkins(button, "hud/buttons/button_green_up", "hud/buttons/button_green_down",
+             "hud/buttons_grey/button_green_up");
+}
+
+void ButtonSkins::skinSmallGreen(Button& button) {
+    skinBaseSmall(button);
+    downStateTwo(button);
+    setSkins(button, "hud/buttons/button_green_up", "hud/buttons/button_green_down",
+             "hud/buttons_grey/button_green_up");
+}
+
+void ButtonSkins::skinRed(Button& button) {
+    skinBase(button);
+    downStateTwo(button);
+    setSkins(button, "hud/buttons/button_red_up", "hud/buttons/button_red_down", "hud/buttons_grey/button_red_up");
+}
+
+void ButtonSkins::skinRedSmall(Button& button) {
+    skinBaseSmall(button);
+    downStateTwo(button);
+    setSkins(button, "hud/buttons/button_red_up", "hud/buttons/button_red_down", "hud/buttons_grey/button_red_up");
+}
+
+void ButtonSkins::skinCommon(Button& button) {
+    skinBaseSmall(button);
+    downStateTwo(button);
+    setSkins(button, "hud/buttons/button_c_up", "hud/buttons/button_c_down", "hud/buttons_grey/button_c_up");
+}
+
+void ButtonSkins::skinUncommon(Button& button) {
+    skinBaseSmall(button);
+    downStateTwo(button);
+    setSkins(button, "hud/buttons/button_u_up", "hud/buttons/button_u_down", "hud/buttons_grey/button_u_up");
+}
+
+void ButtonSkins::skinRare(Button& button) {
+    skinBaseSmall(button);
+    downStateTwo(button);
+    setSkins(button, "hud/buttons/button_r_up", "hud/buttons/button_r_down", "hud/buttons_grey/button_r_up");
+}
+
+void ButtonSkins::skinEpic(Button& button) {
+    skinBaseSmall(button);
+    downStateTwo(button);
+    setSkins(button, "hud/buttons/button_e_up_details", "hud/buttons/button_e_down_details",
+             "hud/buttons_grey/button_e_up_details");
+}
+
+void ButtonSkins::skinLegendary(Button& button) {
+    skinBaseSmall(button);
+    downStateTwo(button);
+    setSkins(button, "hud/buttons/button_l_up", "hud/buttons/button_l_down", "hud/buttons_grey/button_l_up");
+}
+
+void ButtonSkins::skinPrimaryGreen(Button& button) {
+    skinBase(button);
+    downStateOne(button);
+    setSkins(button, "hud/buttons/button_up_heal", "hud/buttons/button_down_heal", "hud/buttons_grey/button_up_heal");
+}
+
+void ButtonSkins::skinSmallPrimaryGreen(Button& button) {
+    skinBaseSmall(button);
+    downStateOne(button);
+    setSkins(button, "hud/buttons/button_up_heal", "hud/buttons/button_down_heal", "hud/buttons_grey/button_up_heal");
+}
+
+void ButtonSkins::skinPrimaryRed(Button& button) {
+    skinBase(button);
+    downStateOne(button);
+    setSkins(button, "hud/buttons/button_up_red", "hud/buttons/button_down_red", "hud/buttons_grey/button_up_red");
+}
+
+void ButtonSkins::skinSmallPrimaryRed(Button& button) {
+    skinBaseSmall(button);
+    downStateOne(button);
+    setSkins(button, "hud/buttons/button_up_red", "hud/buttons/button_down_red", "hud/buttons_grey/button_up_red");
+}
+
+void ButtonSkins::skinPrimaryBlue(Button& button) {
+    skinBase(button);
+    downStateOne(button);
+    setSkins(button, "hud/buttons/button_up_upgrade", "hud/buttons/button_down_upgrade",
+             "hud/buttons_grey/button_up_upgrade");
+}
+
+void ButtonSkins::skinSmallPrimaryBlue(Button& button) {
+    skinBaseSmall(button);
+    downStateOne(button);
+    setSkins(button, "hud/buttons/button_up_upgrade", "hud/buttons/button_down_upgrade",
+             "hud/buttons_grey/button_up_upgrade");
+}
+
+void ButtonSkins::skinPrimaryDarkBlue(Button& button) {
+    skinBase(button);
+    downStateOne(button);
+    setSkins(button, "hud/buttons/button_u_up", "hud/buttons/button_u_down", "hud/buttons_grey/button_u_up");
+}
+
+void ButtonSkins::skinSmallPrimaryDarkBlue(Button& button) {
+    skinBaseSmall(button);
+    downStateOne(button);
+    setSkins(button, "hud/buttons/button_u_up", "hud/buttons/button_u_down", "hud/buttons_grey/button_u_up");
+}
+
+void ButtonSkins::skinPrimaryGrey(Button& button) {
+    skinBase(button);
+    downStateOne(button);
+    setSkins(button, "hud/buttons/button_up_locked", "hud/buttons/button_down_locked",
+             "hud/buttons_grey/button_up_locked");
+}
+
+void ButtonSkins::skinSmallPrimaryGrey(Button& button) {
+    skinBaseSmall(button);
+    downStateOne(button);
+    setSkins(button, "hud/buttons/button_up_locked", "hud/buttons/button_down_locked",
+             "hud/buttons_grey/button_up_locked");
+}
+
+// The sliders have no greyed copies: a disabled knob shows the grey one.
+void ButtonSkins::skinSliderGreen(Button& button) {
+    skinBase(button);
+    downStateTwo(button);
+    setSkins(button, "hud/buttons/slider_button_green_up", "hud/buttons/slider_button_green_down",
+             "hud/buttons/slider_button_grey_up");
+}
+
+void ButtonSkins::skinSliderRed(Button& button) {
+    skinBase(button);
+    downStateTwo(button);
+    setSkins(button, "hud/buttons/slider_button_red_up", "hud/buttons/slider_button_red_down",
+             "hud/buttons/slider_button_grey_up");
+}
+
+void ButtonSkins::skinSliderGrey(Button& button) {
+    skinBase(button);
+    downStateTwo(button);
+    setSkins(button, "hud/buttons/slider_button_grey_up", "hud/buttons/sslider_button_grey_down",
+             "hud/buttons/slider_button_grey_up");
+}
+
+void ButtonSkins::skinMenu(Button& button) {
+    skinBase(button);
+    setSkins(button, "hud/buttons/button_menu_up", "hud/buttons/button_menu_down", "hud/buttons_grey/button_menu_up");
+}
+
+void ButtonSkins::skinBack(Button& button) {
+    skinBase(button);
+    button.setIconOffsetX(-4);
+    button.setIconOffsetY(-2);
+    setSkins(button, "hud/buttons/button_back", nullptr, "hud/buttons_grey/button_back");
+    button.setDefaultIcon(Asset::getImage("hud/icons/icon_back"));
+}
+
+void ButtonSkins::skinToggle(ToggleButton& button) {
+    skinBase(button);
+    button.setSkin(ButtonState::Up, makeToggleSkin("hud/buttons/filter_area_outline"));
+    button.setSkin(ButtonState::Disabled, makeToggleSkin("hud/buttons_grey/filter_area_outline"));
+    button.setSkin(ButtonState::Selected, makeToggleSkin("hud/buttons/filter_selected_glow"));
+    button.setSkin(ButtonState::SelectedDisabled, makeToggleSkin("hud/buttons_grey/filter_selected_glow"));
+}
+
+void ButtonSkins::skinBase(Button& button) {
+    burnOldSkin(button);
+    button.setPadding({.right = 6, .left = 5});
+    button.setGap(Dimensions::smallGutterSize);
+    button.setMinWidth(Dimensions::controlSize);
+    button.setMinHeight(Dimensions::controlSize);
+    button.setTouchableAsWhole({Dimensions::gridSize, Dimensions::gridSize});
+    button.setIconPosition(IconPosition::Right);
+    button.setLabelEffect(TextRendererFactories::shadowRenderer());
+    button.setLabelFormat(Fonts::buttonFormat);
+}
+
+void ButtonSkins::skinBaseSmall(Button& button) {
+    burnOldSkin(button);
+    button.setPadding(Insets::sides(SMALL_SPACING));
+    button.setGap(SMALL_SPACING);
+    button.setMinWidth(Dimensions::controlSize);
+    button.setMinHeight(Dimensions::controlSize);
+    button.setTouchableAsWhole({Dimensions::gridSize, Dimensions::gridSize});
+    button.setIconPosition(IconPosition::Right);
+    button.setLabelEffect(TextRendererFactories::shadowRenderer());
+    button.setLabelFormat(Fonts::smallButtonFormat);
+}
+
+// The offsets stand for the earlier style's pressed behaviour, so they go with its skins.
+void ButtonSkins::burnOldSkin(Button& button) {
+    for (const auto state : {ButtonState::Up, ButtonState::Down, ButtonState::Disabled}) button.setSkin(state, nullptr);
+    button.setLabelOffsetY(0);
+    button.setIconOffsetX(0);
+    button.setIconOffsetY(0);
+    button.setPressDepth(0);
+}
+
+void ButtonSkins::setSkins(Button& button, const char* up, const char* down, const char* disabled) {
+    button.setSkin(ButtonState::Up, Asset::getImage(up));
+    if (down) button.setSkin(ButtonState::Down, Asset::getImage(down));
+    button.setSkin(ButtonState::Disabled, Asset::getImage(disabled));
+}
+
+void ButtonSkins::downStateOne(Button& button) {
+    setOffsets(button, -1, -1);
+}
+
+void ButtonSkins::downStateTwo(Button& button) {
+    setOffsets(button, -2, -1);
+}
+
+void ButtonSkins::downStateFour(Button& button) {
+    setOffsets(button, 4, 3);
+}
+
+void ButtonSkins::setOffsets(Button& button, double labelY, double iconY) {
+    button.setLabelOffsetY(labelY);
+    button.setIconOffsetY(iconY);
+    button.setPressDepth(PRESS_DEPTH);
 }
 
 }  // namespace gui

@@ -13,36 +13,13 @@ namespace gui {
 
 namespace {
 
-constexpr auto SMALL_HEADER_STYLE = "small-panel-header";
 constexpr double HEADER_HEIGHT = 23;
 constexpr double FOOTER_HEIGHT = 35;
 constexpr double SIDE_PADDING = 7;
 
-/// The size is a share of the stage's.
-struct Format {
-    Size share;
-    const char* headerStyle;
-};
-
-constexpr Format LARGE{{0.75, 0.8}, Panel::HEADER_STYLE};
-constexpr Format SMALL{{0.666, 0.5}, SMALL_HEADER_STYLE};
-
-struct PanelStyle {
-    const char* name;
-    Format format = LARGE;
-    bool footer = true;
-    LayoutData placement = centered();
-    ScrollPolicy verticalScrolling = ScrollPolicy::Off;
-};
-
-constexpr PanelStyle DEFAULT_STYLE{""};
-constexpr PanelStyle STYLES[] = {
-    {.name = "small", .format = SMALL},
-    {.name = "noFooter", .footer = false},
-    {.name = "noFooterScrollVertically", .footer = false, .verticalScrolling = ScrollPolicy::On},
-    {.name = "small_noFooter", .format = SMALL, .footer = false},
-    {.name = "top", .placement = {.top = 10, .centerX = 0}},
-};
+/// A panel's size is a share of the stage's.
+constexpr Size LARGE{0.75, 0.8};
+constexpr Size SMALL{0.666, 0.5};
 
 Ref<LayoutGroup> makeFooter() {
     auto footer = make<LayoutGroup>(AnchorLayout{});
@@ -52,20 +29,58 @@ Ref<LayoutGroup> makeFooter() {
     return footer;
 }
 
-void skinPanel(Panel& panel, const PanelStyle& style) {
+/// What every panel starts from: no scrolling, and a footer.
+void skinBase(Panel& panel, Size share, const char* headerStyle) {
     constexpr double GUTTER = Dimensions::gutterSize;
-    panel.setScrollPolicy(ScrollPolicy::Off, style.verticalScrolling);
-    panel.setPadding({GUTTER, SIDE_PADDING, style.footer ? 0 : GUTTER, SIDE_PADDING});
+    panel.setScrollPolicy(ScrollPolicy::Off, ScrollPolicy::Off);
+    panel.setPadding({GUTTER, SIDE_PADDING, 0, SIDE_PADDING});
     panel.setOuterPadding(Insets::all(Dimensions::borderSize));
-    panel.setHeaderStyleName(style.format.headerStyle);
-    panel.setFooterFactory(style.footer ? &makeFooter : nullptr);
-    panel.setLayoutData(style.placement);
+    panel.setHeaderStyleName(headerStyle);
+    panel.setFooterFactory(&makeFooter);
+    panel.setLayoutData(centered());
     if (const auto* stage = display::Stage::current()) {
-        panel.setSize(stage->stageWidth() * style.format.share.width, stage->stageHeight() * style.format.share.height);
+        panel.setSize(stage->stageWidth() * share.width, stage->stageHeight() * share.height);
     }
 }
 
-void skinHeader(Header& header) {
+void withoutFooter(Panel& panel) {
+    constexpr double GUTTER = Dimensions::gutterSize;
+    panel.setFooterFactory(nullptr);
+    panel.setPadding({GUTTER, SIDE_PADDING, GUTTER, SIDE_PADDING});
+}
+
+}  // namespace
+
+void PopupSkins::skin(Panel& panel) {
+    skinBase(panel, LARGE, Panel::HEADER_STYLE);
+}
+
+void PopupSkins::skinTop(Panel& panel) {
+    constexpr double TOP = 10;
+    skinBase(panel, LARGE, Panel::HEADER_STYLE);
+    panel.setLayoutData({.top = TOP, .centerX = 0});
+}
+
+void PopupSkins::skinSmall(Panel& panel) {
+    skinBase(panel, SMALL, SMALL_HEADER_STYLE);
+}
+
+void PopupSkins::skinNoFooter(Panel& panel) {
+    skinBase(panel, LARGE, Panel::HEADER_STYLE);
+    withoutFooter(panel);
+}
+
+void PopupSkins::skinNoFooterScrollVertically(Panel& panel) {
+    skinNoFooter(panel);
+    panel.setScrollPolicy(ScrollPolicy::Off, ScrollPolicy::On);
+}
+
+void PopupSkins::skinSmallNoFooter(Panel& panel) {
+    skinBase(panel, SMALL, SMALL_HEADER_STYLE);
+    withoutFooter(panel);
+}
+
+void PopupSkins::skinHeader(Header& header) {
     header.setMinWidth(Dimensions::gridSize);
     header.setHeight(HEADER_HEIGHT);
     header.setGap(Dimensions::smallGutterSize);
@@ -74,10 +89,12 @@ void skinHeader(Header& header) {
     header.setTitleEffect(TextRendererFactories::shadowRenderer());
 }
 
-void skinSmallHeader(Header& header) {
+void PopupSkins::skinSmallHeader(Header& header) {
     skinHeader(header);
     header.setTitleFormat(Fonts::regularFormat_bold);
 }
+
+namespace {
 
 void closePopUps() {
     auto& manager = PopUpManager::instance();
@@ -121,15 +138,6 @@ private:
 };
 
 }  // namespace
-
-void PopupSkins::registerStyles() {
-    Theme::setDefaultStyle<Panel>([](Panel& panel) { skinPanel(panel, DEFAULT_STYLE); });
-    for (const auto& style : STYLES) {
-        Theme::setStyle<Panel>(style.name, [&style](Panel& panel) { skinPanel(panel, style); });
-    }
-    Theme::setStyle<Header>(Panel::HEADER_STYLE, &skinHeader);
-    Theme::setStyle<Header>(SMALL_HEADER_STYLE, &skinSmallHeader);
-}
 
 Ref<PopUpManager> PopupSkins::managerFactory() {
     return make<TindercragPopUpManager>();

@@ -4,8 +4,8 @@
 
 namespace gui {
 
-/// Gives the controls their look. A view chooses among the looks by style name only; the tables in ButtonSkins.cpp,
-/// LabelSkins.cpp and PopupSkins.cpp list the names. Make it once, after the HUD atlas has loaded.
+/// Gives the controls their look. A view chooses among the looks by style name only; the constructor holds the list
+/// of names, kind by kind. Make it once, after the HUD atlas has loaded.
 class TindercragTheme final : public controls::Theme {
 public:
     TindercragTheme();

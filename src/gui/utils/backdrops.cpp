@@ -11,11 +11,6 @@ Ref<display::Quad> makeBlackBackdrop(double alpha) {
     return quad;
 }
 
-Ref<display::Quad> makeInvisibleBackdrop() {
-    // A quad of alpha 0 still takes touches, and costs no fill rate.
-    return makeBlackBackdrop(0);
-}
-
 Ref<LayoutGroup> makeScreenBackdrop() {
     auto backdrop = make<LayoutGroup>(AnchorLayout{});
     backdrop->add<AtlasImageLoader>(fill(), "hud/bkg/background")->setTiled(true);

@@ -8,8 +8,6 @@
 namespace gui {
 
 Ref<display::Quad> makeBlackBackdrop(double alpha);
-/// Shows nothing, but makes its view take every touch.
-Ref<display::Quad> makeInvisibleBackdrop();
 /// The tiled pattern under a vignette that fills a screen.
 Ref<controls::LayoutGroup> makeScreenBackdrop();
 
