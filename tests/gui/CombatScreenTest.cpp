@@ -230,7 +230,7 @@ TEST_F(CombatScreenTest, ALongPressOnASkillExplainsIt) {
     letChoose();
     const display::Point slot = support::centerOf(*named("COMBAT_ACTION_PROVIDER_1"));
     support::press(slot);
-    advance(LayerList::LONG_PRESS_MS + 100);
+    advance(LayerList::longPressDuration + 100);
     support::lift(slot);
     advance(500);
     EXPECT_NE(find<CombatActivityCallout>(), nullptr);

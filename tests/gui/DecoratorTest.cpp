@@ -30,7 +30,7 @@ TEST_F(DecoratorTest, APressShrinksTheButtonAndAReleaseJustOutsideStillTaps) {
     const Point centre = support::centerOf(*decorator);
     support::press(centre);
     EXPECT_TRUE(decorator->pushInProgress());
-    EXPECT_DOUBLE_EQ(button->scale(), PushDecorator::PUSH_SCALE);
+    EXPECT_DOUBLE_EQ(button->scale(), PushDecorator::pushScale);
     EXPECT_DOUBLE_EQ(button->x(), 3) << "it shrinks about its centre";
 
     const Rect box = button->boundsIn(nullptr);

@@ -74,7 +74,7 @@ TEST_F(ItemRendererListTest, DragsStartMovesAndHeldFingersLongPresses) {
     EXPECT_EQ(moves, std::vector{0});
 
     support::press(at(20, 45));
-    advance(ItemRendererList::LONG_PRESS_MS);
+    advance(ItemRendererList::longPressDuration);
     support::lift(at(20, 45));
     EXPECT_EQ(longPresses, std::vector{1});
     EXPECT_TRUE(taps.empty());

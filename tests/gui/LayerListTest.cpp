@@ -73,7 +73,7 @@ TEST_F(LayerListTest, OverlappingItemsAnswerTapsWithTheLaterAndLongPressesWithTh
     EXPECT_EQ(taps, std::vector{1});
 
     support::press(at(25, 15));
-    advance(LayerList::LONG_PRESS_MS);
+    advance(LayerList::longPressDuration);
     support::lift(at(25, 15));
     EXPECT_EQ(longPresses, std::vector{0});
     EXPECT_EQ(taps, std::vector{1}) << "a long press is no tap";

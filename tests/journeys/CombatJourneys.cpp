@@ -53,7 +53,7 @@ TEST_F(Journey, CombatFightsByTouchesAndReturnsToTheMap) {
     EXPECT_EQ(screen->mediPacks().monster.get(), screen->userMonster());
     const display::Point slot = support::centerOf(*game.find("COMBAT_ACTION_PROVIDER_1"));
     support::press(slot);
-    advance(gui::LayerList::LONG_PRESS_MS + 100);
+    advance(gui::LayerList::longPressDuration + 100);
     support::lift(slot);
     EXPECT_TRUE(game.waitFor<gui::CombatActivityCallout>());
     game.screenshot("combat-skill-callout");

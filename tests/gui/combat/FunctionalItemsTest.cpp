@@ -189,7 +189,7 @@ TEST_F(FunctionalItemsTest, ALongPressExplainsTheItemInAFullCalloutAndUsesNothin
     const Point centre =
         mediPacks->dropList()->list().localToGlobal({slot->x + slot->width / 2, slot->y + slot->height / 2});
     support::press(centre);
-    advance(LayerList::LONG_PRESS_MS + 100);
+    advance(LayerList::longPressDuration + 100);
     support::lift(centre);
     advance(500);
     EXPECT_NE(find<CombatActivityCallout>(), nullptr);

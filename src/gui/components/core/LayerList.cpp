@@ -174,7 +174,7 @@ void LayerList::followTouch(TouchEvent& event) {
         touchStartInList_ = touchInList_ = began->location(*this);
         longPressed_ = false;
         if (onLongPress.numCallbacks() > 0 || onLongPressComponent.numCallbacks() > 0) {
-            longPressTimer_ = runtime::setTimeout(bind(this, &LayerList::longPressed), LONG_PRESS_MS);
+            longPressTimer_ = runtime::setTimeout(bind(this, &LayerList::longPressed), longPressDuration);
         }
         return;
     }

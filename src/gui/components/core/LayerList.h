@@ -39,7 +39,8 @@ public:
 class LayerList : public LayoutGroup, public IRewardAnimationTheater {
 public:
     using ProviderFactory = Ref<ILayerListProvider> (*)();
-    static constexpr double LONG_PRESS_MS = 750;
+    /// In ms.
+    static constexpr double longPressDuration = 750;
     /// The seconds that a wave takes from one item to its nearest neighbour.
     static constexpr double WAVE_STEP_SECONDS = 0.2;
 

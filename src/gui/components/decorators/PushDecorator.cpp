@@ -70,8 +70,8 @@ void PushDecorator::arrangePush() {
     control.validate();
     updateTargetDimensions();
     if (!pushInProgress_ || !control.isEnabled() || !control.visible()) return control.setPosition(0, 0);
-    const double shrink = 1 - PUSH_SCALE;
-    control.setScale(PUSH_SCALE);
+    const double shrink = 1 - pushScale;
+    control.setScale(pushScale);
     control.setPosition(control.actualWidth() * shrink * horizontalShare(horizontal_),
                         control.actualHeight() * shrink * verticalShare(vertical_));
 }

@@ -9,7 +9,7 @@ namespace gui {
 /// outside the control still counts as a tap. A tap on the disabled control can explain in a callout why it is.
 class PushDecorator : public ControlDecorator {
 public:
-    static constexpr double PUSH_SCALE = 0.9;
+    static constexpr double pushScale = 0.9;
     /// How far a finger may stray outside the control before the press is given up.
     static constexpr double SLACK = 10;
     static constexpr double DISABLED_CALLOUT_WIDTH = 150;

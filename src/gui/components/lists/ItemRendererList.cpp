@@ -80,7 +80,7 @@ void ItemRendererList::followTouch(TouchEvent& event) {
             touchStart_ = began->location(*renderer);
             longPressed_ = false;
             if (onLongPress.numCallbacks() > 0 || onLongPressComponent.numCallbacks() > 0) {
-                longPressTimer_ = runtime::setTimeout(bind(this, &ItemRendererList::longPressed), LONG_PRESS_MS);
+                longPressTimer_ = runtime::setTimeout(bind(this, &ItemRendererList::longPressed), longPressDuration);
             }
             return;
         }

@@ -24,7 +24,8 @@ public:
 /// which a touch began is the item; a touch that scrolls the list reports nothing.
 class ItemRendererList : public controls::List {
 public:
-    static constexpr double LONG_PRESS_MS = 750;
+    /// In ms.
+    static constexpr double longPressDuration = 750;
 
     ItemRendererList();
     void dispose() override;
