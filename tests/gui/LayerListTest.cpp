@@ -77,6 +77,7 @@ TEST_F(LayerListTest, OverlappingItemsAnswerTapsWithTheLaterAndLongPressesWithTh
     support::lift(at(25, 15));
     EXPECT_EQ(longPresses, std::vector{0});
     EXPECT_EQ(taps, std::vector{1}) << "a long press is no tap";
+    EXPECT_EQ(place(list->getVoAt({25, 15})), 0) << "a drop finds the earlier item, as a drag start does";
 }
 
 TEST_F(LayerListTest, AShortDragStartsAMoveAndALongerOneEndsThePress) {

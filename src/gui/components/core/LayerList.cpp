@@ -146,7 +146,7 @@ std::optional<Rect> LayerList::getBoundsOf(const Object& vo) const {
 }
 
 Object* LayerList::getVoAt(Point point) const {
-    const auto index = tappedIndex(point);
+    const auto index = firstIndexAt(point, false);
     return index < 0 ? nullptr : data_[index].get();
 }
 

@@ -82,7 +82,8 @@ public:
     /// Sends a wave over the animated providers, outward from the item of `origin` or else the first one. A disabled
     /// list does not wave.
     void wave(bool sinus = true, const Object* origin = nullptr);
-    /// The item whose top-layer part is shown and lies under a point of the list's coordinates, the last drawn first.
+    /// The item whose top-layer part is shown and lies under a point of the list's coordinates, the first drawn first,
+    /// as for a drag start.
     Object* getVoAt(Point point) const;
 
     void registerRewardAnimationParticipants() override;
