@@ -2,6 +2,7 @@
 #include "platform/display/ParticleEmitter.h"
 #include "platform/gpu/Context.h"
 #include "platform/runtime/Xml.h"
+#include "platform/runtime/input.h"
 #include "support/Fixture.h"
 #include "support/OffscreenStage.h"
 
@@ -121,6 +122,20 @@ TEST_F(DisplayList, FingersAreFollowedApartAndCancelledWhenTheStageStops) {
     stage->stop();
     ASSERT_EQ(seen.size(), 1);
     EXPECT_TRUE(seen[0].cancelled);
+}
+
+TEST_F(DisplayList, TheMouseIsAFingerThatPressesUntilItIsLiftedAndNeverHovers) {
+    std::vector<Touch> seen;
+    stage->onTouch.add(
+        unowned([&](TouchEvent& event) { seen.insert(seen.end(), event.touches().begin(), event.touches().end()); }));
+    runtime::input().movePointer({.phase = runtime::PointerEvent::Phase::Hover, .x = 20, .y = 20});
+    EXPECT_TRUE(seen.empty());
+
+    support::press({10, 10});
+    support::lift({10, 10});
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[1].phase, TouchPhase::Ended);
+    EXPECT_GT(seen[1].pressure, 0);
 }
 
 TEST_F(DisplayList, DelayedCallsRunInPostingOrderAndNeverInTheFrameThatPostedThem) {

@@ -1,4 +1,5 @@
 #include "platform/display/TextEditor.h"
+#include "platform/gpu/Surface.h"
 #include "platform/runtime/input.h"
 #include "support/Fixture.h"
 #include "support/OffscreenStage.h"
@@ -41,6 +42,13 @@ TEST_F(Text, LinesBreakAtFeedsBetweenWordsAndInsideOverlongWords) {
         EXPECT_DOUBLE_EQ(field->height(), lines * 24) << text;
         EXPECT_LE(field->measure(field->width()).x, field->width() + 0.01) << text;
     }
+}
+
+TEST_F(Text, IsMeasuredOffTheStageBeforeThereIsAnyGpuContext) {
+    const auto field = make<TextField>("Measured", format);
+    field->setEffect(TextEffect::glow(0xFF0000, 1, 6, 2));
+    EXPECT_GT(field->width(), widthOf("M"));
+    EXPECT_EQ(gpu::Surface::instance().context(), nullptr);
 }
 
 TEST_F(Text, IsCentredInItsBoxAndItsEffectStaysOutOfItsSize) {
