@@ -48,6 +48,12 @@ Ref<Texture> Texture::fromFile(std::string bytes, double scale) {
     return bitmap ? fromBitmap(std::move(*bitmap), scale) : nullptr;
 }
 
+void Texture::updatePixels(gpu::Bitmap bitmap) {
+    auto* page = dynamic_cast<StoredPage*>(page_.get());
+    if (!page) throw std::logic_error("This texture's page cannot take new pixels");
+    page->replacePixels(std::move(bitmap));
+}
+
 Texture::Texture(TexturePage& page, double scale, const Rect& region, const std::optional<Rect>& frame)
     : page_(page), scale_(scale) {
     const Rect outline = frame.value_or(Rect{0, 0, region.width, region.height});

@@ -39,6 +39,10 @@ public:
     double height() const { return size_.y; }
     double scale() const { return scale_; }
 
+    /// For a texture made `fromBitmap`: shows new pixels of the same size, as a picture painted frame by frame does,
+    /// without making a new page or GPU texture.
+    void updatePixels(gpu::Bitmap bitmap);
+
     /// Frees the page's pixels. Every texture of that page keeps its size and draws nothing.
     void dispose();
     bool isDisposed() const;

@@ -149,6 +149,22 @@ TEST_F(Drawing, QuadsOfOnePageShareADrawCallUnlessAnotherLiesBetweenThem) {
     EXPECT_EQ(stage->drawCount(), 3);
 }
 
+TEST_F(Drawing, APicturePaintedFrameByFrameKeepsItsTexture) {
+    gpu::Bitmap pixels(10, 10, OPAQUE | RED);
+    const auto texture = Texture::fromBitmap(pixels);
+    const auto image = stage->add<Image>(texture);
+    image->setFilter(make<ColorMatrixFilter>());
+    EXPECT_THAT(at(5, 5), Shows(RED));
+    const std::size_t memory = stage.context().totalMemory();
+
+    pixels.setPixel(5, 5, OPAQUE | GREEN);
+    texture->updatePixels(pixels);
+    EXPECT_THAT(at(5, 5), Shows(GREEN)) << "also through a filter, which draws again";
+    EXPECT_THAT(at(4, 5), Shows(RED));
+    EXPECT_EQ(stage.context().totalMemory(), memory);
+    EXPECT_THROW(texture->updatePixels(gpu::Bitmap(2, 2)), std::logic_error);
+}
+
 TEST_F(Drawing, ThePictureComesBackAfterAContextLoss) {
     stage->add<Image>(framedTexture())->setFilter(make<GlowFilter>(WHITE));
     stage->add<TextField>("Again", TextFormat{.size = 20, .color = WHITE})->setY(40);

@@ -26,7 +26,7 @@ StoredPage::~StoredPage() = default;
 
 gpu::Texture* StoredPage::prepare(Renderer& renderer) {
     if (isDisposed() || width() == 0 || height() == 0) return nullptr;
-    if (texture_ && texture_->isValid()) return texture_;
+    if (texture_ && texture_->isValid() && uploaded_) return texture_;
 
     auto pixels = file_.empty() ? std::optional(bitmap_) : gpu::Bitmap::decode(file_);
     if (!pixels) {
@@ -35,9 +35,20 @@ gpu::Texture* StoredPage::prepare(Renderer& renderer) {
         return nullptr;
     }
     if (!isOpaque()) pixels->premultiply();
-    texture_ = renderer.context().createTexture(width(), height());
+    if (!texture_ || !texture_->isValid()) texture_ = renderer.context().createTexture(width(), height());
     texture_->upload(*pixels);
+    uploaded_ = true;
     return texture_;
+}
+
+void StoredPage::replacePixels(gpu::Bitmap bitmap) {
+    if (!file_.empty() || bitmap.width() != width() || bitmap.height() != height()) {
+        throw std::logic_error("Only a page made from pixels takes new pixels, and only of its own size");
+    }
+    if (isDisposed()) return;
+    bitmap_ = std::move(bitmap);
+    revise(width(), height());
+    uploaded_ = false;
 }
 
 void StoredPage::dispose() {

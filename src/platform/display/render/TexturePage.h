@@ -51,9 +51,12 @@ public:
 
     gpu::Texture* prepare(Renderer& renderer) override;
     void dispose() override;
+    /// Takes a new picture of the same size, which goes into the same GPU texture when it is next drawn.
+    void replacePixels(gpu::Bitmap bitmap);
 
 private:
     gpu::Bitmap bitmap_;
+    bool uploaded_ = false;
     std::string file_;
     Ref<gpu::Texture> texture_;
 };
