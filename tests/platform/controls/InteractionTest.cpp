@@ -84,6 +84,35 @@ TEST_F(InteractionTest, AButtonTriggersOnlyWhenReleasedOverItAndEnabled) {
     EXPECT_TRUE(up->stage()) << "a state without a skin shows the resting one";
 }
 
+TEST_F(InteractionTest, AToggleFallsBackFromSelectedDisabledToSelectedToUp) {
+    auto toggle = root->add<ToggleButton>();
+    toggle->setSize(50, 20);
+    auto up = make<display::Quad>(1, 1);
+    auto selected = make<display::Quad>(1, 1);
+    auto icon = make<display::Quad>(4, 4);
+    toggle->setSkin(ButtonState::Up, up);
+    toggle->setSkin(ButtonState::Selected, selected);
+    toggle->setDefaultIcon(icon);
+    frames();
+    const auto shown = [](const display::DisplayObject& object) { return object.stage() != nullptr; };
+
+    tap({10, 10});
+    frames();
+    EXPECT_TRUE(toggle->isSelected());
+    EXPECT_TRUE(shown(*selected) && !shown(*up));
+    EXPECT_TRUE(shown(*icon)) << "the selected state has no icon of its own";
+    EXPECT_EQ(triggers, 1) << "a toggle's tap bubbles as well";
+
+    toggle->setIsEnabled(false);
+    frames();
+    EXPECT_EQ(toggle->state(), ButtonState::SelectedDisabled);
+    EXPECT_TRUE(shown(*selected));
+    toggle->setIsSelected(false);
+    frames();
+    EXPECT_EQ(toggle->state(), ButtonState::Disabled);
+    EXPECT_TRUE(shown(*up) && !shown(*selected));
+}
+
 TEST_F(InteractionTest, AThrowGlidesOnAndPressesNoButton) {
     auto scroller = addScroller();
     dragVertically(90, 30);
@@ -170,6 +199,30 @@ TEST_F(InteractionTest, AModalPopUpIsCentredAndShieldsWhatIsBeneath) {
     EXPECT_TRUE(PopUpManager::instance().popUps().empty());
     tap({10, 10});
     EXPECT_EQ(triggers, 1);
+}
+
+TEST_F(InteractionTest, TheGameMaySupplyThePopUpManagerAndTheOverlayAndAllPopUpsLeaveAtOnce) {
+    struct Counting : PopUpManager {
+        void popUpRemoved(display::DisplayObject&) override { ++removed; }
+        int removed = 0;
+    };
+    PopUpManager::setFactory([]() -> Ref<PopUpManager> { return make<Counting>(); });
+    PopUpManager::setOverlayFactory(
+        []() -> Ref<display::DisplayObject> { return make<display::Quad>(1, 1, 0x0000FF); });
+    auto& manager = dynamic_cast<Counting&>(PopUpManager::instance());
+    const std::array popUps{addBox(*root, 40, 40), addBox(*root, 40, 40)};
+    manager.addPopUp(*popUps[0]);
+    manager.addPopUp(*popUps[1], false, false);
+    EXPECT_EQ(stage.render().pixel(600, 40) & 0xFFFFFF, 0x0000FFU) << "the modal one lays the game's overlay beneath";
+
+    manager.removeAllPopUps(true);
+    EXPECT_EQ(manager.removed, 2);
+    EXPECT_TRUE(popUps[0]->isDisposed() && popUps[1]->isDisposed());
+    EXPECT_EQ(stage.render().pixel(600, 40) & 0xFFFFFF, 0U) << "and takes it away with the pop-up";
+
+    auto callout = Callout::show(*make<display::Quad>(40, 40), *addButton(*root, 20, 20));
+    runtime::input().pressKey({.key = runtime::Key::Back});
+    EXPECT_TRUE(callout->isDisposed()) << "the back key closes a callout";
 }
 
 TEST_F(InteractionTest, ACalloutTakesASideWithRoomAndClosesWithItsOrigin) {
