@@ -125,6 +125,44 @@ TEST_F(LayoutTest, ChildrenAddedInDrawCountInTheSamePass) {
     EXPECT_EQ(validatedSize(*late).width, 20);
 }
 
+TEST_F(LayoutTest, AControlIsMadeOnceStyledAsItsKindAndDrawnWithEveryFlagFirst) {
+    struct Probe : Button {
+        void initialize() override {
+            Button::initialize();
+            steps.push_back("initialize");
+        }
+        void draw() override {
+            const bool all = std::ranges::all_of(
+                std::array{Invalid::Data, Invalid::Size, Invalid::Styles, Invalid::State, Invalid::Layout},
+                [this](Invalid flag) { return isInvalid(flag); });
+            steps.push_back(all ? "draw all" : isInvalid(Invalid::Styles) ? "draw styles" : "draw");
+            Button::draw();
+        }
+        std::vector<std::string> steps;
+    };
+    Theme::setDefaultStyle<Button>([](Button& button) {
+        dynamic_cast<Probe&>(button).steps.push_back("style");
+        button.setGap(3);
+    });
+    auto probe = make<Probe>();
+    probe->onCreationComplete.add(unowned([&] { probe->steps.push_back("complete"); }));
+
+    root->addChild(*probe);
+    EXPECT_THAT(probe->steps, ElementsAre("initialize")) << "at once, and drawn only with the frame";
+    frames();
+    probe->removeFromParent();
+    root->addChild(*probe);
+    probe->setLabel("new");
+    probe->validate();
+    frames();
+    EXPECT_THAT(probe->steps, ElementsAre("initialize", "style", "draw all", "complete", "draw"));
+    EXPECT_EQ(probe->gap(), 3) << "a subclass takes the styles of its kind";
+
+    auto offStage = make<Probe>();
+    offStage->validate();
+    EXPECT_THAT(offStage->steps, ElementsAre("initialize", "style", "draw all"));
+}
+
 TEST_F(LayoutTest, StylesApplyInOrderAndLeaveWhatTheOwnerSet) {
     Theme::setDefaultStyle<Button>([](Button& button) { button.setGap(1); });
     Theme::setStyle<Button>("wide", [](Button& button) { button.setSize(80, 20); });
