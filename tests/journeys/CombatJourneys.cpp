@@ -3,7 +3,6 @@
 #include "gui/components/generic/combat/CombatActivityCallout.h"
 #include "gui/components/screens/combat/CombatOverScreen.h"
 #include "gui/components/screens/combat/CombatScreen.h"
-#include "kernel/vo/combat/ActionVO.h"
 #include "kernel/vo/combat/CombatResultVO.h"
 #include "support/display.h"
 #include "support/journey/Journey.h"
@@ -18,28 +17,6 @@ using support::players::afterTutorial;
 gui::CombatScreen* enterFight(support::Game& game) {
     game.startAs(afterTutorial);
     return support::enterFirstStageFight(game);
-}
-
-bool usable(const kernel::ActionVO& action) {
-    return action.logType != kernel::CombatActionTypeE::SKIP && action.availableCount() != 0 &&
-           action.activityCooldown() == -1 && action.allowedByPreconditions() && action.miniGame().empty();
-}
-
-/// Taps the first slot that takes a tap, else the skip button.
-void tapUsableSlot(support::Game& game, gui::CombatScreen& screen) {
-    for (int slot = 1; slot <= 4 && slot <= static_cast<int>(screen.actions().size()); ++slot) {
-        if (usable(*screen.actions().at(slot - 1))) return game.tap("COMBAT_ACTION_PROVIDER_" + std::to_string(slot));
-    }
-    game.tap("COMBAT_SKIP_BUTTON");
-}
-
-/// Chooses each time the screen lets the player, until the fight is over.
-void fightByTouches(support::Game& game, gui::CombatScreen& screen) {
-    const auto over = [&game] { return game.findAnywhere<gui::CombatOverScreen>() != nullptr; };
-    while (!over()) {
-        if (!game.waitUntil([&] { return screen.enabled() || over(); }, "the player's turn")) return;
-        if (!over()) tapUsableSlot(game, screen);
-    }
 }
 
 TEST_F(Journey, CombatFightsByTouchesAndReturnsToTheMap) {
@@ -57,7 +34,7 @@ TEST_F(Journey, CombatFightsByTouchesAndReturnsToTheMap) {
     support::lift(slot);
     EXPECT_TRUE(game.waitFor<gui::CombatActivityCallout>());
     game.screenshot("combat-skill-callout");
-    fightByTouches(game, *screen);
+    support::fightByTouches(game, *screen);
 
     auto* over = game.waitFor<gui::CombatOverScreen>();
     ASSERT_TRUE(over);

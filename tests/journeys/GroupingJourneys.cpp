@@ -148,6 +148,25 @@ TEST_F(Journey, GroupingShowsADungeonsCooldownWithItsSkipPrice) {
     EXPECT_LE(skip.y + skip.height, screen.height());
 }
 
+TEST_F(Journey, GroupingPaysToSkipADungeonsCooldown) {
+    GroupingSteps steps{game, [this](double ms) { advance(ms); }};
+    auto& screen = steps.open(
+        [](devserver::Call& call) {
+            support::players::veteran(call);
+            call.player.locations["d1_1_1"].readyAt = call.now + 300;
+        },
+        "MAP_DUNGEON_PROVIDER_1_1_1");
+    ASSERT_TRUE(screen.skipButton().visible());
+    advance(1000);
+    support::tap(support::centerOf(screen.skipButton()));
+    game.waitUntil([this] { return lists::contains(server.callNames(), "UniverseService/payToSkip"); },
+                   "the skip to reach the server");
+    // Paid, the dungeon is ready and its fight starts at once.
+    game.waitUntil([this] { return game.find<gui::GroupingScreen>() == nullptr; }, "the grouping screen to go");
+    EXPECT_TRUE(game.waitForScreen("combat"));
+    game.screenshot("grouping-skipped-into-the-fight");
+}
+
 TEST_F(Journey, GroupingFromAStageToTheFight) {
     GroupingSteps steps{game, [this](double ms) { advance(ms); }};
     steps.open();

@@ -1,11 +1,19 @@
 #include "devserver/rules/Call.h"
+#include "gui/components/core/LayerList.h"
 #include "gui/components/grouping/GroupingScreen.h"
 #include "gui/components/home/HomeScreen.h"
 #include "gui/components/leaderboard/LeaderboardPopup.h"
+#include "gui/components/map/LocationIconProvider.h"
+#include "gui/components/map/MapLocators.h"
 #include "gui/components/map/MapScreen.h"
+#include "gui/components/screens/combat/CombatOverScreen.h"
+#include "gui/components/screens/combat/CombatScreen.h"
+#include "kernel/vo/combat/CombatResultVO.h"
+#include "kernel/vo/world/CombatLocationVO.h"
 #include "kernel/vo/world/ContinentVO.h"
 #include "support/display.h"
 #include "support/journey/Journey.h"
+#include "support/journey/fights.h"
 
 namespace {
 
@@ -71,6 +79,73 @@ TEST_F(Journey, MapHarvestsASpotAndSwitchesToTheNextContinent) {
     game.waitUntil([home] { return home->map().lastLocation == "s_1_2_1"; }, "the marker on the new map");
     advance(MapScreenDelays::SETTLE_MS);
     game.screenshot("map-next-continent");
+}
+
+/// A finger that drags the map up by that many points, and lets go once the map has stopped.
+void dragMapUp(support::Game& game, gui::HomeScreen& home, const std::function<void(double)>& advance,
+               double distance) {
+    const display::Point start{330, 150};
+    constexpr int STEPS = 10;
+    support::press(start);
+    for (int step = 1; step <= STEPS; ++step) {
+        advance(16);
+        support::moveFinger({start.x, start.y - step * distance / STEPS});
+    }
+    support::lift({start.x, start.y - distance});
+    game.waitUntil([&home] { return !home.map().isScrolling(); }, "the map to stop");
+}
+
+/// The icon of that location on any of the map's three layers, or null.
+gui::LocationIconProvider* iconOf(gui::MapScreen& map, const std::string& locationId) {
+    gui::LocationIconProvider* found = nullptr;
+    for (auto* list : {&map.ground(), &map.environment(), &map.sky()}) {
+        list->informProviders<gui::LocationIconProvider>([&](gui::LocationIconProvider& provider) {
+            if (provider.location() && provider.location()->id() == locationId) found = &provider;
+        });
+    }
+    return found;
+}
+
+TEST_F(Journey, MapUnlocksTheNextStageAfterAWinAndWalksTheMarkerThere) {
+    game.startAs(afterTutorial);
+    ASSERT_TRUE(game.waitForScreen("home"));
+    auto* home = game.waitFor<gui::HomeScreen>();
+    ASSERT_TRUE(home);
+    game.waitUntil([home] { return home->map().tapsEnabled(); }, "the map to take taps");
+    auto* next = iconOf(home->map(), "1_1_3");
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->lockState(), 1) << "the third stage waits for a win at the second";
+
+    // The second stage lies behind the menu buttons: the player drags the map up a little first.
+    dragMapUp(
+        game, *home, [this](double ms) { advance(ms); }, 80);
+    auto* fight = support::enterFightAt(game, "MAP_STAGE_PROVIDER_1_1_2");
+    ASSERT_TRUE(fight);
+    support::fightByTouches(game, *fight);
+    auto* over = game.waitFor<gui::CombatOverScreen>();
+    ASSERT_TRUE(over);
+    game.waitUntil([over] { return over->done(); }, "the rewards to be shown");
+    ASSERT_TRUE(over->result() && over->result()->won) << "the journey needs a won fight";
+    const display::Point markerBefore = home->map().locator().position();
+    game.tap("COMBAT_OVER_MAP_BUTTON");
+    ASSERT_TRUE(game.waitForScreen("home"));
+
+    // Back on the map, the marker walks to the stage that the win opened, and that stage plays its unlock on arrival.
+    game.waitUntil([home] { return home->map().lastLocation == "s_1_1_3"; }, "the marker's new place");
+    EXPECT_FALSE(home->map().tapsEnabled()) << "taps wait for the unlock sequence";
+    game.waitUntil([&] { return home->map().locator().position() != markerBefore; }, "the marker to walk");
+    next = iconOf(home->map(), "1_1_3");
+    ASSERT_TRUE(next);
+    game.waitUntil([next] { return next->showedUnlock(); }, "the unlock of the third stage");
+    EXPECT_EQ(next->lockState(), 0);
+    advance(700);
+    game.screenshot("map-unlocking");
+    game.waitUntil([home] { return home->map().tapsEnabled(); }, "the map to take taps again");
+    advance(1000);
+    game.screenshot("map-unlocked");
+    const auto* stage = home->map().locatorLocation();
+    ASSERT_TRUE(stage);
+    EXPECT_EQ(stage->id(), "1_1_3");
 }
 
 }  // namespace

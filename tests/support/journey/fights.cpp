@@ -3,16 +3,39 @@
 #include "gui/components/grouping/GroupingScreen.h"
 #include "gui/components/home/HomeScreen.h"
 #include "gui/components/map/MapScreen.h"
+#include "gui/components/screens/combat/CombatOverScreen.h"
 #include "gui/components/screens/combat/CombatScreen.h"
+#include "kernel/vo/combat/ActionVO.h"
 #include "support/journey/Game.h"
 
 namespace support {
 
+namespace {
+
+bool usable(const kernel::ActionVO& action) {
+    return action.logType != kernel::CombatActionTypeE::SKIP && action.availableCount() != 0 &&
+           action.activityCooldown() == -1 && action.allowedByPreconditions() && action.miniGame().empty();
+}
+
+/// Taps the first slot that takes a tap, else the skip button.
+void tapUsableSlot(Game& game, gui::CombatScreen& screen) {
+    for (int slot = 1; slot <= 4 && slot <= static_cast<int>(screen.actions().size()); ++slot) {
+        if (usable(*screen.actions().at(slot - 1))) return game.tap("COMBAT_ACTION_PROVIDER_" + std::to_string(slot));
+    }
+    game.tap("COMBAT_SKIP_BUTTON");
+}
+
+}  // namespace
+
 gui::CombatScreen* enterFirstStageFight(Game& game) {
+    return enterFightAt(game, "MAP_STAGE_PROVIDER_1_1_1");
+}
+
+gui::CombatScreen* enterFightAt(Game& game, const std::string& location) {
     auto* home = game.waitFor<gui::HomeScreen>();
     if (!home) return nullptr;
     game.waitUntil([home] { return home->map().tapsEnabled(); }, "the map to take taps");
-    game.tap("MAP_STAGE_PROVIDER_1_1_1");
+    game.tap(location);
     auto* grouping = game.waitFor<gui::GroupingScreen>();
     if (!grouping) return nullptr;
     game.waitUntil([grouping] { return grouping->checkedIn(); }, "the grouping screen to check in");
@@ -21,6 +44,14 @@ gui::CombatScreen* enterFirstStageFight(Game& game) {
     auto* screen = game.findAnywhere<gui::CombatScreen>();
     if (screen) game.waitUntil([screen] { return screen->enabled(); }, "the first turn");
     return screen;
+}
+
+void fightByTouches(Game& game, gui::CombatScreen& screen) {
+    const auto over = [&game] { return game.findAnywhere<gui::CombatOverScreen>() != nullptr; };
+    while (!over()) {
+        if (!game.waitUntil([&] { return screen.enabled() || over(); }, "the player's turn")) return;
+        if (!over()) tapUsableSlot(game, screen);
+    }
 }
 
 }  // namespace support
