@@ -160,8 +160,12 @@ bool Monkey::reachMap() {
             return true;
         }
         const auto wayOut = std::ranges::find_if(WAYS_OUT, [this](const char* control) { return game_.find(control); });
+        const std::vector<display::DisplayObject*> controls = game_.findAll(tappable);
         if (wayOut != std::end(WAYS_OUT)) {
             tap(centerOf(*game_.find(*wayOut)));
+        } else if (attempt % 2 == 1 && !controls.empty()) {
+            // Some screens, such as a chest's opening, take no back key: the player taps on through them.
+            tap(centerOf(*controls.back()));
         } else {
             game_.pressBack();
         }

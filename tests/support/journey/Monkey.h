@@ -23,7 +23,8 @@ public:
     /// Plays that many events, and goes back to the map every `MAP_CHECK_EVERY` of them and at the end. Stops early,
     /// with a failure of the test, when the map cannot be reached.
     void play(int events);
-    /// Presses back, gives up fights and dismisses results until the home screen's map takes taps again.
+    /// Presses back, gives up fights, dismisses results and taps through what takes no back key, until the home
+    /// screen's map takes taps again.
     bool reachMap();
     /// The home screen is up, its map takes taps and nobody holds the loader.
     bool onMap() const;
