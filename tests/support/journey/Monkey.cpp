@@ -161,10 +161,12 @@ bool Monkey::reachMap() {
         }
         const auto wayOut = std::ranges::find_if(WAYS_OUT, [this](const char* control) { return game_.find(control); });
         const std::vector<display::DisplayObject*> controls = game_.findAll(tappable);
-        if (wayOut != std::end(WAYS_OUT)) {
+        // What covers a way out may need the back key first, and some screens, such as a chest's opening, take no
+        // back key at all: the player taps on through them. So the three moves take turns.
+        const int move = attempt % 3;
+        if (move == 0 && wayOut != std::end(WAYS_OUT)) {
             tap(centerOf(*game_.find(*wayOut)));
-        } else if (attempt % 2 == 1 && !controls.empty()) {
-            // Some screens, such as a chest's opening, take no back key: the player taps on through them.
+        } else if (move == 2 && !controls.empty()) {
             tap(centerOf(*controls.back()));
         } else {
             game_.pressBack();
