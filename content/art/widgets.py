@@ -79,6 +79,8 @@ def person_pieces(out):
         out.sprite(f"hud/frg/{side}", 16, 16, badge(16, colour, "star"))
         out.sprite(f"hud/frg/circle_{side}", 24, 24, circle(12, 12, 11.3, shaded(colour, "-orb"), stroke()))
     out.sprite("hud/frg/effect_circle", 22, 22, circle(11, 11, 10.2, extra=stroke("cyan", 1.2, 0.9)))
+    # The ring that lights up where a flying coin lands.
+    out.copy("hud/map/effect_circle", "hud/frg/effect_circle")
     glint = ('<linearGradient id="glint" x1="0" x2="1"><stop offset="0" stop-color="#fff" stop-opacity="0"/>'
              '<stop offset="1" stop-color="#fff" stop-opacity="0.85"/></linearGradient>')
     out.sprite("hud/frg/effect_circle_mask", 20, 8, glint + rect(0, 0, 20, 8, 4, "url(#glint)"))

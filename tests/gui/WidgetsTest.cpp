@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "gui/GUINotifications.h"
 #include "gui/components/common/BalanceComponent.h"
 #include "gui/components/common/ClockComponent.h"
@@ -375,21 +377,31 @@ TEST_F(RewardKindsTest, ANewThingTravelsOnACurveWithoutACount) {
     animator->registerTarget(*target, AnimatedRewardE::MONSTER);
     animator->animate(AnimatedRewardE::MONSTER, 1, picture);
     advance(RewardAnimator::BATCH_DELAY_MS + 500 + 500);
-    ASSERT_TRUE(playing());
+    ASSERT_TRUE(find<TextureRewardAnimation>());
     EXPECT_FALSE(findText("+1")) << "only counted rewards show their number";
-    const auto& traveller = playing()->childAt(0);
+    EXPECT_EQ(playing()->numChildren(), 1) << "the picture alone";
+    const RewardAnimation& traveller = *playing();
     EXPECT_GT(traveller.x(), 60);
     EXPECT_LT(traveller.x(), 370);
+    EXPECT_GT(traveller.y(), 30) << "below the straight line, through the lower of the two heights";
     screenshot("reward-travel");
+    advance(600);
+    EXPECT_NEAR(traveller.x(), 370, 0.5) << "it ends on the target's centre";
+    EXPECT_NEAR(traveller.y(), 30, 0.5);
 }
 
 TEST_F(RewardKindsTest, ASpendSinksItsCountAndLightsNoRings) {
     animator->registerTarget(*target, AnimatedRewardE::PREMIUM);
     animator->animate(AnimatedRewardE::PREMIUM, -40, picture);
-    advance(RewardAnimator::BATCH_DELAY_MS + 50);
+    advance(RewardAnimator::BATCH_DELAY_MS);
     ASSERT_TRUE(playing());
     EXPECT_TRUE(findText("-40"));
-    EXPECT_EQ(playing()->numChildren(), 1 + RewardAnimation::MAX_IMAGES) << "the label and seven pictures";
+    EXPECT_EQ(playing()->numChildren(), 1 + CountTexturesRewardAnimation::MAX_IMAGES) << "the label and seven pictures";
+    const auto& firstPicture = playing()->childAt(1);
+    EXPECT_GT(playing()->x() + firstPicture.x(), 330) << "a spend leaves from the target's left end";
+    advance(500);
+    EXPECT_NEAR(playing()->x() + firstPicture.x(), 60, 1) << "and flies to the source";
+    EXPECT_NEAR(playing()->y() + firstPicture.y(), 210, 1);
 }
 
 TEST_F(RewardKindsTest, ACountPopsFromItsCornerAtTheTargetsCentreAndRises) {
@@ -403,14 +415,70 @@ TEST_F(RewardKindsTest, ACountPopsFromItsCornerAtTheTargetsCentreAndRises) {
     ASSERT_LT(label->scaleX(), 1) << "still growing";
     EXPECT_EQ(label->pivotX(), 0) << "placed by its top-left corner";
     EXPECT_EQ(label->pivotY(), 0);
-    EXPECT_NEAR(label->x() + label->width() / 2, centre.x, 0.5) << "which moves out as it grows";
-    EXPECT_NEAR(label->y() + label->height() / 2, centre.y, 0.5);
+    EXPECT_EQ(playing()->position(), centre) << "the animation's origin is the target's centre";
+    EXPECT_NEAR(label->x() + label->width() / 2, 0, 0.5) << "the label moves out as it grows";
+    EXPECT_NEAR(label->y() + label->height() / 2, 0, 0.5);
 
     advance(200);
     EXPECT_NEAR(label->scaleX(), 1, 0.01);
-    EXPECT_NEAR(label->x() + label->width() / 2, centre.x, 0.5) << "centred once it has grown";
+    EXPECT_NEAR(label->x() + label->width() / 2, 0, 0.5) << "centred once it has grown";
     advance(700);
-    EXPECT_NEAR(label->y(), centre.y - label->height() / 2 - 30, 1) << "and 30 higher at the end";
+    EXPECT_NEAR(label->y(), -label->height() / 2 - 30, 1) << "and 30 higher at the end";
+}
+
+TEST_F(RewardKindsTest, EachKindGetsItsOwnAnimation) {
+    struct Case {
+        AnimatedRewardE kind;
+        bool counts, pictures, rings;
+    };
+    const Case cases[] = {
+        {AnimatedRewardE::FREE, true, true, true},
+        {AnimatedRewardE::PVP_CREDITS, true, true, true},
+        {AnimatedRewardE::TRAINING_POINTS, true, true, false},
+        {AnimatedRewardE::USER_PROGRESS, true, true, false},
+        {AnimatedRewardE::MONSTER_LUCK, true, false, false},
+        {AnimatedRewardE::MONSTER_HP_MAXHP, true, false, false},
+        {AnimatedRewardE::FUNCTIONAL_ITEM, false, false, false},
+        {AnimatedRewardE::CHEST, false, false, false},
+    };
+    for (const auto& [kind, counts, pictures, rings] : cases) {
+        SCOPED_TRACE(kind.value());
+        animator->registerTarget(*target, kind);
+        animator->animate(kind, 2, picture);
+        advance(RewardAnimator::BATCH_DELAY_MS + kind.gapBefore());
+        ASSERT_TRUE(playing());
+        EXPECT_EQ(find<CountRewardAnimation>() != nullptr, counts);
+        const auto* textures = find<CountTexturesRewardAnimation>();
+        EXPECT_EQ(textures != nullptr, pictures);
+        EXPECT_EQ(textures && textures->withRings(), rings);
+        EXPECT_EQ(find<TextureRewardAnimation>() != nullptr, !counts);
+        animator->abort();
+        animator->unregisterTarget(*target);
+    }
+}
+
+TEST_F(RewardKindsTest, GainedCoinsLeaveTheSourceInTurnAndLightRingsAtTheTargetsLeftEnd) {
+    animator->registerTarget(*target, AnimatedRewardE::FREE);
+    animator->animate(AnimatedRewardE::FREE, 3, picture);
+    advance(RewardAnimator::BATCH_DELAY_MS);
+    ASSERT_TRUE(playing());
+    const RewardAnimation& animation = *playing();
+    ASSERT_EQ(animation.numChildren(), 1 + 1 + 3) << "the label, the ring holder and three pictures";
+    const auto& rings = dynamic_cast<const display::Container&>(animation.childAt(1));
+    ASSERT_EQ(rings.numChildren(), 3);
+    EXPECT_EQ(rings.position(), (display::Point{-20 - 1, -10 - 1})) << "at the target's top-left corner";
+    const auto& second = animation.childAt(3);
+    const display::Point sourceCentre{60 - 370, 210 - 30};
+    EXPECT_EQ(second.position(), sourceCentre);
+    EXPECT_EQ(second.alpha(), 0) << "the second waits a quarter of a second";
+
+    advance(250 + 500);
+    EXPECT_NEAR(second.x(), -20 + 7, 1) << "and lands flush with the target's left edge";
+    EXPECT_NEAR(second.y(), 0, 1);
+    EXPECT_NEAR(second.rotation(), 2 * std::numbers::pi, 0.01) << "having turned once";
+    EXPECT_GT(rings.childAt(1).alpha(), 0) << "its ring lights up as it lands";
+    EXPECT_EQ(rings.childAt(2).alpha(), 0);
+    screenshot("reward-rings");
 }
 
 }  // namespace

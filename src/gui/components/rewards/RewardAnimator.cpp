@@ -37,6 +37,42 @@ void collectParticipants(const std::vector<Weak<DisplayObject>>& views, Animated
     }
 }
 
+/// The animation of each kind: currencies, training points and experience count with flying pictures (rings for
+/// currencies), monster values with their number alone, and new things travel as one picture.
+Ref<RewardAnimation> animationFor(display::Container& layer, const Rect& source, const Rect& target,
+                                  AnimatedRewardE kind, RewardAnimation::Participants participants, int delta,
+                                  kernel::ITextureAtlasPresentation* presentation) {
+    switch (kind.value()) {
+        case AnimatedRewardE::PREMIUM:
+        case AnimatedRewardE::FREE:
+        case AnimatedRewardE::PVP_CREDITS:
+            return make<CountTexturesRewardAnimation>(layer, source, target, kind, std::move(participants), delta,
+                                                      presentation, true);
+        case AnimatedRewardE::TRAINING_POINTS:
+        case AnimatedRewardE::USER_PROGRESS:
+            return make<CountTexturesRewardAnimation>(layer, source, target, kind, std::move(participants), delta,
+                                                      presentation, false);
+        case AnimatedRewardE::MONSTER_LEVEL:
+        case AnimatedRewardE::MONSTER_HEALTH:
+        case AnimatedRewardE::MONSTER_REGRATE:
+        case AnimatedRewardE::MONSTER_DAMAGE:
+        case AnimatedRewardE::MONSTER_LUCK:
+        case AnimatedRewardE::MONSTER_HP:
+        case AnimatedRewardE::MONSTER_HP_MAXHP:
+        case AnimatedRewardE::MONSTER_MAXHP:
+            return make<CountRewardAnimation>(layer, source, target, kind, std::move(participants), delta);
+        case AnimatedRewardE::FUNCTIONAL_ITEM:
+        case AnimatedRewardE::MONSTER:
+        case AnimatedRewardE::CHEST:
+            return make<TextureRewardAnimation>(layer, source, target, kind, std::move(participants), delta,
+                                                presentation);
+        default:
+            kernel::Logger::instance().log(kernel::LogLevelE::DEBUG, "RewardAnimator",
+                                           "no reward animation for kind " + std::to_string(kind.value()));
+            return nullptr;
+    }
+}
+
 void completeAll(const std::vector<Weak<DisplayObject>>& views) {
     for (const auto& view : views) {
         if (auto* participant = dynamic_cast<IRewardAnimationParticipant*>(view.get())) {
@@ -99,9 +135,10 @@ void RewardAnimator::animate(AnimatedRewardE kind, int delta, kernel::ITextureAt
         collectParticipants(targets, kind, participants);
         const auto target = rectOf(lastOnStage(targets));
         auto* layer = layer_.get();
-        if (hasArea(target) && layer) {
-            auto animation = make<RewardAnimation>(
-                *layer, RewardAnimation::Flight{*source, *target, kind, delta, participants, presentation});
+        const auto animation = hasArea(target) && layer
+                                   ? animationFor(*layer, *source, *target, kind, participants, delta, presentation)
+                                   : nullptr;
+        if (animation) {
             batchTimer_.cancel();
             batch_.push_back(animation);
             batchTimer_ = runtime::setTimeout(bind(this, &RewardAnimator::startBatch), BATCH_DELAY_MS);
@@ -115,15 +152,14 @@ void RewardAnimator::animate(AnimatedRewardE kind, int delta, kernel::ITextureAt
 void RewardAnimator::startBatch() {
     auto batch = std::exchange(batch_, {});
     std::ranges::stable_sort(batch, {},
-                             [](const Ref<RewardAnimation>& animation) { return animation->flight().kind.value(); });
+                             [](const Ref<RewardAnimation>& animation) { return animation->kind().value(); });
     double delay = 0;
     for (const auto& animation : batch) {
-        const AnimatedRewardE kind = animation->flight().kind;
-        delay += kind.gapBefore();
+        delay += animation->gapBefore();
         animation->onComplete = bind(this, &RewardAnimator::animationComplete);
         const auto timer = runtime::setTimeout(bind(animation.get(), &RewardAnimation::play), delay);
         schedule_.push_back({timer, animation});
-        delay += kind.gapAfter();
+        delay += animation->gapAfter();
     }
     delay += OVERLAY_LEAD_MS;
     while (!unlockQueue_.empty()) {
