@@ -67,5 +67,31 @@ TEST_F(LeaderboardPopupTest, ScrollsOnlyAsFarAsThePlayerNeeds) {
     EXPECT_FALSE(popup->playerScrollPosition());
 }
 
+TEST_F(LeaderboardPopupTest, ARowShowsItsMedalBesideTheRankAndItsFlagAfterTheName) {
+    auto row = layers->interactionLayer().add<LeaderboardEntryItemRenderer>({.top = 20, .right = 0, .left = 0});
+    double flagAfterShortName = 0;
+    for (const std::string name : {"Al", "Alexandra Longname"}) {
+        SCOPED_TRACE(name);
+        const auto person = make<kernel::PersonVO>("1", name, runtime::Xml{}, false);
+        row->setData(make<kernel::LeaderboardVO>(*person, "xx", 3, 3).get());
+        row->validate();
+        EXPECT_EQ(row->rank().text(), "3.");
+        EXPECT_TRUE(row->rank().visible()) << "the number stays beside the medal";
+        EXPECT_TRUE(row->medal().visible());
+        EXPECT_EQ(row->medal().textureName(), "hud/icons/icon_rank_bronz");
+        EXPECT_EQ(row->flag().textureName(), "hud/flags/other") << "no flag is drawn for that country";
+        EXPECT_NEAR(row->flag().x(), row->name().x() + row->name().width() + 5, 0.5);
+        if (flagAfterShortName == 0) flagAfterShortName = row->flag().x();
+    }
+    EXPECT_GT(row->flag().x(), flagAfterShortName + 40) << "a longer name moves the flag to the right";
+    screenshot("leaderboard-medal-row");
+
+    const auto fourth = make<kernel::PersonVO>("4", "Dee", runtime::Xml{}, true);
+    row->setData(make<kernel::LeaderboardVO>(*fourth, "de", 4, 4).get());
+    row->validate();
+    EXPECT_FALSE(row->medal().visible());
+    EXPECT_EQ(row->flag().textureName(), "hud/flags/de");
+}
+
 }  // namespace
 }  // namespace gui

@@ -11,23 +11,28 @@ namespace {
 constexpr const char* MEDALS[] = {"hud/icons/icon_rank_gold", "hud/icons/icon_rank_silver",
                                   "hud/icons/icon_rank_bronz"};
 constexpr double MEDAL_SIZE = 13;
+constexpr double RANK_LEFT = 4;
+/// The medal stands beside the rank's number.
+constexpr double MEDAL_LEFT = 25;
+/// Between the name and what stands on either side of it.
+constexpr double NAME_GAP = 5;
 
 }  // namespace
 
 LeaderboardEntryItemRenderer::LeaderboardEntryItemRenderer() : ItemRenderer(AnchorLayout{}) {
-    setHeight(HEIGHT);
+    setHeight(ITEM_HEIGHT);
 }
 
 void LeaderboardEntryItemRenderer::initialize() {
     ItemRenderer::initialize();
     setBackgroundSkin(make<AtlasImageLoader>("hud/bkg/bar_rank_player_background", SCALED));
     const double positionWidth = LeaderboardPopup::POSITION_WIDTH - LeaderboardPopup::LEFT_GAP;
-    medal_ = add<AtlasImageLoader>({.left = (positionWidth - MEDAL_SIZE) / 2 + 2, .centerY = 0});
+    rank_ = add<Label>({.left = RANK_LEFT, .centerY = 0}, "small_bold");
+    medal_ = add<AtlasImageLoader>({.left = MEDAL_LEFT, .centerY = 0});
     medal_->setSize(MEDAL_SIZE, MEDAL_SIZE);
-    rank_ = add<Label>({.left = 4, .centerY = 0}, "small_bold");
-    flag_ = add<AtlasImageLoader>({.left = positionWidth + 5, .centerY = 0});
+    name_ = add<Label>({.left = positionWidth + NAME_GAP, .centerY = 0}, "small_bold");
+    flag_ = add<AtlasImageLoader>({.left = positionWidth + NAME_GAP, .centerY = 0});
     flag_->setSize(14, 10);
-    name_ = add<Label>({.left = positionWidth + 23, .centerY = 0}, "small_bold");
     side_ = add<AtlasImageLoader>(
         {.right = LeaderboardPopup::RIGHT_GAP + LeaderboardPopup::XP_WIDTH + LeaderboardPopup::LEVEL_WIDTH - 12,
          .centerY = 0});
@@ -46,9 +51,12 @@ void LeaderboardEntryItemRenderer::commitData() {
     const bool medalled = rank >= 1 && rank <= 3;
     medal_->setVisible(medalled);
     if (medalled) medal_->setTextureName(MEDALS[rank - 1]);
-    rank_->setVisible(!medalled);
     rank_->setText(std::to_string(rank) + ".");
     name_->setText(person.name());
+    // The flag follows the name, wherever a longer or shorter name ends.
+    name_->validate();
+    const double positionWidth = LeaderboardPopup::POSITION_WIDTH - LeaderboardPopup::LEFT_GAP;
+    flag_->setLayoutData({.left = positionWidth + NAME_GAP + name_->width() + NAME_GAP, .centerY = 0});
     const std::string flag = "hud/flags/" + entry->country();
     flag_->setTextureName(!entry->country().empty() && assets::Asset::manager().texture(flag) ? flag
                                                                                               : "hud/flags/other");

@@ -8,12 +8,15 @@ namespace gui {
 /// One row of the leaderboard: medal or rank, name, flag, side, level and experience; the player's own row outlined.
 class LeaderboardEntryItemRenderer final : public controls::ItemRenderer {
 public:
-    static constexpr double HEIGHT = 15;
-    static constexpr double GAP = 2;
+    static constexpr double ITEM_HEIGHT = 15;
+    static constexpr double ITEM_GAP = 2;
 
     LeaderboardEntryItemRenderer();
 
     const Label& name() const { return *name_; }
+    const AtlasImageLoader& flag() const { return *flag_; }
+    const AtlasImageLoader& medal() const { return *medal_; }
+    const Label& rank() const { return *rank_; }
 
 protected:
     void initialize() override;

@@ -41,8 +41,9 @@ void LeaderboardPopup::initialize() {
         heads_.emplace_back(label, key);
     }
     board_ = make<ItemRendererList>();
-    board_->setLayout(VerticalLayout{
-        .gap = LeaderboardEntryItemRenderer::GAP, .horizontalAlign = HAlign::Justify, .verticalAlign = VAlign::Top});
+    board_->setLayout(VerticalLayout{.gap = LeaderboardEntryItemRenderer::ITEM_GAP,
+                                     .horizontalAlign = HAlign::Justify,
+                                     .verticalAlign = VAlign::Top});
     board_->setScrollPolicy(controls::ScrollPolicy::Off, controls::ScrollPolicy::Auto);
     board_->setHasElasticEdges(true);
     useGameScrolling(*board_);
@@ -75,7 +76,7 @@ std::optional<double> LeaderboardPopup::playerScrollPosition() const {
     for (std::size_t index = 0; index < list_.size(); ++index) {
         if (!list_[index]->person().isUser()) continue;
         const int above = std::max(0, static_cast<int>(index) - ROWS_ABOVE_PLAYER);
-        return above * (LeaderboardEntryItemRenderer::HEIGHT + LeaderboardEntryItemRenderer::GAP);
+        return above * (LeaderboardEntryItemRenderer::ITEM_HEIGHT + LeaderboardEntryItemRenderer::ITEM_GAP);
     }
     return std::nullopt;
 }
