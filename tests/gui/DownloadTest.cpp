@@ -2,7 +2,10 @@
 #include "gui/components/download/DownLoadPopup.h"
 #include "gui/components/download/DownloadScreen.h"
 #include "gui/components/download/FileDownloadComponent.h"
+#include "gui/components/network/NetStatusPopup.h"
+#include "gui/view/network/NetStatusPopupMediator.h"
 #include "kernel/interfaces/IDownloadManager.h"
+#include "kernel/messages/appMessages.h"
 #include "support/display.h"
 #include "support/gui/GuiFixture.h"
 
@@ -117,6 +120,62 @@ TEST_F(DownloadTest, AgreeingToDownloadTakesTheLoaderAndStarts) {
     EXPECT_EQ(messages->last(KernelNotifications::REQUEST_LOADER).holder, "download");
     EXPECT_EQ(messages->count(KernelNotifications::START_DOWN_LOAD), 1);
     EXPECT_TRUE(popUps().empty());
+}
+
+}  // namespace
+}  // namespace gui
+
+namespace gui {
+namespace {
+
+using kernel::KernelNotifications;
+
+class NetStatusTest : public support::GuiFixture {
+protected:
+    /// The GUI module shows it through its command, as at start-up.
+    explicit NetStatusTest(double width = 446) : GuiFixture(width, 250) {
+        module->mapKernel<ShowNetStatusPopupCommand>(KernelNotifications::SHOW_NET_STATUS_POPUP);
+    }
+};
+
+TEST_F(NetStatusTest, WithoutANetworkOnlyWaitingHelpsAndWithoutWlanTheCellularNetworkIsOffered) {
+    messages->sendKernel(KernelNotifications::SHOW_NET_STATUS_POPUP, kernel::NetStatus{.net = false, .wlan = false});
+    settle();
+    auto* popup = find<NetStatusPopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->parent(), &layers->errorLayer());
+    EXPECT_EQ(popup->info(), "Please check the internet connection on your device. Otherwise we cannot proceed.");
+    EXPECT_FALSE(findText("Use cellular network"));
+    pressBackKey();
+    settle();
+    EXPECT_TRUE(find<NetStatusPopup>()) << "it cannot be closed";
+    screenshot("net-status");
+
+    messages->sendKernel(KernelNotifications::UPDATE_NET_STATUS_POPUP, kernel::NetStatus{.net = true, .wlan = false});
+    settle();
+    EXPECT_EQ(popup->info(),
+              "We recommend you enable the WLAN connection on your device before you start this download.");
+    EXPECT_TRUE(findText("Use cellular network"));
+    screenshot("net-status-wlan");
+
+    messages->sendKernel(KernelNotifications::UPDATE_NET_STATUS_POPUP, kernel::NetStatus{.net = true, .wlan = true});
+    EXPECT_TRUE(findText("Use cellular network")) << "a good network changes nothing until it is hidden";
+    messages->sendKernel(KernelNotifications::HIDE_NET_STATUS_POPUP);
+    settle();
+    EXPECT_FALSE(find<NetStatusPopup>());
+    EXPECT_EQ(layers->errorLayer().numChildren(), 0);
+}
+
+class TabletNetStatusTest : public NetStatusTest {
+protected:
+    TabletNetStatusTest() : NetStatusTest(333) {}
+};
+
+TEST_F(TabletNetStatusTest, TheNoticeFitsAFourByThreeStage) {
+    messages->sendKernel(KernelNotifications::SHOW_NET_STATUS_POPUP, kernel::NetStatus{.net = true, .wlan = false});
+    settle();
+    ASSERT_TRUE(findText("Use cellular network"));
+    screenshot("net-status-4x3");
 }
 
 }  // namespace

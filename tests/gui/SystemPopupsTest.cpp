@@ -289,6 +289,24 @@ TEST_F(TabletPopupsTest, TheDialogsFitAFourByThreeStage) {
     settle();
     screenshot("question-4x3");
     EXPECT_EQ(popUps().size(), 1U);
+    controls::PopUpManager::instance().removeAllPopUps(true);
+
+    module->send(GUINotifications::SHOW_DOWNLOAD_POPUP, kernel::RarityE::RARE);
+    settle();
+    screenshot("download-popup-4x3");
+    controls::PopUpManager::instance().removeAllPopUps(true);
+
+    messages->sendKernel(KernelNotifications::SHOW_ALERT,
+                         {.message = "The chest is already open. Its monsters wait for you in the collection."});
+    settle();
+    screenshot("alert-4x3");
+
+    // The logout ends every other dialog's chance, so it comes last.
+    messages->sendKernel(KernelNotifications::AUTO_LOGOUT,
+                         {true, "Unexpected reply", "The server answered what nobody asked for.", numbers::NOT_SET});
+    settle();
+    ASSERT_TRUE(find<AutoLogoutPopup>());
+    screenshot("auto-logout-details-4x3");
 }
 
 }  // namespace
