@@ -1,9 +1,12 @@
 #include "gui/GUINotifications.h"
+#include "gui/components/monster/AttributeProvider.h"
 #include "gui/components/popups/ElementsPopup.h"
 #include "gui/components/tutorial/TutorialButton.h"
 #include "gui/components/tutorial/TutorialComponents.h"
+#include "gui/components/tutorial/TutorialLayerList.h"
 #include "gui/view/core/ScreenMediator.h"
 #include "kernel/resources/ResourceManager.h"
+#include "kernel/vo/common/TextureAtlasPresentation.h"
 #include "support/gui/GuiFixture.h"
 
 namespace gui {
@@ -73,6 +76,35 @@ TEST_F(ScreenStackTest, ARejectedDuplicateLeavesTheFirstControlItsId) {
     registry.addComponent(*late);
     late->setHighlightId("LATE_BUTTON");
     EXPECT_EQ(found.back(), late.get()) << "a control renamed to a requested id serves the request";
+}
+
+TEST_F(ScreenStackTest, AListThatATutorialNamesIsFoundInItsScreenAndClonedWithItsItems) {
+    auto screen = make<LayoutGroup>();
+    const std::vector<Ref<Object>> items{make<kernel::TextureAtlasPresentation>("a", "hud"),
+                                         make<kernel::TextureAtlasPresentation>("b", "hud")};
+    auto list = screen->add<TutorialLayerList>(&LayerList::provide<AttributeProvider>, AttributeProvider::LAYERS,
+                                               VerticalLayout{.gap = 3}, "MONSTER_DETAILS_ATTRIBUTES");
+    list->setData(items);
+    auto& registry = TutorialComponents::instance();
+    registry.addContainer(*screen);
+    std::vector<ITutorialComponent*> found;
+    registry.onHighlight.add(unowned([&](ITutorialComponent& component) { found.push_back(&component); }));
+    registry.requestHighlight("MONSTER_DETAILS_ATTRIBUTES");
+    ASSERT_EQ(found, std::vector<ITutorialComponent*>{list.get()});
+
+    const auto clone = list->createTutorialClone();
+    const auto* copy = dynamic_cast<LayerList*>(clone.get());
+    ASSERT_TRUE(copy);
+    EXPECT_FALSE(dynamic_cast<ITutorialComponent*>(clone.get())) << "the clone is a plain list";
+    EXPECT_EQ(copy->layerAmount(), AttributeProvider::LAYERS);
+    EXPECT_EQ(copy->data(), items);
+
+    list->enterTutorial();
+    EXPECT_FALSE(list->visible());
+    list->setVisible(false);
+    list->leaveTutorial();
+    EXPECT_FALSE(list->visible()) << "what was set during the tutorial holds afterwards";
+    registry.removeContainer(*screen);
 }
 
 TEST_F(ScreenStackTest, ALanguageChangeReadsTheTextsAgain) {

@@ -54,6 +54,9 @@ public:
     LayerList(ProviderFactory provider, int layerAmount, std::optional<Layout> listLayout = {});
     void dispose() override;
 
+    ProviderFactory providerFactory() const { return provider_; }
+    int layerAmount() const { return layerAmount_; }
+    const std::optional<Layout>& listLayout() const { return listLayout_; }
     const std::vector<Ref<Object>>& data() const { return data_; }
     /// Rebuilds every part at the next draw; providers are kept by position.
     void setData(std::vector<Ref<Object>> data);

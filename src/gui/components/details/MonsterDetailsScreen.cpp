@@ -15,6 +15,7 @@
 #include "gui/components/monster/MonsterPowerComponent.h"
 #include "gui/components/rewards/RewardAnimator.h"
 #include "gui/components/tutorial/TutorialCalloutImageComponent.h"
+#include "gui/components/tutorial/TutorialLayerList.h"
 #include "gui/utils/MonsterEquipmentListUtils.h"
 #include "gui/utils/backdrops.h"
 #include "kernel/utils/BalanceUtils.h"
@@ -88,8 +89,9 @@ void MonsterDetailsScreen::initialize() {
     setLayout(HorizontalLayout{.padding = Insets{.top = MARGIN, .right = MARGIN, .left = MARGIN}});
 
     auto left = add<LayoutGroup>(percent(LEFT_SHARE, 100), AnchorLayout{});
-    attributes_ = make<LayerList>(&LayerList::provide<AttributeProvider>, AttributeProvider::LAYERS,
-                                  VerticalLayout{.gap = 3, .horizontalAlign = HAlign::Left});
+    attributes_ = make<TutorialLayerList>(&LayerList::provide<AttributeProvider>, AttributeProvider::LAYERS,
+                                          VerticalLayout{.gap = 3, .horizontalAlign = HAlign::Left},
+                                          "MONSTER_DETAILS_ATTRIBUTES");
     attributes_->setSize(ATTRIBUTE_WIDTH, ATTRIBUTE_HEIGHT);
     attributes_->setLayoutData({.top = 0, .left = 0});
     left->addChild(*attributes_);

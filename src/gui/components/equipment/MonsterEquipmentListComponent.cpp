@@ -4,6 +4,7 @@
 
 #include "gui/components/core/LayerList.h"
 #include "gui/components/equipment/MonsterEquipmentProvider.h"
+#include "gui/components/tutorial/TutorialLayerList.h"
 #include "kernel/vo/equipment/MonsterEquipmentVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
 
@@ -39,13 +40,15 @@ void MonsterEquipmentListComponent::initialize() {
     subTitleSymbol_->setVisible(false);
     subTitle_->setVisible(false);
 
-    list_ = make<LayerList>(&LayerList::provide<MonsterEquipmentProvider>, MonsterEquipmentProvider::LAYERS,
-                            TiledRowsLayout{.gap = GAP,
-                                            .padding = Insets::sides(PADDING),
-                                            .horizontalAlign = HAlign::Left,
-                                            .verticalAlign = VAlign::Top,
-                                            .tile = {MonsterEquipmentProvider::SIZE, MonsterEquipmentProvider::SIZE},
-                                            .requestedColumnCount = COLUMNS});
+    list_ = make<TutorialLayerList>(
+        &LayerList::provide<MonsterEquipmentProvider>, MonsterEquipmentProvider::LAYERS,
+        TiledRowsLayout{.gap = GAP,
+                        .padding = Insets::sides(PADDING),
+                        .horizontalAlign = HAlign::Left,
+                        .verticalAlign = VAlign::Top,
+                        .tile = {MonsterEquipmentProvider::SIZE, MonsterEquipmentProvider::SIZE},
+                        .requestedColumnCount = COLUMNS},
+        "MONSTER_DETAILS_" + kind_);
     list_->setPosition(0, LIST_TOP);
     list_->setWidth(LIST_WIDTH);
     list_->setTutorial(tutorial_);
