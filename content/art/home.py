@@ -86,8 +86,17 @@ FLAGS = {
     "pl": ["#ffffff", "#dc143c"], "tr": ["#e30a17"], "pt": ["v", "#006600", "#ff0000", "#ff0000"],
     "gr": ["#0d5eaf", "#ffffff", "#0d5eaf", "#ffffff", "#0d5eaf"], "lt": ["#fdb913", "#006a44", "#c1272d"],
     "us": ["#b22234", "#ffffff", "#b22234", "#ffffff", "#b22234"], "gb": ["cross", "#012169", "#ffffff", "#c8102e"],
-    "other": ["#8893a8"],
 }
+
+
+def neutral_flag():
+    """For a country without a flag of its own: a small white globe on a calm blue field."""
+    line = 'stroke="#ffffff" stroke-width="0.6"'
+    globe = (circle(7, 5, 3.3, "none", line) + f'<ellipse cx="7" cy="5" rx="1.4" ry="3.3" fill="none" {line}/>'
+             + f'<path d="M3.7 5H10.3M4.3 3.3H9.7M4.3 6.7H9.7" fill="none" {line}/>')
+    return f'<clipPath id="f"><rect x="0.5" y="0.5" width="13" height="9" rx="1.5"/></clipPath>' \
+           f'<g clip-path="url(#f)">{rect(0, 0, 14, 10, 0, "#4a78b0")}{globe}</g>' \
+           + rect(0.5, 0.5, 13, 9, 1.5, extra=stroke(width=0.6))
 
 
 def flag(stripes):
@@ -124,6 +133,9 @@ def leaderboard(out):
         out.sprite(f"hud/icons/icon_rank_{name}", 20, 20, medal(colour))
     for code, stripes in FLAGS.items():
         out.sprite(f"hud/flags/{code}", 14, 10, flag(stripes))
+        # The languages name their flags in lower case; players' countries come as ISO codes in capitals.
+        out.copy(f"hud/flags/{code.upper()}", f"hud/flags/{code}")
+    out.sprite("hud/flags/other", 14, 10, neutral_flag())
 
 
 def build(out):

@@ -1,4 +1,5 @@
 #include "assets/Asset.h"
+#include "gui/components/common/ClockComponent.h"
 #include "gui/components/core/LayerList.h"
 #include "gui/components/map/LocationIconComponent.h"
 #include "gui/components/map/LocationIconProvider.h"
@@ -13,6 +14,7 @@
 #include "kernel/vo/world/DecorationVO.h"
 #include "kernel/vo/world/SpotVO.h"
 #include "kernel/vo/world/StageVO.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "support/OffscreenStage.h"
 #include "support/gui/builtContent.h"
@@ -112,10 +114,15 @@ TEST_F(MapScreenTest, ReturningAfterALevelUpWalksTheMarkerAndPlaysTheUnlockOnce)
     EXPECT_FALSE(map->tapsEnabled());
     EXPECT_GT(sequence, 500 + 1500);
 
-    advance(sequence - 800);  // The padlock opens, the glow rings spread and the plate lights up.
+    auto* provider = providerOf(continent.stage(4));
+    ASSERT_TRUE(provider->padlock()->visible() && provider->padlock()->locked());
+    advance(sequence - 1500 + 250);  // The marker has arrived: the red padlock springs open.
+    EXPECT_TRUE(provider->padlock()->animating());
+    advance(450);  // The glow rings spread and the plate lights up.
     stage.screenshot("map-unlocking");
     advance(800);
-    auto* provider = providerOf(continent.stage(4));
+    EXPECT_FALSE(provider->padlock()->visible());
+    EXPECT_FALSE(provider->padlock()->locked());
     EXPECT_TRUE(provider->showedUnlock());
     EXPECT_EQ(provider->lockState(), 0);
     EXPECT_TRUE(map->tapsEnabled());
@@ -184,6 +191,21 @@ TEST_F(MapScreenTest, ATutorialFindsAStageByItsIdAndItsCloneActsAsATap) {
     const auto* icon = dynamic_cast<LocationIconComponent*>(clone.get());
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->location(), &continent.stage(2));
+
+    // The clone draws what the map draws from the start: the still picture, or the animation of a location placed
+    // as animated.
+    stage->addChild(*clone);
+    clone->validate();
+    EXPECT_TRUE(icon->picture().visible());
+    EXPECT_FALSE(icon->movie() && icon->movie()->visible());
+    clone->removeFromParent();
+    continent.stage(2).properties().isAnimation = true;
+    auto animated = make<LocationIconComponent>(&continent.stage(2));
+    stage->addChild(*animated);
+    animated->validate();
+    ASSERT_NE(animated->movie(), nullptr);
+    EXPECT_TRUE(animated->movie()->visible());
+    animated->removeFromParent(/*andDispose=*/true);
 
     highlighted->tutorialInteraction();
     ASSERT_EQ(selected.size(), 1U);
@@ -278,7 +300,9 @@ TEST_F(MapScreenOnTabletTest, CoversTheViewAndCentresTheMarker) {
     EXPECT_NEAR(map->horizontalScrollPosition(), marked.positionX * map->viewScale() - 333 / 2.0, 1);
     auto* waiting = providerOf(continent.stage(3));
     EXPECT_TRUE(waiting->layer(4)->visible());
-    EXPECT_NE(continent.stage(3).waitTimer(), nullptr);
+    ASSERT_NE(continent.stage(3).waitTimer(), nullptr);
+    EXPECT_EQ(waiting->cooldownClock()->timer(), continent.stage(3).waitTimer());
+    EXPECT_TRUE(waiting->cooldownClock()->visible());
     stage.screenshot("map-1_2-4x3");
 }
 

@@ -63,6 +63,11 @@ TEST_F(PreviewIconTest, NewStarsFlyInOneAtATimeButASetStageShowsThemAtOnce) {
     preview.animateUnlock();
     EXPECT_TRUE(tween::isTweening(&preview.star(3)));
     screenshot("stage-preview");
+
+    // A fade takes the whole icon, plate and stars with the picture.
+    preview.setAlpha(0.5);
+    EXPECT_DOUBLE_EQ(preview.alpha(), 0.5);
+    EXPECT_DOUBLE_EQ(preview.icon().alpha(), 1);
 }
 
 TEST_F(PreviewIconTest, ALockedBossShowsTheGreyDungeonPlateAndItsLevel) {

@@ -149,13 +149,21 @@ TEST_F(Journey, GroupingShowsADungeonsCooldownWithItsSkipPrice) {
 }
 
 TEST_F(Journey, GroupingPaysToSkipADungeonsCooldown) {
-    GroupingSteps steps{game, [this](double ms) { advance(ms); }};
-    auto& screen = steps.open(
-        [](devserver::Call& call) {
-            support::players::veteran(call);
-            call.player.locations["d1_1_1"].readyAt = call.now + 300;
-        },
-        "MAP_DUNGEON_PROVIDER_1_1_1");
+    game.startAs([](devserver::Call& call) {
+        support::players::veteran(call);
+        call.player.locations["d1_1_1"].readyAt = call.now + 300;
+    });
+    ASSERT_TRUE(game.waitForScreen("home"));
+    auto* home = game.waitFor<gui::HomeScreen>();
+    ASSERT_TRUE(home);
+    game.waitUntil([home] { return home->map().tapsEnabled(); }, "the map to take taps");
+    advance(500);
+    game.screenshot("map-resting-dungeon");  // The map counts the rest down over the dungeon.
+    game.tap("MAP_DUNGEON_PROVIDER_1_1_1");
+    auto* shown = game.waitFor<gui::GroupingScreen>();
+    ASSERT_TRUE(shown);
+    auto& screen = *shown;
+    game.waitUntil([&screen] { return screen.checkedIn(); }, "the grouping screen to check in");
     ASSERT_TRUE(screen.skipButton().visible());
     advance(1000);
     support::tap(support::centerOf(screen.skipButton()));

@@ -72,6 +72,7 @@ void HomeScreen::initialize() {
     row->setHeight(MENU_BUTTON_SIZE);
     const auto monsters = menuButtonOf("monsters", "icon_quorbits", -3, "HOME_MONSTER_COLLECTION_BUTTON");
     monstersDecorator_ = make<PrimaryDecorator>(*monsters);
+    monstersDecorator_->sound = "menu";
     monstersDecorator_->setActive(false);
     row->place(*monstersDecorator_, {});
 
@@ -87,6 +88,7 @@ void HomeScreen::initialize() {
 
     const auto chamber = menuButtonOf("chamber", "icon_treasure", 0, "HOME_CHAMBER_BUTTON");
     chamberDecorator_ = make<PrimaryDecorator>(*chamber);
+    chamberDecorator_->sound = "menu";
     chamberDecorator_->setActive(false);
     row->place(*chamberDecorator_, {});
     const auto shop = menuButtonOf("shop", "icon_shop", -5);
@@ -97,6 +99,7 @@ void HomeScreen::initialize() {
     const auto bonus = menuButtonOf("bonus", "icon_treasure_blk", 0, {}, SIDE_BUTTON_SIZE);
     bonus->setDefaultIcon(icon("hud/icons/icon_treasure_blk", SIDE_BUTTON_SIZE, SIDE_BUTTON_SIZE));
     bonusDecorator_ = make<PrimaryDecorator>(*bonus);
+    bonusDecorator_->sound = "menu";
     place(*bonusDecorator_, {.right = EDGE, .centerY = EDGE});
 
     auto column = add<LayoutGroup>({.left = EDGE, .centerY = EDGE}, VerticalLayout{.gap = COLUMN_GAP});

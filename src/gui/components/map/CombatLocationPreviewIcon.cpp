@@ -245,7 +245,7 @@ void StagePreviewIcon::animateUnlock() {
 }
 
 void StagePreviewIcon::setAlpha(double alpha) {
-    icon().setAlpha(alpha);
+    CombatLocationPreviewIcon::setAlpha(alpha);
     if (progress_) progress_->setAlpha(alpha < 1 ? 0 : 1);
 }
 

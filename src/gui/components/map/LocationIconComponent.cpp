@@ -2,10 +2,11 @@
 
 #include "assets/Asset.h"
 #include "assets/AtlasImage.h"
+#include "assets/Scale.h"
+#include "gui/components/common/ClockComponent.h"
 #include "gui/components/map/LocationIconProvider.h"
 #include "gui/components/map/StageProgressBar.h"
 #include "kernel/resources/ResourceManager.h"
-#include "kernel/time/CountdownClockVO.h"
 #include "kernel/vo/user/UserVO.h"
 #include "kernel/vo/world/SpotVO.h"
 #include "kernel/vo/world/StageVO.h"
@@ -37,6 +38,27 @@ std::string folderOf(const kernel::LocationVO& location, bool locked) {
     return location.atlas() + (usable ? "/" + named : "/default");
 }
 
+/// The frames whose names start with the picture's name and "_", else with the picture's name; none without any.
+Ref<display::MovieClip> animation(const std::string& picture) {
+    auto frames = assets::Asset::getTextures(picture + "_");
+    if (frames.empty()) frames = assets::Asset::getTextures(picture);
+    if (frames.empty()) return nullptr;
+    auto movie = make<display::MovieClip>(std::move(frames), 30);
+    movie->setVisible(false);
+    return movie;
+}
+
+void run(display::MovieClip* movie, bool running) {
+    if (!movie) return;
+    if (running) {
+        display::FrameScheduler::instance().add(*movie);
+        movie->play();
+    } else {
+        display::FrameScheduler::instance().remove(*movie);
+        movie->stop();
+    }
+}
+
 }  // namespace
 
 LocationIconComponent::LocationIconComponent(kernel::LocationVO* location)
@@ -46,9 +68,8 @@ LocationIconComponent::LocationIconComponent(kernel::LocationVO* location)
 
 void LocationIconComponent::dispose() {
     if (location_) location_->radio.remove(bind(this, &LocationIconComponent::update));
-    if (clockIcon_) display::FrameScheduler::instance().remove(*clockIcon_);
-    if (countdown_) countdown_->dispose();
-    countdown_ = nullptr;
+    for (auto* movie : {clockIcon_.get(), movie_.get(), movieLocked_.get()}) run(movie, false);
+    if (cooldownClock_) cooldownClock_->setTimer(nullptr);
     LayoutGroup::dispose();
 }
 
@@ -76,8 +97,19 @@ void LocationIconComponent::initialize() {
         lockedBkg_ = image(*this, "map/environment/" + combat->lockedTextureName(), T);
         unlockedBkg_ = image(*this, "map/environment/" + combat->unlockedTextureName(), T);
     }
-    image_ = image(*this, folderOf(*location_, false) + "/" + location_->iconId(), combat ? T : MAP_SCALE);
-    imageLocked_ = image(*this, folderOf(*location_, true) + "/" + location_->iconId(), combat ? T : MAP_SCALE);
+    const double pictureScale = combat ? T : MAP_SCALE;
+    const auto open = folderOf(*location_, false) + "/" + location_->iconId();
+    const auto locked = folderOf(*location_, true) + "/" + location_->iconId();
+    image_ = image(*this, open, pictureScale);
+    movie_ = animation(open);
+    if (movie_) addChild(*movie_);
+    imageLocked_ = image(*this, locked, pictureScale);
+    movieLocked_ = animation(locked);
+    if (movieLocked_) addChild(*movieLocked_);
+    // The locked animation takes the open one's scale.
+    for (auto* movie : {movie_.get(), movieLocked_.get()}) {
+        if (movie) movie->setScale(pictureScale);
+    }
     if (stage) numberBkg_ = image(*this, "map/environment/stage_info_circle", 2 * T, 100 * T, 25 * T);
     if (combat) {
         levelBkg_ = make<AtlasImageLoader>("", SCALED);
@@ -91,7 +123,8 @@ void LocationIconComponent::initialize() {
         levelLabel_->setScale(T);
         levelLabel_->setVisible(false);
         addChild(*levelLabel_);
-        cooldownClock_ = make<Label>("large_bold");
+        cooldownClock_ = make<ClockComponent>("large_bold");
+        cooldownClock_->setEntities(1);
         cooldownClock_->setPosition(18 * T, 60 * T);
         cooldownClock_->setScale(T);
         cooldownClock_->setVisible(false);
@@ -103,16 +136,21 @@ void LocationIconComponent::initialize() {
         addChild(*clockIcon_);
     }
     if (stage) {
-        numberLabel_ = make<Label>("small_bold", text::split(stage->id(), "_").back());
-        numberLabel_->setPosition(100 * T + 9, 25 * T + 8);
-        numberLabel_->setVisible(false);
-        addChild(*numberLabel_);
+        numberBox_ = make<LayoutGroup>(AnchorLayout{});
+        numberBox_->setPosition(100 * T, 25 * T);
+        numberBox_->setSize(assets::Scale::floorDimension(114) * T * 2 / 0.8,
+                            assets::Scale::floorDimension(119) * T * 2 / 0.8);
+        numberBox_->setScale(0.8);
+        numberLabel_ = numberBox_->add<Label>(centered(1, -1), "small_bold", text::split(stage->id(), "_").back());
+        numberBox_->setVisible(false);
+        addChild(*numberBox_);
     }
     update();
 }
 
 void LocationIconComponent::update() {
-    if (!isInitialized() || !location_) return;
+    // Runs first from inside `initialize`, before the widget counts as initialised.
+    if (!image_ || !location_) return;
     auto* combat = dynamic_cast<kernel::CombatLocationVO*>(location_.get());
     auto* stage = dynamic_cast<kernel::StageVO*>(location_.get());
     const bool open = !location_->locked();
@@ -136,12 +174,23 @@ void LocationIconComponent::update() {
             starsLocked_[k]->setVisible(open && stage->stars() <= k);
         }
         numberBkg_->setVisible(open);
-        numberLabel_->setVisible(open);
+        numberBox_->setVisible(open);
     }
-    const bool animated = location_->hasProperties() && location_->properties().isAnimation;
-    image_->setVisible(open && !animated);
-    imageLocked_->setVisible(!open && !animated);
-    for (auto* picture : {image_.get(), imageLocked_.get()}) picture->setPosition(iconX, iconY);
+    // Where the properties say, either the still pictures or the animations; without properties both.
+    const bool hasProperties = location_->hasProperties();
+    const bool animated = hasProperties && location_->properties().isAnimation;
+    image_->setVisible(open && (!hasProperties || !animated));
+    imageLocked_->setVisible(!open && (!hasProperties || !animated));
+    const auto showMovie = [&](display::MovieClip* movie, bool shown) {
+        if (!movie) return;
+        movie->setVisible(shown && (!hasProperties || animated));
+        run(movie, movie->visible());
+    };
+    showMovie(movie_, open);
+    showMovie(movieLocked_, !open);
+    for (DisplayObject* picture : std::initializer_list<DisplayObject*>{image_, imageLocked_, movie_, movieLocked_}) {
+        if (picture) picture->setPosition(iconX, iconY);
+    }
     if (!combat) return;
     const bool restricted = LocationIconProvider::isLevelRestricted(*location_);
     levelBkg_->setVisible(restricted);
@@ -157,23 +206,13 @@ void LocationIconComponent::update() {
         levelBkg_->setScale(T);
         levelBkg_->setSize(levelLabel_->width(), levelLabel_->height());
     }
-    if (countdown_) countdown_->dispose();
-    countdown_ = nullptr;
     const bool waits = combat->wait() > 0 && combat->waitTimer();
     cooldownClock_->setVisible(waits);
+    cooldownClock_->setTimer(waits ? combat->waitTimer() : nullptr);
+    // The countdown starts where the clock ends, whatever the width of the clock's pictures.
+    cooldownClock_->setX(std::max(18 * T, clockIcon_->x() + clockIcon_->width()));
     clockIcon_->setVisible(waits);
-    if (waits) {
-        display::FrameScheduler::instance().add(*clockIcon_);
-    } else {
-        display::FrameScheduler::instance().remove(*clockIcon_);
-    }
-    if (waits) {
-        countdown_ = make<kernel::CountdownClockVO>(1, *combat->waitTimer());
-        countdown_->onChange.add(bind(this, [this] {
-            if (countdown_) cooldownClock_->setText(countdown_->expression());
-        }));
-        cooldownClock_->setText(countdown_->expression());
-    }
+    run(clockIcon_, waits);
 }
 
 }  // namespace gui

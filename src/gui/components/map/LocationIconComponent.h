@@ -8,12 +8,9 @@ class AtlasImage;
 namespace display {
 class MovieClip;
 }
-namespace kernel {
-class CountdownClockVO;
-}
-
 namespace gui {
 
+class ClockComponent;
 class StageProgressBar;
 
 /// A location in the look of its map icon as one still widget, 1.3 times the map's size: the clone that the tutorial
@@ -27,6 +24,11 @@ public:
     void dispose() override;
 
     kernel::LocationVO* location() const { return location_; }
+    /// The open picture, and the open and the locked animation where the location has them.
+    assets::AtlasImage& picture() const { return *image_; }
+    display::MovieClip* movie() const { return movie_; }
+    display::MovieClip* movieLocked() const { return movieLocked_; }
+    ClockComponent* cooldownClock() const { return cooldownClock_; }
 
 protected:
     void initialize() override;
@@ -40,8 +42,10 @@ private:
     std::array<Ref<assets::AtlasImage>, 3> stars_, starsLocked_;
     Ref<assets::AtlasImage> numberBkg_, lock_;
     Ref<AtlasImageLoader> levelBkg_;
-    Ref<Label> numberLabel_, levelLabel_, cooldownClock_;
-    Ref<kernel::CountdownClockVO> countdown_;
+    Ref<display::MovieClip> movie_, movieLocked_;
+    Ref<LayoutGroup> numberBox_;
+    Ref<Label> numberLabel_, levelLabel_;
+    Ref<ClockComponent> cooldownClock_;
     Ref<display::MovieClip> clockIcon_;
     double lastProgress_ = -1;
 };

@@ -3,6 +3,7 @@
 #include "assets/Asset.h"
 #include "assets/AtlasImage.h"
 #include "assets/Scale.h"
+#include "gui/components/common/ClockComponent.h"
 #include "gui/components/map/LocationIconComponent.h"
 #include "gui/components/map/LocationParticles.h"
 #include "gui/components/map/StageProgressBar.h"
@@ -10,7 +11,6 @@
 #include "gui/components/tutorial/TutorialLayoutGroup.h"
 #include "gui/utils/GuiSounds.h"
 #include "kernel/resources/ResourceManager.h"
-#include "kernel/time/CountdownClockVO.h"
 #include "kernel/vo/user/UserVO.h"
 #include "kernel/vo/world/BossVO.h"
 #include "kernel/vo/world/DecorationVO.h"
@@ -309,10 +309,7 @@ Ref<DisplayObject> LocationIconProvider::createContent(int layerIndex) {
             if (star.earned) tween::killTweensOf(*star.earned);
         }
     }
-    if (layerIndex == 5 && countdown_) {
-        countdown_->dispose();
-        countdown_ = nullptr;
-    }
+    if (layerIndex == 5 && cooldownClock_) cooldownClock_->setTimer(nullptr);
     Ref<LayoutGroup> container;
     if (layerIndex == 1) {
         tutorialGroup_ = make<TutorialLayoutGroup>(&TutorialLayoutGroup::cloneAs<LocationIconComponent, LocationVO>,
@@ -372,8 +369,11 @@ Ref<DisplayObject> LocationIconProvider::createContent(int layerIndex) {
             levelBkg_->setPosition(5 * S, 60 * S);
             levelBkg_->setVisible(false);
             inner->addChild(*levelBkg_);
-            lock_ = image(*inner, "hud/icons/lock_icon", S, -5 * S, 45 * S);
-            unlock_ = image(*inner, "hud/icons/unlock_icon", S, -5 * S, 45 * S);
+            lock_ = make<LockComponent>();
+            lock_->setPosition(-5 * S, 45 * S);
+            lock_->setScale(S);
+            lock_->setVisible(false);
+            inner->addChild(*lock_);
             schedule(clockIcon_, false);
             clockIcon_ = make<display::MovieClip>(assets::Asset::getTextures("hud/movies/clock_00"), MOVIE_FPS);
             clockIcon_->setPosition(-5 * S, 58 * S);
@@ -397,7 +397,8 @@ Ref<DisplayObject> LocationIconProvider::createContent(int layerIndex) {
             levelLabel_->setScale(S);
             levelLabel_->setVisible(false);
             inner->addChild(*levelLabel_);
-            cooldownClock_ = make<Label>("large_bold");
+            cooldownClock_ = make<ClockComponent>("large_bold");
+            cooldownClock_->setEntities(1);
             cooldownClock_->setPosition(18 * S, 60 * S);
             cooldownClock_->setScale(S);
             cooldownClock_->setVisible(false);
@@ -450,8 +451,9 @@ void LocationIconProvider::buildPictures() {
     image_->setVisible(false);
     imageLocked_ = make<assets::AtlasImage>(folderLocked + "/" + location->iconId());
     imageLocked_->setVisible(false);
-    // Only a location that its placement marks as animated looks for animation frames.
-    if (location->hasProperties() && location->properties().isAnimation) {
+    // A placed location looks for animation frames only when its placement marks it as animated; one without
+    // placement shows both its picture and its animation.
+    if (!location->hasProperties() || location->properties().isAnimation) {
         movie_ = animation(folderOpen, location->iconId());
         movieLocked_ = animation(folderLocked, location->iconId());
     }
@@ -661,20 +663,17 @@ void LocationIconProvider::refreshFront() {
     }
     if (combat && showUnlock_) {
         fadeOut(*levelBkg_, TEXT_FADE_DELAY, TEXT_FADE_TIME);
-        // A padlock drawn locked opens first; one that was never drawn shows open at once.
-        const bool wasLocked = lock_->visible();
-        if (wasLocked) {
-            fadeOut(*lock_, 0.1, 0.2);
-            fadeIn(*unlock_, 0.1, 0.2);
-        } else {
-            unlock_->setAlpha(1);
-            unlock_->setVisible(true);
-        }
-        fadeOut(*unlock_, 0.9, 0.5, /*replacing=*/!wasLocked);
+        // A padlock drawn locked springs open first; one that was never drawn locked shows open at once.
+        lock_->setAlpha(1);
+        lock_->setVisible(true);
+        lock_->initializeNow();
+        lock_->unlock(0.1);
+        if (!lock_->animating()) lock_->setLocked(false);
+        fadeOut(*lock_, 0.9, 0.5);
     } else {
         levelBkg_->setVisible(restricted);
         lock_->setVisible(restricted);
-        unlock_->setVisible(false);
+        lock_->setLocked(restricted);
     }
     const bool waits = combat && combat->wait() > 0;
     setShownAndRunning(clockIcon_, waits);
@@ -706,19 +705,11 @@ void LocationIconProvider::refreshLabels() {
         levelLabel_->setVisible(restricted);
     }
 
-    if (countdown_) countdown_->dispose();
-    countdown_ = nullptr;
     const bool waits = combat && combat->wait() > 0 && combat->waitTimer();
     cooldownClock_->setVisible(waits);
-    if (waits) {
-        countdown_ = make<kernel::CountdownClockVO>(1, *combat->waitTimer());
-        const Weak<Label> clock(cooldownClock_.get());
-        const Weak<kernel::CountdownClockVO> countdown(countdown_.get());
-        countdown_->onChange.add(unowned([clock, countdown] {
-            if (clock && countdown) clock->setText(countdown->expression());
-        }));
-        cooldownClock_->setText(countdown_->expression());
-    }
+    cooldownClock_->setTimer(waits ? combat->waitTimer() : nullptr);
+    // The countdown starts where the clock ends, whatever the width of the clock's pictures.
+    if (clockIcon_) cooldownClock_->setX(std::max(18 * S, clockIcon_->x() + clockIcon_->width()));
 
     if (!combat) {
         newLabel_->setVisible(false);
@@ -789,8 +780,7 @@ void LocationIconProvider::destructor() {
     schedule(movie_, false);
     schedule(movieLocked_, false);
     schedule(clockIcon_, false);
-    if (countdown_) countdown_->dispose();
-    countdown_ = nullptr;
+    if (cooldownClock_) cooldownClock_->setTimer(nullptr);
     if (particles_) {
         particles_->onRewarding.remove(bind(this, &LocationIconProvider::onRewarding));
         if (auto* animator = RewardAnimator::instance()) animator->unregisterSource(*particles_);

@@ -8,12 +8,10 @@ class AtlasImage;
 namespace display {
 class MovieClip;
 }
-namespace kernel {
-class CountdownClockVO;
-}
-
 namespace gui {
 
+class ClockComponent;
+class LockComponent;
 class LocationParticles;
 class StageProgressBar;
 class TutorialLayoutGroup;
@@ -63,6 +61,8 @@ public:
     void harvestSpot(kernel::SpotVO& spot);
     void updateAppearance(kernel::LocationVO& location);
     LocationParticles* particles() const { return particles_; }
+    LockComponent* padlock() const { return lock_; }
+    ClockComponent* cooldownClock() const { return cooldownClock_; }
 
 protected:
     void update() override;
@@ -113,11 +113,11 @@ private:
     Ref<assets::AtlasImage> numberBkg_;
     Ref<LayoutGroup> newSign_;
     Ref<AtlasImageLoader> levelBkg_;
-    Ref<assets::AtlasImage> lock_, unlock_;
+    Ref<LockComponent> lock_;
     Ref<display::MovieClip> clockIcon_;
     Ref<LayoutGroup> numberBox_;
-    Ref<Label> numberLabel_, levelLabel_, cooldownClock_, newLabel_;
-    Ref<kernel::CountdownClockVO> countdown_;
+    Ref<Label> numberLabel_, levelLabel_, newLabel_;
+    Ref<ClockComponent> cooldownClock_;
     Ref<LocationParticles> particles_;
     Ref<LayoutGroup> touchBait_;
 };
