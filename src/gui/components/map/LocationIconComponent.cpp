@@ -38,26 +38,7 @@ std::string folderOf(const kernel::LocationVO& location, bool locked) {
     return location.atlas() + (usable ? "/" + named : "/default");
 }
 
-/// The frames whose names start with the picture's name and "_", else with the picture's name; none without any.
-Ref<display::MovieClip> animation(const std::string& picture) {
-    auto frames = assets::Asset::getTextures(picture + "_");
-    if (frames.empty()) frames = assets::Asset::getTextures(picture);
-    if (frames.empty()) return nullptr;
-    auto movie = make<display::MovieClip>(std::move(frames), 30);
-    movie->setVisible(false);
-    return movie;
-}
-
-void run(display::MovieClip* movie, bool running) {
-    if (!movie) return;
-    if (running) {
-        display::FrameScheduler::instance().add(*movie);
-        movie->play();
-    } else {
-        display::FrameScheduler::instance().remove(*movie);
-        movie->stop();
-    }
-}
+using Provider = LocationIconProvider;
 
 }  // namespace
 
@@ -68,7 +49,7 @@ LocationIconComponent::LocationIconComponent(kernel::LocationVO* location)
 
 void LocationIconComponent::dispose() {
     if (location_) location_->radio.remove(bind(this, &LocationIconComponent::update));
-    for (auto* movie : {clockIcon_.get(), movie_.get(), movieLocked_.get()}) run(movie, false);
+    for (auto* movie : {clockIcon_.get(), movie_.get(), movieLocked_.get()}) Provider::run(movie, false);
     if (cooldownClock_) cooldownClock_->setTimer(nullptr);
     LayoutGroup::dispose();
 }
@@ -101,10 +82,10 @@ void LocationIconComponent::initialize() {
     const auto open = folderOf(*location_, false) + "/" + location_->iconId();
     const auto locked = folderOf(*location_, true) + "/" + location_->iconId();
     image_ = image(*this, open, pictureScale);
-    movie_ = animation(open);
+    movie_ = Provider::animationOf(open);
     if (movie_) addChild(*movie_);
     imageLocked_ = image(*this, locked, pictureScale);
-    movieLocked_ = animation(locked);
+    movieLocked_ = Provider::animationOf(locked);
     if (movieLocked_) addChild(*movieLocked_);
     // The locked animation takes the open one's scale.
     for (auto* movie : {movie_.get(), movieLocked_.get()}) {
@@ -184,7 +165,7 @@ void LocationIconComponent::update() {
     const auto showMovie = [&](display::MovieClip* movie, bool shown) {
         if (!movie) return;
         movie->setVisible(shown && (!hasProperties || animated));
-        run(movie, movie->visible());
+        Provider::run(movie, movie->visible());
     };
     showMovie(movie_, open);
     showMovie(movieLocked_, !open);
@@ -212,7 +193,7 @@ void LocationIconComponent::update() {
     // The countdown starts where the clock ends, whatever the width of the clock's pictures.
     cooldownClock_->setX(std::max(18 * T, clockIcon_->x() + clockIcon_->width()));
     clockIcon_->setVisible(waits);
-    run(clockIcon_, waits);
+    Provider::run(clockIcon_, waits);
 }
 
 }  // namespace gui

@@ -96,16 +96,28 @@ std::string pictureFolder(const LocationVO& location, bool locked) {
     return location.atlas() + "/default";
 }
 
-Ref<display::MovieClip> animation(const std::string& folder, const std::string& iconId) {
-    auto frames = assets::Asset::getTextures(folder + "/" + iconId + "_");
-    if (frames.empty()) frames = assets::Asset::getTextures(folder + "/" + iconId);
+void setShownAndRunning(display::MovieClip* movie, bool shown) {
+    if (!movie) return;
+    movie->setVisible(shown);
+    LocationIconProvider::run(movie, shown);
+}
+
+double valueOr0(double value) {
+    return controls::valueOr(value, 0);
+}
+
+}  // namespace
+
+Ref<display::MovieClip> LocationIconProvider::animationOf(const std::string& picture) {
+    auto frames = assets::Asset::getTextures(picture + "_");
+    if (frames.empty()) frames = assets::Asset::getTextures(picture);
     if (frames.empty()) return nullptr;
     auto movie = make<display::MovieClip>(std::move(frames), MOVIE_FPS);
     movie->setVisible(false);
     return movie;
 }
 
-void schedule(display::MovieClip* movie, bool running) {
+void LocationIconProvider::run(display::MovieClip* movie, bool running) {
     if (!movie) return;
     if (running) {
         display::FrameScheduler::instance().add(*movie);
@@ -115,18 +127,6 @@ void schedule(display::MovieClip* movie, bool running) {
         movie->stop();
     }
 }
-
-void setShownAndRunning(display::MovieClip* movie, bool shown) {
-    if (!movie) return;
-    movie->setVisible(shown);
-    schedule(movie, shown);
-}
-
-double valueOr0(double value) {
-    return controls::valueOr(value, 0);
-}
-
-}  // namespace
 
 bool LocationIconProvider::isLocked(const LocationVO& location) {
     return location.locked();
@@ -342,8 +342,8 @@ Ref<DisplayObject> LocationIconProvider::createContent(int layerIndex) {
         }
         case 2:
             image_ = imageLocked_ = nullptr;
-            schedule(movie_, false);
-            schedule(movieLocked_, false);
+            run(movie_, false);
+            run(movieLocked_, false);
             movie_ = movieLocked_ = nullptr;
             buildPictures();
             if (image_) inner->addChild(*image_);
@@ -374,7 +374,7 @@ Ref<DisplayObject> LocationIconProvider::createContent(int layerIndex) {
             lock_->setScale(S);
             lock_->setVisible(false);
             inner->addChild(*lock_);
-            schedule(clockIcon_, false);
+            run(clockIcon_, false);
             clockIcon_ = make<display::MovieClip>(assets::Asset::getTextures("hud/movies/clock_00"), MOVIE_FPS);
             clockIcon_->setPosition(-5 * S, 58 * S);
             clockIcon_->setScale(S);
@@ -454,8 +454,8 @@ void LocationIconProvider::buildPictures() {
     // A placed location looks for animation frames only when its placement marks it as animated; one without
     // placement shows both its picture and its animation.
     if (!location->hasProperties() || location->properties().isAnimation) {
-        movie_ = animation(folderOpen, location->iconId());
-        movieLocked_ = animation(folderLocked, location->iconId());
+        movie_ = animationOf(folderOpen + "/" + location->iconId());
+        movieLocked_ = animationOf(folderLocked + "/" + location->iconId());
     }
 }
 
@@ -614,8 +614,8 @@ void LocationIconProvider::refreshPictures() {
             if (movieLocked_) movieLocked_->setVisible(false);
         }
     }
-    schedule(movie_, movie_ && movie_->visible());
-    schedule(movieLocked_, movieLocked_ && movieLocked_->visible());
+    run(movie_, movie_ && movie_->visible());
+    run(movieLocked_, movieLocked_ && movieLocked_->visible());
 }
 
 void LocationIconProvider::refreshForeground() {
@@ -777,9 +777,9 @@ void LocationIconProvider::destructor() {
     for (const auto& star : stars_) {
         if (star.earned) tween::killTweensOf(*star.earned);
     }
-    schedule(movie_, false);
-    schedule(movieLocked_, false);
-    schedule(clockIcon_, false);
+    run(movie_, false);
+    run(movieLocked_, false);
+    run(clockIcon_, false);
     if (cooldownClock_) cooldownClock_->setTimer(nullptr);
     if (particles_) {
         particles_->onRewarding.remove(bind(this, &LocationIconProvider::onRewarding));

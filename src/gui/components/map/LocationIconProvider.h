@@ -41,6 +41,11 @@ public:
     static bool isLocked(const kernel::LocationVO& location);
     static bool isLevelRestricted(const kernel::LocationVO& location);
     static std::string generateHighlightId(const kernel::LocationVO* location);
+    /// The frames whose names start with the picture's name and "_", else with the picture's name, at 30 a second;
+    /// null when there are none.
+    static Ref<display::MovieClip> animationOf(const std::string& picture);
+    /// Puts the animation on the frame scheduler and plays it, or stops it and takes it off.
+    static void run(display::MovieClip* movie, bool running);
 
     void setVo(Object* vo) override;
     Ref<DisplayObject> createContent(int layerIndex) override;
