@@ -5,6 +5,7 @@
 #include "gui/components/popups/NeedMoreCashPopup.h"
 #include "gui/components/popups/QuestionPopup.h"
 #include "kernel/log/Screens.h"
+#include "kernel/resources/ResourceManager.h"
 #include "kernel/utils/DeviceBack.h"
 #include "kernel/vo/common/BalanceVO.h"
 #include "kernel/vo/user/QuestionVO.h"
@@ -147,6 +148,30 @@ TEST_F(SystemPopupsTest, QuestionSendsOneOfItsNotes) {
     settle();
     EXPECT_EQ(messages->count(ABORT), 2);
     EXPECT_TRUE(popUps().empty());
+}
+
+TEST_F(SystemPopupsTest, OpenDialogsSpeakTheNewLanguageAtOnce) {
+    const auto user = userWith(100, 0);
+    askForCash(CurrencyE::FREE, 150, *user);
+    messages->sendKernel(KernelNotifications::SHOW_ALERT, {.message = "Die Truhe ist schon offen."});
+    settle();
+    ASSERT_TRUE(findText("No"));
+
+    auto& resources = kernel::ResourceManager::getInstance();
+    resources.addBundle(*make<kernel::ResourceBundle>("de_DE", "ui",
+                                                      "alertPopupTitle=Achtung!\nbuttonLabelOk=OK\n"
+                                                      "buttonLabelNo=Nein\nbuttonLabelYes=Ja\n"
+                                                      "needMoreCashTitle_0={0} Münzen nötig\n"
+                                                      "wantMoreCashQuestion_0=Dir fehlen {0} Münzen."));
+    resources.setLocales({"en_US", "de_DE"});
+    resources.setLocaleChain({"de_DE", "en_US"});
+    settle();
+    EXPECT_EQ(find<AlertPopup>()->title(), "Achtung!");
+    const auto* cash = find<NeedMoreCashPopup>();
+    EXPECT_EQ(cash->title(), "150 Münzen nötig");
+    EXPECT_TRUE(findText("Nein"));
+    EXPECT_TRUE(findText("Ja"));
+    EXPECT_TRUE(findText("Dir fehlen 50 Münzen."));
 }
 
 TEST_F(SystemPopupsTest, AlertRunsItsActionOnceAndLeavesTheErrorLayer) {

@@ -22,7 +22,13 @@ void NetStatusPopup::setInfo(std::string info) {
 }
 
 void NetStatusPopup::setShowAction(bool showAction) {
+    showAction_ = showAction;
     setActionLabel(showAction ? kernel::localized("generic", "downloadStartButtonLabel") : "");
+}
+
+void NetStatusPopup::localesChanged() {
+    setTitle(kernel::localized("generic", "netPopupTitle"));
+    setShowAction(showAction_);
 }
 
 void NetStatusPopup::initialize() {

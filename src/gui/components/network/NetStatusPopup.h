@@ -17,9 +17,11 @@ public:
 
 protected:
     void initialize() override;
+    void localesChanged() override;
 
 private:
     std::string info_;
+    bool showAction_ = false;
     Ref<Label> label_;
 };
 

@@ -18,6 +18,7 @@ public:
 
 protected:
     void initialize() override;
+    void localesChanged() override { refresh(); }
 
 private:
     void refresh();

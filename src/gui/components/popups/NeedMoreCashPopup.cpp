@@ -67,6 +67,11 @@ void NeedMoreCashPopup::initialize() {
     redraw();
 }
 
+void NeedMoreCashPopup::localesChanged() {
+    if (no_) no_->setLabel(localized("ui", "buttonLabelNo"));
+    redraw();
+}
+
 void NeedMoreCashPopup::redraw() {
     if (!vo_ || !vo_->price) return;
     const kernel::BalanceVO& price = *vo_->price;

@@ -26,6 +26,7 @@ public:
 
 protected:
     void initialize() override;
+    void localesChanged() override;
 
 private:
     void redraw();

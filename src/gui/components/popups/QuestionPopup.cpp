@@ -42,6 +42,11 @@ void QuestionPopup::initialize() {
     refresh();
 }
 
+void QuestionPopup::localesChanged() {
+    setTitle(localized("ui", "questionPopupTitle"));
+    setActionLabel(localized("ui", "buttonLabelOk"));
+}
+
 void QuestionPopup::refresh() {
     if (questionLabel_) questionLabel_->setText(question_);
     if (hintLabel_) hintLabel_->setText(hint_);

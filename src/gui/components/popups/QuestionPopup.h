@@ -25,6 +25,7 @@ public:
 
 protected:
     void initialize() override;
+    void localesChanged() override;
 
 private:
     void refresh();
