@@ -245,6 +245,9 @@ TEST_F(HomeScreenOnTabletTest, KeepsEveryButtonOnTheScreen) {
         EXPECT_GE(box.x, 0) << kind;
         EXPECT_LE(box.x + box.width, 333) << kind;
     }
+    // The menu row ends before the continent button rather than reach under it.
+    const auto shop = screen.menuButton("shop")->boundsIn(nullptr);
+    EXPECT_LE(shop.x + shop.width, screen.menuButton("continent")->boundsIn(nullptr).x);
     screenshot("home-4x3");
 }
 

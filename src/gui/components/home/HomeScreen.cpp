@@ -66,7 +66,7 @@ void HomeScreen::initialize() {
     }
     updateUser();
 
-    auto row = add<LayoutGroup>(
+    auto row = menuRow_ = add<LayoutGroup>(
         {.right = EDGE, .bottom = EDGE, .left = EDGE},
         HorizontalLayout{.gap = ROW_GAP, .horizontalAlign = HAlign::Center, .verticalAlign = VAlign::Bottom});
     row->setHeight(MENU_BUTTON_SIZE);
@@ -141,6 +141,17 @@ void HomeScreen::initialize() {
     updateMapButton();
     registerRewardAnimationParticipants();
     TutorialComponents::instance().addContainer(*this);
+}
+
+void HomeScreen::draw() {
+    // On a narrow view the centred menu row would reach under the continent button: it then ends before it.
+    if (menuRow_) {
+        constexpr double ROW_WIDTH = 4 * MENU_BUTTON_SIZE + 3 * ROW_GAP;
+        const double beside = 2 * EDGE + SIDE_BUTTON_SIZE;
+        const bool crowded = (actualWidth() + ROW_WIDTH) / 2 > actualWidth() - beside;
+        menuRow_->setLayoutData(LayoutData{.right = crowded ? beside : EDGE, .bottom = EDGE, .left = EDGE});
+    }
+    LayoutGroupLocaled::draw();
 }
 
 Ref<Button> HomeScreen::menuButtonOf(const std::string& kind, const std::string& iconName, double iconOffsetY,

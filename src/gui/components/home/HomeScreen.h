@@ -55,6 +55,7 @@ public:
 
 protected:
     void initialize() override;
+    void draw() override;
 
 private:
     Ref<Button> menuButtonOf(const std::string& kind, const std::string& icon, double iconOffsetY,
@@ -76,6 +77,7 @@ private:
     Ref<Button> continentButton_;
     Ref<PushDecorator> continentDecorator_;
     Ref<LayoutGroup> lockBadge_;
+    Ref<LayoutGroup> menuRow_;
     Ref<Label> lockLevel_;
 };
 
