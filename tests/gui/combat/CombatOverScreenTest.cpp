@@ -1,8 +1,13 @@
 #include "assets/Asset.h"
+#include "gui/GUINotifications.h"
 #include "gui/components/chest/ChamberSlotComponent.h"
 #include "gui/components/common/LevelXpComponent.h"
 #include "gui/components/monster/MonsterCardComponent.h"
+#include "gui/components/monster/unlock/LocationMonsterUnlockAnimation.h"
+#include "gui/components/screens/combat/CombatOverRewardLine.h"
 #include "gui/components/screens/combat/CombatOverScreen.h"
+#include "gui/view/combat/CombatOverScreenMediator.h"
+#include "kernel/messages/KernelNotifications.h"
 #include "kernel/vo/chest/ChamberSlotVO.h"
 #include "kernel/vo/chest/ChestVO.h"
 #include "kernel/vo/combat/CombatResultVO.h"
@@ -163,15 +168,161 @@ TEST_F(CombatOverScreenTest, TheStageFillsItsProgressGainsAStarAndGoesOnFromNoug
     result->progressDetails = kernel::ProgressDetailsVO{.survived = 80};
     show(false, 10);
 
-    // The survival line comes third, after experience and catches, and lands at 1.125 s; the star needs 60 of its 80
-    // points, three quarters of a line's time.
-    advance(1300);
+    // The survival line comes third, after experience and catches: it starts at 0.75 s, slides, and its icon lands
+    // at 1.5 s; the star needs 60 of its 80 points, three quarters of a line's time.
+    advance(1700);
     EXPECT_EQ(before->stars(), 1);
     EXPECT_GT(before->starProgress(), 40);
     advance(400);
     EXPECT_EQ(before->stars(), 2);
     EXPECT_EQ(before->starProgress(), 20);
     EXPECT_FALSE(screen->progressRunning());
+}
+
+TEST_F(CombatOverScreenTest, ANewStarShowsTheMonsterItUnlocksExceptInATutorial) {
+    const auto world = make<kernel::WorldVO>("1");
+    const auto continent = make<kernel::ContinentVO>(world.get(), "1_1");
+    const kernel::StageVO::Thresholds thresholds{{1, 50}, {2, 100}, {3, 150}};
+    for (const bool tutorial : {false, true}) {
+        SCOPED_TRACE(tutorial);
+        const auto before = make<kernel::StageVO>(*continent, "1_1_1", kernel::CombatLocationConfig{}, thresholds);
+        before->setStars(1);
+        before->setStarProgress(90);
+        const auto after = make<kernel::StageVO>(*continent, "1_1_1", kernel::CombatLocationConfig{}, thresholds);
+        after->setStars(2);
+        result = freshResult();
+        result->location = before;
+        result->original = after;
+        result->progressDetails = kernel::ProgressDetailsVO{.survived = 20};
+        result->unlockedMonster.set(2, support::sampleMonster("Mossling", OwnershipE::FREE));
+        screen = make<CombatOverScreen>();
+        screen->setTutorial(tutorial);
+        place(*screen);
+        show(false, 10);
+        advance(2000);
+        EXPECT_EQ(before->stars(), 2);
+        auto* overlay = find<StageMonsterUnlockOverlayAnimation>();
+        EXPECT_EQ(overlay != nullptr, !tutorial);
+        if (overlay) layers->interactionLayer().removeChild(*overlay, true);
+        layers->screenLayer().removeChild(*screen, true);
+    }
+}
+
+TEST_F(CombatOverScreenTest, ALineSlidesInThenThrowsItsIconOntoItsTargetWhichKeepsAGlow) {
+    show(true);
+    const auto& lines = screen->lines();
+    ASSERT_EQ(lines.size(), 4u);
+    CombatOverRewardLine& training = *lines[2];
+    ASSERT_EQ(training.kind(), "trainingpoints");
+    MonsterCardComponent& card = *screen->cards()[1];
+    ASSERT_EQ(training.target(), &card);
+    EXPECT_GT(training.width(), 0);
+    EXPECT_EQ(training.stripX(), training.width()) << "waits beyond the right edge";
+
+    // The third line starts at 0.75 s and has slid in 0.375 s later; then its icon flies for as long again.
+    advance(1200);
+    EXPECT_EQ(training.stripX(), 0);
+    ASSERT_NE(training.flyingIcon(), nullptr);
+    EXPECT_EQ(training.flyingIcon()->parent(), &layers->interactionLayer());
+    EXPECT_EQ(card.filter(), nullptr);
+    EXPECT_TRUE(card.monsterLocked());
+    advance(400);
+    EXPECT_EQ(training.flyingIcon(), nullptr);
+    EXPECT_NE(card.filter(), nullptr) << "the landing lights the card";
+    EXPECT_FALSE(card.monsterLocked());
+    EXPECT_EQ(screen->cards()[0]->filter(), nullptr) << "a line that brings nothing lights nothing";
+    EXPECT_TRUE(screen->skipLayerShown()) << "the buttons are still out of reach";
+    advance(5000);
+    EXPECT_FALSE(screen->skipLayerShown());
+}
+
+TEST_F(CombatOverScreenTest, ATapSkipsTheRevealToItsEndWithoutGlows) {
+    show(true);
+    advance(500);
+    support::tap(support::centerOf(*screen));
+    frames();
+    EXPECT_TRUE(screen->done());
+    EXPECT_FALSE(screen->skipLayerShown());
+    for (const auto& line : screen->lines()) {
+        EXPECT_EQ(line->stripX(), 0);
+        EXPECT_EQ(line->flyingIcon(), nullptr);
+    }
+    EXPECT_DOUBLE_EQ(screen->cards()[1]->monster()->trainingProgress(), 0.13);
+    EXPECT_EQ(screen->cards()[1]->filter(), nullptr);
+    EXPECT_EQ(screen->chest()->slot(), slot.get());
+    advance(5000);
+    EXPECT_EQ(screen->cards()[1]->filter(), nullptr) << "nothing lands after a skip";
+}
+
+TEST_F(CombatOverScreenTest, AnOpenStageIsDrawnSmallerAndLowerByItsMapOffset) {
+    const auto world = make<kernel::WorldVO>("1");
+    const auto continent = make<kernel::ContinentVO>(world.get(), "1_1");
+    const auto stage = make<kernel::StageVO>(*continent, "1_1_1", kernel::CombatLocationConfig{},
+                                             kernel::StageVO::Thresholds{{1, 50}});
+    stage->properties().iconY = -14;
+    result->location = stage;
+    result->original = stage;
+    show(false, 10);
+    auto* icon = screen->locationIcon();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_DOUBLE_EQ(icon->scaleX(), 0.55);
+    const double middle = (icon->parent()->height() - icon->height()) / 2;
+    // 14 × (0.55 ÷ 0.35) × 0.5 = 11 lower than the middle.
+    EXPECT_NEAR(icon->y() - middle, 11, 1e-9);
+}
+
+/// The mediator of a combat-over screen, alone in a module of its own.
+class CombatOverModule final : public mvc::Module {
+public:
+    explicit CombatOverModule(CombatOverScreen& screen) : Module("MODULE_COMBAT_OVER"), screen_(screen) {}
+
+private:
+    void onInit() override {
+        joinScope(mvc::KERNEL_SCOPE);
+        mediate<CombatOverScreenMediator>(*screen_);
+    }
+
+    Ref<CombatOverScreen> screen_;
+};
+
+TEST_F(CombatOverScreenTest, ATapOnTheChestOpensItWhenReadyAndShowsItsPopupOtherwiseButNotWhileCollecting) {
+    using K = kernel::KernelNotifications;
+    struct Case {
+        const char* name;
+        bool open;
+        bool collecting;
+        int openings;
+        int popups;
+    };
+    for (const Case& each : {Case{"ready", true, false, 1, 0}, Case{"locked", false, false, 0, 1},
+                             Case{"being collected", true, true, 0, 0}}) {
+        SCOPED_TRACE(each.name);
+        result = freshResult();
+        result->won = true;
+        slot = make<kernel::ChamberSlotVO>(0);
+        slot->setChest(make<kernel::ChestVO>());
+        slot->chest()->setOpen(each.open);
+        slot->chest()->setCollect(each.collecting);
+        screen = make<CombatOverScreen>();
+        place(*screen);
+        const auto module = make<CombatOverModule>(*screen);
+        messages->watchInside(*module, GUINotifications::SHOW_CHEST_OPENING_SCREEN, GUINotifications::SHOW_CHEST_POPUP);
+        messages->sendKernel(K::NEW_CHEST_AVAILABLE, slot.get());
+        messages->sendKernel(K::RESPONSE_COMBAT_RESULT, result.get());
+        messages->sendKernel(K::RESPONSE_USER, user.get());
+        advance(5000);
+        ASSERT_TRUE(screen->done());
+        ASSERT_NE(screen->chest(), nullptr);
+        tapOn(*screen->chest());
+        advance(100);
+        EXPECT_EQ(messages->count(GUINotifications::SHOW_CHEST_OPENING_SCREEN), each.openings);
+        EXPECT_EQ(messages->count(GUINotifications::SHOW_CHEST_POPUP), each.popups);
+        if (each.openings) EXPECT_EQ(messages->last(GUINotifications::SHOW_CHEST_OPENING_SCREEN), slot.get());
+        if (each.popups) EXPECT_EQ(messages->last(GUINotifications::SHOW_CHEST_POPUP), slot.get());
+        messages->clear();
+        module->dispose();
+        layers->screenLayer().removeChild(*screen, true);
+    }
 }
 
 }  // namespace

@@ -5,11 +5,15 @@
 #include "assets/Asset.h"
 #include "gui/components/chest/ChamberSlotComponent.h"
 #include "gui/components/common/ClockComponent.h"
+#include "gui/components/common/LevelComponent.h"
 #include "gui/components/common/LevelXpComponent.h"
+#include "gui/components/core/DisplayLayers.h"
 #include "gui/components/decorators/PrimaryDecorator.h"
 #include "gui/components/map/CombatLocationPreviewIcon.h"
 #include "gui/components/monster/MonsterCardComponent.h"
+#include "gui/components/monster/unlock/LocationMonsterUnlockAnimation.h"
 #include "gui/components/popups/AutoLogoutPopup.h"
+#include "gui/components/screens/combat/CombatOverRewardLine.h"
 #include "gui/components/text/MultiLineLabel.h"
 #include "gui/components/tutorial/TutorialButton.h"
 #include "gui/components/tutorial/TutorialComponents.h"
@@ -26,6 +30,7 @@
 #include "kernel/vo/world/CombatLocationVO.h"
 #include "kernel/vo/world/ContinentVO.h"
 #include "kernel/vo/world/StageVO.h"
+#include "platform/display/Filter.h"
 #include "platform/display/FrameScheduler.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Quad.h"
@@ -38,15 +43,14 @@ constexpr double BACKDROP_ALPHA = 0.7;
 constexpr double BACKDROP_SECONDS = 1;
 constexpr double BAR_HEIGHT = 30;
 constexpr double BAR_SECONDS = 0.5;
-constexpr double LINE_HEIGHT = 20;
-constexpr double LINE_WIDTH = 200;
-constexpr double ICON_SIZE = 25;
+constexpr double HINT_WIDTH = 200;
 constexpr double FADE_SECONDS = 0.25;
 constexpr double LOCATION_SCALE = 2.0 / 3;
+constexpr double OPEN_STAGE_SCALE = 0.55;
+/// The map draws location icons at this scale; their offsets are measured there.
+constexpr double MAP_ICON_SCALE = 0.35;
 constexpr double CHEST_WIDTH = 75;
 constexpr double CHEST_HEIGHT = 80;
-constexpr double CHEST_ICON_SIZE = 35;
-constexpr double CHEST_ICON_SHIFT = 5;
 constexpr double CARD_WIDTH = 56;
 constexpr double CHEST_PADDING_BOTTOM = 18;
 constexpr double CARD_OVERLAP = 25;
@@ -56,6 +60,11 @@ constexpr double TRAINING_SECONDS = 0.5;
 constexpr double HEADER_FADE_SECONDS = 0.35;
 /// The header's count runs a second per level gained, and one and a half more.
 constexpr double XP_EXTRA_SECONDS = 1.5;
+constexpr double COOLDOWN_GAP = 20;
+constexpr double LINES_LEFT = 10;
+constexpr double LINES_RIGHT = 15;
+constexpr std::uint32_t GLOW_COLOUR = 0xFFFFFF;
+constexpr double GLOW_BLUR = 2;
 
 bool isStage(const kernel::CombatLocationVO* location) {
     return location && location->kind() == kernel::StageVO::KIND;
@@ -67,13 +76,6 @@ bool hasSku(const kernel::MonsterList& monsters, const std::string& sku) {
 
 std::string titleOf(const std::string& sku) {
     return localized(kernel::MonsterVO::BUNDLE, "title_" + sku);
-}
-
-std::string rewardText(const std::string& kind, int amount, const kernel::TextParameters& parameters) {
-    const std::string specific = "combatReward_" + kind + "_" + std::to_string(amount);
-    if (kernel::ResourceManager::getInstance().hasProperty("ui", specific))
-        return localized("ui", specific, parameters);
-    return localized("ui", "combatReward_" + kind, parameters);
 }
 
 /// A part of the result that tutorials can point at; the screen draws its clone as it draws the part itself.
@@ -95,11 +97,23 @@ private:
     std::function<Ref<Control>()> drawing_;
 };
 
+double locationScale(const kernel::CombatLocationVO& location) {
+    return isStage(&location) && !location.locked() ? OPEN_STAGE_SCALE : LOCATION_SCALE;
+}
+
 Ref<Control> locationPicture(kernel::CombatLocationVO& location) {
     auto icon = CombatLocationPreviewIcon::of(location);
     icon->setAvoidCallout(true);
-    icon->setScale(LOCATION_SCALE);
+    icon->setScale(locationScale(location));
     return icon;
+}
+
+/// How much lower than the middle the icon sits: a location drawn above its point on the map comes down as far.
+double locationDrop(const kernel::CombatLocationVO& location) {
+    if (!location.hasProperties()) return 0;
+    const double iconY = location.properties().iconY;
+    if (!(iconY < 0)) return 0;
+    return -iconY * (locationScale(location) / MAP_ICON_SCALE) * 0.5;
 }
 
 }  // namespace
@@ -129,7 +143,12 @@ void CombatOverScreen::initialize() {
     left_ = body->add<LayoutGroup>(
         percent(50, 100),
         VerticalLayout{.gap = 10, .horizontalAlign = HAlign::Center, .verticalAlign = VAlign::Middle});
-    lines_ = body->add<LayoutGroup>(percent(50), VerticalLayout{.gap = 3, .horizontalAlign = HAlign::Left});
+    linesPart_ =
+        body->add<LayoutGroup>(percent(50), VerticalLayout{.gap = 3,
+                                                           .padding = {.right = LINES_RIGHT, .left = LINES_LEFT},
+                                                           .horizontalAlign = HAlign::Left});
+    // Strips wait beyond the right edge before they slide in.
+    linesPart_->setClipContent(true);
     buttonBar_ = add<LayoutGroup>(
         {.right = 0, .bottom = -BAR_HEIGHT, .left = 0},
         HorizontalLayout{.gap = 10, .horizontalAlign = HAlign::Center, .verticalAlign = VAlign::Middle});
@@ -157,14 +176,22 @@ void CombatOverScreen::initialize() {
     staffColumn_->add<CopyAnimationLogButton>();
     staffColumn_->add<CopyBattleLogButton>();
     staffColumn_->setVisible(result_ && result_->isEmployeeOrAdmin);
+    // Above everything else, it keeps the buttons out of reach until the reveal is over, and skips the reveal.
+    skipLayer_ = add<LayoutGroup>(fill());
+    auto catcher = make<display::Quad>(1, 1, 0x000000);
+    catcher->setAlpha(0);
+    skipLayer_->setBackgroundSkin(catcher);
+    skipLayer_->setName("COMBAT_OVER_SKIP");
+    skipLayer_->onTouch.add(bind(this, &CombatOverScreen::tapped));
     // The screen registered itself before its buttons existed.
     TutorialComponents::instance().addComponent(*again_);
     TutorialComponents::instance().addComponent(*map_);
-    DisplayObject::onTouch.add(bind(this, &CombatOverScreen::tapped));
 }
 
 void CombatOverScreen::dispose() {
-    DisplayObject::onTouch.remove(bind(this, &CombatOverScreen::tapped));
+    if (skipLayer_) skipLayer_->onTouch.remove(bind(this, &CombatOverScreen::tapped));
+    for (const auto& start : lineStarts_) start->kill();
+    lineStarts_.clear();
     if (xpCompletion_) xpCompletion_->kill();
     if (xp_) tween::killTweensOf(*xp_);
     shownPerson_ = nullptr;
@@ -182,8 +209,11 @@ void CombatOverScreen::dispose() {
         if (card->monster()) tween::killTweensOf(*card->monster());
     }
     cards_.clear();
-    rewards_.clear();
+    lines_.clear();
     onChest.dispose();
+    if (locationIcon_) tween::killTweensOf(*locationIcon_);
+    if (result_ && result_->location) tween::killTweensOf(*result_->location);
+    if (chest_) tween::killTweensOf(*chest_);
     if (buttonBar_) tween::killTweensOf(*buttonBar_);
     if (backdrop_) tween::killTweensOf(*backdrop_);
     onAgain.dispose();
@@ -218,7 +248,7 @@ void CombatOverScreen::updateUser() {
 
 bool CombatOverScreen::canBuild() const {
     // A victory's chest slot comes before its result, so the result alone is enough to start.
-    return user() && result_ && !built_ && lines_;
+    return user() && result_ && !built_ && linesPart_;
 }
 
 void CombatOverScreen::draw() {
@@ -251,33 +281,35 @@ void CombatOverScreen::build() {
 
     const std::string side = user()->person().side().pathAbbr();
     const int xp = result.prePerson && result.postPerson ? result.prePerson->calculateXpDiff(*result.postPerson) : 0;
-    addLine("xp", "hud/icons/icon_" + side + "_xp", "hud/icons_grey/icon_" + side + "_xp", xp, {xp});
+    addLine("xp", "hud/icons/icon_" + side + "_xp", "hud/icons_grey/icon_" + side + "_xp", xp, {xp},
+            xp_ ? xp_->level() : nullptr);
     if (result.progressDetails) {
         const auto& details = *result.progressDetails;
         if (!fresh.empty() || !owned.empty()) {
             addLine("convert", "fi/default/Convert_group", "fi/grey/Convert_group", details.converted,
-                    {details.converted});
+                    {details.converted}, locationPart_);
         }
-        addLine("survived", "hud/icons/icon_health", "hud/icons_grey/icon_health", details.survived,
-                {details.survived});
+        addLine("survived", "hud/icons/icon_health", "hud/icons_grey/icon_health", details.survived, {details.survived},
+                locationPart_);
         addLine("challenge", "hud/icons/icon_monsterpower", "hud/icons_grey/icon_monsterpower", details.challenge,
-                {details.challenge});
+                {details.challenge}, locationPart_);
     }
     for (const auto& sku : fresh) {
         const int amount = hasSku(result.monsters, sku) ? 1 : 0;
-        addLine("monster", "hud/icons/icon_quorbits", "hud/icons_grey/icon_quorbits", amount, {titleOf(sku)}, sku);
+        addLine("monster", "hud/icons/icon_quorbits", "hud/icons_grey/icon_quorbits", amount, {titleOf(sku)},
+                cardOf(sku), sku);
     }
     for (const auto& sku : owned) {
         const auto* change = result.trainingPoints.find(sku);
         const int amount = change ? change->after - change->before : 0;
         if (amount <= 0 && !fresh.empty()) continue;
         addLine("trainingpoints", "hud/icons/icon_engram", "hud/icons_grey/icon_engram", amount, {amount, titleOf(sku)},
-                sku);
+                cardOf(sku), sku);
     }
     const bool cooldownBeside = result.timer && !isStage(result.location);
     if (result.timer) showCooldown();
     showChest();
-    if (cooldownBeside) lines_->addChild(*cooldown_);
+    if (cooldownBeside) linesPart_->place(*cooldown_, {});
 
     const auto* continent = result.location ? result.location->continent() : nullptr;
     map_->setLabel(localized("ui", "buttonLabelMap", {continent ? continent->title() : std::string()}));
@@ -288,8 +320,9 @@ void CombatOverScreen::showLocation() {
     if (!result_->location) return;
     const Ref<kernel::CombatLocationVO> location = result_->location;
     locationPart_ = left_->add<ResultPart>("COMBAT_OVER_LOCATION", [location] { return locationPicture(*location); });
-    locationPart_->place(*locationPicture(*location), centered());
-    locationPart_->setAlpha(0);
+    locationIcon_ = locationPicture(*location);
+    locationIcon_->setAlpha(0);
+    locationPart_->place(*locationIcon_, centered(0, locationDrop(*location)));
 }
 
 void CombatOverScreen::showCards(const std::vector<std::string>& fresh, const std::vector<std::string>& owned) {
@@ -343,9 +376,15 @@ void CombatOverScreen::showCooldown() {
     clock_->setEntities(2);
     clock_->setTimer(timer_);
     auto hint = cooldown_->add<MultiLineLabel>("small_bold", HAlign::Center, VAlign::Top);
-    hint->setWidth(LINE_WIDTH);
+    hint->setWidth(HINT_WIDTH);
     hint->setText(localized("ui", "cooldownHint_" + (result_->location ? result_->location->kind() : "stage")));
-    if (isStage(result_->location)) left_->addChild(*cooldown_);
+    if (isStage(result_->location)) {
+        left_->addChild(*cooldown_);
+    } else {
+        // Set apart from the lines above it.
+        cooldown_->setLayout(
+            VerticalLayout{.gap = 2, .padding = {.top = COOLDOWN_GAP}, .horizontalAlign = HAlign::Center});
+    }
 }
 
 void CombatOverScreen::showChest() {
@@ -371,7 +410,7 @@ void CombatOverScreen::showChest() {
     }
     const std::string colour = rarity.color();
     addLine("chest", "hud/icons/icon_treasure_" + colour, "hud/icons_grey/icon_treasure_" + colour, slot_ ? 1 : 0,
-            {localized("ui", "chestRarity_" + std::to_string(rarity.value()))});
+            {localized("ui", "chestRarity_" + std::to_string(rarity.value()))}, slot_ ? chest_.get() : nullptr);
 }
 
 void CombatOverScreen::highlightButtons() {
@@ -397,19 +436,22 @@ MonsterCardComponent* CombatOverScreen::cardOf(const std::string& sku) const {
     return nullptr;
 }
 
-void CombatOverScreen::landed(const std::string& kind, int amount, const std::string& sku) {
+void CombatOverScreen::landed(int amount, const std::string& kind, display::DisplayObject* target) {
     if (amount <= 0) return;
+    // What a reward reached keeps shining.
+    if (target) target->setFilter(make<display::GlowFilter>(GLOW_COLOUR, 1, GLOW_BLUR).get());
+    auto* card = dynamic_cast<MonsterCardComponent*>(target);
     if (kind == "monster") {
-        if (auto* card = cardOf(sku)) {
+        if (card) {
             card->modularRarityAtlas = "hud/bkg";
             card->setMonsterHidden(false);
             card->setMonsterLocked(false);
         }
         kernel::SoundManager::instance().playFX("resource_gained_monster", kernel::SoundManager::GUI_GROUP);
     } else if (kind == "trainingpoints") {
-        if (auto* card = cardOf(sku)) {
+        if (card) {
             card->setMonsterLocked(false);
-            if (const auto* change = result_->trainingPoints.find(sku);
+            if (const auto* change = result_->trainingPoints.find(card->name());
                 change && change->max && *change->max > 0 && card->monster()) {
                 const double progress = std::min(1.0, double(change->after) / *change->max);
                 tween::to(
@@ -488,6 +530,20 @@ void CombatOverScreen::gainStar() {
     kernel::SoundManager::instance().playFX("combat_over_stage_star_gain", kernel::SoundManager::GUI_GROUP);
     stage->setStars(stage->stars() + 1);
     stage->setStarProgress(0);
+    if (!tutorial_) showUnlock(*stage);
+}
+
+void CombatOverScreen::showUnlock(kernel::StageVO& stage) {
+    const auto* monster = result_->unlockedMonster.find(int(stage.stars()));
+    if (!monster || !*monster) return;
+    if (auto* layer = overlayLayer()) make<StageMonsterUnlockOverlayAnimation>(*layer, stage, **monster);
+}
+
+display::Container* CombatOverScreen::overlayLayer() const {
+    for (auto* above = parent(); above; above = above->parent()) {
+        if (auto* layers = dynamic_cast<DisplayLayers*>(above)) return &layers->interactionLayer();
+    }
+    return nullptr;
 }
 
 double CombatOverScreen::shownProgress() const {
@@ -522,44 +578,34 @@ void CombatOverScreen::disableChest() {
 }
 
 void CombatOverScreen::addLine(const std::string& kind, const std::string& icon, const std::string& greyIcon,
-                               int amount, const kernel::TextParameters& parameters, const std::string& sku) {
-    auto line = lines_->add<LayoutGroup>(AnchorLayout{});
+                               int amount, const kernel::TextParameters& parameters, display::DisplayObject* target,
+                               const std::string& sku) {
+    auto line = make<CombatOverRewardLine>(kind, parameters, icon, greyIcon, amount, target);
     line->setName("COMBAT_REWARD_" + kind + (sku.empty() ? "" : "_" + sku));
-    rewards_[line.get()] = {kind, amount, sku};
-    line->setSize(LINE_WIDTH, LINE_HEIGHT + 6);
-    auto strip = line->add<LayoutGroup>({.right = 0, .left = 0, .centerY = 0}, AnchorLayout{});
-    strip->setHeight(LINE_HEIGHT);
-    strip->setBackgroundSkin(make<AtlasImageLoader>("hud/bkg/combat_over_stats_background", SCALED));
-    const bool chest = kind == "chest";
-    const double side = chest ? CHEST_ICON_SIZE : ICON_SIZE;
-    auto picture = strip->add<AtlasImageLoader>({.left = chest ? -CHEST_ICON_SHIFT : 0, .centerY = 0},
-                                                amount > 0 ? icon : greyIcon);
-    picture->setSize(side, side);
-    strip->add<Label>({.left = 30, .centerY = 0}, amount > 0 ? "small_bold" : "small_bold_grey",
-                      rewardText(kind, amount, parameters));
-    line->setAlpha(0);
+    line->onDone.add(bind(this, &CombatOverScreen::landed));
+    linesPart_->place(*line, percent(100));
+    lines_.push_back(line);
 }
 
 void CombatOverScreen::reveal() {
-    for (const auto& child : left_->children()) tween::to(*child, FADE_SECONDS, {tween::alpha(1)});
-    for (const auto& part :
-         {Ref<DisplayObject>(cardRow_), Ref<DisplayObject>(chestHolder_), Ref<DisplayObject>(cooldown_)}) {
+    for (const auto& part : {Ref<DisplayObject>(locationIcon_), Ref<DisplayObject>(cardRow_),
+                             Ref<DisplayObject>(chestHolder_), Ref<DisplayObject>(cooldown_)}) {
         if (part) tween::to(*part, FADE_SECONDS, {tween::alpha(1)});
     }
-    const auto& children = lines_->children();
+    const auto& children = linesPart_->children();
     for (std::size_t i = 0; i < children.size(); ++i) {
-        const auto found = rewards_.find(children[i].get());
-        const Reward reward = found == rewards_.end() ? Reward{} : found->second;
-        tween::to(*children[i], LINE_SECONDS, {tween::alpha(1)},
-                  {.delay = double(i) * LINE_SECONDS,
-                   .onComplete = bind(this, [this, reward] { landed(reward.kind, reward.amount, reward.sku); })});
+        const Ref<CombatOverRewardLine> line = dynamic_cast<CombatOverRewardLine*>(children[i].get());
+        if (!line) continue;
+        lineStarts_.push_back(tween::delayedCall(double(i) * LINE_SECONDS, bind(this, [line] { line->animate(); })));
     }
-    tween::to(*buttonBar_, BAR_SECONDS, {tween::alpha(1)},
+    // The bar rises from below the edge into its place.
+    tween::to(*buttonBar_, BAR_SECONDS, {tween::alpha(1), tween::y(buttonBar_->y() - BAR_HEIGHT)},
               {.delay = double(children.size()) * LINE_SECONDS, .onComplete = bind(this, &CombatOverScreen::arrive)});
 }
 
 void CombatOverScreen::arrive() {
     done_ = true;
+    if (skipLayer_ && skipLayer_->parent()) skipLayer_->removeFromParent();
     buttonBar_->setLayoutData({.right = 0, .bottom = 0, .left = 0});
     // Tutorials point at the parts only once they stand where they stay, and measure the buttons again.
     validate();
@@ -587,14 +633,11 @@ void CombatOverScreen::abortAnimations() {
     if (done_) return;
     done_ = true;
     if (!built_) return;
-    for (const auto& group : {lines_, left_}) {
-        for (const auto& child : group->children()) {
-            tween::killTweensOf(*child);
-            child->setAlpha(1);
-        }
-    }
-    for (const auto& part :
-         {Ref<DisplayObject>(cardRow_), Ref<DisplayObject>(chestHolder_), Ref<DisplayObject>(cooldown_)}) {
+    for (const auto& start : lineStarts_) start->kill();
+    lineStarts_.clear();
+    for (const auto& line : lines_) line->abort();
+    for (const auto& part : {Ref<DisplayObject>(locationIcon_), Ref<DisplayObject>(cardRow_),
+                             Ref<DisplayObject>(chestHolder_), Ref<DisplayObject>(cooldown_)}) {
         if (!part) continue;
         tween::killTweensOf(*part);
         part->setAlpha(1);
@@ -628,6 +671,7 @@ void CombatOverScreen::abortAnimations() {
         stage->setStars(after->stars());
         stage->setStarProgress(after->starProgress());
     }
+    if (result_->location) tween::killTweensOf(*result_->location);
     tween::killTweensOf(*buttonBar_);
     buttonBar_->setAlpha(1);
     arrive();
@@ -639,7 +683,7 @@ void CombatOverScreen::chestTapped() {
 
 void CombatOverScreen::tapped(TouchEvent& event) {
     if (done_ || tutorial_ || !built_) return;
-    if (event.touch(*this, TouchPhase::Ended)) abortAnimations();
+    if (skipLayer_ && event.touch(*skipLayer_, TouchPhase::Ended)) abortAnimations();
 }
 
 void CombatOverScreen::buttonTapped(Signal<>& signal) {

@@ -18,6 +18,7 @@ namespace gui {
 
 class ChamberSlotComponent;
 class ClockComponent;
+class CombatOverRewardLine;
 class MonsterCardComponent;
 class PrimaryDecorator;
 class TutorialButton;
@@ -28,6 +29,8 @@ class TutorialButton;
 class CombatOverScreen final : public Screen {
 public:
     static constexpr double LINE_SECONDS = 0.375;
+    /// Redraws the content once the result is there.
+    static constexpr auto INVALIDATION_FLAG_RESULT = "result";
 
     CombatOverScreen();
     void dispose() override;
@@ -54,6 +57,12 @@ public:
     /// The cards of the opponents, by sku; empty without cards.
     const std::vector<Ref<MonsterCardComponent>>& cards() const { return cards_; }
     ChamberSlotComponent* chest() const { return chest_; }
+    /// The reward lines, in their order.
+    const std::vector<Ref<CombatOverRewardLine>>& lines() const { return lines_; }
+    /// The location's icon; null before the content is built.
+    Control* locationIcon() const { return locationIcon_; }
+    /// Whether touches still skip the reveal, or are kept from the buttons.
+    bool skipLayerShown() const { return skipLayer_ && skipLayer_->parent(); }
     bool cooldownShown() const { return cooldown_ && cooldown_->parent(); }
     bool againHighlighted() const;
     bool progressRunning() const { return progressRunning_; }
@@ -88,9 +97,11 @@ private:
     double shownProgress() const;
     void setShownProgress(double progress);
     void addLine(const std::string& kind, const std::string& icon, const std::string& greyIcon, int amount,
-                 const kernel::TextParameters& parameters, const std::string& sku = {});
+                 const kernel::TextParameters& parameters, display::DisplayObject* target, const std::string& sku = {});
     void chestTapped();
-    void landed(const std::string& kind, int amount, const std::string& sku);
+    void landed(int amount, const std::string& kind, display::DisplayObject* target);
+    void showUnlock(kernel::StageVO& stage);
+    display::Container* overlayLayer() const;
     void reveal();
     void arrive();
     void tapped(TouchEvent& event);
@@ -103,7 +114,10 @@ private:
     bool built_ = false;
     bool done_ = false;
     Ref<LayoutGroup> left_;
-    Ref<LayoutGroup> lines_;
+    Ref<LayoutGroup> linesPart_;
+    std::vector<Ref<CombatOverRewardLine>> lines_;
+    std::vector<Ref<tween::Tween>> lineStarts_;
+    Ref<LayoutGroup> skipLayer_;
     Ref<LayoutGroup> buttonBar_;
     Ref<TutorialButton> again_;
     Ref<TutorialButton> map_;
@@ -121,19 +135,13 @@ private:
     std::vector<Ref<MonsterCardComponent>> cards_;
     Ref<LayoutGroup> chestHolder_;
     Ref<LayoutGroup> locationPart_;
+    Ref<Control> locationIcon_;
     Ref<ChamberSlotComponent> chest_;
     Ref<PrimaryDecorator> chestDecorator_;
     Ref<LayoutGroup> cooldown_;
     Ref<ClockComponent> clock_;
     Ref<display::MovieClip> clockMovie_;
     Ref<kernel::TimerVO> timer_;
-    /// What each reward line brings, for when it has slid in.
-    struct Reward {
-        std::string kind;
-        int amount = 0;
-        std::string sku;
-    };
-    std::map<const DisplayObject*, Reward> rewards_;
 };
 
 }  // namespace gui
