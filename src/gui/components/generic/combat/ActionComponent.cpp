@@ -10,6 +10,15 @@ namespace gui {
 
 using Slot = ActionProvider;
 
+namespace {
+
+/// The component sits over a slot of the bar, so its badges and band keep inside its frame.
+constexpr double VALUES_INSET = 1;
+constexpr double ELEMENT_INSET = 2;
+constexpr double ELEMENT_SHARE = 0.25;
+
+}  // namespace
+
 ActionComponent::ActionComponent(kernel::ActionVO* action) {
     setAction(action);
 }
@@ -27,26 +36,27 @@ void ActionComponent::initialize() {
     setLayout(AnchorLayout{});
     if (!isSet(explicitWidth())) setWidth(ActionProvider::SIZE);
     if (!isSet(explicitHeight())) setHeight(ActionProvider::SIZE);
-    const double size = ActionProvider::SIZE;
     add<AtlasImageLoader>(fill(), "hud/bkg/monster_frame", SCALED);
     iconDisabled_ = add<AtlasImageLoader>(fill(Slot::ICON_MARGIN));
-    contEnabled_ = add<LayoutGroup>(fill(), AnchorLayout{});
+    contEnabled_ = add<LayoutGroup>({.top = 0, .right = 0, .left = 0}, AnchorLayout{});
+    contEnabled_->setHeight(height());
     contEnabled_->setClipContent(true);
-    iconEnabled_ = contEnabled_->add<AtlasImageLoader>(fill(Slot::ICON_MARGIN));
+    // The coloured icon keeps the slot's size while its container shows only the share of the cooldown that passed.
+    iconEnabled_ = contEnabled_->add<AtlasImageLoader>({.top = Slot::ICON_MARGIN, .left = Slot::ICON_MARGIN});
+    iconEnabled_->setSize(width() - 2 * Slot::ICON_MARGIN, height() - 2 * Slot::ICON_MARGIN);
     miniIcon_ = add<AtlasImageLoader>({.top = Slot::MINI_GAME_PADDING, .left = Slot::MINI_GAME_PADDING});
-    miniIcon_->setSize(size * Slot::BADGE_SHARE, size * Slot::BADGE_SHARE);
+    miniIcon_->setSize(width() * Slot::BADGE_SHARE, height() * Slot::BADGE_SHARE);
     add<AtlasImageLoader>(fill(Slot::ICON_MARGIN), "hud/frg/mf_over_ref", SCALED);
     rarityFrame_ = add<RarityFrameComponent>(fill());
     rarityFrame_->setScale(Slot::RARITY_SCALE);
-    valuesBkg_ =
-        add<AtlasImageLoader>({.right = 1.5, .bottom = 1.5, .left = 1.5}, "hud/frg/mf_monstername_label", SCALED);
-    elementIcon_ = add<AtlasImageLoader>({.top = -3, .right = -3});
-    elementIcon_->setSize(size / 3, size / 3);
+    valuesBkg_ = add<AtlasImageLoader>({.right = VALUES_INSET, .bottom = VALUES_INSET, .left = VALUES_INSET},
+                                       "hud/frg/mf_monstername_label", SCALED);
+    elementIcon_ = add<AtlasImageLoader>({.top = ELEMENT_INSET, .right = ELEMENT_INSET});
+    elementIcon_->setSize(width() * ELEMENT_SHARE, height() * ELEMENT_SHARE);
     auto column =
         add<LayoutGroup>(fill(), VerticalLayout{.horizontalAlign = HAlign::Center, .verticalAlign = VAlign::Bottom});
     counter_ = column->add<Label>("bold");
     cooldown_ = column->add<Label>("bold");
-    cooldown_->setScale(Slot::COOLDOWN_SCALE);
     refresh();
 }
 
@@ -56,10 +66,13 @@ void ActionComponent::refresh() {
     const bool skip = shown->logType == kernel::CombatActionTypeE::SKIP;
     const int charges = shown->availableCount();
     const int cooldown = shown->activityCooldown();
+    // A skip shows the bare frame.
     iconDisabled_->setTextureName(
-        skip ? Slot::EMPTY_ICON : Slot::texture(shown->source ? shown->source->atlasNameDisabled() : "", *shown));
+        skip ? "" : Slot::texture(shown->source ? shown->source->atlasNameDisabled() : "", *shown));
     iconEnabled_->setTextureName(skip ? "" : Slot::texture(shown->source ? shown->source->atlasName() : "", *shown));
-    iconEnabled_->setVisible(!skip && charges != 0 && cooldown == -1);
+    iconEnabled_->setVisible(!skip && isEnabled() && charges != 0);
+    const bool ready = shown->maxCooldown == -1 || cooldown == -1 || shown->maxCooldown == 0;
+    contEnabled_->setHeight(height() * (ready ? 1 : 1 - double(cooldown) / shown->maxCooldown));
     miniIcon_->setVisible(!shown->miniGame().empty());
     if (!shown->miniGame().empty()) miniIcon_->setTextureName("monsterdetails/icons/" + shown->miniGame());
     rarityFrame_->setVisible(shown->rarity().has_value());
@@ -78,6 +91,19 @@ void ActionComponent::refresh() {
     cooldown_->setVisible(!skip && cooldown > -1);
     cooldown_->setIncludeInLayout(!skip && cooldown > -1);
     if (!skip) cooldown_->setText(localized("ui", cooldown == 1 ? "combatCooldown_1" : "combatCooldown_X", {cooldown}));
+}
+
+void ActionComponent::setIsEnabled(bool enabled) {
+    LayoutGroupLocaled::setIsEnabled(enabled);
+    refresh();
+}
+
+double ActionComponent::colouredHeight() const {
+    return contEnabled_ ? contEnabled_->height() : 0;
+}
+
+bool ActionComponent::colouredVisible() const {
+    return iconEnabled_ && iconEnabled_->visible();
 }
 
 void ActionComponent::dispose() {

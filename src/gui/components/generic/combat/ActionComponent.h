@@ -19,6 +19,10 @@ public:
 
     kernel::ActionVO* action() const { return action_; }
     void setAction(kernel::ActionVO* action);
+    void setIsEnabled(bool enabled) override;
+    /// The share of the slot's height in which the coloured icon shows.
+    double colouredHeight() const;
+    bool colouredVisible() const;
 
 protected:
     void initialize() override;

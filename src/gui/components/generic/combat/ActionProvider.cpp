@@ -102,12 +102,13 @@ Ref<DisplayObject> ActionProvider::createContent(int layerIndex) {
 
 void ActionProvider::buildIcons(LayoutGroup& inner) {
     const auto* shown = action();
-    iconDisabled_ = inner.add<AtlasImageLoader>(fill(ICON_MARGIN));
+    const double margin = ICON_MARGIN * frameScale;
+    iconDisabled_ = inner.add<AtlasImageLoader>(fill(margin));
     contEnabled_ = inner.add<LayoutGroup>({.top = 0, .left = 0}, AnchorLayout{});
     contEnabled_->setSize(size_, size_);
     contEnabled_->setClipContent(true);
-    iconEnabled_ = contEnabled_->add<AtlasImageLoader>({.top = ICON_MARGIN, .left = ICON_MARGIN});
-    iconEnabled_->setSize(size_ - 2 * ICON_MARGIN, size_ - 2 * ICON_MARGIN);
+    iconEnabled_ = contEnabled_->add<AtlasImageLoader>({.top = margin, .left = margin});
+    iconEnabled_->setSize(size_ - 2 * margin, size_ - 2 * margin);
     if (shown && !shown->miniGame().empty()) {
         auto badge = inner.add<AtlasImageLoader>({.top = miniGamePadding, .left = miniGamePadding},
                                                  "monsterdetails/icons/" + shown->miniGame());
@@ -117,7 +118,10 @@ void ActionProvider::buildIcons(LayoutGroup& inner) {
 
 void ActionProvider::buildOverlays(LayoutGroup& inner) {
     const auto* shown = action();
-    inner.add<AtlasImageLoader>(fill(ICON_MARGIN), "hud/frg/mf_over_ref", SCALED);
+    const double inset = ICON_MARGIN * frameScale;
+    auto reflection = inner.add<AtlasImageLoader>({.top = inset, .left = inset}, "hud/frg/mf_over_ref", SCALED);
+    reflection->setSize((size_ - 2 * inset) / frameScale, (size_ - 2 * inset) / frameScale);
+    reflection->setScale(frameScale);
     rarityFrame_ = inner.add<RarityFrameComponent>(fill());
     rarityFrame_->setScale(rarityScale);
     valuesBkg_ =
@@ -141,7 +145,10 @@ void ActionProvider::buildValues(LayoutGroup& inner) {
 }
 
 void ActionProvider::update() {
-    if (background_) background_->setIsEnabled(enabled_);
+    if (background_) {
+        background_->setHighlightId(highlightId());
+        background_->setIsEnabled(enabled_);
+    }
     const auto* shown = action();
     if (!shown) return;
     const bool skip = isSkip(*shown);

@@ -5,6 +5,7 @@
 
 #include "gui/components/monster/MonsterCardComponent.h"
 #include "gui/components/monster/MonsterProvider.h"
+#include "platform/runtime/EventLoop.h"
 
 namespace gui {
 
@@ -21,7 +22,12 @@ public:
     std::string highlightPrefix() const override { return "COMBAT_USER_MONSTER_PROVIDER"; }
 
 private:
+    void checkHealth();
+
     Ref<kernel::CombatMonsterVO> cm_;
+    /// Each new monster gets one redraw once its fight health is known.
+    bool doCheckHealth_ = false;
+    runtime::Timer healthRetry_;
 };
 
 /// An opponent's reserve monster of the fight.
@@ -42,7 +48,10 @@ public:
     std::string highlightPrefix() const override { return "COMBAT_OPPONENT_MONSTER_PROVIDER"; }
 
 private:
+    void checkHealth();
+
     Ref<kernel::CombatMonsterVO> cm_;
+    runtime::Timer healthRetry_;
 };
 
 /// The card that follows the finger while a reserve monster is dragged onto the arena.
