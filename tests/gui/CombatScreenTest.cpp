@@ -2,6 +2,7 @@
 #include "gui/components/common/RewardCounter.h"
 #include "gui/components/core/LayerList.h"
 #include "gui/components/core/LayoutGroupCallout.h"
+#include "gui/components/generic/combat/ActionComponent.h"
 #include "gui/components/generic/combat/CombatActivityCallout.h"
 #include "gui/components/generic/combat/monsterStatus/MonsterStatusComponent.h"
 #include "gui/components/generic/monster/providers/CombatMonsterProviders.h"
@@ -15,6 +16,7 @@
 #include "kernel/vo/combat/ActionVO.h"
 #include "kernel/vo/combat/CombatDataVO.h"
 #include "kernel/vo/combat/CombatMonsterVO.h"
+#include "kernel/vo/combat/MonsterScreenPositionVO.h"
 #include "kernel/vo/combat/TurnActionResultVO.h"
 #include "kernel/vo/monster/MonsterAttributeVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
@@ -132,6 +134,46 @@ TEST_F(CombatScreenTest, FillsFourSlotsWithTheSkillsByTheirPlaceAndSkipsForTheRe
         EXPECT_EQ(screen->actions()[empty]->logType, CombatActionTypeE::SKIP);
         EXPECT_EQ(screen->actions()[empty]->sortIndex(), empty);
     }
+}
+
+TEST_F(CombatScreenTest, NewSkillsFlyFromThePlayersMonsterIntoTheBarOneAfterTheOther) {
+    skill(*player, "Tackle", 0);
+    skill(*player, "Ember", 2);
+    publish();
+    advance(0);
+    EXPECT_TRUE(screen->flyInWaiting()) << "until the monster's place is known";
+    const auto& buttons = screen->flyingButtons();
+    EXPECT_EQ(buttons[0]->parent(), nullptr);
+
+    messages->sendKernel(
+        KernelNotifications::RESPONSE_MONSTER_2D_POINT,
+        kernel::MonsterScreenPositionVO{.screenName = CombatMonsterVO::PLAYER_SLOT, .point = {120, 90}});
+    EXPECT_FALSE(screen->flyInWaiting());
+    EXPECT_EQ(buttons[0]->parent(), screen.get());
+    EXPECT_EQ(buttons[1]->parent(), nullptr) << "an empty slot has nothing to fly";
+    EXPECT_EQ(buttons[2]->parent(), screen.get());
+    EXPECT_NEAR(buttons[2]->x(), 120 / (*stage).contentScale(), 1e-9)
+        << "it starts where the monster stands, in points";
+    const auto* slot = named("COMBAT_ACTION_PROVIDER_3");
+    ASSERT_NE(slot, nullptr);
+    const display::Rect target = slot->boundsIn(screen.get());
+
+    const auto& bar = *screen->actionBar();
+    EXPECT_EQ(bar.alpha(), 0);
+    advance(150);
+    EXPECT_GT(buttons[0]->alpha(), 0);
+    EXPECT_EQ(buttons[2]->alpha(), 0) << "the third slot's button waits 0.2 s";
+    advance(250);
+    EXPECT_EQ(bar.alpha(), 0) << "the bar fades in over the last quarter second of the last flight, from 0.45 s";
+    advance(150);
+    EXPECT_GT(bar.alpha(), 0);
+    EXPECT_LT(bar.alpha(), 1);
+    advance(100);
+    EXPECT_NEAR(buttons[2]->x(), target.x, 1);
+    EXPECT_NEAR(buttons[2]->y(), target.y, 1);
+    advance(100);
+    EXPECT_EQ(bar.alpha(), 1);
+    EXPECT_EQ(buttons[2]->parent(), nullptr) << "landed in the bar";
 }
 
 TEST_F(CombatScreenTest, ATappedSkillGoesOutAsTheTurnOnceTheFightIsReady) {

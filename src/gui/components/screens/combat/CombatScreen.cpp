@@ -6,6 +6,7 @@
 #include "gui/components/core/Callout.h"
 #include "gui/components/core/LayerList.h"
 #include "gui/components/decorators/PrimaryDecorator.h"
+#include "gui/components/generic/combat/ActionComponent.h"
 #include "gui/components/generic/combat/ActionProvider.h"
 #include "gui/components/generic/combat/AnimatedCombatInfoComponent.h"
 #include "gui/components/generic/combat/CombatActivityCallout.h"
@@ -21,6 +22,8 @@
 #include "kernel/vo/combat/CombatMonsterVO.h"
 #include "kernel/vo/user/UserVO.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
+#include "platform/tween/Tween.h"
 
 namespace gui {
 namespace {
@@ -39,6 +42,11 @@ constexpr double RESERVE_WIDTH = 70;
 constexpr double CARD_HEIGHT = 100;
 constexpr double DRAGGED_ALPHA = 0.5;
 constexpr double STAFF_GAP = 10;
+constexpr double BAR_FADE_SECONDS = 0.25;
+constexpr double FLIGHT_SECONDS = 0.5;
+constexpr double FLIGHT_STAGGER = 0.1;
+constexpr double GROW_SECONDS = 0.1;
+constexpr double FLYING_START_SCALE = 0.1;
 constexpr const char* ATLASES[] = {"assets/{X}/combat",         "assets/{X}/fi",
                                    "assets/{X}/minigames",      "assets/{X}/monstercards",
                                    "assets/{X}/monsterdetails", "assets/{X}/monsterstuff"};
@@ -83,6 +91,31 @@ void fillDrawer(SwipeOutComponent& drawer, LayerList& list, std::vector<Ref<Obje
 }
 
 }  // namespace
+
+/// Carries one action button from the player's monster into its slot: up the side of the bar's column, bending over
+/// into the slot.
+class ButtonFlight final : public Object {
+public:
+    ButtonFlight(ActionComponent& button, Point from, Point to)
+        : button_(button), from_(from), bend_{to.x, from.y}, to_(to) {}
+
+    double progress() const { return progress_; }
+    void setProgress(double t) {
+        progress_ = t;
+        const double rest = 1 - t;
+        const double a = rest * rest;
+        const double b = 2 * rest * t;
+        const double c = t * t;
+        button_->setPosition(a * from_.x + b * bend_.x + c * to_.x, a * from_.y + b * bend_.y + c * to_.y);
+    }
+
+private:
+    Ref<ActionComponent> button_;
+    Point from_;
+    Point bend_;
+    Point to_;
+    double progress_ = 0;
+};
 
 CombatScreen::CombatScreen(bool tutorial) : Localised<LayoutGroup>(AnchorLayout{}), tutorial_(tutorial) {
     setLayoutData(fill());
@@ -173,7 +206,15 @@ void CombatScreen::initialize() {
     staffRow_->add<CopyBattleLogButton>();
     staffRow_->setVisible(user_ && user_->isEmployeeOrAdmin());
 
-    refreshBar();
+    // Made once; every set of new actions reuses them.
+    for (auto& button : flyingButtons_) {
+        button = make<ActionComponent>();
+        button->setSize(ActionProvider::SIZE, ActionProvider::SIZE);
+        button->setTouchable(false);
+        button->setIncludeInLayout(false);
+    }
+
+    updateActions();
     refreshReserve();
     refreshOpponentReserve();
     setEnabled(false);
@@ -199,6 +240,15 @@ void CombatScreen::dispose() {
     if (bar_) {
         bar_->onTriggerComponent.remove(bind(this, &CombatScreen::tappedSlot));
         bar_->onLongPressComponent.remove(bind(this, &CombatScreen::longPressedSlot));
+        tween::killTweensOf(*bar_);
+    }
+    for (const auto& flight : flights_) tween::killTweensOf(*flight);
+    flights_.clear();
+    for (const auto& button : flyingButtons_) {
+        if (!button) continue;
+        tween::killTweensOf(*button);
+        // Those on display go with the screen's children.
+        if (!button->parent()) button->dispose();
     }
     queue_.clear();
     actions_.clear();
@@ -241,7 +291,7 @@ void CombatScreen::setOver(bool over) {
     if (over) {
         dropQueue();
         actions_.clear();
-        refreshBar();
+        updateActions();
     }
     refresh();
 }
@@ -285,7 +335,7 @@ void CombatScreen::setActions(std::vector<Ref<ActionVO>> actions) {
     dropQueue();
     skipAction_ = nullptr;
     actions_ = std::move(actions);
-    refreshBar();
+    updateActions();
     checkBouncing();
 }
 
@@ -294,12 +344,84 @@ void CombatScreen::dropQueue() {
     for (const auto& action : actions_) action->setStackSize(0);
 }
 
-void CombatScreen::refreshBar() {
+void CombatScreen::setCandyPosition(Point position) {
+    candyPosition_ = position;
+    candyKnown_ = true;
+    if (!flyInWaiting_ || !bar_) return;
+    flyInWaiting_ = false;
+    flyIn();
+}
+
+void CombatScreen::updateActions() {
     if (!bar_) return;
+    tween::killTweensOf(*bar_);
+    if (actions_.empty()) {
+        flyInWaiting_ = false;
+        bar_->setAlpha(1);
+        bar_->setData({});
+        return;
+    }
+    // The old actions fade out before the new ones fly in; an empty bar has nothing to show while it fades.
+    if (bar_->alpha() > 0 && !bar_->data().empty()) {
+        tween::to(*bar_, BAR_FADE_SECONDS * bar_->alpha(), {tween::alpha(0)},
+                  {.onComplete = bind(this, &CombatScreen::refreshBar)});
+        return;
+    }
+    bar_->setAlpha(0);
+    refreshBar();
+}
+
+void CombatScreen::refreshBar() {
     std::vector<Ref<Object>> data(actions_.begin(), actions_.end());
     const int n = static_cast<int>(actions_.size());
     if (n > 0) bar_->setWidth(n * ActionProvider::SIZE + (n - 1) * GAP);
     bar_->setData(std::move(data));
+    flyInWaiting_ = !candyKnown_;
+    if (candyKnown_) flyIn();
+}
+
+void CombatScreen::flyIn() {
+    validate();
+    for (const auto& flight : flights_) tween::killTweensOf(*flight);
+    flights_.clear();
+    const double scale = stage() ? stage()->contentScale() : 1;
+    const Point from{candyPosition_.x / scale, candyPosition_.y / scale};
+    double end = 0;
+    const std::size_t slots = std::min(actions_.size(), flyingButtons_.size());
+    for (std::size_t i = 0; i < slots; ++i) {
+        ActionVO& action = *actions_[i];
+        if (isSkip(action) || action.availableCount() == 0) continue;
+        ActionComponent& button = *flyingButtons_[i];
+        tween::killTweensOf(button);
+        button.setAction(&action);
+        button.setScale(FLYING_START_SCALE);
+        button.setAlpha(0);
+        button.setPosition(from.x, from.y);
+        addChild(button);
+        const double delay = double(i) * FLIGHT_STAGGER;
+        end = std::max(end, delay + FLIGHT_SECONDS);
+        const Point slot{bar_->x() + double(i) * (ActionProvider::SIZE + GAP), bar_->y()};
+        auto flight = make<ButtonFlight>(button, from, slot);
+        flights_.push_back(flight);
+        tween::to(*flight, FLIGHT_SECONDS, {tween::property<&ButtonFlight::progress, &ButtonFlight::setProgress>(1)},
+                  {.delay = delay});
+        tween::to(button, GROW_SECONDS, {tween::scale(1), tween::alpha(1)}, {.delay = delay});
+    }
+    if (end == 0) {
+        bar_->setAlpha(1);
+        return landFlyingButtons();
+    }
+    // The bar is whole as the last button lands.
+    tween::to(*bar_, BAR_FADE_SECONDS, {tween::alpha(1)},
+              {.delay = end - BAR_FADE_SECONDS, .onComplete = bind(this, &CombatScreen::landFlyingButtons)});
+}
+
+void CombatScreen::landFlyingButtons() {
+    for (const auto& button : flyingButtons_) {
+        if (!button || !button->parent()) continue;
+        tween::killTweensOf(*button);
+        button->removeFromParent();
+    }
 }
 
 void CombatScreen::refreshReserve() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 
 #include "gui/components/core/LayoutGroupLocaled.h"
@@ -10,7 +11,9 @@
 
 namespace gui {
 
+class ActionComponent;
 class AnimatedCombatInfoComponent;
+class ButtonFlight;
 class CombatOpponentEntry;
 class GroupedConvertsComponent;
 class GroupedMediPacksComponent;
@@ -77,7 +80,14 @@ public:
     void setCountDownTimer(kernel::TimerVO* timer);
     /// Where the player's active monster stands, in device pixels.
     Point candyPosition() const { return candyPosition_; }
-    void setCandyPosition(Point position) { candyPosition_ = position; }
+    /// Actions that wait for it fly from there into the bar.
+    void setCandyPosition(Point position);
+    /// The action buttons on their way into the bar; each is on display only while it flies.
+    const std::array<Ref<ActionComponent>, 4>& flyingButtons() const { return flyingButtons_; }
+    /// The bar of the four action slots; null before the screen is first shown.
+    LayerList* actionBar() const { return bar_; }
+    /// Whether new actions wait for the player's monster to be placed before they fly in.
+    bool flyInWaiting() const { return flyInWaiting_; }
 
     /// Sends the oldest queued choice and returns false; true when there was none to send.
     bool checkQueuedAction();
@@ -116,7 +126,10 @@ private:
     bool canAct() const { return enabled_ && !blocked_ && !over_; }
     void refresh();
     void dropQueue();
+    void updateActions();
     void refreshBar();
+    void flyIn();
+    void landFlyingButtons();
     void restartWave();
     void tappedSlot(Object* item, DisplayObject* slot);
     void longPressedSlot(Object* item, DisplayObject* slot);
@@ -146,6 +159,10 @@ private:
     bool showClock_ = false;
     Ref<kernel::TimerVO> countDownTimer_;
     Point candyPosition_;
+    bool candyKnown_ = false;
+    bool flyInWaiting_ = false;
+    std::array<Ref<ActionComponent>, 4> flyingButtons_;
+    std::vector<Ref<ButtonFlight>> flights_;
     std::deque<Ref<kernel::ActionVO>> queue_;
     Ref<kernel::ActionVO> skipAction_;
     runtime::Timer waveTimer_;
