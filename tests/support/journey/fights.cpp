@@ -1,5 +1,6 @@
 #include "support/journey/fights.h"
 
+#include "gui/components/core/LayerList.h"
 #include "gui/components/grouping/GroupingScreen.h"
 #include "gui/components/home/HomeScreen.h"
 #include "gui/components/map/MapScreen.h"
@@ -17,8 +18,14 @@ bool usable(const kernel::ActionVO& action) {
            action.activityCooldown() == -1 && action.allowedByPreconditions() && action.miniGame().empty();
 }
 
+/// Whether the action bar stands whole, its buttons landed.
+bool barShown(const gui::CombatScreen& screen) {
+    return screen.actionBar() && screen.actionBar()->alpha() >= 1;
+}
+
 /// Taps the first slot that takes a tap, else the skip button.
 void tapUsableSlot(Game& game, gui::CombatScreen& screen) {
+    game.waitUntil([&screen] { return barShown(screen); }, "the action buttons to land");
     for (int slot = 1; slot <= 4 && slot <= static_cast<int>(screen.actions().size()); ++slot) {
         if (usable(*screen.actions().at(slot - 1))) return game.tap("COMBAT_ACTION_PROVIDER_" + std::to_string(slot));
     }
@@ -42,7 +49,7 @@ gui::CombatScreen* enterFightAt(Game& game, const std::string& location) {
     game.tap("GROUPING_FIGHT_BUTTON");
     if (!game.waitForScreen("combat")) return nullptr;
     auto* screen = game.findAnywhere<gui::CombatScreen>();
-    if (screen) game.waitUntil([screen] { return screen->enabled(); }, "the first turn");
+    if (screen) game.waitUntil([screen] { return screen->enabled() && barShown(*screen); }, "the first turn");
     return screen;
 }
 
