@@ -220,6 +220,13 @@ TEST_F(CombatScreenTest, SkillsThatTheirPreconditionsRefuseLeaveTheSkipAsTheTurn
     EXPECT_EQ(attacks()[0].type, CombatActionTypeE::SKIP);
 }
 
+TEST_F(CombatScreenTest, ThePlayersReserveListIsAsTallAsItsCardsAtTheirScale) {
+    for (const auto& id : {"p2", "p3", "p4"}) fight->playerTeam->rest.push_back(fighter(id, OwnershipE::USER));
+    publish();
+    advance(0);
+    EXPECT_DOUBLE_EQ(screen->userReserveList()->height(), (300 + 10) * 0.75);
+}
+
 TEST_F(CombatScreenTest, ASecondWildMonsterOfTheSameKindBecomesTheOpponent) {
     skill(*player, "Tackle", 0);
     publish();

@@ -86,7 +86,8 @@ void fillDrawer(SwipeOutComponent& drawer, LayerList& list, std::vector<Ref<Obje
     list.setData(std::move(monsters));
     drawer.setVisible(n > 0);
     if (n == 0) return;
-    list.setHeight(n * CARD_HEIGHT + (n - 1) * GAP);
+    // The list is drawn at the reserve's scale, and its height is given as its drawer sees it.
+    list.setHeight((n * CARD_HEIGHT + (n - 1) * GAP) * RESERVE_SCALE);
     drawer.adjustDimension();
 }
 

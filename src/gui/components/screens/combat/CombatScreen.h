@@ -86,6 +86,8 @@ public:
     const std::array<Ref<ActionComponent>, 4>& flyingButtons() const { return flyingButtons_; }
     /// The bar of the four action slots; null before the screen is first shown.
     LayerList* actionBar() const { return bar_; }
+    /// The player's reserve cards; null before the screen is first shown.
+    LayerList* userReserveList() const { return userList_; }
     /// Whether new actions wait for the player's monster to be placed before they fly in.
     bool flyInWaiting() const { return flyInWaiting_; }
 
