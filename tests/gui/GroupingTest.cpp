@@ -17,6 +17,7 @@
 #include "gui/components/monster/CollectionFilter.h"
 #include "gui/components/monster/MonsterItemParts.h"
 #include "gui/components/monster/unlock/LocationMonsterUnlockAnimation.h"
+#include "gui/components/rewards/RewardAnimator.h"
 #include "gui/components/tutorial/TutorialLayoutGroup.h"
 #include "gui/model/ValueProxy.h"
 #include "gui/view/core/LayerMediators.h"
@@ -72,7 +73,7 @@ Ref<kernel::MonsterTeamVO> teamOf(const std::string& type, const std::vector<std
 
 class GroupingTest : public support::GuiFixture {
 protected:
-    GroupingTest() {
+    explicit GroupingTest(double stageWidth = 446) : GuiFixture(stageWidth) {
         messages->watch(KernelNotifications::STORE_COMBAT_LOCATION, KernelNotifications::INIT_COMBAT,
                         KernelNotifications::REPLAY_COMBAT_PRE, KernelNotifications::CHANGE_MONSTER_TEAM,
                         KernelNotifications::REQUEST_USER_MONSTERS, KernelNotifications::RELEASE_LOADER,
@@ -105,6 +106,16 @@ protected:
         messages->sendKernel(KernelNotifications::RESPONSE_TRAINING_POINTS, OrderedMap<std::string, int>{});
         messages->sendKernel(KernelNotifications::RESPONSE_MONSTER_COLLECTION, kernel::MonsterList{leafy, flame, wave});
         return *screen;
+    }
+
+    static const Label* titleOf(const GroupingScreen& screen) {
+        for (const auto& child : screen.children()) {
+            const auto* group = dynamic_cast<display::Container*>(child.get());
+            if (const auto* found = group ? group->childByName("grouping-title") : nullptr) {
+                return dynamic_cast<const Label*>(found);
+            }
+        }
+        return nullptr;
     }
 
     kernel::MonsterVO* place(GroupingScreen& screen, int slot) const {
@@ -426,13 +437,7 @@ TEST_F(GroupingTest, ALongTitleIsDrawnSmallerRatherThanCoverTheNearestOpponents)
     other->monster = wave;
     screen.opponents().setMonsters({entry, other});
     advance(50);
-    const Label* title = nullptr;
-    for (const auto& child : screen.children()) {
-        const auto* group = dynamic_cast<display::Container*>(child.get());
-        if (const auto* found = group ? group->childByName("grouping-title") : nullptr) {
-            title = dynamic_cast<const Label*>(found);
-        }
-    }
+    const Label* title = titleOf(screen);
     ASSERT_NE(title, nullptr);
     auto& upper = dynamic_cast<MonsterProvider&>(screen.opponents().cards()->providerAt(0));
     const auto banner = title->parent()->boundsIn(nullptr);
@@ -441,6 +446,76 @@ TEST_F(GroupingTest, ALongTitleIsDrawnSmallerRatherThanCoverTheNearestOpponents)
     EXPECT_GT(text.x, banner.x);
     EXPECT_LT(text.x + text.width, banner.x + banner.width);
     EXPECT_NEAR(banner.width, screen.width() / 2 - 90, 1) << "no smaller than it must";
+}
+
+TEST_F(GroupingTest, AConfirmedHealMakesThatMonstersPlaceTheStartOfItsReward) {
+    for (const auto* sku : {"Leafy", "Wave"}) {
+        writePackageFile(std::string("data/xml/monsters/") + sku + ".xml", "<monster/>");
+    }
+    const auto animator = make<RewardAnimator>(layers->interactionLayer());
+    auto& screen = open();
+    advance(1500);
+    const auto placeOf = [&screen](int slot) -> MonsterProvider& {
+        return dynamic_cast<MonsterProvider&>(screen.team().slotList()->providerAt(slot - 1));
+    };
+    ASSERT_EQ(place(screen, 3), wave.get());
+
+    messages->sendKernel(KernelNotifications::HEAL_MONSTER_INSTANTLY_PROCEED, wave.get());
+    animator->animate(kernel::AnimatedRewardE::FREE, -12, nullptr);
+    EXPECT_TRUE(placeOf(3).rewardingInProgress()) << "the healed monster's card plays the reward";
+    EXPECT_FALSE(placeOf(1).rewardingInProgress());
+
+    // The next heal moves the start to its own monster's card.
+    advance(5000);
+    messages->sendKernel(KernelNotifications::HEAL_MONSTER_INSTANTLY_PROCEED, leafy.get());
+    animator->animate(kernel::AnimatedRewardE::FREE, -12, nullptr);
+    EXPECT_TRUE(placeOf(1).rewardingInProgress());
+    EXPECT_FALSE(placeOf(3).rewardingInProgress());
+}
+
+/// A 4:3 screen, narrower than the panels' cards were laid out for.
+class NarrowGroupingTest : public GroupingTest {
+protected:
+    NarrowGroupingTest() : GroupingTest(333) {}
+};
+
+TEST_F(NarrowGroupingTest, ANarrowScreenDrawsThePanelsSmallerRatherThanCutOffTheOuterCards) {
+    addTexts("continent_1_1", "title_stage_1_1_1=Landing Meadow");
+    auto& screen = open();
+    advance(1500);
+    std::vector<Ref<GroupingOpponentEntry>> entries;
+    for (const auto& monster : {leafy, flame, wave, leafy}) {
+        entries.push_back(make<GroupingOpponentEntry>());
+        entries.back()->monster = monster;
+    }
+    entries[2]->hidden = entries[3]->hidden = true;
+    screen.opponents().setMonsters(entries);
+    advance(50);
+
+    const auto inside = [&screen](const DisplayObject& part) {
+        const auto box = part.boundsIn(nullptr);
+        return box.x >= 0 && box.x + box.width <= screen.width() && box.y >= 0 && box.y + box.height <= screen.height();
+    };
+    for (int index = 0; index < 4; ++index) {
+        auto& card = dynamic_cast<MonsterProvider&>(screen.opponents().cards()->providerAt(index));
+        EXPECT_TRUE(inside(*card.parts().background())) << "opponent card " << index + 1;
+    }
+    for (int slot = 1; slot <= 3; ++slot) {
+        auto& card = dynamic_cast<MonsterProvider&>(screen.team().slotList()->providerAt(slot - 1));
+        EXPECT_TRUE(inside(*card.parts().background())) << "team place " << slot;
+    }
+    EXPECT_NEAR(screen.team().width() + screen.opponents().width(), screen.width(), 0.5) << "each still fills a half";
+
+    // The title keeps its proportions inside its banner, which stays clear of the nearest cards.
+    const Label* title = titleOf(screen);
+    ASSERT_NE(title, nullptr);
+    const auto banner = title->parent()->boundsIn(nullptr);
+    const auto text = title->boundsIn(nullptr);
+    EXPECT_GT(text.x, banner.x);
+    EXPECT_LT(text.x + text.width, banner.x + banner.width);
+    EXPECT_GT(text.height, banner.height / 3) << "the title is not shrunk to nothing";
+    auto& upper = dynamic_cast<MonsterProvider&>(screen.opponents().cards()->providerAt(0));
+    EXPECT_LT(banner.x + banner.width, upper.parts().background()->boundsIn(nullptr).x);
 }
 
 }  // namespace

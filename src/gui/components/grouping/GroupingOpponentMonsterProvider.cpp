@@ -12,7 +12,16 @@ constexpr double LIST_SCALE = 0.75;
 constexpr double LABEL_LINE = 17;
 constexpr double TAG_WIDTH = 26;
 constexpr double TAG_HEIGHT = 14;
-constexpr double STAR_SIZE = 12;
+constexpr double STAR_SIZE = 16;
+/// The star badge sits in the card's lower right corner just above the level strip, which it leaves readable, with
+/// the star reaching past the card's edge.
+constexpr double STAR_OVERHANG = 5;
+constexpr double BADGE_ABOVE_STRIP = 1;
+constexpr Point STAR_AT{MonsterItemParts::WIDTH + STAR_OVERHANG - STAR_SIZE,
+                        MonsterItemParts::HEIGHT - MonsterItemParts::PADDING_BOTTOM - BADGE_ABOVE_STRIP - STAR_SIZE};
+constexpr Point TAG_AT{STAR_AT.x + STAR_SIZE / 2 - TAG_WIDTH, STAR_AT.y + (STAR_SIZE - TAG_HEIGHT) / 2};
+/// The count stands on the part of the tag that the star leaves free.
+constexpr Point COUNT_CENTRE{(TAG_AT.x + STAR_AT.x) / 2, TAG_AT.y + TAG_HEIGHT / 2};
 
 }  // namespace
 
@@ -59,11 +68,11 @@ Ref<DisplayObject> GroupingOpponentMonsterProvider::createContent(int layerIndex
         outer->addChild(*labelBack_);
         tag_ = make<AtlasImageLoader>("hud/frg/mf_label_gold", SCALED);
         tag_->setSize(TAG_WIDTH, TAG_HEIGHT);
-        tag_->setPosition(MonsterItemParts::WIDTH - TAG_WIDTH + 4, MonsterItemParts::HEIGHT - TAG_HEIGHT);
+        tag_->setPosition(TAG_AT.x, TAG_AT.y);
         outer->addChild(*tag_);
         star_ = make<AtlasImageLoader>("hud/frg/icon_stage_star");
         star_->setSize(STAR_SIZE, STAR_SIZE);
-        star_->setPosition(MonsterItemParts::WIDTH - TAG_WIDTH - STAR_SIZE + 6, MonsterItemParts::HEIGHT - TAG_HEIGHT);
+        star_->setPosition(STAR_AT.x, STAR_AT.y);
         outer->addChild(*star_);
     } else if (layerIndex == LABEL_LAYER) {
         label_ = make<Label>("small_bold");
@@ -114,8 +123,7 @@ void GroupingOpponentMonsterProvider::refreshExtras() {
     if (stars_) {
         stars_->setText(std::to_string(entry_->stars));
         stars_->validate();
-        stars_->setPosition(MonsterItemParts::WIDTH - TAG_WIDTH * 0.5 + 4 - stars_->width() * 0.5,
-                            MonsterItemParts::HEIGHT - TAG_HEIGHT * 0.5 - stars_->height() * 0.5);
+        stars_->setPosition(COUNT_CENTRE.x - stars_->width() * 0.5, COUNT_CENTRE.y - stars_->height() * 0.5);
     }
 }
 

@@ -47,6 +47,11 @@ constexpr double BANNER_MARGIN = 30;
 /// How far the banner keeps from the middle of each half, where the cards nearest the title stand: a long title is
 /// drawn smaller rather than cover them.
 constexpr double BANNER_CLEARANCE = 45;
+/// A banner is never drawn smaller than this, whatever the room.
+constexpr double BANNER_MIN_SCALE = 0.1;
+/// The width of a half that holds the panels' outermost cards with a little room beside them. On a narrower screen
+/// (4:3) both panels are drawn smaller instead of cutting those cards off.
+constexpr double PANEL_DESIGN_WIDTH = 200;
 constexpr double XP_BOTTOM = 45;
 constexpr double ICON_SIZE = 50;
 constexpr double BAR_HEIGHT = 16;
@@ -157,8 +162,9 @@ void GroupingScreen::initialize() {
 void GroupingScreen::buildHeader() {
     header_ = add<LayoutGroup>({.top = 0, .right = 0, .left = 0}, AnchorLayout{});
     header_->setHeight(HEADER_HEIGHT);
-    auto left = header_->add<LayoutGroup>({.left = EDGE, .centerY = 0},
-                                          HorizontalLayout{.gap = HEADER_GAP, .verticalAlign = VAlign::Middle});
+    headerLeft_ = header_->add<LayoutGroup>({.left = EDGE, .centerY = 0},
+                                            HorizontalLayout{.gap = HEADER_GAP, .verticalAlign = VAlign::Middle});
+    auto& left = headerLeft_;
     back_ = make<Button>("back");
     back_->setName("grouping-back");
     back_->on(TRIGGERED).add(bind(this, &GroupingScreen::goBack));
@@ -167,7 +173,8 @@ void GroupingScreen::buildHeader() {
     left->place(*backDecorator, {});
     xp_ = make<LevelXpComponent>();
     left->place(*make<PushDecorator>(*xp_), {});
-    auto right = header_->add<LayoutGroup>({.right = EDGE, .centerY = 0}, HorizontalLayout{.gap = EDGE});
+    headerRight_ = header_->add<LayoutGroup>({.right = EDGE, .centerY = 0}, HorizontalLayout{.gap = EDGE});
+    auto& right = headerRight_;
     premium_ = right->add<BalanceComponent>();
     free_ = right->add<BalanceComponent>();
     for (const auto& balance : {premium_, free_}) {
@@ -351,10 +358,21 @@ void GroupingScreen::applyLabels() {
     skip_->setLabel(label);
 }
 
+void GroupingScreen::fitPanels() {
+    if (actualWidth() <= 0) return;
+    const double scale = numbers::min(1, actualWidth() / 2 / PANEL_DESIGN_WIDTH);
+    if (team_->scaleX() == scale) return;
+    team_->setScale(scale);
+    opponents_->setScale(scale);
+}
+
 void GroupingScreen::draw() {
+    // Before the panels are laid out: they lay their lines once, for the size they are first given.
+    fitPanels();
     LayoutGroupLocaled::draw();
     if (cover_) cover_->setSize(actualWidth(), actualHeight());
     fitBanner();
+    fitHeader();
     // The screen may settle at its final height after the first layout; a footer at rest follows the bottom edge.
     if (!firstLayout_ && !footerAway_ && !combatStarted_ && footerPlacedFor_ != actualHeight()) {
         tween::killTweensOf(*footer_);
@@ -379,12 +397,24 @@ void GroupingScreen::draw() {
 
 void GroupingScreen::fitBanner() {
     if (!bannerTitle_ || bannerTitle_->width() <= 0 || actualWidth() <= 0) return;
-    const double natural = bannerTitle_->width() / bannerTitle_->scaleX();
-    const double room = std::max(1.0, actualWidth() / 2 - 2 * BANNER_CLEARANCE - 2 * BANNER_MARGIN);
-    const double scale = natural > room ? room / natural : 1;
-    if (bannerTitle_->scaleX() != scale) bannerTitle_->setScale(scale);
-    // The banner is as wide as its title and the margins beside it.
-    if (const double wide = natural * scale + 2 * BANNER_MARGIN; banner_->width() != wide) banner_->setWidth(wide);
+    // The banner is as wide as its title and the margins beside it; one too wide for the room between the nearest
+    // cards is drawn smaller as a whole, so that its title stays in proportion to it.
+    const double wide = bannerTitle_->width() + 2 * BANNER_MARGIN;
+    const double room = actualWidth() / 2 - 2 * BANNER_CLEARANCE * team_->scaleX();
+    const double scale = std::clamp(room / wide, BANNER_MIN_SCALE, 1.0);
+    if (banner_->scaleX() != scale) banner_->setScale(scale);
+    if (banner_->actualWidth() != wide) banner_->setWidth(wide * scale);
+}
+
+void GroupingScreen::fitHeader() {
+    if (!headerLeft_ || actualWidth() <= 0) return;
+    // On a narrow screen the level and the balances would run into each other; both sides are drawn smaller then.
+    const double natural = (headerLeft_->width() + headerRight_->width()) / headerLeft_->scaleX();
+    if (natural <= 0) return;
+    const double scale = numbers::min(1, (actualWidth() - 3 * EDGE - HEADER_GAP) / natural);
+    if (headerLeft_->scaleX() == scale) return;
+    headerLeft_->setScale(scale);
+    headerRight_->setScale(scale);
 }
 
 void GroupingScreen::checkIn() {

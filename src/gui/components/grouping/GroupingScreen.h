@@ -104,7 +104,9 @@ private:
     void buildHeader();
     void buildFooter();
     void buildLocation();
+    void fitPanels();
     void fitBanner();
+    void fitHeader();
     Ref<DropDownLayerList> productList(const std::string& icon);
     void checkIn();
     void checkInComplete();
@@ -162,6 +164,7 @@ private:
     Ref<ProgressBarComponent> bar_;
     Ref<Label> barLabel_;
     Ref<LayoutGroup> header_;
+    Ref<LayoutGroup> headerLeft_, headerRight_;
     Ref<Button> back_;
     Ref<LevelXpComponent> xp_;
     Ref<BalanceComponent> premium_, free_;

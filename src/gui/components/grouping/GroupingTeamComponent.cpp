@@ -180,12 +180,14 @@ void GroupingTeamComponent::slotTapped(Object* vo, DisplayObject*) {
     frame_->setVo(entry);
     const auto bounds = list_->getBoundsOf(*entry);
     if (!bounds) return;
-    // The list draws at three quarters of the panel's scale.
-    const Point topLeft = list_->localToGlobal({bounds->x, bounds->y});
-    const Point inContainer = frameContainer_->globalToLocal(topLeft);
+    // The list, and on narrow screens the panel too, draw at a scale of their own: the card is measured where the
+    // frame lies.
+    const Point topLeft = frameContainer_->globalToLocal(list_->localToGlobal({bounds->x, bounds->y}));
+    const Point bottomRight =
+        frameContainer_->globalToLocal(list_->localToGlobal({bounds->x + bounds->width, bounds->y + bounds->height}));
     frame_->minY = 0;
-    frame_->maxY = actualHeight();
-    frame_->show(inContainer.x, inContainer.y, bounds->width * LIST_SCALE, bounds->height * LIST_SCALE);
+    frame_->maxY = frameContainer_->actualHeight();
+    frame_->show(topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
 }
 
 void GroupingTeamComponent::frameAction(const std::optional<std::string>& action) {
