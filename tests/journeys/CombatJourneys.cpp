@@ -1,6 +1,7 @@
 #include "gui/components/combat/items/BaseGroupedFunctionalItemsComponent.h"
 #include "gui/components/core/LayerList.h"
 #include "gui/components/generic/combat/CombatActivityCallout.h"
+#include "gui/components/screens/combat/CombatOverRewardLine.h"
 #include "gui/components/screens/combat/CombatOverScreen.h"
 #include "gui/components/screens/combat/CombatScreen.h"
 #include "kernel/vo/combat/CombatResultVO.h"
@@ -38,6 +39,14 @@ TEST_F(Journey, CombatFightsByTouchesAndReturnsToTheMap) {
 
     auto* over = game.waitFor<gui::CombatOverScreen>();
     ASSERT_TRUE(over);
+    const auto flying = [over] {
+        for (const auto& line : over->lines()) {
+            if (line->flyingIcon()) return true;
+        }
+        return false;
+    };
+    game.waitUntil(flying, "a reward to fly to what it brings");
+    game.screenshot("combat-over-reveal");
     game.waitUntil([over] { return over->done(); }, "the rewards to be shown");
     game.screenshot("combat-over");
     game.tap("COMBAT_OVER_MAP_BUTTON");
@@ -56,6 +65,8 @@ TEST_F(Journey, CombatSurrenderEndsTheFightAsALoss) {
     ASSERT_TRUE(over);
     game.waitUntil([over] { return over->result() != nullptr; }, "the result");
     EXPECT_FALSE(over->result()->won);
+    game.waitUntil([over] { return over->done(); }, "the result to be shown");
+    game.screenshot("combat-over-defeat");
     game.pressBack();
     EXPECT_TRUE(game.waitForScreen("home"));
     game.waitUntil([this] { return !game.loaderShown(); }, "the loading screen to go");

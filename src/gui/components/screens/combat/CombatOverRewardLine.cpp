@@ -12,6 +12,8 @@ constexpr double ICON_SIZE = 25;
 constexpr double CHEST_ICON_SIZE = 35;
 constexpr double CHEST_ICON_SHIFT = 5;
 constexpr double TEXT_LEFT = 30;
+/// The strip ends short of the line's right edge, which lies on the screen's.
+constexpr double STRIP_MARGIN = 15;
 constexpr auto CHEST = "chest";
 
 std::string rewardText(const std::string& kind, int amount, const kernel::TextParameters& parameters) {
@@ -57,7 +59,7 @@ void CombatOverRewardLine::initialize() {
 void CombatOverRewardLine::draw() {
     LayoutGroupLocaled::draw();
     if (!strip_) return;
-    strip_->setWidth(width());
+    strip_->setWidth(std::max(0.0, width() - STRIP_MARGIN));
     strip_->setY((height() - STRIP_HEIGHT) / 2);
     // Until it slides in, the strip waits just beyond the line's right edge, however wide the line grows.
     if (phase_ == Phase::Waiting || phase_ == Phase::Pending) strip_->setX(width());

@@ -62,7 +62,6 @@ constexpr double HEADER_FADE_SECONDS = 0.35;
 constexpr double XP_EXTRA_SECONDS = 1.5;
 constexpr double COOLDOWN_GAP = 20;
 constexpr double LINES_LEFT = 10;
-constexpr double LINES_RIGHT = 15;
 constexpr std::uint32_t GLOW_COLOUR = 0xFFFFFF;
 constexpr double GLOW_BLUR = 2;
 
@@ -143,10 +142,8 @@ void CombatOverScreen::initialize() {
     left_ = body->add<LayoutGroup>(
         percent(50, 100),
         VerticalLayout{.gap = 10, .horizontalAlign = HAlign::Center, .verticalAlign = VAlign::Middle});
-    linesPart_ =
-        body->add<LayoutGroup>(percent(50), VerticalLayout{.gap = 3,
-                                                           .padding = {.right = LINES_RIGHT, .left = LINES_LEFT},
-                                                           .horizontalAlign = HAlign::Left});
+    linesPart_ = body->add<LayoutGroup>(
+        percent(50), VerticalLayout{.gap = 3, .padding = {.left = LINES_LEFT}, .horizontalAlign = HAlign::Left});
     // Strips wait beyond the right edge before they slide in.
     linesPart_->setClipContent(true);
     buttonBar_ = add<LayoutGroup>(
