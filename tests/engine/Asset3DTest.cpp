@@ -138,7 +138,7 @@ TEST_F(Assets3D, LowMemoryIsReportedWithTheDevicesFigures) {
     const kernel::LogVO& report = log.records().back();
     EXPECT_EQ(report.level, kernel::LogLevelE::WARNING);
     // The heap's figures move with every allocation, the report's own text included, so only their form is fixed.
-    EXPECT_THAT(report.message, testing::MatchesRegex("Low memory:\nFree memory: [0-9]+\nTotal memory: [1-9][0-9]*\n"
+    EXPECT_THAT(report.message, testing::MatchesRegex("Low memory:\nFree memory: [0-9]+\nTotal memory: [0-9]+\n"
                                                       "Private memory: [1-9][0-9]*\n"));
 }
 

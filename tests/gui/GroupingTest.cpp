@@ -380,6 +380,8 @@ TEST_F(GroupingTest, ANewlyReachedOpponentUnlocksOverItsCardAndIsShownAtThePeak)
     advance(50);
     auto* animation = opponents.unlockAnimation();
     ASSERT_NE(animation, nullptr);
+    // Held here, since the last checks look at it after it has gone from the screen.
+    const Ref<LocationMonsterUnlockAnimation> held = animation;
     EXPECT_FALSE(animation->visible()) << "it waits for the screen's call";
     opponents.checkUnlockAnimation();
     EXPECT_EQ(starts, 1);

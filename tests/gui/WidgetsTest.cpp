@@ -380,7 +380,9 @@ TEST_F(RewardKindsTest, ANewThingTravelsOnACurveWithoutACount) {
     ASSERT_TRUE(find<TextureRewardAnimation>());
     EXPECT_FALSE(findText("+1")) << "only counted rewards show their number";
     EXPECT_EQ(playing()->numChildren(), 1) << "the picture alone";
-    const RewardAnimation& traveller = *playing();
+    // Held here, since the last checks look at it after it has landed and left the screen.
+    const Ref<RewardAnimation> held = playing();
+    const RewardAnimation& traveller = *held;
     EXPECT_GT(traveller.x(), 60);
     EXPECT_LT(traveller.x(), 370);
     EXPECT_GT(traveller.y(), 30) << "below the straight line, through the lower of the two heights";

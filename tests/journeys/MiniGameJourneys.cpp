@@ -109,6 +109,8 @@ TEST_F(Journey, MiniGameWhackAMoleHitsTheGoodSymbols) {
     fightingWith(game, "Sproutle", "whackamole");
     auto* played = startGame<gui::WhackAMoleScreen>(*this, game, "whackamole");
     ASSERT_TRUE(played);
+    // Held here, since its score is read after the game has closed.
+    const Ref<gui::WhackAMoleScreen> held = played;
     bool shot = false;
     while (game.findAnywhere<gui::WhackAMoleScreen>()) {
         for (std::size_t i = 0; i < played->targets().size(); ++i) {

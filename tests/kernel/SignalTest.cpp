@@ -21,6 +21,17 @@ void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
 
+// The library's temporary buffers take memory through the form that does not throw; it must come from the same
+// allocator as the one that gives it back.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++allocations;
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+void operator delete(void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
+
 namespace kernel {
 namespace {
 
