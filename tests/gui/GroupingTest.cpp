@@ -17,6 +17,7 @@
 #include "gui/components/monster/CollectionFilter.h"
 #include "gui/components/monster/MonsterItemParts.h"
 #include "gui/components/monster/unlock/LocationMonsterUnlockAnimation.h"
+#include "gui/components/popout/DropDownLayerList.h"
 #include "gui/components/rewards/RewardAnimator.h"
 #include "gui/components/tutorial/TutorialLayoutGroup.h"
 #include "gui/model/ValueProxy.h"
@@ -26,10 +27,12 @@
 #include "kernel/messages/worldMessages.h"
 #include "kernel/vo/combat/CombatDataVO.h"
 #include "kernel/vo/combat/CombatMonsterVO.h"
+#include "kernel/vo/common/BalanceVO.h"
 #include "kernel/vo/monster/MonsterLevelingVO.h"
 #include "kernel/vo/monster/MonsterRequests.h"
 #include "kernel/vo/monster/MonsterTeamVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
+#include "kernel/vo/shop/ProductItemVO.h"
 #include "kernel/vo/shop/ProductVO.h"
 #include "kernel/vo/shop/RequestProductsVO.h"
 #include "kernel/vo/user/PersonVO.h"
@@ -473,6 +476,62 @@ TEST_F(GroupingTest, AConfirmedHealMakesThatMonstersPlaceTheStartOfItsReward) {
     animator->animate(kernel::AnimatedRewardE::FREE, -12, nullptr);
     EXPECT_TRUE(placeOf(1).rewardingInProgress());
     EXPECT_FALSE(placeOf(3).rewardingInProgress());
+}
+
+TEST_F(GroupingTest, TheItemDropDownsListPricedOffersBySortingAndCountWhatThePlayerHolds) {
+    module->send(GUINotifications::SHOW_GROUPING_SCREEN, {stage});
+    advance(100);
+    auto& screen = *find<GroupingScreen>();
+    kernel::ProductMap products;
+    // sku, first item, held, sorting, priced
+    for (const auto& [sku, item, held, sorting, priced] :
+         std::vector<std::tuple<std::string, std::string, int, int, bool>>{{"small", "Convert_small", 3, 1, true},
+                                                                           {"big", "Convert_big", 5, 2, true},
+                                                                           {"free", "Convert_free", 7, 3, false},
+                                                                           {"heal", "MediPack_small", 2, 1, true},
+                                                                           {"book", "Book_small", 9, 1, true}}) {
+        auto product = make<kernel::ProductVO>(sku);
+        const auto first = make<kernel::ProductItemVO>("functionalitem", item, 1, user.get());
+        first->setCurrentAmount(held);
+        product->addItem(*first);
+        product->sorting = sorting;
+        if (priced) product->setPrice(make<kernel::BalanceVO>(kernel::CurrencyE::FREE, 10));
+        products.set(sku, product);
+    }
+    messages->sendKernel(KernelNotifications::RESPONSE_PRODUCTS, products);
+    const auto skus = [](DropDownLayerList& dropDown) {
+        std::vector<std::string> listed;
+        for (const auto& vo : dropDown.list().data()) listed.push_back(dynamic_cast<kernel::ProductVO&>(*vo).sku());
+        return listed;
+    };
+    EXPECT_EQ(skus(screen.converts()), (std::vector<std::string>{"big", "small"})) << "highest sorting first";
+    EXPECT_EQ(screen.converts().count(), 8) << "an offer without a price is not listed nor counted";
+    EXPECT_EQ(skus(screen.mediPacks()), std::vector<std::string>{"heal"});
+    EXPECT_EQ(screen.mediPacks().count(), 2);
+}
+
+TEST_F(GroupingTest, ACooldownOffersItsSkipAtAFallingPriceAndGivesWayToTheFightAtItsEnd) {
+    writePackageFile("data/" + stage->presentation3d(), "arena");
+    stage->setWait(90);
+    int unlocked = 0;
+    auto& screen = open();
+    screen.onUnlocked.add(unowned([&unlocked] { ++unlocked; }));
+    advance(1500);
+    const auto skipPrice = [&screen] {
+        const auto tags = screen.skipButton().tags();
+        return tags.empty() ? 0.0 : tags.front()->amount();
+    };
+    EXPECT_TRUE(screen.skipButton().visible());
+    EXPECT_FALSE(screen.fightButton().visible());
+    EXPECT_TRUE(screen.cooldownShown());
+    EXPECT_EQ(skipPrice(), 12);
+    advance(31000);
+    EXPECT_EQ(skipPrice(), 10) << "a minute or less left";
+    advance(60000);
+    EXPECT_FALSE(screen.skipButton().visible());
+    EXPECT_TRUE(screen.fightButton().visible());
+    EXPECT_FALSE(screen.cooldownShown());
+    EXPECT_EQ(unlocked, 1);
 }
 
 /// A 4:3 screen, narrower than the panels' cards were laid out for.
