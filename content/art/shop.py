@@ -1,11 +1,12 @@
 """The shop's tiles: the frame of a product, its name band, the red sticker of the best deal, and the pictures of the
 currency packs and bundles."""
-from style import at, badge, panel, rect, shaded, stroke
+from style import at, badge, rect, shaded, stroke
 
 PACK_SIZE = 48
 COIN = 20
-STICKER = ('<path d="M11 1L13.5 4.5L17.5 3.5L18 7.5L21.5 9.5L19.5 13L21 17L17 17.5L15 21L11 19L7 21L5 17.5L1 17L2.5 13'
-           'L0.5 9.5L4 7.5L4.5 3.5L8.5 4.5Z" fill="' + shaded("red") + '" ' + stroke() + '/>')
+# The best deal's ribbon: a red band with a swallowtail, which stretches to the text it carries.
+RIBBON = ('<path d="M3 14H21V23L12 18.5L3 23Z" fill="' + shaded("red") + '" ' + stroke() + '/>'
+          + rect(1, 1, 22, 15, 3, shaded("red"), stroke()))
 
 
 def coin_pile(count):
@@ -25,9 +26,10 @@ def coin_pile(count):
 
 
 def build(out):
-    out.sprite("hud/bkg/product_frame", 32, 32, panel(32, 32, radius=6), insets=9)
-    out.sprite("hud/frg/product_band", 24, 15, rect(1, 1, 22, 13, 4, shaded("steel"), stroke()), insets=(6, 0, 6, 0))
-    out.sprite("hud/frg/sticker_red", 22, 22, STICKER)
+    # The tile's inner field, between the frame and the price button.
+    out.sprite("hud/bkg/shop_item_background", 24, 24, rect(0, 0, 24, 24, 4, shaded("navy"), 'fill-opacity="0.85"'),
+               insets=7)
+    out.sprite("hud/frg/shop_red_sticker", 24, 24, RIBBON, insets=(5, 4, 5, 8))
     for number in range(1, 7):
         out.sprite(f"hud/bundles/Coinspack_{number}", PACK_SIZE, PACK_SIZE, coin_pile(number))
     out.sprite("hud/icons/free", 24, 24, badge(24, "yellow", "coin"))

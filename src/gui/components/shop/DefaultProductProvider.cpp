@@ -1,5 +1,7 @@
 #include "gui/components/shop/DefaultProductProvider.h"
 
+#include "gui/components/rewards/AnimationSourceGroup.h"
+#include "gui/components/rewards/RewardAnimator.h"
 #include "kernel/resources/ResourceManager.h"
 #include "kernel/time/ClockUtils.h"
 #include "kernel/time/TimerVO.h"
@@ -12,15 +14,39 @@ namespace gui {
 namespace {
 
 constexpr double PICTURE_SIZE = 50;
-constexpr double ICON_SIZE = 12;
-constexpr double BUTTON_MARGIN = 4;
+constexpr double PICTURE_RAISE = 10;
+constexpr double INSET = 2;
+constexpr double ICON_SCALE = 0.5;
+constexpr double PRICE_ROOM_FOR_ICON = 11;
+constexpr double DEAL_SCALE = 0.5;
+constexpr double STICKER_OVERHANG = 4;
+constexpr int COOLDOWN_UNITS = 2;
 constexpr auto BUTTON = "hud/buttons/button_up_heal";
-constexpr auto GREY_BUTTON = "hud/buttons/button_up_locked";
+constexpr auto GREY_BUTTON = "hud/buttons_grey/button_up_heal";
 
 }  // namespace
 
+Ref<Label> DefaultProductProvider::makeBestDealLabel() {
+    auto label = make<Label>("small_bold", text::replaceAll(kernel::localized("ui", "bestDeal"), "{br}", "\n"));
+    label->setScale(DEAL_SCALE);
+    label->setPadding({.top = 2, .right = 5, .bottom = 14, .left = 5});
+    return label;
+}
+
+void DefaultProductProvider::fitSticker(Label& label, DisplayObject& sticker) {
+    label.validate();
+    // As drawn, at the label's scale.
+    const double width = label.width();
+    const double height = label.height();
+    label.setPosition(WIDTH + STICKER_OVERHANG - width, BAND_HEIGHT - INSET);
+    sticker.setPosition(label.x(), label.y());
+    sticker.setWidth(width);
+    sticker.setHeight(height);
+}
+
 void DefaultProductProvider::setVo(Object* vo) {
     if (product_) product_->radio.remove(bind(this, &DefaultProductProvider::refresh));
+    watchCooldown(nullptr);
     product_ = dynamic_cast<kernel::ProductVO*>(vo);
     if (product_) product_->radio.add(bind(this, &DefaultProductProvider::refresh));
     AnimatableLayerListProvider::setVo(vo);
@@ -28,10 +54,13 @@ void DefaultProductProvider::setVo(Object* vo) {
 
 void DefaultProductProvider::destructor() {
     if (product_) product_->radio.remove(bind(this, &DefaultProductProvider::refresh));
+    watchCooldown(nullptr);
+    unregisterRewardAnimationParticipants();
     AnimatableLayerListProvider::destructor();
-    labels_ = nullptr;
-    button_ = picture_ = currency_ = nullptr;
-    title_ = amount_ = price_ = nullptr;
+    labels_ = priceBox_ = nullptr;
+    source_ = nullptr;
+    button_ = picture_ = currency_ = sticker_ = nullptr;
+    amount_ = price_ = deal_ = nullptr;
 }
 
 int DefaultProductProvider::total() const {
@@ -42,40 +71,56 @@ int DefaultProductProvider::total() const {
     return sum;
 }
 
+bool DefaultProductProvider::bestDealShown() const {
+    return deal_ && deal_->visible();
+}
+
 Ref<DisplayObject> DefaultProductProvider::createContent(int layerIndex) {
     if (layerIndex < 0 || layerIndex >= LAYERS) return nullptr;
     auto part = make<LayoutGroup>(AnchorLayout{});
     part->setSize(WIDTH, height());
     const double framed = height() - paddingBottom();
+    const LayoutData alongTheBottom{.right = INSET, .bottom = paddingBottom() + INSET, .left = INSET};
     switch (layerIndex) {
-        case 0: {
-            auto frame =
-                part->add<AtlasImageLoader>({.top = 0, .right = 0, .left = 0}, "hud/bkg/product_frame", SCALED);
-            frame->setHeight(framed);
-            auto band = part->add<AtlasImageLoader>({.top = 0, .right = 0, .left = 0}, "hud/frg/product_band", SCALED);
-            band->setHeight(BAND_HEIGHT);
-            button_ = part->add<AtlasImageLoader>(
-                {.right = BUTTON_MARGIN, .bottom = paddingBottom() + BUTTON_MARGIN / 2, .left = BUTTON_MARGIN}, BUTTON,
-                SCALED);
-            button_->setHeight(BUTTON_HEIGHT);
+        case LAYER_HUD_BKG: {
+            source_ = part->add<AnimationSourceGroup>({.top = 0, .right = 0, .left = 0}, AnchorLayout{});
+            source_->setHeight(framed);
+            source_->add<AtlasImageLoader>(fill(), "hud/bkg/monster_frame_shadow", SCALED);
+            source_->add<AtlasImageLoader>(fill(), "hud/bkg/monster_frame", SCALED);
+            source_->add<AtlasImageLoader>(
+                {.top = INSET, .right = INSET, .bottom = INSET + BUTTON_HEIGHT, .left = INSET},
+                "hud/bkg/shop_item_background", SCALED);
             break;
         }
-        case 1:
-            picture_ = part->add<AtlasImageLoader>({.centerX = 0, .centerY = -paddingBottom() / 2}, "");
+        case LAYER_AVATAR:
+            picture_ = part->add<AtlasImageLoader>({.centerX = 0, .centerY = -paddingBottom() / 2 - PICTURE_RAISE}, "");
             picture_->setSize(PICTURE_SIZE, PICTURE_SIZE);
             break;
-        case 2:
-            currency_ = part->add<AtlasImageLoader>(
-                {.right = 2 * BUTTON_MARGIN, .bottom = paddingBottom() + BUTTON_MARGIN / 2 + 4}, "");
-            currency_->setSize(ICON_SIZE, ICON_SIZE);
+        case LAYER_HUD_FRG: {
+            button_ = part->add<AtlasImageLoader>(alongTheBottom, BUTTON, SCALED);
+            button_->setHeight(BUTTON_HEIGHT);
+            currency_ = part->add<AtlasImageLoader>("");
+            currency_->setScale(ICON_SCALE);
+            // The name band hangs from the top edge, drawn upside down.
+            auto band = part->add<AtlasImageLoader>({.right = 0, .left = 0}, "hud/frg/mf_monstername_label", SCALED);
+            band->setHeight(BAND_HEIGHT);
+            band->setScaleY(-1);
+            band->setY(BAND_HEIGHT);
+            part->add<AtlasImageLoader>({.top = 0, .right = 0, .left = 0}, "hud/frg/mf_over_ref", SCALED)
+                ->setHeight(framed);
+            sticker_ = part->add<AtlasImageLoader>("hud/frg/shop_red_sticker", SCALED);
             break;
-        case 3:
+        }
+        case LAYER_LABELS: {
             labels_ = part;
-            title_ = part->add<Label>({.top = 1, .centerX = 0}, "small_bold");
-            amount_ =
-                part->add<Label>({.right = BUTTON_MARGIN, .bottom = paddingBottom() + BUTTON_HEIGHT + 3}, "small_bold");
-            price_ = part->add<Label>({.bottom = paddingBottom() + BUTTON_MARGIN / 2 + 2, .centerX = 0}, "bold");
+            amount_ = part->add<Label>({.top = 1, .centerX = 0}, "small_bold");
+            priceBox_ = part->add<LayoutGroup>(alongTheBottom, AnchorLayout{});
+            priceBox_->setHeight(BUTTON_HEIGHT);
+            price_ = priceBox_->add<Label>(centered(), "bold");
+            deal_ = makeBestDealLabel();
+            part->addChild(*deal_);
             break;
+        }
         default: break;
     }
     addPush(*part);
@@ -90,32 +135,92 @@ std::string DefaultProductProvider::priceLabel() const {
         const auto* lock = product_->highestLevelRestriction();
         return kernel::localized("ui", "level", {lock ? lock->unlockLevel() : 0});
     }
-    if (const kernel::TimerVO* cooldown = product_->cooldownTimer(); cooldown && !cooldown->completed()) {
-        return kernel::ClockUtils::createTimeString(2, cooldown->count());
-    }
+    if (cooldown_) return kernel::ClockUtils::createTimeString(COOLDOWN_UNITS, cooldown_->count());
     return product_->price() ? std::to_string(product_->price()->amount()) : std::string();
 }
 
 void DefaultProductProvider::refresh() {
     if (!product_) return;
     buttonGrey_ = product_->isRestricted();
-    const bool premium = product_->price() && product_->price()->currency() == kernel::CurrencyE::PREMIUM;
-    if (button_) button_->setTextureName(buttonGrey_ ? GREY_BUTTON : BUTTON);
-    if (picture_) {
-        const std::string own = product_->optionalPic();
-        picture_->setTextureName(own.empty() ? product_->atlasName() + "/" + product_->textureName() : own);
+    updateBkg();
+    updateAvatar();
+    updateFrg();
+    updateLabels();
+    if (labels_) refreshMore();
+}
+
+void DefaultProductProvider::updateBkg() {
+    if (product_->collecting()) {
+        registerRewardAnimationParticipants();
+    } else {
+        unregisterRewardAnimationParticipants();
     }
+}
+
+void DefaultProductProvider::registerRewardAnimationParticipants() {
+    auto* animator = RewardAnimator::instance();
+    if (animator && source_ && product_ && product_->collecting()) animator->registerSource(*source_);
+}
+
+void DefaultProductProvider::unregisterRewardAnimationParticipants() {
+    auto* animator = RewardAnimator::instance();
+    if (animator && source_) animator->unregisterSource(*source_);
+}
+
+void DefaultProductProvider::updateAvatar() {
+    if (!picture_) return;
+    const std::string own = product_->optionalPic();
+    picture_->setTextureName(own.empty() ? product_->atlasName() + "/" + product_->textureName() : own);
+}
+
+void DefaultProductProvider::updateFrg() {
+    if (button_) button_->setTextureName(buttonGrey_ ? GREY_BUTTON : BUTTON);
     if (currency_) {
+        const bool premium = product_->price() && product_->price()->currency() == kernel::CurrencyE::PREMIUM;
         currency_->setTextureName(premium ? "hud/icons/icon_gold" : "hud/icons/icon_quorbite");
         currency_->setVisible(!buttonGrey_);
     }
-    if (title_) title_->setText(product_->title());
-    if (amount_) {
-        amount_->setText(kernel::localized("ui", "buyAmount", {total()}));
-        amount_->setVisible(total() > 1);
+    if (sticker_) sticker_->setVisible(product_->bestDeal);
+}
+
+void DefaultProductProvider::updateLabels() {
+    if (amount_) amount_->setText(std::to_string(total()));
+    // A running cooldown is counted down in the price label; without one nothing is listened to.
+    watchCooldown(nullptr);
+    const kernel::TimerVO* cooldown = product_->cooldownTimer();
+    const bool cooling = cooldown && !cooldown->completed() && !product_->boughtAmountRestriction().isRestricted() &&
+                         !product_->stockAmountRestriction().isRestricted() &&
+                         !product_->levelRestriction().isRestricted();
+    if (cooling) watchCooldown(product_->cooldownTimer());
+    if (price_) {
+        price_->setText(priceLabel());
+        price_->setPadding({.right = buttonGrey_ ? 0 : PRICE_ROOM_FOR_ICON});
     }
-    if (price_) price_->setText(priceLabel());
-    if (labels_) refreshMore();
+    if (deal_) {
+        deal_->setVisible(product_->bestDeal);
+        if (sticker_) fitSticker(*deal_, *sticker_);
+    }
+    // The currency icon follows the price text, in the layer below.
+    if (price_ && currency_ && priceBox_) {
+        priceBox_->validate();
+        const auto& box = *priceBox_;
+        const double right = box.x() + price_->x() + price_->width() - price_->padding().right + 1;
+        currency_->validate();
+        currency_->setPosition(right,
+                               box.y() + price_->y() + (price_->height() - currency_->height() * ICON_SCALE) / 2);
+    }
+}
+
+void DefaultProductProvider::watchCooldown(kernel::TimerVO* cooldown) {
+    if (cooldown_) cooldown_->onChange.remove(bind(this, &DefaultProductProvider::cooldownTicked));
+    cooldown_ = cooldown;
+    if (cooldown_) cooldown_->onChange.add(bind(this, &DefaultProductProvider::cooldownTicked));
+}
+
+void DefaultProductProvider::cooldownTicked() {
+    if (!price_ || !cooldown_) return;
+    if (cooldown_->completed()) return refresh();
+    price_->setText(kernel::ClockUtils::createTimeString(COOLDOWN_UNITS, cooldown_->count()));
 }
 
 }  // namespace gui

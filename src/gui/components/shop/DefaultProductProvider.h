@@ -1,28 +1,49 @@
 #pragma once
 
 #include "gui/components/core/AnimatableLayerListProvider.h"
+#include "gui/components/core/viewRoles.h"
+
+namespace kernel {
+class TimerVO;
+}
 
 namespace gui {
 
-/// A product of the shop as a tile: its picture in a frame, its name, the amount it brings, and a button with the
-/// price, or grey with the reason why it cannot be bought now. The tile never buys by itself.
-class DefaultProductProvider : public AnimatableLayerListProvider {
+class AnimationSourceGroup;
+
+/// A product of the shop as a tile: its picture in a frame, the amount it brings in the name band, a button with the
+/// price, or grey with the reason why it cannot be bought now, and a sticker on the best deal. The tile never buys by
+/// itself; while its product is being bought, the reward flies from it.
+class DefaultProductProvider : public AnimatableLayerListProvider, public IRewardAnimationTheater {
 public:
     static constexpr int LAYERS = 4;
+    static constexpr int LAYER_HUD_BKG = 0;
+    static constexpr int LAYER_AVATAR = 1;
+    static constexpr int LAYER_HUD_FRG = 2;
+    static constexpr int LAYER_LABELS = 3;
     static constexpr double WIDTH = 80;
     static constexpr double HEIGHT = 100;
     static constexpr double BAND_HEIGHT = 15;
     static constexpr double BUTTON_HEIGHT = 20;
 
+    /// The best-deal text on the red sticker, as the in-game and the store tiles show it.
+    static Ref<Label> makeBestDealLabel();
+    /// Puts the label at the tile's top right and sizes the sticker to it.
+    static void fitSticker(Label& label, DisplayObject& sticker);
+
     void setVo(Object* vo) override;
     Ref<DisplayObject> createContent(int layerIndex) override;
     void destructor() override;
+    void registerRewardAnimationParticipants() override;
+    void unregisterRewardAnimationParticipants() override;
 
     kernel::ProductVO* product() const { return product_; }
     std::string priceText() const { return price_ ? price_->text() : std::string(); }
     bool priceGrey() const { return buttonGrey_; }
+    bool bestDealShown() const;
     /// The sum of the amounts of the product's items.
     int total() const;
+    AnimationSourceGroup* source() const { return source_; }
 
 protected:
     virtual double height() const { return HEIGHT; }
@@ -36,15 +57,25 @@ protected:
 
 private:
     void refresh();
+    void updateBkg();
+    void updateAvatar();
+    void updateFrg();
+    void updateLabels();
+    void watchCooldown(kernel::TimerVO* cooldown);
+    void cooldownTicked();
     std::string priceLabel() const;
 
     Ref<kernel::ProductVO> product_;
+    Ref<kernel::TimerVO> cooldown_;
+    Ref<AnimationSourceGroup> source_;
+    Ref<LayoutGroup> priceBox_;
     Ref<AtlasImageLoader> button_;
     Ref<AtlasImageLoader> picture_;
     Ref<AtlasImageLoader> currency_;
-    Ref<Label> title_;
+    Ref<AtlasImageLoader> sticker_;
     Ref<Label> amount_;
     Ref<Label> price_;
+    Ref<Label> deal_;
     bool buttonGrey_ = false;
 };
 

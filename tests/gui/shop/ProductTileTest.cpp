@@ -1,0 +1,79 @@
+#include "gui/components/core/DisplayLayers.h"
+#include "gui/components/rewards/AnimationSourceGroup.h"
+#include "gui/components/rewards/RewardAnimator.h"
+#include "gui/components/shop/DefaultProductProvider.h"
+#include "kernel/time/ClockUtils.h"
+#include "kernel/time/TimerVO.h"
+#include "kernel/vo/common/BalanceVO.h"
+#include "kernel/vo/common/TextureAtlasPresentation.h"
+#include "kernel/vo/shop/ProductItemVO.h"
+#include "kernel/vo/shop/ProductVO.h"
+#include "support/gui/GuiFixture.h"
+
+namespace gui {
+namespace {
+
+using namespace kernel;
+
+/// One in-game tile, its four layers on the screen as the shop's list stacks them.
+class ProductTileTest : public support::GuiFixture {
+protected:
+    ProductTileTest() {
+        product->setPrice(make<BalanceVO>(CurrencyE::PREMIUM, 40).get());
+        for (const int amount : {5, 5, 5, 10}) product->addItem(*make<ProductItemVO>("currency", "free", amount));
+        tile->setVo(product.get());
+        for (int layer = 0; layer < DefaultProductProvider::LAYERS; ++layer) {
+            layers->interactionLayer().addChild(*tile->createContent(layer));
+        }
+        settle();
+    }
+
+    ~ProductTileTest() override { tile->destructor(); }
+
+    Ref<RewardAnimator> animator = make<RewardAnimator>(layers->interactionLayer());
+    Ref<ProductVO> product = make<ProductVO>("b1");
+    Ref<DefaultProductProvider> tile = make<DefaultProductProvider>();
+};
+
+TEST_F(ProductTileTest, ShowsTheBundlesWholeAmountAndIsTheRewardsSourceOnlyWhileBought) {
+    EXPECT_EQ(tile->total(), 25);
+    EXPECT_EQ(tile->priceText(), "40");
+    EXPECT_FALSE(tile->priceGrey());
+    EXPECT_FALSE(tile->bestDealShown());
+
+    std::vector<bool> updates;
+    tile->source()->onUpdateEnabled.add(unowned([&updates](bool enabled) { updates.push_back(enabled); }));
+    const auto coins = make<TextureAtlasPresentation>("icon_gold", "hud/icons");
+    product->setCollecting(true);
+    settle();
+    animator->animate(AnimatedRewardE::PREMIUM, 5, coins);
+    ASSERT_FALSE(updates.empty()) << "the bought tile is where the reward flies from";
+    EXPECT_FALSE(updates.front());
+    animator->abort();
+
+    product->setCollecting(false);
+    product->bestDeal = true;
+    product->radio.execute();
+    updates.clear();
+    animator->animate(AnimatedRewardE::PREMIUM, 5, coins);
+    EXPECT_TRUE(updates.empty()) << "once bought, the tile is no source any more";
+    EXPECT_TRUE(tile->bestDealShown());
+    animator->abort();
+}
+
+TEST_F(ProductTileTest, CountsARunningCooldownDownInThePriceAtEveryTick) {
+    const auto cooldown = TimerVO::countdown(90);
+    product->items().front()->cooldownTimer = cooldown;
+    product->radio.execute();
+    EXPECT_TRUE(tile->priceGrey());
+    EXPECT_EQ(tile->priceText(), ClockUtils::createTimeString(2, 90));
+    advance(1000);
+    EXPECT_EQ(tile->priceText(), ClockUtils::createTimeString(2, 89));
+    advance(89'000);
+    EXPECT_FALSE(tile->priceGrey()) << "the cooldown is over";
+    EXPECT_EQ(tile->priceText(), "40");
+    cooldown->dispose();
+}
+
+}  // namespace
+}  // namespace gui
