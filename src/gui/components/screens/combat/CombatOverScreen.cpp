@@ -225,12 +225,12 @@ void CombatOverScreen::dispose() {
 void CombatOverScreen::setResult(kernel::CombatResultVO* result) {
     result_ = result;
     if (staffColumn_) staffColumn_->setVisible(result_ && result_->isEmployeeOrAdmin);
-    invalidate(Invalid::Data);
+    invalidate(INVALIDATION_FLAG_RESULT);
 }
 
 void CombatOverScreen::setSlot(kernel::ChamberSlotVO* slot) {
     slot_ = slot;
-    invalidate(Invalid::Data);
+    invalidate(INVALIDATION_FLAG_RESULT);
 }
 
 void CombatOverScreen::updateUser() {
@@ -240,7 +240,7 @@ void CombatOverScreen::updateUser() {
         xp_->setPerson(shownPerson_);
         if (!shownPerson_) xp_->setAlpha(0);
     }
-    invalidate(Invalid::Data);
+    invalidate(INVALIDATION_FLAG_RESULT);
 }
 
 bool CombatOverScreen::canBuild() const {
@@ -250,7 +250,7 @@ bool CombatOverScreen::canBuild() const {
 
 void CombatOverScreen::draw() {
     Screen::draw();
-    if (!isInvalid(Invalid::Data) || !canBuild()) return;
+    if (!isInvalid(INVALIDATION_FLAG_RESULT) || !canBuild()) return;
     build();
     reveal();
 }

@@ -29,8 +29,8 @@ class TutorialButton;
 class CombatOverScreen final : public Screen {
 public:
     static constexpr double LINE_SECONDS = 0.375;
-    /// Redraws the content once the result is there.
-    static constexpr auto INVALIDATION_FLAG_RESULT = "result";
+    /// Marked whenever the result, the slot or the user comes; the content is built in the redraw that follows.
+    static constexpr Invalid INVALIDATION_FLAG_RESULT = ownFlag(0);
 
     CombatOverScreen();
     void dispose() override;
