@@ -35,13 +35,24 @@ protected:
         support::Monkey monkey(game, *this, seed + seedOffset());
         ASSERT_TRUE(monkey.reachMap()) << "The map never took taps.";
         monkey.play(eventsToPlay());
-        EXPECT_EQ(monkey.played(), eventsToPlay()) << monkey.recent();
+        EXPECT_EQ(monkey.played(), eventsToPlay()) << monkey.recent() << "The log ends with:\n" << lastRecords();
         EXPECT_TRUE(monkey.onMap());
         for (const kernel::LogVO& record : log.records()) {
             if (record.level >= kernel::LogLevelE::ERROR) ADD_FAILURE() << "Logged: " << record.message;
         }
         std::cout << "Monkey played " << monkey.played() << " events and reached the map " << monkey.mapVisits()
                   << " times.\n";
+    }
+
+    /// What the game said last, which tells why the monkey was stuck.
+    std::string lastRecords() const {
+        constexpr std::size_t SHOWN = 16;
+        const auto& records = log.records();
+        std::string lines;
+        for (std::size_t index = records.size() > SHOWN ? records.size() - SHOWN : 0; index < records.size(); ++index) {
+            lines += "  " + records[index].source + ": " + records[index].message + "\n";
+        }
+        return lines;
     }
 };
 

@@ -162,11 +162,12 @@ bool Monkey::reachMap() {
         const auto wayOut = std::ranges::find_if(WAYS_OUT, [this](const char* control) { return game_.find(control); });
         const std::vector<display::DisplayObject*> controls = game_.findAll(tappable);
         // What covers a way out may need the back key first, and some screens, such as a chest's opening, take no
-        // back key at all: the player taps on through them. So the three moves take turns.
-        const int move = attempt % 3;
-        if (move == 0 && wayOut != std::end(WAYS_OUT)) {
+        // back key at all: the player taps on through them. So the moves take turns. A way out is tried twice in a
+        // row, since one may lead to the next (surrender asks for an OK), which the back key would close again.
+        const int move = attempt % 4;
+        if (move < 2 && wayOut != std::end(WAYS_OUT)) {
             tap(centerOf(*game_.find(*wayOut)));
-        } else if (move == 2 && !controls.empty()) {
+        } else if (move == 3 && !controls.empty()) {
             tap(centerOf(*controls.back()));
         } else {
             game_.pressBack();

@@ -42,6 +42,8 @@ public:
     void whenLoaded(const Callback<>& onComplete);
     /// The effect description; absent when there is none.
     const runtime::Xml& actionConfig() const { return actionConfig_; }
+    /// Takes a description that was read elsewhere; what it spawns is not loaded.
+    void setActionConfig(runtime::Xml config) { actionConfig_ = std::move(config); }
     /// JSON null when it is not loaded.
     runtime::Json activeAnimation() const;
     /// Empty for a silent action.
