@@ -1,4 +1,5 @@
 #include "devserver/rules/Call.h"
+#include "domain/proto/bootstrap.pb.h"
 #include "domain/proto/common.pb.h"
 #include "domain/proto/quest.pb.h"
 #include "gui/components/home/HomeScreen.h"
@@ -227,6 +228,21 @@ TEST_F(Journey, FirstStartPaysATutorialRewardOnceWhenQuitAfterIt) {
     ASSERT_TRUE(game.waitUntil([&] { return payouts() == 2; }, "the reward to be asked for again"));
     advance(1000);
     EXPECT_EQ(server.player().items, items) << "the second request pays nothing";
+}
+
+TEST_F(Journey, FirstStartGoesOnAfterQuittingInTheTutorialFight) {
+    game.startAs(newcomer);
+    ASSERT_TRUE(playTheIntro(game, *this));
+    ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "the first action slot", "first-fight-quit-attack"));
+    ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "the second action slot", "first-fight-quit-element"));
+
+    // Started again, the game takes the tutorial up while it is still starting: the fight begins anew at its first
+    // slide, and the last rounds of the interrupted one reach the server with the bootstrap.
+    game.restart();
+    ASSERT_TRUE(playTheTutorialFight(game, *this, "first-fight-again"));
+    game.screenshot("first-fight-again-result");
+    EXPECT_GT(server.requestsTo<domain::BootstrapRequest>("UserService/bootstrap").back().actions_size(), 0);
+    EXPECT_EQ(server.player().chests.size(), 1u);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/messages/combatMessages.h"
 #include "kernel/messages/worldMessages.h"
+#include "kernel/phases/PhaseCommands.h"
 #include "kernel/utils/Push.h"
 #include "kernel/vo/quest/SetStepVO.h"
 #include "kernel/vo/quest/TutorialStateVO.h"
@@ -55,6 +56,7 @@ void TutorialMediator::onRegister() {
     addKernelHandler(KernelNotifications::COMBAT_PROGRESS, bind(this, &TutorialMediator::combatProgress));
     addKernelHandler(KernelNotifications::ROUND_COMBAT_PROGRESS, bind(this, &TutorialMediator::roundCombatProgress));
     addKernelHandler(KernelNotifications::RESPONSE_LOGIN_STATE, bind(this, &TutorialMediator::loginState));
+    addKernelHandler(KernelNotifications::SYSTEM_STARTUP_DONE, bind(this, &TutorialMediator::startupDone));
     registry.onHighlight.add(bind(this, &TutorialMediator::highlightArrived));
     registry.onForceClick.add(bind(this, &TutorialMediator::forceTouchArrived));
     startSlide();
@@ -242,8 +244,19 @@ void TutorialMediator::stageArrived(const kernel::StageResponse& response) {
         kernel::DebugUtils::startTimeLog("init-combat");
         sendKernel(KernelNotifications::RELEASE_LOADER, std::string(LOCATION_HOLDER));
         sendKernel(KernelNotifications::STORE_COMBAT_LOCATION, kernel::CombatLocationChoice{response.location, true});
-        sendKernel(KernelNotifications::INIT_COMBAT);
+        startCombatOnceStarted();
     }
+}
+
+/// A tutorial that goes on where the game was left may ask for its fight while the start-up is still under way, and
+/// a fight may begin only once that is over.
+void TutorialMediator::startCombatOnceStarted() {
+    combatAwaitsStartup_ = kernel::BasePhaseCommand::state() != nullptr;
+    if (!combatAwaitsStartup_) sendKernel(KernelNotifications::INIT_COMBAT);
+}
+
+void TutorialMediator::startupDone() {
+    if (std::exchange(combatAwaitsStartup_, false)) sendKernel(KernelNotifications::INIT_COMBAT);
 }
 
 void TutorialMediator::combatProgress(double amount) {

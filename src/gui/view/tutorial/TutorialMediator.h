@@ -41,6 +41,8 @@ private:
     void awaitMessage(const std::string& name, bool kernelScope);
     void awaitedMessageArrived();
     void stageArrived(const kernel::StageResponse& response);
+    void startCombatOnceStarted();
+    void startupDone();
     void combatProgress(double amount);
     void roundCombatProgress();
     void announceCombatWhenVisible();
@@ -50,6 +52,7 @@ private:
     double combatStartProgress_ = 0;
     bool checking_ = false;
     bool finished_ = false;
+    bool combatAwaitsStartup_ = false;
 };
 
 }  // namespace gui
