@@ -9,6 +9,7 @@
 #include "gui/view/home/homeCommands.h"
 #include "gui/view/map/MapScreenMediator.h"
 #include "kernel/messages/TriggerValue.h"
+#include "kernel/sound/SoundManager.h"
 #include "kernel/vo/chest/DailyBonusVO.h"
 #include "kernel/vo/common/HomeNotificator.h"
 #include "kernel/vo/quest/StoryVO.h"
@@ -20,6 +21,7 @@
 #include "kernel/vo/world/WorldVO.h"
 #include "support/gui/GuiFixture.h"
 #include "support/gui/builtContent.h"
+#include "support/samples.h"
 
 namespace gui {
 namespace {
@@ -176,6 +178,29 @@ TEST_F(HomeScreenTest, AReactivatedHomeScreenThatKeptItsAtlasesAnswersAtOnceAndH
     home->unmediate(*find<HomeScreen>());
     advance(0);
     EXPECT_EQ(assets::Asset::getTexture("map/environment/stage_icon_circle"), nullptr);
+}
+
+TEST_F(HomeScreenTest, TheMenuMusicIsAskedForOnceAndEndsWithTheHomeScreen) {
+    writePackageFile("data/sounds/screen.mp3", support::silentSound(1000));
+    auto& music = kernel::SoundManager::instance().ambient();
+    music.setVolume(1);
+    start();
+    home->send(GUINotifications::SPLASH_REMOVED);
+    advance(100);
+    ASSERT_TRUE(music.onAir("screen"));
+
+    // Reactivated while still active, and reactivated before the delayed stop: neither asks for the music again.
+    home->send(GUINotifications::SCREEN_REACTIVE, std::string("home"));
+    home->send(GUINotifications::SCREEN_INACTIVE, std::string("home"));
+    advance(50);
+    home->send(GUINotifications::SCREEN_REACTIVE, std::string("home"));
+    advance(200);
+    EXPECT_TRUE(music.onAir("screen"));
+
+    // One stop for the one request: the music does not play on under the next screen.
+    home->unmediate(*find<HomeScreen>());
+    advance(100);
+    EXPECT_FALSE(music.onAir("screen"));
 }
 
 TEST_F(HomeScreenTest, ARemovedHomeScreenLeavesTheStackAndIsFreed) {
