@@ -10,6 +10,9 @@ TABLES = Path(__file__).parent
 ATTRIBUTES = ("health", "damage", "luck", "regenerationrate")
 ELEMENTAL_ANIMATIONS = ("strike", "slam", "bolt", "burst")
 TARGETS = {"self": "TARGET_SELF_SINGLE", "other": "TARGET_OTHER_SINGLE"}
+# Equipment changes wait on the client while the player edits a monster, and reach the server in one batch when the
+# details screen is left.
+HOLD_EQUIP_CHANGES = 1
 
 
 def table(name):
@@ -90,7 +93,7 @@ def mastery_node(sku, mastery, skill):
     damage = round(skill["damage"] * mastery["damage_factor"]) if "damage_factor" in mastery else None
     cooldown = skill["cooldown"] + mastery["cooldown_change"] if "cooldown_change" in mastery else None
     return node("mastery", id=sku, icon=sku, minLevel=mastery["level"], damage=damage, cooldown=cooldown,
-                impact=mastery.get("impact"))
+                impact=mastery.get("impact"), hinderEquip=HOLD_EQUIP_CHANGES)
 
 
 def skill_node(sku, skill, equipment):
@@ -107,7 +110,7 @@ def skill_node(sku, skill, equipment):
                 node("masteries", *masteries),
                 id=sku, impact=skill.get("impact", "hit"), kind=skill.get("kind", "general"), element=skill["element"],
                 rarity=skill.get("rarity", "common"), damage=skill.get("damage", 0), miniGame=skill.get("game"),
-                maxcharges=skill.get("charges", -1), cooldown=skill.get("cooldown", -1))
+                maxcharges=skill.get("charges", -1), cooldown=skill.get("cooldown", -1), hinderEquip=HOLD_EQUIP_CHANGES)
 
 
 def passive_animation(entry):
@@ -119,10 +122,12 @@ def write_equipment(out, equipment):
         out.xml(f"monsterskills/{sku}", skill_node(sku, skill, equipment))
     for sku, talent in equipment["talent"].items():
         out.xml(f"monstertalents/{sku}", node("talent", passive_animation(talent), id=sku, impact=talent["impact"],
-                                              element="neutral", rarity=talent.get("rarity", "common")))
+                                              element="neutral", rarity=talent.get("rarity", "common"),
+                                              hinderEquip=HOLD_EQUIP_CHANGES))
     for sku, item in equipment["item"].items():
         out.xml(f"monsteritems/{sku}", node("item", id=sku, slot=item["slot"], impact="empty", rarity=item["rarity"],
-                                            recovery=item.get("recovery"), training=item.get("training")))
+                                            recovery=item.get("recovery"), training=item.get("training"),
+                                            hinderEquip=HOLD_EQUIP_CHANGES))
     bundles = {"skill": "monsters/skills", "mastery": "monsters/masteries", "talent": "monsters/talents",
                "item": "monsters/items", "functional": "functionalitems"}
     for kind, bundle in bundles.items():

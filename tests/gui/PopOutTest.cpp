@@ -114,8 +114,13 @@ namespace {
 class SquareFrame final : public SelectionFrame {
 public:
     SquareFrame() : SelectionFrame(HorizontalLayout{.horizontalAlign = HAlign::Center}) { mainTouchAction = "pick"; }
+    void constructed() override {
+        SelectionFrame::constructed();
+        heal->on(TRIGGERED).add(bind(this, [this] { onAction.execute("heal"); }));
+    }
 
     Ref<Button> heal = make<Button>("small", "Heal");
+    Ref<SecondaryDecorator> healDecorator = make<SecondaryDecorator>(*heal);
     using SelectionFrame::main;
 
 protected:
@@ -124,14 +129,14 @@ protected:
         square->setBackgroundSkin(make<display::Quad>(60, 60, 0x8844AA));
         return square;
     }
-    std::vector<Ref<Control>> generateBottomButtons() override { return {heal}; }
+    std::vector<Ref<Control>> generateBottomButtons() override { return {healDecorator}; }
 };
 
 class SelectionFrameTest : public support::GuiFixture {
 protected:
     SelectionFrameTest() {
         frame->onAction.add(unowned(
-            [this](const std::optional<std::string>& action) { actions.push_back(action.value_or("button")); }));
+            [this](const std::optional<std::string>& action) { actions.push_back(action.value_or("none")); }));
         frame->validate();
     }
 
@@ -150,7 +155,7 @@ TEST_F(SelectionFrameTest, GrowsOverTheItemWithinItsLimitsAndReportsTaps) {
 
     tapOn(*frame->heal);
     tapOn(*frame->main());
-    EXPECT_EQ(actions, (std::vector<std::string>{"button", "pick"}));
+    EXPECT_EQ(actions, (std::vector<std::string>{"heal", "pick"})) << "each tap reports once, with its own action";
 
     int hides = 0;
     frame->onHide.add(unowned([&] { ++hides; }));

@@ -4,6 +4,7 @@
 #include "gui/components/collection/MonsterCollectionScreen.h"
 #include "gui/components/common/ResourceButton.h"
 #include "gui/components/details/MonsterDetailsScreen.h"
+#include "gui/components/details/MonsterSkillPopup.h"
 #include "gui/components/details/detailsWidgets.h"
 #include "gui/components/equipment/MonsterEquipmentDetailsComponent.h"
 #include "gui/components/equipment/MonsterEquipmentListComponent.h"
@@ -103,14 +104,23 @@ TEST_F(Journey, MonsterEquipmentChangesReachTheServerInOneBatchAndSurviveARestar
     steps.openCard(*screen, "skill", added);
     game.tap("MONSTER_EQUIPMENT_FRAME_EQUIP_BUTTON_skill");
     game.waitUntil([screen] { return !screen->details().visible(); }, "the card to close");
+    // A skill with masteries to choose from opens its popup as it is equipped; the back key closes the popup first.
+    if (game.find<gui::MonsterSkillPopup>()) {
+        advance(SETTLE_MS);
+        game.screenshot("monster-details-skill-popup");
+        game.pressBack();
+        game.waitUntil([this] { return !game.find<gui::MonsterSkillPopup>(); }, "the skill popup to close");
+    }
     advance(SETTLE_MS);
     game.screenshot("monster-details-changed");
     EXPECT_EQ(DetailsSteps::skills(*screen, true).size(), equipped.size());
+    EXPECT_EQ(steps.equipmentCalls(), 0);  // Held while the player is still choosing.
 
     game.pressBack();
     game.waitUntil([&steps] { return steps.equipmentCalls() > 0; }, "the change to reach the server");
     game.waitUntil([this] { return !game.loaderShown(); }, "the collection again");
     const int callsAtLeaving = steps.equipmentCalls();
+    EXPECT_EQ(callsAtLeaving, 1);
     const auto stored = server.player().monsters.at("Cindercub").skills;
     EXPECT_NE(std::find(stored.begin(), stored.end(), added), stored.end());
     EXPECT_EQ(std::find(stored.begin(), stored.end(), removed), stored.end());

@@ -6,6 +6,7 @@
 #include "gui/components/monster/CollectionEntry.h"
 #include "gui/components/monster/CollectionFilter.h"
 #include "gui/components/monster/MonsterItemRenderer.h"
+#include "gui/components/tutorial/TutorialButton.h"
 #include "gui/model/ValueProxy.h"
 #include "gui/view/collection/MonsterCollectionScreenMediator.h"
 #include "gui/view/core/ScreenMediator.h"
@@ -58,6 +59,7 @@ protected:
                         KernelNotifications::REQUEST_NEW_FLAGS, KernelNotifications::REQUEST_PRODUCTS,
                         KernelNotifications::CALCULATE_CURRENT_TRAINING_PROGRESS, KernelNotifications::ADD_NEW_FLAG,
                         KernelNotifications::BUY_PRODUCT_CHECK, KernelNotifications::HEAL_MONSTER_INSTANTLY_CHECK,
+                        KernelNotifications::UPGRADE_MONSTER_CHECK,
                         KernelNotifications::REMOVE_ACTIVE_HINT);
         messages->watchInside(*collection, GUINotifications::SHOW_MONSTER_DETAILS_SCREEN);
         person->setLevel(5);
@@ -223,6 +225,36 @@ TEST_F(MonsterCollectionTest, ANewMonsterIsNewForOneVisitAndTheFrameOffersWhatAp
               (std::vector<std::string>{"Puddlefin", "Sproutle"}));
     EXPECT_EQ(messages->payloads(KernelNotifications::REMOVE_ACTIVE_HINT), std::vector<std::string>{"Cindercub"});
     EXPECT_FALSE(own->equipmentHint());
+}
+
+TEST_F(MonsterCollectionTest, EachButtonOfTheFrameAsksForItsOwnActionOnce) {
+    auto& screen = open();
+    const auto own = monster("Cindercub", OwnershipE::USER, 0);
+    own->setTrainingProgress(1);
+    answer({own});
+    collection->send(GUINotifications::HIDE_LOADER);  // The stack takes touches again once the loader is gone.
+    ASSERT_TRUE(own->HP() < own->MAXHP());
+    auto& frame = screen.frame();
+    using Button = std::function<display::DisplayObject*()>;
+    struct Press {
+        std::string button;
+        Button find;
+        int heals, upgrades, details;
+    };
+    // Counted from the start: each tap adds one message of its own kind and nothing else.
+    for (const auto& [button, find, heals, upgrades, details] : std::vector<Press>{
+             {"heal", [&]() -> display::DisplayObject* { return frame.healButton(); }, 1, 0, 0},
+             {"upgrade", [&]() -> display::DisplayObject* { return frame.upgradeButton(); }, 1, 1, 0},
+             {"details", [&]() -> display::DisplayObject* { return frame.details(); }, 1, 1, 1}}) {
+        tapOn(*screen.grid().renderers().at(0));
+        settle();
+        ASSERT_TRUE(frame.visible()) << button;
+        tapOn(*find());
+        settle();
+        EXPECT_EQ(messages->count(KernelNotifications::HEAL_MONSTER_INSTANTLY_CHECK), heals) << button;
+        EXPECT_EQ(messages->count(KernelNotifications::UPGRADE_MONSTER_CHECK), upgrades) << button;
+        EXPECT_EQ(messages->count(GUINotifications::SHOW_MONSTER_DETAILS_SCREEN), details) << button;
+    }
 }
 
 TEST_F(MonsterCollectionTest, TheFilterShowsOneElementInTheOrderOfTheList) {

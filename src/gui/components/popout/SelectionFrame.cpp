@@ -34,7 +34,6 @@ void SelectionFrame::dispose() {
     std::vector<Ref<Control>> buttons = topButtons_;
     buttons.insert(buttons.end(), bottomButtons_.begin(), bottomButtons_.end());
     for (const auto& button : buttons) {
-        button->on(TRIGGERED).remove(bind(this, &SelectionFrame::buttonTriggered));
         if (!button->isDisposed()) button->dispose();
     }
     topButtons_.clear();
@@ -66,12 +65,10 @@ void SelectionFrame::initialize() {
 void SelectionFrame::fillRow(LayoutGroup& row, std::vector<Ref<Control>>& buttons,
                              const std::vector<Ref<Control>>& fresh) {
     for (const auto& button : buttons) {
-        button->on(TRIGGERED).remove(bind(this, &SelectionFrame::buttonTriggered));
         if (button->parent() == &row) row.removeChild(*button);
     }
     buttons = fresh;
     for (const auto& button : buttons) {
-        button->on(TRIGGERED).add(bind(this, &SelectionFrame::buttonTriggered));
         if (button->visible() && button->includeInLayout()) row.addChild(*button);
     }
     row.validate();

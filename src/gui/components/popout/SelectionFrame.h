@@ -26,7 +26,9 @@ public:
     /// While a tutorial runs, touches elsewhere leave the frame open.
     bool tutorial = false;
 
-    /// The main part or a button was tapped, with the main part's action for the former.
+    /// The main part was tapped, with the main part's action, or one of the buttons, which the subclass that made
+    /// it reports with its own action. The frame adds no report of its own for a button: the buttons raise their
+    /// taps through their decorators, and a second report would run the action twice.
     Signal<std::optional<std::string>> onAction;
     /// The main part was pulled away.
     Signal<const Touch&> onMove;
@@ -51,7 +53,6 @@ private:
     static constexpr double MOVE_DISTANCE = 10;
 
     void fillRow(LayoutGroup& row, std::vector<Ref<Control>>& buttons, const std::vector<Ref<Control>>& fresh);
-    void buttonTriggered() { onAction.execute(std::nullopt); }
     void followMainTouch(TouchEvent& event);
     void grown();
     void listenToStage(bool listen);
