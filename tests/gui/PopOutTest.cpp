@@ -135,8 +135,8 @@ protected:
 class SelectionFrameTest : public support::GuiFixture {
 protected:
     SelectionFrameTest() {
-        frame->onAction.add(unowned(
-            [this](const std::optional<std::string>& action) { actions.push_back(action.value_or("none")); }));
+        frame->onAction.add(
+            unowned([this](const std::optional<std::string>& action) { actions.push_back(action.value_or("none")); }));
         frame->validate();
     }
 

@@ -59,8 +59,7 @@ protected:
                         KernelNotifications::REQUEST_NEW_FLAGS, KernelNotifications::REQUEST_PRODUCTS,
                         KernelNotifications::CALCULATE_CURRENT_TRAINING_PROGRESS, KernelNotifications::ADD_NEW_FLAG,
                         KernelNotifications::BUY_PRODUCT_CHECK, KernelNotifications::HEAL_MONSTER_INSTANTLY_CHECK,
-                        KernelNotifications::UPGRADE_MONSTER_CHECK,
-                        KernelNotifications::REMOVE_ACTIVE_HINT);
+                        KernelNotifications::UPGRADE_MONSTER_CHECK, KernelNotifications::REMOVE_ACTIVE_HINT);
         messages->watchInside(*collection, GUINotifications::SHOW_MONSTER_DETAILS_SCREEN);
         person->setLevel(5);
     }
@@ -242,10 +241,10 @@ TEST_F(MonsterCollectionTest, EachButtonOfTheFrameAsksForItsOwnActionOnce) {
         int heals, upgrades, details;
     };
     // Counted from the start: each tap adds one message of its own kind and nothing else.
-    for (const auto& [button, find, heals, upgrades, details] : std::vector<Press>{
-             {"heal", [&]() -> display::DisplayObject* { return frame.healButton(); }, 1, 0, 0},
-             {"upgrade", [&]() -> display::DisplayObject* { return frame.upgradeButton(); }, 1, 1, 0},
-             {"details", [&]() -> display::DisplayObject* { return frame.details(); }, 1, 1, 1}}) {
+    for (const auto& [button, find, heals, upgrades, details] :
+         std::vector<Press>{{"heal", [&]() -> display::DisplayObject* { return frame.healButton(); }, 1, 0, 0},
+                            {"upgrade", [&]() -> display::DisplayObject* { return frame.upgradeButton(); }, 1, 1, 0},
+                            {"details", [&]() -> display::DisplayObject* { return frame.details(); }, 1, 1, 1}}) {
         tapOn(*screen.grid().renderers().at(0));
         settle();
         ASSERT_TRUE(frame.visible()) << button;

@@ -75,6 +75,8 @@ TEST_F(MonsterServerTest, AnUnequippedSkillLeavesItsSlotOnTheServer) {
     requestOwn(ComplexityE::HIGH);
     MonsterVO& cub = *proxy<MonsterProxy>().getMonster(idOf("Cindercub"));
     messages->sendKernel(K::UNEQUIP_MONSTER_EQUIPMENT, cub.skills().get("Rally").get());
+    EXPECT_FALSE(cub.equipInProgress()) << "the content holds the change until the details screen is left";
+    messages->sendKernel(K::CHANGE_MONSTER_EQUIPMENT);
     EXPECT_TRUE(cub.equipInProgress());
     ASSERT_TRUE(runUntil([&] { return !cub.equipInProgress(); }));
     // The server hands out a copy of the player, which has to outlive the look at its slots.
