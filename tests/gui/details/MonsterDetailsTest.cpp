@@ -8,6 +8,7 @@
 #include "gui/components/equipment/MonsterEquipmentDetailsComponent.h"
 #include "gui/components/equipment/MonsterEquipmentListComponent.h"
 #include "gui/components/equipment/MonsterEquipmentUnlockAnimation.h"
+#include "gui/components/generic/combat/CombatActivityCallout.h"
 #include "gui/components/tutorial/TutorialButton.h"
 #include "gui/model/ValueProxy.h"
 #include "gui/view/core/ScreenMediator.h"
@@ -274,6 +275,36 @@ TEST_F(MonsterDetailsTest, ThePopupListsWornSkillsByLevelThenSkuAndLeavesOutKind
     monster->setTrainingProgress(0.99);
     settle();
     EXPECT_FALSE(popup->indicatorBobs());
+
+    // A worn skill explains itself as in a fight, once however often it is tapped.
+    std::vector<LayerList*> lists;
+    std::function<void(display::DisplayObject&)> collect = [&](display::DisplayObject& object) {
+        if (auto* list = dynamic_cast<LayerList*>(&object)) lists.push_back(list);
+        if (auto* container = dynamic_cast<display::Container*>(&object))
+            for (int i = 0; i < container->numChildren(); ++i) collect(container->childAt(i));
+    };
+    collect(*popup);
+    const auto skillList = std::find_if(lists.begin(), lists.end(), [](LayerList* list) {
+        return !list->data().empty() && dynamic_cast<kernel::MonsterSkillVO*>(list->data().front().get());
+    });
+    ASSERT_NE(skillList, lists.end());
+    auto* skills = *skillList;
+    const Rect bounds = *skills->getBoundsOf(*skills->data().front());
+    const Point center = skills->localToGlobal({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+    support::tap(center);
+    settle();
+    ASSERT_TRUE(find<CombatActivityCallout>());
+    screenshot("monster-popup-skill-callout");
+    support::tap(center);
+    settle();
+    int callouts = 0;
+    std::function<void(display::DisplayObject&)> count = [&](display::DisplayObject& object) {
+        callouts += dynamic_cast<CombatActivityCallout*>(&object) != nullptr;
+        if (auto* container = dynamic_cast<display::Container*>(&object))
+            for (int i = 0; i < container->numChildren(); ++i) count(container->childAt(i));
+    };
+    count(*stage);
+    EXPECT_LE(callouts, 1) << "the second tap opens no second callout";
 
     auto wild = support::sampleMonster("Sproutle", OwnershipE::FREE);
     details->send(GUINotifications::SHOW_MONSTER_POPUP, wild.get());

@@ -2,12 +2,14 @@
 
 #include "assets/Asset.h"
 #include "gui/components/common/LevelComponent.h"
+#include "gui/components/core/Callout.h"
 #include "gui/components/core/LayerList.h"
 #include "gui/components/details/detailsWidgets.h"
 #include "gui/components/equipment/MonsterEquipmentComponent.h"
+#include "gui/components/generic/combat/CombatActivityCallout.h"
 #include "gui/components/monster/AttributeProvider.h"
 #include "gui/components/monster/MonsterCardComponent.h"
-#include "gui/components/text/MultiLineLabel.h"
+#include "kernel/vo/equipment/MonsterEquipmentCombatActivityAdapter.h"
 #include "kernel/vo/equipment/MonsterItemVO.h"
 #include "kernel/vo/equipment/MonsterSkillVO.h"
 #include "kernel/vo/equipment/MonsterTalentVO.h"
@@ -21,7 +23,6 @@ namespace {
 
 constexpr double ICON_INSET = 1.5;
 constexpr double LIST_GAP = 5;
-constexpr double CALLOUT_WIDTH = 150;
 constexpr double CARD_SHARE = 40;
 constexpr double LIST_SHARE = 60;
 constexpr double HEADER_HEIGHT = 16;
@@ -248,12 +249,10 @@ void MonsterPopup::addSection(const std::string& titleKey, std::vector<Ref<Objec
 
 void MonsterPopup::onEquipmentTapped(Object* vo, DisplayObject* part) {
     auto* equipment = dynamic_cast<kernel::MonsterEquipmentVO*>(vo);
-    if (!equipment || !part) return;
+    if (!equipment || !part || !monster_) return;
     if (auto* open = lastCallout_.get(); open && open->origin() == part && open->stage()) return;
-    auto text = make<MultiLineLabel>("callout");
-    text->setWidth(CALLOUT_WIDTH);
-    text->setText(equipment->title() + "\n" + equipment->description());
-    lastCallout_ = controls::Callout::show(*text, *part);
+    const auto activity = make<kernel::MonsterEquipmentCombatActivityAdapter>(*equipment);
+    lastCallout_ = Callout::show(*make<CombatActivityCallout>(*activity, *monster_), *part);
 }
 
 std::vector<std::string> MonsterPopup::entriesOf(const std::string& kind) const {
