@@ -94,6 +94,10 @@ display::TextureList Asset::getTextures(const std::string& prefix) {
     return textures;
 }
 
+display::TextureList Asset::findTextures(const std::string& prefix) {
+    return service.store ? service.store->textures(prefix) : display::TextureList();
+}
+
 std::optional<display::Rect> Asset::getScaleRect(const std::string& name, display::Texture* texture) {
     if (!texture && service.store) texture = service.store->texture(name);
     return texture ? keeper().properties().scaleRect(name, texture->width(), texture->height()) : std::nullopt;

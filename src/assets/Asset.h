@@ -49,6 +49,9 @@ public:
     static display::Texture* getTexture(const std::string& name);
     /// All whose names begin with `prefix`, sorted by name.
     static display::TextureList getTextures(const std::string& prefix);
+    /// The same for textures that may well not exist, such as the frames of an optional animation: finding none
+    /// is not reported as a missing texture.
+    static display::TextureList findTextures(const std::string& prefix);
     /// The texture's nine-slice grid, if its atlas's properties give it one.
     static std::optional<display::Rect> getScaleRect(const std::string& name, display::Texture* texture = nullptr);
     /// A new image bound to that texture (see "assets/AtlasImage.h").

@@ -111,7 +111,7 @@ void CombatLocationPreviewIcon::update() {
     dropMovie();
     const std::string name = location_->atlas() + folder + location_->iconId();
     if (location_->hasProperties() && location_->properties().isAnimation) {
-        auto frames = assets::Asset::getTextures(name + "_");
+        auto frames = assets::Asset::findTextures(name + "_");
         if (frames.empty()) frames = assets::Asset::getTextures(name);
         if (!frames.empty()) {
             movie_ = make<display::MovieClip>(std::move(frames), MOVIE_FPS);

@@ -109,7 +109,7 @@ double valueOr0(double value) {
 }  // namespace
 
 Ref<display::MovieClip> LocationIconProvider::animationOf(const std::string& picture) {
-    auto frames = assets::Asset::getTextures(picture + "_");
+    auto frames = assets::Asset::findTextures(picture + "_");
     if (frames.empty()) frames = assets::Asset::getTextures(picture);
     if (frames.empty()) return nullptr;
     auto movie = make<display::MovieClip>(std::move(frames), MOVIE_FPS);
