@@ -36,7 +36,7 @@ protected:
         ASSERT_TRUE(monkey.reachMap()) << "The map never took taps.";
         monkey.play(eventsToPlay());
         EXPECT_EQ(monkey.played(), eventsToPlay()) << monkey.recent() << "The log ends with:\n" << lastRecords();
-        EXPECT_TRUE(monkey.onMap());
+        EXPECT_TRUE(monkey.onMap()) << "The log ends with:\n" << lastRecords();
         for (const kernel::LogVO& record : log.records()) {
             if (record.level >= kernel::LogLevelE::ERROR) ADD_FAILURE() << "Logged: " << record.message;
         }
