@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "domain/proto/account.pb.h"
 #include "domain/proto/common.pb.h"
 #include "domain/proto/pvp.pb.h"
@@ -7,6 +9,7 @@
 #include "kernel/vo/common/BalanceVO.h"
 #include "kernel/vo/common/DialogRecords.h"
 #include "kernel/vo/common/InboxMessages.h"
+#include "kernel/vo/common/RewardVO.h"
 #include "kernel/vo/monster/MonsterTeamVO.h"
 #include "kernel/vo/pvp/PvpOpponentVO.h"
 #include "kernel/vo/user/UserBalanceVO.h"
@@ -37,7 +40,7 @@ protected:
         mapPvpCommands(*net);
         messages->watch(K::REQUEST_PVP_OPPONENT_PROCEED, K::SHOW_NEED_MORE_CASH, K::ABORT_PVP_OPPONENT,
                         K::RESPONSE_PVP_OPPONENT, K::RELEASE_LOADER, K::RESPONSE_COMBAT_MESSAGES,
-                        K::RESPONSE_NEWS_MESSAGES);
+                        K::RESPONSE_NEWS_MESSAGES, K::RESPONSE_PVP_ENTER, K::AUTO_LOGOUT);
     }
 
     void check() {
@@ -106,6 +109,67 @@ TEST_F(PvpCommandsTest, AnOfferedOpponentComesWithItsTeamAndCountdownAndNoneFoun
     EXPECT_EQ(messages->count(K::RESPONSE_PVP_OPPONENT), 2);
     EXPECT_EQ(messages->last(K::RESPONSE_PVP_OPPONENT), nullptr);
     EXPECT_EQ(messages->count(K::RELEASE_LOADER), 2);
+}
+
+struct EntryCase {
+    std::optional<domain::Reward::RewardType> type;
+    const char* expected;  // null: the entry brings no reward
+};
+
+class PvpEntryTest : public PvpCommandsTest, public testing::WithParamInterface<EntryCase> {};
+
+TEST_P(PvpEntryTest, EnteringIsSilentBelowTheLevelAndNamesOnlyCurrencyAndItemRewards) {
+    const EntryCase& c = GetParam();
+    startWith(PVP);
+    answer = [&c](const std::string&) {
+        domain::PvpEnterResponse reply;
+        if (c.type) {
+            reply.mutable_reward()->set_type(*c.type);
+            reply.mutable_reward()->set_amount(3);
+            reply.mutable_reward()->set_sub_type("premium");
+        }
+        return domain::Reply::of(reply);
+    };
+    person->setLevel(4);
+    messages->sendKernel(K::REQUEST_PVP_ENTER, std::string("arena"));
+    settle();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(messages->count(K::RESPONSE_PVP_ENTER), 0);
+
+    person->setLevel(5);
+    messages->sendKernel(K::REQUEST_PVP_ENTER, std::string("arena"));
+    settle();
+    ASSERT_EQ(messages->count(K::RESPONSE_PVP_ENTER), 1);
+    RewardVO* reward = messages->last(K::RESPONSE_PVP_ENTER);
+    if (!c.expected) {
+        EXPECT_EQ(reward, nullptr);
+        return;
+    }
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->type(), c.expected);
+    EXPECT_EQ(reward->amount(), 3);
+    EXPECT_EQ(reward->subType(), "premium");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rewards, PvpEntryTest,
+                         testing::Values(EntryCase{domain::Reward::CURRENCY, "currency"},
+                                         EntryCase{domain::Reward::FUNCTIONAL_ITEM, "fi"},
+                                         EntryCase{domain::Reward::XP, nullptr}, EntryCase{std::nullopt, nullptr}));
+
+TEST_F(PvpCommandsTest, AnInventoryErrorOnTheOpponentRequestLogsOutAndStillReleasesTheLoader) {
+    startWith(PVP);
+    answer = [](const std::string&) {
+        domain::ErrorResponse error;
+        error.set_type(domain::INVENTORY_ITEM);
+        error.set_reason("stale");
+        return domain::Reply::of(error);
+    };
+    messages->sendKernel(K::REQUEST_PVP_OPPONENT_PROCEED, PvpOpponentRequest{.id = "42", .source = "test"});
+    settle();
+    ASSERT_EQ(messages->count(K::AUTO_LOGOUT), 1);
+    EXPECT_EQ(messages->last(K::AUTO_LOGOUT).reason, "stale");
+    EXPECT_EQ(messages->count(K::RESPONSE_PVP_OPPONENT), 0);
+    EXPECT_EQ(messages->last(K::RELEASE_LOADER), "pvp-opponent");
 }
 
 TEST_F(PvpCommandsTest, ACombatMessageWithoutOpponentOrTheirTeamShowsAnUnknownRivalWithNobody) {
