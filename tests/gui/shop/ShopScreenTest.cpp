@@ -1,3 +1,4 @@
+#include "gui/components/core/Callout.h"
 #include "gui/components/core/DisplayLayers.h"
 #include "gui/components/shop/DefaultProductProvider.h"
 #include "gui/components/shop/ProductListComponent.h"
@@ -13,6 +14,7 @@
 #include "kernel/vo/shop/RequestProductsVO.h"
 #include "kernel/vo/user/PersonVO.h"
 #include "kernel/vo/user/UserVO.h"
+#include "support/display.h"
 #include "support/gui/GuiFixture.h"
 #include "support/gui/builtContent.h"
 
@@ -153,6 +155,33 @@ TEST_F(ShopScreenTest, ATapOnABuyableTileAsksToBuyItAndARestrictedOneOnlyExplain
     list.onTriggerComponent.execute(open.get(), &screen);
     ASSERT_EQ(messages->count(GUINotifications::SHOW_BUY_PRODUCT_POPUP), 1);
     EXPECT_EQ(messages->last(GUINotifications::SHOW_BUY_PRODUCT_POPUP), open.get());
+}
+
+TEST_F(ShopScreenTest, TheExplanationOfARestrictedTileOutlastsATouchThatEndsElsewhere) {
+    ShopScreen& screen = open("bundle");
+    const auto full = product("b2", "bundle", 2);
+    full->boughtAmountRestriction().setLimit(1);
+    full->boughtAmountRestriction().setCurrent(2);
+    ProductMap reply;
+    reply.set("b2", full);
+    messages->sendKernel(K::RESPONSE_PRODUCTS, reply);
+    settle();
+    LayerList& list = screen.section("bundle")->list();
+    const display::Point elsewhere = {2, 2};
+
+    // A finger already rests outside when the tile is tapped, and is lifted once the explanation is up.
+    support::press(elsewhere, 1);
+    list.onTriggerComponent.execute(full.get(), &list);
+    advance(100);
+    ASSERT_NE(find<Callout>(), nullptr);
+    EXPECT_EQ(messages->count(GUINotifications::SHOW_BUY_PRODUCT_POPUP), 0);
+    support::lift(elsewhere, 1);
+    advance(100);
+    EXPECT_NE(find<Callout>(), nullptr);
+
+    support::tap(elsewhere);
+    advance(500);
+    EXPECT_EQ(find<Callout>(), nullptr) << "a new touch outside still closes it";
 }
 
 // The section headlines come from each language's bundle; the saved pictures show how the texts fit.

@@ -38,6 +38,13 @@ std::string restrictionReason(const kernel::ProductVO& product) {
     return "cooldown";
 }
 
+/// The shop's explanations stay open when a touch that began before them ends elsewhere; a new touch outside, a touch
+/// ending on the tile or the back key still closes them.
+void explain(const std::string& text, DisplayObject& tile) {
+    if (const Ref<controls::Callout> callout = Callout::showText(text, CALLOUT_WIDTH, tile))
+        callout->closeOnTouchEndedOutside = false;
+}
+
 }  // namespace
 
 ShopScreen::ShopScreen(const std::string& scrollTag) {
@@ -145,7 +152,7 @@ void ShopScreen::handlePurchase(Object* vo, DisplayObject* tile) {
     if (!product || !tile) return;
     if (!product->isRestricted()) return onPurchase.execute(product);
     const std::string key = "buyDisabled_" + restrictionReason(*product) + "_" + product->tag();
-    Callout::showText(localized("callouts", key, {product->title()}), CALLOUT_WIDTH, *tile);
+    explain(localized("callouts", key, {product->title()}), *tile);
 }
 
 void ShopScreen::showDescription(Object* vo, DisplayObject* tile) {
@@ -153,7 +160,7 @@ void ShopScreen::showDescription(Object* vo, DisplayObject* tile) {
     std::string text;
     if (auto* product = dynamic_cast<kernel::ProductVO*>(vo)) text = product->title() + "\n" + product->description();
     if (auto* pack = dynamic_cast<kernel::BillingProductVO*>(vo)) text = pack->title + "\n" + pack->description;
-    if (!text.empty()) Callout::showText(text, CALLOUT_WIDTH, *tile);
+    if (!text.empty()) explain(text, *tile);
 }
 
 void ShopScreen::registerRewardAnimationParticipants() {
