@@ -140,7 +140,11 @@ Bitmap Context::readTexture(Texture& texture) {
 
 void Context::present() {
     if (!isDisposed()) runtime::window().present();
-    counts_ = {};
+    presentedCounts_ = std::exchange(counts_, {});
+}
+
+void Context::finish() const {
+    if (!isDisposed()) glFinish();
 }
 
 Ref<Texture> Context::createTexture(int width, int height) {

@@ -46,6 +46,8 @@ public:
     /// What has been rendered into the texture, with straight alpha. Leaves the back buffer as the target.
     Bitmap readTexture(Texture& texture);
     void present();
+    /// Waits until the driver has carried out everything asked of it so far: for measuring whole frames.
+    void finish() const;
 
     Ref<Texture> createTexture(int width, int height);
     Ref<Texture> createCubeTexture(int size);
@@ -87,6 +89,8 @@ public:
 
     /// Since the last `present`.
     const FrameCounts& counts() const { return counts_; }
+    /// What the frame that was presented last asked of the GPU.
+    const FrameCounts& presentedCounts() const { return presentedCounts_; }
     /// The bytes held by all resources.
     std::size_t totalMemory() const { return totalMemory_; }
 
@@ -128,6 +132,7 @@ private:
     std::optional<PixelRect> scissor_;
     Stencil stencil_;
     bool errorChecking_ = false;
+    FrameCounts presentedCounts_;
     FrameCounts counts_;
     std::size_t totalMemory_ = 0;
 };

@@ -212,8 +212,11 @@ void loop::frameIfDue() {
     if (!isActive() || time < nextFrameDue()) return;
     const std::optional<Duration> previous = std::exchange(state().lastFrame, time);
     const double seconds = previous ? std::chrono::duration<double>(time - *previous).count() : 1.0 / FRAMES_PER_SECOND;
+    const auto began = std::chrono::steady_clock::now();
     guarded([seconds] { events().frame.emit(seconds); });
     core::collectGarbage();
+    events().frameHandled.emit(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
 }
 
 std::optional<Duration> loop::nextTimerDue() {

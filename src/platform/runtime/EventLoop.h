@@ -39,6 +39,9 @@ Timer setInterval(const Callback<>& callback, double periodMs);
 struct ApplicationEvents {
     /// 60 times a second while the application is active, with the seconds that the previous frame lasted.
     Event<double> frame;
+    /// After each frame, with the real milliseconds that this thread spent on it: the frame's listeners and the
+    /// deletions that followed. For measuring only; nothing in the game may depend on it.
+    Event<double> frameHandled;
     Event<> activate;
     Event<> deactivate;
     /// An exception left a callback. The loop goes on; without a listener, the exception leaves the loop instead.

@@ -1,0 +1,155 @@
+// The client's own figures, taken on the real screens through the journey harness: the scrolling map, a fight, a
+// returning player's start, memory, and memory over many fights.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "gui/components/home/HomeScreen.h"
+#include "gui/components/screens/combat/CombatOverScreen.h"
+#include "gui/components/screens/combat/CombatScreen.h"
+#include "measures.h"
+#include "platform/display/Stage.h"
+#include "platform/gpu/Context.h"
+#include "platform/gpu/Surface.h"
+#include "support/display.h"
+#include "support/journey/Journey.h"
+#include "support/journey/Road.h"
+#include "support/journey/fights.h"
+
+namespace {
+
+using figures::report;
+using RealClock = std::chrono::steady_clock;
+
+constexpr int SETTLING_MS = 3'000;
+constexpr int MEASURED_FRAMES = 240;
+/// The map is dragged this far to each side of its middle, once a second.
+constexpr double SCROLL_REACH = 300;
+constexpr int SCROLL_PERIOD_FRAMES = 60;
+constexpr int WARM_UP_FIGHTS = 10;
+
+class Figures : public support::Journey {
+protected:
+    void reachMap() {
+        game.startAs(support::players::afterTutorial);
+        ASSERT_EQ(road.play(false), support::Road::Outcome::Played);
+        advance(SETTLING_MS);
+    }
+
+    /// One fight at the first stage, fought to its end by touches, and back to the map.
+    void fightOnce(figures::FrameMeter* meter = nullptr) {
+        gui::CombatScreen* screen = support::enterFirstStageFight(game);
+        ASSERT_TRUE(screen);
+        if (meter) meter->start();
+        support::fightByTouches(game, *screen);
+        if (meter) meter->stop();
+        backToMap();
+    }
+
+    /// From the end of a fight, once its rewards are shown.
+    void backToMap() {
+        auto* over = game.waitFor<gui::CombatOverScreen>();
+        ASSERT_TRUE(over);
+        game.waitUntil([over] { return over->done(); }, "the rewards to be shown");
+        game.tap("COMBAT_OVER_MAP_BUTTON");
+        ASSERT_TRUE(game.waitForScreen("home"));
+        ASSERT_EQ(road.play(false), support::Road::Outcome::Played);
+    }
+
+    static double millisecondsSince(RealClock::time_point start) {
+        return std::chrono::duration<double, std::milli>(RealClock::now() - start).count();
+    }
+
+    support::Road road{game, *this};
+};
+
+TEST_F(Figures, Map) {
+    reachMap();
+
+    // The untouched map: allocations of a typical frame.
+    std::vector<double> allocations;
+    for (int frame = 0; frame < MEASURED_FRAMES; ++frame) {
+        const long before = figures::allocationCount();
+        figures::countAllocations(true);
+        frames(1);
+        figures::countAllocations(false);
+        allocations.push_back(static_cast<double>(figures::allocationCount() - before));
+    }
+    report("idle_allocations", figures::percentile(allocations, 0.5), "allocations");
+    report("idle_allocations_max", figures::percentile(allocations, 1), "allocations");
+
+    // The map dragged to and fro by one finger.
+    const auto meter = make<figures::FrameMeter>();
+    const display::Point middle{game.stage()->stageWidth() / 2, game.stage()->stageHeight() / 2};
+    support::press(middle);
+    frames(1);
+    meter->start();
+    for (int frame = 0; frame < MEASURED_FRAMES; ++frame) {
+        const double phase = 2 * 3.141592653589793 * frame / SCROLL_PERIOD_FRAMES;
+        support::moveFinger({middle.x + SCROLL_REACH * std::sin(phase), middle.y});
+        frames(1);
+    }
+    meter->stop();
+    support::lift(middle);
+    advance(SETTLING_MS);
+
+    report("map_frame_handled_ms", figures::percentile(meter->handledMs(), 0.5), "ms");
+    report("map_frame_ms", figures::percentile(meter->wholeMs(), 0.5), "ms");
+    report("map_draw_calls", figures::percentile(meter->drawCalls(), 0.5), "calls");
+    report("map_draw_calls_max", figures::percentile(meter->drawCalls(), 1), "calls");
+}
+
+TEST_F(Figures, Fight) {
+    reachMap();
+    gui::CombatScreen* screen = support::enterFirstStageFight(game);
+    ASSERT_TRUE(screen);
+
+    // The frames of attacks are those in which the player may not choose.
+    const auto meter = make<figures::FrameMeter>();
+    meter->mark = [screen] { return !screen->enabled(); };
+    meter->start();
+    support::fightByTouches(game, *screen);
+    meter->stop();
+    ASSERT_NO_FATAL_FAILURE(backToMap());
+
+    report("fight_frames", static_cast<double>(meter->frames().size()), "frames");
+    report("fight_frame_handled_ms", figures::percentile(meter->handledMs(true), 0.5), "ms");
+    report("fight_frame_handled_p99_ms", figures::percentile(meter->handledMs(), 0.99), "ms");
+    report("fight_frame_ms", figures::percentile(meter->wholeMs(true), 0.5), "ms");
+    report("fight_draw_calls", figures::percentile(meter->drawCalls(true), 0.5), "calls");
+    report("fight_draw_calls_max", figures::percentile(meter->drawCalls(), 1), "calls");
+    report("peak_memory_mb", figures::peakResidentMegabytes(), "MB");
+    // With a software renderer the GPU's memory is the process's own: what our resources hold of it.
+    const gpu::Context* context = gpu::Surface::instance().context();
+    report("gpu_resources_mb", context ? static_cast<double>(context->totalMemory()) / (1 << 20) : 0, "MB");
+}
+
+TEST_F(Figures, Start) {
+    reachMap();
+    game.restart();
+    const RealClock::time_point launched = RealClock::now();
+    ASSERT_EQ(road.play(false), support::Road::Outcome::Played);
+    report("start_ms", millisecondsSince(launched), "ms");
+}
+
+TEST_F(Figures, Growth) {
+    const char* setting = std::getenv("FIGURES_GROWTH_FIGHTS");
+    const int measured = setting ? std::atoi(setting) : 100;
+    reachMap();
+    for (int fight = 0; fight < WARM_UP_FIGHTS; ++fight) ASSERT_NO_FATAL_FAILURE(fightOnce());
+    figures::trimHeap();
+    const double before = figures::residentMegabytes();
+    const RealClock::time_point began = RealClock::now();
+    for (int fight = 0; fight < measured; ++fight) ASSERT_NO_FATAL_FAILURE(fightOnce());
+    figures::trimHeap();
+    const double growth = figures::residentMegabytes() - before;
+    report("growth_fights", measured, "fights");
+    report("growth_seconds_per_fight", millisecondsSince(began) / 1000 / measured, "s");
+    report("growth_measured_mb", growth, "MB");
+    report("growth_100_fights_mb", growth * 100 / measured, "MB");
+}
+
+}  // namespace

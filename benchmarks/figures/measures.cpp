@@ -1,0 +1,135 @@
+#include "measures.h"
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <new>
+
+#include "platform/gpu/Context.h"
+#include "platform/gpu/Surface.h"
+#include "platform/runtime/EventLoop.h"
+
+namespace {
+
+bool counting = false;
+// The dev server answers on threads of its own; only the event thread's allocations are the client's.
+thread_local bool onCountedThread = false;
+long allocations = 0;
+
+double statusMegabytes(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(key)) return std::stod(line.substr(key.size())) / 1024;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (counting && onCountedThread) ++allocations;
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace figures {
+
+void report(const std::string& name, double value, const std::string& unit) {
+    std::printf("FIGURE %s %.3f %s\n", name.c_str(), value, unit.c_str());
+    std::fflush(stdout);
+}
+
+double percentile(std::vector<double> samples, double share) {
+    if (samples.empty()) return 0;
+    std::ranges::sort(samples);
+    const auto index = static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1) + 0.5);
+    return samples[std::min(index, samples.size() - 1)];
+}
+
+double residentMegabytes() {
+    return statusMegabytes("VmRSS:");
+}
+
+double peakResidentMegabytes() {
+    return statusMegabytes("VmHWM:");
+}
+
+void trimHeap() {
+    malloc_trim(0);
+}
+
+void countAllocations(bool on) {
+    onCountedThread = true;
+    counting = on;
+}
+
+long allocationCount() {
+    return allocations;
+}
+
+FrameMeter::FrameMeter() {
+    runtime::events().frameHandled.add(bind(this, &FrameMeter::frameHandled));
+}
+
+FrameMeter::~FrameMeter() {
+    runtime::events().frameHandled.remove(bind(this, &FrameMeter::frameHandled));
+}
+
+void FrameMeter::frameHandled(double ms) {
+    if (!recording_) return;
+    const gpu::Context* context = gpu::Surface::instance().context();
+    const auto before = std::chrono::steady_clock::now();
+    if (context) context->finish();
+    const double waitedMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
+    frames_.push_back({.handledMs = ms,
+                       .wholeMs = ms + waitedMs,
+                       .drawCalls = context ? static_cast<double>(context->presentedCounts().drawCalls) : 0,
+                       .marked = mark && mark()});
+}
+
+std::vector<double> FrameMeter::collect(bool markedOnly, double Frame::*field) const {
+    std::vector<double> values;
+    for (const Frame& frame : frames_) {
+        if (frame.marked || !markedOnly) values.push_back(frame.*field);
+    }
+    return values;
+}
+
+std::vector<double> FrameMeter::handledMs(bool markedOnly) const {
+    return collect(markedOnly, &Frame::handledMs);
+}
+
+std::vector<double> FrameMeter::wholeMs(bool markedOnly) const {
+    return collect(markedOnly, &Frame::wholeMs);
+}
+
+std::vector<double> FrameMeter::drawCalls(bool markedOnly) const {
+    return collect(markedOnly, &Frame::drawCalls);
+}
+
+}  // namespace figures

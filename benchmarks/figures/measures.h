@@ -1,0 +1,64 @@
+#pragma once
+
+// What the figures are made of: real time per frame, the GPU's counters, heap allocations and resident memory.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/core.h"
+
+namespace figures {
+
+/// Prints one figure as `name value unit`, the line that the bench script collects.
+void report(const std::string& name, double value, const std::string& unit);
+
+/// The value below which that share of the samples lies; 0.5 gives the median. Zero for no samples.
+double percentile(std::vector<double> samples, double share);
+
+/// Resident memory of this process, now and at its peak.
+double residentMegabytes();
+double peakResidentMegabytes();
+/// Hands freed heap pages back to the system, so that resident memory shows what is still held.
+void trimHeap();
+
+/// Heap allocations by `operator new` on this thread while counting is on.
+void countAllocations(bool on);
+long allocationCount();
+
+/// Each frame that the loop handles while recording: the real time that this thread spent on it, that time with the
+/// driver's outstanding work waited for, and the draw calls of the frame that it presented.
+class FrameMeter final : public Object {
+public:
+    struct Frame {
+        double handledMs;
+        double wholeMs;
+        double drawCalls;
+        /// What the meter's condition said at the end of the frame.
+        bool marked;
+    };
+
+    FrameMeter();
+    ~FrameMeter() override;
+
+    /// Frames are marked by this condition, if one is given.
+    std::function<bool()> mark;
+
+    void start() { recording_ = true; }
+    void stop() { recording_ = false; }
+    std::vector<Frame>& frames() { return frames_; }
+
+    /// Of every frame, or of the marked frames only.
+    std::vector<double> handledMs(bool markedOnly = false) const;
+    std::vector<double> wholeMs(bool markedOnly = false) const;
+    std::vector<double> drawCalls(bool markedOnly = false) const;
+
+private:
+    void frameHandled(double ms);
+    std::vector<double> collect(bool markedOnly, double Frame::*field) const;
+
+    bool recording_ = false;
+    std::vector<Frame> frames_;
+};
+
+}  // namespace figures
