@@ -20,7 +20,6 @@
 
 using kernel::KernelNotifications;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace gui {
 namespace {

@@ -21,7 +21,6 @@
 namespace {
 
 using support::Journey;
-using support::TestServer;
 
 constexpr double SETTLE_MS = 800;
 

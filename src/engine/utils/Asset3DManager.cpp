@@ -313,9 +313,8 @@ void Asset3DManager::loadRawAsset(const QueueEntry& entry, const Callback<double
 }
 
 void Asset3DManager::handOn(const Callback<std::optional<Result>>& onComplete, std::optional<Result> result) {
-    if (runtime::device().isDesktop() || runtime::isActive()) return onComplete(std::move(result));
-    waitingForActivation_.push_back(
-        bind(this, [onComplete, kept = std::move(result)]() mutable { onComplete(std::move(kept)); }));
+    if (runtime::device().isDesktop() || runtime::isActive()) return onComplete(result);
+    waitingForActivation_.push_back(bind(this, [onComplete, kept = std::move(result)]() mutable { onComplete(kept); }));
 }
 
 void Asset3DManager::handOnWaiting() {

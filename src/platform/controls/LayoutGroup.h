@@ -11,7 +11,7 @@ namespace controls {
 ///     row->add<Label>("small_bold", text);
 class LayoutGroup : public Control {
 public:
-    explicit LayoutGroup(Layout layout = {}) : layout_(std::move(layout)) {}
+    explicit LayoutGroup(Layout layout = {}) : layout_(layout) {}
 
     const Layout& layout() const { return layout_; }
     virtual void setLayout(const Layout& layout) { setAndInvalidate(layout_, layout, Invalid::Layout); }

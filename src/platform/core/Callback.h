@@ -89,7 +89,9 @@ private:
 
     template <class Tuple, std::size_t... Index>
     static void callWithFirst(Function function, Subject* subject, Tuple arguments, std::index_sequence<Index...>) {
-        callDroppingSurplus(function, subject, std::get<Index>(std::move(arguments))...);
+        // Each element is a reference of its own kind, forwarded once; the tuple itself is never moved from.
+        callDroppingSurplus(function, subject,
+                            std::forward<std::tuple_element_t<Index, Tuple>>(std::get<Index>(arguments))...);
     }
 
     template <class... Arguments>

@@ -33,7 +33,6 @@ using kernel::KernelNotifications;
 using kernel::TriggerValue;
 using net::NetModuleNotifications;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 

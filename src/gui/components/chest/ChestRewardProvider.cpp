@@ -8,7 +8,7 @@ namespace {
 constexpr double CHANCE_SCALE = 0.75;
 
 Ref<LayoutGroup> cell(Layout layout = AnchorLayout{}) {
-    auto box = make<LayoutGroup>(std::move(layout));
+    auto box = make<LayoutGroup>(layout);
     box->setSize(ChestRewardProvider::WIDTH, ChestRewardProvider::HEIGHT);
     return box;
 }

@@ -8,7 +8,7 @@
 namespace gui {
 
 LayerList::LayerList(ProviderFactory provider, int layerAmount, std::optional<Layout> listLayout)
-    : LayoutGroup(AnchorLayout{}), provider_(provider), layerAmount_(layerAmount), listLayout_(std::move(listLayout)) {
+    : LayoutGroup(AnchorLayout{}), provider_(provider), layerAmount_(layerAmount), listLayout_(listLayout) {
     onTouch.add(bind(this, &LayerList::followTouch));
 }
 

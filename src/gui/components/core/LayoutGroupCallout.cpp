@@ -4,7 +4,7 @@
 
 namespace gui {
 
-LayoutGroupCallout::LayoutGroupCallout(Layout layout) : LayoutGroupLocaled(std::move(layout)) {
+LayoutGroupCallout::LayoutGroupCallout(Layout layout) : LayoutGroupLocaled(layout) {
     onTouch.add(bind(this, &LayoutGroupCallout::followTouch));
 }
 

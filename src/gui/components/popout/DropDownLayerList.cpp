@@ -162,7 +162,7 @@ Ref<Control> DropDownButton::makeClone() {
 DropDownLayerList::DropDownLayerList(LayerList::ProviderFactory provider, int layerAmount, std::optional<Layout> layout,
                                      bool down, const std::string& buttonHighlightId)
     : LayoutGroup(AnchorLayout{}), down_(down) {
-    list_ = make<LayerList>(provider, layerAmount, std::move(layout));
+    list_ = make<LayerList>(provider, layerAmount, layout);
     list_->setIsEnabled(false);
     if (!buttonHighlightId.empty()) list_->setTutorial(true);
     opener_ = make<DropDownButton>(buttonHighlightId, down);

@@ -16,7 +16,7 @@ constexpr double FRAME_INSETS = 10;
 }  // namespace
 
 MonsterSelectionFrame::MonsterSelectionFrame(Layout bottomButtonLayout)
-    : SelectionFrame(std::move(bottomButtonLayout), AnchorLayout{}) {}
+    : SelectionFrame(bottomButtonLayout, AnchorLayout{}) {}
 
 void MonsterSelectionFrame::dispose() {
     if (monster_) monster_->radio.remove(bind(this, &MonsterSelectionFrame::monsterUpdate));

@@ -20,9 +20,7 @@ double heightOf(Control& control) {
 }  // namespace
 
 SelectionFrame::SelectionFrame(Layout bottomButtonLayout, Layout topButtonLayout)
-    : LayoutGroupLocaled(AnchorLayout{}),
-      topButtonLayout_(std::move(topButtonLayout)),
-      bottomButtonLayout_(std::move(bottomButtonLayout)) {
+    : LayoutGroupLocaled(AnchorLayout{}), topButtonLayout_(topButtonLayout), bottomButtonLayout_(bottomButtonLayout) {
     setIncludeInLayout(false);
 }
 

@@ -21,7 +21,6 @@ namespace {
 
 using kernel::KernelNotifications;
 using kernel::SplashBar;
-using mvc::kernelRow;
 using mvc::localRow;
 
 /// The splash answers this long after the member's mappings.

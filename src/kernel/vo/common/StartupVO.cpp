@@ -6,7 +6,7 @@ namespace kernel {
 
 StartupVO::StartupVO(Weak<Object> shell, const StartParameters& parameters, Ref<Object> scene,
                      Ref<IDownloadManager> downloadManager)
-    : shell(std::move(shell)),
+    : shell(shell),
       scene(std::move(scene)),
       downloadManager(std::move(downloadManager)),
       affiliate(parameters.affiliate.empty() ? "kavro" : parameters.affiliate),

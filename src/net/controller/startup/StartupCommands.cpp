@@ -18,7 +18,6 @@ namespace {
 
 using kernel::KernelNotifications;
 using kernel::ScopeNames;
-using mvc::kernelRow;
 using mvc::localRow;
 
 /// Nothing on this side of the game differs between the affiliates, beyond what the start-up decides itself.

@@ -18,7 +18,6 @@ namespace net {
 namespace {
 
 using domain::ErrorResponse;
-using domain::ErrorType;
 using kernel::AutoLogOutVO;
 using kernel::KernelNotifications;
 

@@ -8,7 +8,7 @@ namespace controls {
 /// plain `display::Container` it shows its own parts instead, so hand out `content()` where a parent is wanted.
 class ScrollContainer : public Scroller {
 public:
-    explicit ScrollContainer(Layout layout = {}) : Scroller(*make<LayoutGroup>(std::move(layout))) {}
+    explicit ScrollContainer(Layout layout = {}) : Scroller(*make<LayoutGroup>(layout)) {}
 
     using Scroller::content;
 

@@ -14,7 +14,6 @@ namespace {
 
 using namespace kernel;
 using testing::ElementsAre;
-using testing::Pair;
 using K = KernelNotifications;
 using Slots = std::map<int, std::string>;
 

@@ -9,7 +9,6 @@ namespace net {
 namespace {
 
 using namespace kernel;
-using testing::ElementsAre;
 using K = KernelNotifications;
 
 class FunctionalItemsRequestTest : public support::NetStateFixture {
