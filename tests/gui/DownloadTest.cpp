@@ -6,6 +6,7 @@
 #include "gui/view/network/NetStatusPopupMediator.h"
 #include "kernel/interfaces/IDownloadManager.h"
 #include "kernel/messages/appMessages.h"
+#include "kernel/resources/ResourceManager.h"
 #include "support/display.h"
 #include "support/gui/GuiFixture.h"
 
@@ -157,6 +158,14 @@ TEST_F(NetStatusTest, WithoutANetworkOnlyWaitingHelpsAndWithoutWlanTheCellularNe
               "We recommend you enable the WLAN connection on your device before you start this download.");
     EXPECT_TRUE(findText("Use cellular network"));
     screenshot("net-status-wlan");
+
+    // A change of language reaches the message that is up.
+    auto& resources = kernel::ResourceManager::getInstance();
+    resources.addBundle(*make<kernel::ResourceBundle>("de_DE", "generic", "downloadNeedWLAN=Bitte WLAN einschalten."));
+    resources.setLocales({"en_US", "de_DE"});
+    resources.setLocaleChain({"de_DE", "en_US"});
+    settle();
+    EXPECT_EQ(popup->info(), "Bitte WLAN einschalten.");
 
     messages->sendKernel(KernelNotifications::UPDATE_NET_STATUS_POPUP, kernel::NetStatus{.net = true, .wlan = true});
     EXPECT_TRUE(findText("Use cellular network")) << "a good network changes nothing until it is hidden";

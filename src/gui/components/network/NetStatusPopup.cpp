@@ -1,6 +1,7 @@
 #include "gui/components/network/NetStatusPopup.h"
 
 #include "kernel/resources/ResourceManager.h"
+#include "platform/core/text.h"
 
 namespace gui {
 namespace {
@@ -16,8 +17,13 @@ NetStatusPopup::NetStatusPopup()
     setRarity(kernel::RarityE::LEGENDARY);
 }
 
-void NetStatusPopup::setInfo(std::string info) {
-    info_ = std::move(info);
+void NetStatusPopup::setInfoKey(std::string key) {
+    infoKey_ = std::move(key);
+    showInfo();
+}
+
+void NetStatusPopup::showInfo() {
+    info_ = infoKey_.empty() ? "" : text::replaceAll(kernel::localized("generic", infoKey_), "<br>", "\n");
     if (label_) label_->setText(info_);
 }
 
@@ -29,6 +35,7 @@ void NetStatusPopup::setShowAction(bool showAction) {
 void NetStatusPopup::localesChanged() {
     setTitle(kernel::localized("generic", "netPopupTitle"));
     setShowAction(showAction_);
+    showInfo();
 }
 
 void NetStatusPopup::initialize() {

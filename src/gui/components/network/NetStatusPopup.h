@@ -10,8 +10,10 @@ class NetStatusPopup final : public Popup {
 public:
     NetStatusPopup();
 
+    /// The message as shown.
     const std::string& info() const { return info_; }
-    void setInfo(std::string info);
+    /// Shows the "generic" text of that key, and again in the new language when the language changes.
+    void setInfoKey(std::string key);
     /// Whether it offers to go on over the cellular network.
     void setShowAction(bool showAction);
 
@@ -20,6 +22,9 @@ protected:
     void localesChanged() override;
 
 private:
+    void showInfo();
+
+    std::string infoKey_;
     std::string info_;
     bool showAction_ = false;
     Ref<Label> label_;

@@ -12,8 +12,7 @@ using kernel::KernelNotifications;
 
 void explain(NetStatusPopup& popup, const kernel::NetStatus& status) {
     if (status.net && status.wlan) return;
-    const std::string info = kernel::localized("generic", status.net ? "downloadNeedWLAN" : "netNeeded");
-    popup.setInfo(text::replaceAll(info, "<br>", "\n"));
+    popup.setInfoKey(status.net ? "downloadNeedWLAN" : "netNeeded");
     popup.setShowAction(status.net);
 }
 
