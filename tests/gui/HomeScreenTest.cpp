@@ -9,6 +9,7 @@
 #include "gui/view/home/homeCommands.h"
 #include "gui/view/map/MapScreenMediator.h"
 #include "kernel/messages/TriggerValue.h"
+#include "kernel/resources/ResourceManager.h"
 #include "kernel/sound/SoundManager.h"
 #include "kernel/vo/chest/DailyBonusVO.h"
 #include "kernel/vo/common/HomeNotificator.h"
@@ -274,6 +275,26 @@ TEST_F(HomeScreenOnTabletTest, KeepsEveryButtonOnTheScreen) {
     const auto shop = screen.menuButton("shop")->boundsIn(nullptr);
     EXPECT_LE(shop.x + shop.width, screen.menuButton("continent")->boundsIn(nullptr).x);
     screenshot("home-4x3");
+}
+
+// The menu's texts come from each language's bundle; the saved pictures show how they fit.
+TEST_F(HomeScreenTest, EveryLanguageLabelsTheMenu) {
+    start();
+    auto& resources = kernel::ResourceManager::getInstance();
+    const std::map<std::string, std::string> soon{
+        {"en_US", "Soon"},    {"de_DE", "Bald"},    {"fr_FR", "Bientôt"},  {"it_IT", "Presto"},  {"es_ES", "Pronto"},
+        {"pl_PL", "Wkrótce"}, {"tr_TR", "Yakında"}, {"pt_PT", "Em breve"}, {"el_GR", "Σύντομα"}, {"lt_LT", "Netrukus"}};
+    for (const auto& [locale, text] : soon) {
+        resources.setLocales({locale, "en_US"});
+        for (const auto* bundle : {"ui", "generic"}) {
+            resources.addBundle(*make<kernel::ResourceBundle>(
+                locale, bundle, support::builtContentFile("locale/" + locale + "/" + bundle + ".properties")));
+        }
+        resources.setLocaleChain({locale, "en_US"});
+        settle();
+        EXPECT_TRUE(findText(text)) << locale;
+        screenshot("home-" + locale);
+    }
 }
 
 }  // namespace

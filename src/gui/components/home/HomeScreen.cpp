@@ -82,7 +82,7 @@ void HomeScreen::initialize() {
     arenaGroup->place(*arena, fill());
     auto ribbon = arenaGroup->add<LayoutGroup>({.right = -3, .bottom = 2, .left = -3}, AnchorLayout{});
     ribbon->setBackgroundSkin(make<AtlasImageLoader>("hud/bkg/label_coming_soon", SCALED));
-    ribbon->add<Label>(centered(0, -0.5), "small_bold", localized("ui", "comingSoon"));
+    comingSoon_ = ribbon->add<Label>(centered(0, -0.5), "small_bold", localized("ui", "comingSoon"));
     arenaGroup->setSize(MENU_BUTTON_SIZE, MENU_BUTTON_SIZE);
     row->place(*arenaGroup, {});
 
@@ -262,6 +262,11 @@ bool HomeScreen::monstersPulse() const {
 Control* HomeScreen::menuButton(const std::string& kind) const {
     const auto found = buttons_.find(kind);
     return found == buttons_.end() ? nullptr : found->second.get();
+}
+
+void HomeScreen::localesChanged() {
+    if (comingSoon_) comingSoon_->setText(localized("ui", "comingSoon"));
+    updateMapButton();
 }
 
 const std::string& HomeScreen::continentCallout() const {

@@ -56,6 +56,7 @@ public:
 protected:
     void initialize() override;
     void draw() override;
+    void localesChanged() override;
 
 private:
     Ref<Button> menuButtonOf(const std::string& kind, const std::string& icon, double iconOffsetY,
@@ -79,6 +80,7 @@ private:
     Ref<LayoutGroup> lockBadge_;
     Ref<LayoutGroup> menuRow_;
     Ref<Label> lockLevel_;
+    Ref<Label> comingSoon_;
 };
 
 }  // namespace gui
