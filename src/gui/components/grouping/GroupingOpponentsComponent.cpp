@@ -7,6 +7,7 @@
 #include "gui/components/decorators/PushDecorator.h"
 #include "gui/components/grouping/GroupingOpponentEntry.h"
 #include "gui/components/grouping/GroupingOpponentMonsterProvider.h"
+#include "gui/components/grouping/PanelBackdrop.h"
 #include "gui/components/lines/NetMap.h"
 #include "gui/components/monster/unlock/LocationMonsterUnlockAnimation.h"
 #include "kernel/vo/monster/MonsterVO.h"
@@ -62,16 +63,10 @@ GroupingOpponentsComponent::GroupingOpponentsComponent(kernel::CombatLocationVO&
 
 void GroupingOpponentsComponent::initialize() {
     LayoutGroupLocaled::initialize();
-    background_ = add<AtlasImageLoader>({.top = 0, .bottom = 0, .left = 0}, "hud/bkg/background_e");
-    background_->setTiled(true);
-    vignette_ = add<AtlasImageLoader>(fill(), "hud/bkg/background_vignette", SCALED);
-    net_ = add<NetMap>(fill());
-    // The pictures behind the cards reach beyond the panel; they must not take the other half's touches.
-    for (DisplayObject* picture :
-         {static_cast<DisplayObject*>(background_.get()), static_cast<DisplayObject*>(vignette_.get()),
-          static_cast<DisplayObject*>(net_.get())}) {
-        picture->setTouchable(false);
-    }
+    auto backdrop = addPanelBackdrop(*this, {.top = 0, .bottom = 0, .left = 0}, "hud/bkg/background_e");
+    background_ = backdrop.background;
+    vignette_ = backdrop.vignette;
+    net_ = backdrop.net;
     list_ = make<LayerList>(&LayerList::provide<GroupingOpponentMonsterProvider>,
                             GroupingOpponentMonsterProvider::LAYERS, AnchorLayout{});
     list_->setScale(LIST_SCALE);

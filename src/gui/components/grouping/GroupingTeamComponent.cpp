@@ -3,6 +3,7 @@
 #include "gui/components/core/LayerListDropTarget.h"
 #include "gui/components/grouping/GroupingTeamMonsterFrame.h"
 #include "gui/components/grouping/GroupingUserMonsterProvider.h"
+#include "gui/components/grouping/PanelBackdrop.h"
 #include "gui/components/grouping/TeamSlotEntry.h"
 #include "gui/components/lines/NetMap.h"
 #include "gui/components/monster/MonsterCardComponent.h"
@@ -40,16 +41,10 @@ GroupingTeamComponent::GroupingTeamComponent(LayoutGroup& frameContainer)
 
 void GroupingTeamComponent::initialize() {
     LayoutGroupLocaled::initialize();
-    background_ = add<AtlasImageLoader>({.top = 0, .right = 0, .bottom = 0}, "");
-    background_->setTiled(true);
-    vignette_ = add<AtlasImageLoader>(fill(), "hud/bkg/background_vignette", SCALED);
-    net_ = add<NetMap>(fill());
-    // The pictures behind the cards reach beyond the panel; they must not take the other half's touches.
-    for (DisplayObject* picture :
-         {static_cast<DisplayObject*>(background_.get()), static_cast<DisplayObject*>(vignette_.get()),
-          static_cast<DisplayObject*>(net_.get())}) {
-        picture->setTouchable(false);
-    }
+    auto backdrop = addPanelBackdrop(*this, {.top = 0, .right = 0, .bottom = 0}, "");
+    background_ = backdrop.background;
+    vignette_ = backdrop.vignette;
+    net_ = backdrop.net;
     list_ = make<LayerListDropTarget>(&LayerList::provide<GroupingUserMonsterProvider>,
                                       GroupingUserMonsterProvider::LAYERS, AnchorLayout{});
     list_->setScale(LIST_SCALE);
