@@ -1,36 +1,7 @@
 #include "kernel/RadioSignalVO.h"
 #include "kernel/Signal.h"
+#include "support/allocations/AllocationCounter.h"
 #include "support/kernel/KernelFixture.h"
-
-// Counts every allocation the program makes, so that a test can show a hot path makes none.
-namespace {
-std::size_t allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-
-// The library's temporary buffers take memory through the form that does not throw; it must come from the same
-// allocator as the one that gives it back.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-void operator delete(void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
-}
 
 namespace kernel {
 namespace {
@@ -78,9 +49,9 @@ TEST_F(SignalTest, ExecutingAllocatesNothing) {
     }));
     const std::string label = "a text too long to be kept inside the string itself";
 
-    const std::size_t before = allocations;
+    const std::size_t before = support::allocationCount();
     numbers.execute(10, label);
-    EXPECT_EQ(allocations, before);
+    EXPECT_EQ(support::allocationCount(), before);
     EXPECT_EQ(sum, 10 + 20 + 1 + 1 + 2 + 1);
 }
 

@@ -4,36 +4,7 @@
 #include "platform/controls/scroll/List.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
-
-// Counts every allocation the program makes, so that a test can show that a frame without changes makes none.
-namespace {
-std::size_t allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-
-// The library's temporary buffers take memory through the form that does not throw; it must come from the same
-// allocator as the one that gives it back.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-void operator delete(void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
-}
+#include "support/allocations/AllocationCounter.h"
 
 namespace controls {
 namespace {
@@ -73,12 +44,12 @@ TEST_F(SteadyFrame, AllocatesNothingAndLaysNothingOut) {
         stage->draw(context);
     }
     const int drawsBefore = screen->draws;
-    const std::size_t before = allocations;
+    const std::size_t before = support::allocationCount();
     for (int i = 0; i < 3; ++i) {
         stage->advance(1.0 / 60);
         stage->draw(context);
     }
-    EXPECT_EQ(allocations, before);
+    EXPECT_EQ(support::allocationCount(), before);
     EXPECT_EQ(screen->draws, drawsBefore);
     EXPECT_GT(stage->drawCount(), 0);
 }
