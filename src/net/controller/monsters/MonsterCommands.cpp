@@ -84,6 +84,13 @@ public:
     void execute(bool withFree) override { proxy<MonsterProxy>().requestMonsterCollection(withFree); }
 };
 
+/// A monster's status for a fight, asked for on its own, needs no work here: a fight makes the status of each of its
+/// monsters as it builds the teams.
+class GenerateMonsterStatusCommand final : public mvc::Command<MonsterVO*> {
+public:
+    void execute(MonsterVO*) override {}
+};
+
 class RequestUserMonsterSkusCommand final : public mvc::Command<> {
 public:
     void execute() override {
@@ -204,6 +211,7 @@ void mapMonsterCommands(const mvc::Actor& module) {
     module.mapKernel<RequestUserMonsterAmountCommand>(Notes::REQUEST_USER_MONSTER_AMOUNT);
     module.mapKernel<RequestTrainingPointsCommand>(Notes::REQUEST_TRAINING_POINTS);
     module.mapKernel<CalculateCurrentTrainingProgressCommand>(Notes::CALCULATE_CURRENT_TRAINING_PROGRESS);
+    module.mapKernel<GenerateMonsterStatusCommand>(Notes::GENERATE_MONSTER_STATUS);
     module.mapKernel<HealMonsterInstantlyCheckCommand>(Notes::HEAL_MONSTER_INSTANTLY_CHECK);
     module.mapKernel<HealMonsterInstantlyProceedCommand>(Notes::HEAL_MONSTER_INSTANTLY_PROCEED);
     module.mapKernel<UpgradeMonsterCheckCommand>(Notes::UPGRADE_MONSTER_CHECK);
