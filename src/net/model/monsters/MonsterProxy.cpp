@@ -28,6 +28,7 @@
 #include "net/model/services/MonsterServicesProxy.h"
 #include "net/model/user/UserProxy.h"
 #include "net/utils/MonsterUtils.h"
+#include "platform/runtime/EventLoop.h"
 
 namespace net {
 
@@ -219,9 +220,11 @@ domain::EquipmentSlot slotOf(domain::EquipmentSlot::EquipmentSlotType type, int 
 
 void MonsterProxy::onRegister() {
     equipment_ = make<EquipmentConfigurator>(*this);
+    runtime::events().deactivate.add(bind(this, &MonsterProxy::onBackground));
 }
 
 void MonsterProxy::onRemove() {
+    runtime::events().deactivate.remove(bind(this, &MonsterProxy::onBackground));
     monsters_.clear();
     skillEquipped_.clear();
     changeEquipment = nullptr;
@@ -740,6 +743,12 @@ void MonsterProxy::changeMonsterEquipment(const std::string& monsterId, const Eq
         if (monster) monster->setEquipInProgress(false);
     };
     service->changeMonsterEquipment(monsterId, slots, bind(this, onComplete));
+}
+
+void MonsterProxy::onBackground() {
+    // The player already sees the held changes as made, and the system may end a game in the background without a
+    // word: they go out now, as when the details screen is left.
+    if (changeEquipment) sendKernel(KernelNotifications::CHANGE_MONSTER_EQUIPMENT);
 }
 
 void MonsterProxy::changeTeam(MonsterTeamVO& offenseTeam, const Ids& offenseIds, MonsterTeamVO& defenseTeam,

@@ -94,7 +94,8 @@ public:
                     const Ids& defenseIds);
     void healInstantly(kernel::MonsterVO& monster);
 
-    /// The equipment changes that the commands have not sent yet, or null.
+    /// The equipment changes that the commands have not sent yet, or null. They are sent when the game goes to the
+    /// background.
     Ref<kernel::ChangeMonsterEquipmentsVO> changeEquipment;
 
 protected:
@@ -102,6 +103,7 @@ protected:
     void onRemove() override;
 
 private:
+    void onBackground();
     kernel::UserVO& user() const;
     kernel::UserSideE userSide() const;
     InventoryProxy& inventory() const;

@@ -7,6 +7,7 @@
 #include "net/controller/monsters/MonsterCommands.h"
 #include "net/model/inventory/InventoryProxy.h"
 #include "net/model/monsters/MonsterProxy.h"
+#include "platform/runtime/EventLoop.h"
 #include "support/net/NetStateFixture.h"
 
 namespace net {
@@ -153,6 +154,22 @@ TEST_F(EquipmentCommandsTest, ChangesThatHoldTheRequestBackWaitForTheNextOne) {
     equip(*armour);
     messages->sendKernel(K::CHANGE_MONSTER_EQUIPMENT);
     EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST_F(EquipmentCommandsTest, HeldChangesGoOutWhenTheGameGoesToTheBackground) {
+    auto talent = make<MonsterTalentVO>("Warmth", monster.get());
+    talent->hinderEquipRequest = true;
+    monster->talents().set("Warmth", talent);
+    equip(*talent);
+    ASSERT_TRUE(calls.empty());
+
+    // The system may end a game in the background without a word, and the player has seen the talent equipped.
+    runtime::setActive(false);
+    runtime::setActive(true);
+    EXPECT_EQ(sent(domain::EquipmentSlot::TALENT), (Slots{{0, "Warmth"}}));
+    runtime::setActive(false);
+    runtime::setActive(true);
+    EXPECT_EQ(calls.size(), 1u) << "nothing is held any more";
 }
 
 TEST_F(EquipmentCommandsTest, EquippingAHintedPieceTakesItOutOfTheHint) {

@@ -162,5 +162,21 @@ TEST_F(MonsterCommandsTest, RequestsForThePlayersMonstersAndTheirPoints) {
     EXPECT_EQ(points[2].keys(), (std::vector<std::string>{"Sproutle", "Zapkit"}));
 }
 
+TEST_F(MonsterCommandsTest, AnotherPlayersMonstersAskedForByIdAloneAreNotAnswered) {
+    own("a_Sproutle");
+    messages->watch(K::RESPONSE_PVP_MONSTERS);
+    bool answered = false;
+    RequestMonstersVO request;
+    request.source = std::vector<std::string>{"a_Sproutle"};
+    request.complexity = ComplexityE::HIGH;
+    messages->sendKernel(K::REQUEST_PVP_MONSTERS, request);
+    request.mapCallback = bind(messages.get(), [&answered](const MonsterMap&) { answered = true; });
+    messages->sendKernel(K::REQUEST_PVP_MONSTERS, request);
+    settle();
+    EXPECT_EQ(messages->count(K::RESPONSE_PVP_MONSTERS), 0);
+    EXPECT_FALSE(answered);
+    EXPECT_TRUE(calls.empty()) << "whose equipment it would be is unknown";
+}
+
 }  // namespace
 }  // namespace net
