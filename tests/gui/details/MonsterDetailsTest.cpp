@@ -345,5 +345,21 @@ TEST_F(MonsterDetailsTest, TrainingPointsTellWhatIsMissing) {
     }
 }
 
+TEST_F(MonsterDetailsTest, ASkillCardNamesItsMiniGameWithoutReportingTheSideNameThatFewGamesHave) {
+    addTexts("miniGames", support::builtContentFile("locale/en_US/miniGames.properties"));
+    auto monster = support::sampleMonster();
+    auto skill = make<kernel::MonsterSkillVO>("RootSnare", monster.get());
+    skill->setMiniGame("whackamole");
+    auto card = make<MonsterEquipmentDetailsComponent>();
+    stage->addChild(*card);
+    card->setEquipment(skill.get());
+    card->validate();
+
+    EXPECT_THAT(card->typeText(), testing::HasSubstr(kernel::localized("miniGames", "title_whackamole")));
+    for (const kernel::LogVO& record : log.records())
+        EXPECT_THAT(record.message, testing::Not(testing::HasSubstr("not found"))) << "a probe reported as missing";
+    card->removeFromParent(true);
+}
+
 }  // namespace
 }  // namespace gui

@@ -45,7 +45,9 @@ std::string miniGameName(const kernel::MonsterEquipmentVO& equipment, const std:
     const auto* monster = equipment.parent.get();
     if (monster) {
         const std::string sided = "title_" + monster->side().pathAbbr() + "_" + miniGame;
-        if (auto text = kernel::ResourceManager::getInstance().findString("miniGames", sided)) return *text;
+        // Few mini-games have a name of their own for one side, so the probe must not count as a missing text.
+        if (kernel::ResourceManager::getInstance().hasProperty("miniGames", sided))
+            return localized("miniGames", sided);
     }
     return localized("miniGames", "title_" + miniGame);
 }
