@@ -1,8 +1,11 @@
 // The states that the checks in front of tutorials and slides ask for, gathered from a started client.
 
 #include "kernel/messages/KernelNotifications.h"
+#include "kernel/vo/monster/MonsterVO.h"
 #include "kernel/vo/quest/TutorialStateVO.h"
 #include "net/controller/tutorial/RequestTutorialStatesCommand.h"
+#include "net/model/inventory/InventoryProxy.h"
+#include "net/model/monsters/MonsterProxy.h"
 #include "support/net/NetFixture.h"
 
 using kernel::KernelNotifications;
@@ -41,6 +44,22 @@ TEST_F(TutorialStates, ChecksOnThePlayerAndTheirMonstersAndStages) {
     EXPECT_FALSE(states.has("monster:Cindercub|hasTeam:true;monster:Gloomoth|hasTeam:true"));
     EXPECT_TRUE(states.has("stage:1_1_1|stars:1"));
     EXPECT_TRUE(states.has("stage:1_1_2|unlockLocation:s_1_1_1"));
+}
+
+TEST_F(TutorialStates, AManualSkillChoiceIsUnknownUntilTheMonsterIsFirstChanged) {
+    std::string id;
+    for (const auto& [key, monster] : proxy<net::InventoryProxy>().monsters()) {
+        if (monster->sku() == "Cindercub") id = key;
+    }
+    ASSERT_FALSE(id.empty());
+    // Neither answer holds before the first change.
+    EXPECT_FALSE(ask({TutorialStateTypeE::MONSTER}).has("monster:Cindercub|hasSkillManuallyEquipped:false"));
+    EXPECT_FALSE(answer->has("monster:Cindercub|hasSkillManuallyEquipped:true"));
+
+    // A change that puts no skill into a slot.
+    proxy<net::MonsterProxy>().changeMonsterEquipment(id, {}, {}, {}, {});
+    messages->clear();
+    EXPECT_TRUE(ask({TutorialStateTypeE::MONSTER}).has("monster:Cindercub|hasSkillManuallyEquipped:false"));
 }
 
 TEST_F(TutorialStates, KindsWithoutWaitsAnswerAtOnce) {

@@ -178,6 +178,7 @@ constexpr auto SMALL_CONTINENT = R"(<continent id="9_1">
   <dungeon id="9_1_4"><active duration="2"/></dungeon>
   <spot id="9_1_5" unlockLevel="1"/>
   <spot id="9_1_6"/>
+  <decoration id="r2" interactive="0"/>
   <resource id="r2" currency="free" amount="5-10"/>
 </continent>)";
 
@@ -218,6 +219,7 @@ TEST_F(WorldState, AContinentFollowsItsConfigurationAndTheStoredHints) {
     EXPECT_TRUE(world->getStage("9_1_3")->isNew);
     EXPECT_TRUE(world->getStage("9_1_3")->hasNewContent);
     EXPECT_EQ(world->getDungeon("9_1_4")->activeFor(), 7200);
+    // An empty spot shows the least of its kind, also when a decoration shares the kind's id.
     EXPECT_EQ(world->getSpot("9_1_5")->amount(), 5);
     EXPECT_EQ(world->getSpot("9_1_5")->wait(), 90);
     EXPECT_FALSE(world->getSpot("9_1_6")->visible());

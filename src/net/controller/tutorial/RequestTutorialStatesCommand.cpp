@@ -35,7 +35,8 @@ using namespace kernel;
 
 namespace {
 constexpr auto CONVERT_TUTORIAL_ITEM = "Convert_Tutorial";
-}
+constexpr auto UNKNOWN = "null";
+}  // namespace
 
 void RequestTutorialStatesCommand::execute(const std::vector<TutorialStateTypeE>& kinds) {
     kinds_.assign(kinds.rbegin(), kinds.rend());
@@ -108,7 +109,9 @@ void RequestTutorialStatesCommand::addMonster(MonsterVO& monster, int maxLevel) 
         values.set("hasHigherLevelThan" + number, level > l);
         values.set("hasLowerLevelThan" + number, level < l);
     }
-    values.set("hasSkillManuallyEquipped", proxy<MonsterProxy>().hasSkillManuallyEquipped(monster.id()));
+    const std::optional<bool> manually = proxy<MonsterProxy>().hasSkillManuallyEquipped(monster.id());
+    // Before the monster's first change in this run a check can expect neither "true" nor "false" of it.
+    values.set("hasSkillManuallyEquipped", manually ? TutorialStateVO::Value(*manually) : std::string(UNKNOWN));
     for (const auto& skill : monster.skills().values()) {
         values.set("hasSkillEquipped_" + skill->sku, skill->equipped());
         bool masteryFits = false;
@@ -186,8 +189,8 @@ void RequestTutorialStatesCommand::addRunningCombat(CombatProxy& fight) {
     if (!player) return;
     for (int slot = 1; slot <= ACTION_SLOTS; ++slot) {
         const bool usable = std::any_of(player->actions.begin(), player->actions.end(), [slot](const auto& action) {
-            return action->sortIndex() == slot - 1 && !action->isPassive && action->availableCount() != 0 &&
-                   action->allowedByPreconditions() && action->miniGame().empty();
+            return action->sortIndex() == slot - 1 && action->listedInFight && !action->isPassive &&
+                   action->availableCount() != 0 && action->allowedByPreconditions() && action->miniGame().empty();
         });
         values.set("hasAction" + std::to_string(slot), usable);
     }

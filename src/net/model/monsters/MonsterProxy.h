@@ -88,8 +88,11 @@ public:
     void changeMonsterEquipment(const std::string& monsterId, const EquipmentSlots& skillSlots,
                                 const EquipmentSlots& masterySlots, const EquipmentSlots& itemSlots,
                                 const EquipmentSlots& talentSlots);
-    /// Whether the last change sent for the monster put a skill into a slot.
-    bool hasSkillManuallyEquipped(const std::string& monsterId) const { return skillEquipped_.get(monsterId); }
+    /// Whether the last change sent for the monster put a skill into a slot; unknown before its first change.
+    std::optional<bool> hasSkillManuallyEquipped(const std::string& monsterId) const {
+        const bool* equipped = skillEquipped_.find(monsterId);
+        return equipped ? std::optional<bool>(*equipped) : std::nullopt;
+    }
     void changeTeam(kernel::MonsterTeamVO& offenseTeam, const Ids& offenseIds, kernel::MonsterTeamVO& defenseTeam,
                     const Ids& defenseIds);
     void healInstantly(kernel::MonsterVO& monster);

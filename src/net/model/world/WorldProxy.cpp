@@ -268,6 +268,16 @@ CombatLocationConfig combatConfig(const runtime::Xml& element, UserVO* user) {
             wait.intAttribute("wait"),   element.intAttribute("blocked") == 1};
 }
 
+/// The lower bound of the amount range of a resource kind, 0 for an unknown kind. Locations may share the kind's id.
+int lowestAmount(const runtime::Xml& config, const std::string& resourceId) {
+    for (const auto& resource : config.children("resource")) {
+        if (resource.attribute("id") == resourceId) {
+            return numbers::intFromText(text::split(resource.attribute("amount"), "-").front());
+        }
+    }
+    return 0;
+}
+
 /// Fills a team of a location from its `monster` elements.
 Ref<MonsterTeamVO> teamOf(const runtime::Xml& element, const std::string& type, const std::string& name) {
     auto team = make<MonsterTeamVO>(type);
@@ -405,12 +415,7 @@ void WorldProxy::buildSpots(Build& build, const runtime::Xml& config) {
         if (!reported) continue;
         spot->setResource(reported->resource());
         int amount = reported->amount();
-        if (amount == 0) {
-            const auto resource = config.childWith("id", reported->resource());
-            if (resource && resource.name() == "resource") {
-                amount = numbers::intFromText(text::split(resource.attribute("amount"), "-").front());
-            }
-        }
+        if (amount == 0) amount = lowestAmount(config, reported->resource());
         spot->setAmount(amount);
         spot->setWait(reported->wait());
     }

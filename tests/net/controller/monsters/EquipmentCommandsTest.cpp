@@ -114,7 +114,7 @@ TEST_F(EquipmentCommandsTest, LockedSkillsTakeNoSlot) {
     skill("D").setEquipped(false);
     skill("D").setSortIndex(MonsterSkillVO::NO_SLOT);
     equip(skill("A"));
-    EXPECT_TRUE(get<MonsterProxy>().hasSkillManuallyEquipped("m_Cindercub"));
+    EXPECT_EQ(get<MonsterProxy>().hasSkillManuallyEquipped("m_Cindercub"), true);
     EXPECT_FALSE(monster->equipInProgress()) << "the answer has come";
 }
 
