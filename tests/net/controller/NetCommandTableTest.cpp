@@ -1,18 +1,14 @@
 #include "net/controller/NetCommandTable.h"
+#include "support/kernel/commandRows.h"
 #include "support/net/NetFixture.h"
 
 namespace {
 
-enum Scope { MODULE, KERNEL };
-
-struct Row {
-    Scope scope;
-    const char* message;
-    const char* command;
-};
+using support::CommandRow;
+using enum CommandRow::Scope;
 
 // Every message that the net module answers for the whole run, with the command that answers it.
-constexpr Row NET_COMMANDS[] = {
+constexpr CommandRow NET_COMMANDS[] = {
     {MODULE, "BOOTSTRAP", "BootstrapRequestCommand"},
     {MODULE, "BOOTSTRAP_RESULT", "BootstrapResultCommand"},
     {MODULE, "REQUEST_QUEST_CONFIGS", "RequestQuestConfigsCommand"},
@@ -132,20 +128,7 @@ class NetCommandTableTest : public support::NetFixture {};
 TEST_F(NetCommandTableTest, EveryMessageOfTheTableRunsItsOwnCommandOnItsOwnScope) {
     net::mapNetCommands(*net);
 
-    for (const Row& row : NET_COMMANDS) {
-        SCOPED_TRACE(row.message);
-        const mvc::Message<> message{std::string(row.message)};
-        const std::string_view scope = row.scope == KERNEL ? mvc::KERNEL_SCOPE : mvc::LOCAL;
-        const std::string_view otherScope = row.scope == KERNEL ? mvc::LOCAL : mvc::KERNEL_SCOPE;
-        const mvc::CommandClass* command = net->mappedCommand(scope, message);
-        if (!command) {
-            ADD_FAILURE() << "unmapped";
-            continue;
-        }
-        EXPECT_EQ(core::className(*command->type), row.command);
-        // A message of the module's own cannot be reached from outside, and the other way round.
-        EXPECT_EQ(net->mappedCommand(otherScope, message), nullptr);
-    }
+    for (const CommandRow& row : NET_COMMANDS) support::expectMapped(*net, row);
 }
 
 }  // namespace

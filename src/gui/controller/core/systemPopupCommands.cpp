@@ -1,4 +1,4 @@
-#include "gui/controller/core/ShowAutoLogoutCommand.h"
+#include "gui/controller/core/AutoLogoutCommand.h"
 #include "gui/controller/core/coreCommands.h"
 #include "gui/view/download/DownLoadPopupMediator.h"
 #include "gui/view/popups/AlertPopupMediator.h"
@@ -13,8 +13,8 @@ void mapSystemPopupCommands(const mvc::Actor& module) {
     module.map<ShowQuestionPopupCommand>(GUINotifications::SHOW_QUESTION_POPUP);
     module.mapKernel<ShowAlertPopupCommand>(KernelNotifications::SHOW_ALERT);
     module.map<ShowElementsPopupCommand>(GUINotifications::SHOW_ELEMENTS_POPUP);
-    module.mapKernel<ShowAutoLogoutCommand>(KernelNotifications::AUTO_LOGOUT);
-    module.map<ShowDownloadPopupCommand>(GUINotifications::SHOW_DOWNLOAD_POPUP);
+    module.mapKernel<AutoLogoutCommand>(KernelNotifications::AUTO_LOGOUT);
+    module.map<ShowDownLoadPopupCommand>(GUINotifications::SHOW_DOWNLOAD_POPUP);
 }
 
 }  // namespace gui

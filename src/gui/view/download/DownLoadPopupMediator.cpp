@@ -8,7 +8,7 @@ constexpr auto LOADER_HOLDER = "download";
 
 }  // namespace
 
-void ShowDownloadPopupCommand::execute(const kernel::RarityE& rarity) {
+void ShowDownLoadPopupCommand::execute(const kernel::RarityE& rarity) {
     mediate<DownLoadPopupMediator>(*make<DownLoadPopup>(rarity));
 }
 

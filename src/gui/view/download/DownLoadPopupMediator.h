@@ -7,7 +7,7 @@
 namespace gui {
 
 /// Asks whether to fetch the content pack that a screen needs, on "SHOW_DOWNLOAD_POPUP".
-class ShowDownloadPopupCommand final : public mvc::Command<kernel::RarityE> {
+class ShowDownLoadPopupCommand final : public mvc::Command<kernel::RarityE> {
 public:
     void execute(const kernel::RarityE& rarity) override;
 };

@@ -1,4 +1,4 @@
-#include "gui/controller/core/ShowAutoLogoutCommand.h"
+#include "gui/controller/core/AutoLogoutCommand.h"
 
 #include "gui/GUINotifications.h"
 #include "gui/components/popups/AutoLogoutPopup.h"
@@ -6,7 +6,7 @@
 
 namespace gui {
 
-void ShowAutoLogoutCommand::execute(const kernel::AutoLogOutVO& vo) {
+void AutoLogoutCommand::execute(const kernel::AutoLogOutVO& vo) {
     send(GUINotifications::ADD_ERROR_SCREEN, make<AutoLogoutPopup>(vo));
     if (auto* loader = findProxy<LoaderProxy>()) loader->killLoader();
     send(GUINotifications::KILL_UI_HANDLING);
