@@ -12,6 +12,7 @@
 #include "kernel/vo/quest/TutorialVO.h"
 #include "kernel/vo/user/PersonVO.h"
 #include "kernel/vo/user/UserVO.h"
+#include "kernel/vo/world/WorldVO.h"
 #include "net/NetModuleNotifications.h"
 #include "net/controller/achievement/AchievementCommands.h"
 #include "net/controller/tutorial/TutorialCommands.h"
@@ -284,6 +285,40 @@ TEST_F(QuestState, AchievementsAreCountedLockedAndRevalidated) {
 
     achievements.updateAchievements({});
     EXPECT_EQ(user->notifications.openAchievements, 1);
+}
+
+TEST_F(QuestState, AchievementChecksCompareTheRatingAndAContinentsStars) {
+    user->person().setRating(1250);
+    kernel::WorldMap worlds;
+    worlds.set("1", make<kernel::WorldVO>("1"));
+    auto& world = net->proxy<net::WorldProxy>();
+    world.initVo(worlds);
+    const auto check = [&](const std::string& id, const std::string& counter, int progress) {
+        auto achievement = make<kernel::AchievementVO>(id, "count", "visible", false, 0, counter);
+        achievement->setProgress(progress);
+        net->send(NetModuleNotifications::CHECK_ACHIEVEMENT, achievement.get());
+    };
+    const auto revalidated = [&] {
+        std::vector<std::string> ids;
+        for (const auto& request : server.requestsTo<domain::IdRequest>("UserService/revalidateAchievement"))
+            ids.push_back(request.id());
+        return ids;
+    };
+
+    // Before its continent is there, a continent's stars are not compared.
+    check("starsEarly", "stars_continent1", 7);
+    world.requestContinent("1_1");
+    await([&] { return world.hasContinent("1_1"); });
+    // The player has the one star of the first stage.
+    check("starsRight", "stars_continent1", 1);
+    check("starsWrong", "stars_continent1", 7);
+    check("ratingRight", "elo", 1250);
+    // What the client cannot count is taken as the server says.
+    check("other", "monsters", 99);
+    check("ratingWrong", "elo", 1200);
+    await([&] { return revalidated().size() == 2; });
+    advance(1000);
+    EXPECT_THAT(revalidated(), ElementsAre("starsWrong", "ratingWrong"));
 }
 
 }  // namespace
