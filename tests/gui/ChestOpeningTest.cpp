@@ -5,6 +5,7 @@
 #include "gui/view/chest/ChestOpeningScreenMediator.h"
 #include "gui/view/core/ScreenMediator.h"
 #include "kernel/messages/TriggerValue.h"
+#include "kernel/sound/SoundManager.h"
 #include "kernel/vo/chest/BonusChestVO.h"
 #include "kernel/vo/chest/ChamberSlotVO.h"
 #include "kernel/vo/chest/DailyBonusVO.h"
@@ -17,7 +18,9 @@
 #include "kernel/vo/shop/RequestProductsVO.h"
 #include "kernel/vo/user/PersonVO.h"
 #include "kernel/vo/user/UserVO.h"
+#include "platform/runtime/Audio.h"
 #include "support/gui/GuiFixture.h"
+#include "support/samples.h"
 
 namespace gui {
 namespace {
@@ -128,6 +131,26 @@ TEST_F(ChestOpeningTest, TheChestIsAskedForOnceAndItsCardsComeOneTapAtATime) {
     EXPECT_EQ(messages->count(GUINotifications::REMOVE_SCREEN), 1);
     returnHome();
     EXPECT_EQ(find<ChestOpeningScreen>(), nullptr);
+}
+
+// A card's sound may outlast the card; the next card cuts it off and plays its own from the start.
+TEST_F(ChestOpeningTest, EachCardPlaysItsSoundFromTheStart) {
+    constexpr int SOUND_MS = 20'000;
+    writePackageFile("data/sounds/chest_screen_card_reward.mp3", support::silentSound(SOUND_MS));
+    kernel::SoundManager::instance().ui().setVolume(1);
+    auto& screen = show();
+    messages->sendKernel(K::CHEST_REWARDS_RECEIVED, rewards());
+    messages->sendKernel(K::RELEASE_LOADER, std::string("open-chest"));
+    chests->send(GUINotifications::HIDE_LOADER);
+    advance(6000);
+    const auto cardSound = [] { return runtime::SoundChannel::sounding(); };
+    ASSERT_EQ(cardSound().size(), 1u) << "the first card's sound";
+    ASSERT_GT(cardSound().front()->position(), 1000);
+
+    tapScreen(screen);
+    advance(500);
+    ASSERT_EQ(cardSound().size(), 1u) << "one card sound at a time";
+    EXPECT_LT(cardSound().front()->position(), 1000) << "the second card's own sound, from its start";
 }
 
 TEST_F(ChestOpeningTest, ARefusalOrTheAbortOfThisSlotEndsTheScreenButAnotherSlotsAbortDoesNot) {

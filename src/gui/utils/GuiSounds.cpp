@@ -9,6 +9,9 @@ using kernel::SoundManager;
 void GuiSounds::playUI(const std::string& id) {
     SoundManager::instance().playUI(id, SoundManager::GUI_GROUP);
 }
+void GuiSounds::stopUI(const std::string& id) {
+    SoundManager::instance().stopUI(id, SoundManager::GUI_GROUP);
+}
 void GuiSounds::playFX(const std::string& id) {
     SoundManager::instance().playFX(id, SoundManager::GUI_GROUP);
 }

@@ -23,6 +23,10 @@ void SoundManager::playUI(const std::string& id, const std::string& group, bool 
     ui_->play(id, group, loopCount(loop), volumeFactor);
 }
 
+void SoundManager::stopUI(const std::string& id, const std::string& group) {
+    ui_->stop(id, group);
+}
+
 void SoundManager::playFX(const std::string& id, const std::string& group, bool loop, double volumeFactor) {
     fx_->play(id, group, loopCount(loop), volumeFactor);
 }

@@ -22,6 +22,7 @@ public:
 
     void playUI(const std::string& id, const std::string& group, bool loop = false,
                 double volumeFactor = numbers::NOT_SET);
+    void stopUI(const std::string& id, const std::string& group);
     void playFX(const std::string& id, const std::string& group, bool loop = false,
                 double volumeFactor = numbers::NOT_SET);
     void stopFX(const std::string& id, const std::string& group);

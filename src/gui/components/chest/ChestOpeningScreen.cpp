@@ -40,6 +40,8 @@ constexpr double LIGHT_SIZE = 69;
 constexpr double LENS_SIZE = 139;
 constexpr double LENS_START_SCALE = 0.2;
 constexpr auto PARTICLES = "assets/particles/rarity/";
+/// Each card plays it anew, cutting off the last card's.
+constexpr auto CARD_SOUND = "chest_screen_card_reward";
 
 /// The tint of the shine over an opening chest, by rarity.
 std::uint32_t shineTint(kernel::RarityE rarity) {
@@ -149,13 +151,14 @@ void ChestOpeningScreen::initialize() {
         display::FrameScheduler::instance().add(*movie);
 
     cardHolder_ = stage_->add<LayoutGroup>(NoLayout{});
-    auto back = cardHolder_->add<LayoutGroup>(AnchorLayout{});
-    back->setSize(ChestRewardComponent::CARD_WIDTH, CARD_HEIGHT);
-    back->add<AtlasImageLoader>(LayoutData{.top = 2.5, .right = -5, .bottom = -7.5, .left = -5},
-                                "hud/bkg/monster_frame_shadow", SCALED);
-    back->add<AtlasImageLoader>(fill(), "hud/bkg/monster_frame", SCALED);
-    cardBack_ = back->add<AtlasImageLoader>(LayoutData{.top = 1, .right = 1, .bottom = 16, .left = 1},
-                                            "hud/bkg/mf_hidden_back", SCALED);
+    // The whole back turns with the card, frame and all.
+    cardBack_ = cardHolder_->add<LayoutGroup>(AnchorLayout{});
+    cardBack_->setSize(ChestRewardComponent::CARD_WIDTH, CARD_HEIGHT);
+    cardBack_->add<AtlasImageLoader>(LayoutData{.top = 2.5, .right = -5, .bottom = -7.5, .left = -5},
+                                     "hud/bkg/monster_frame_shadow", SCALED);
+    cardBack_->add<AtlasImageLoader>(fill(), "hud/bkg/monster_frame", SCALED);
+    cardBack_->add<AtlasImageLoader>(LayoutData{.top = 1, .right = 1, .bottom = 16, .left = 1},
+                                     "hud/bkg/mf_hidden_back", SCALED);
     card_ = cardHolder_->add<ChestRewardComponent>();
     restCard();
 
@@ -443,6 +446,7 @@ void ChestOpeningScreen::close() {
 
 void ChestOpeningScreen::showNextReward() {
     if (!lastReward_) return onDone.execute();
+    GuiSounds::stopUI(CARD_SOUND);
     for (DisplayObject* each : std::initializer_list<DisplayObject*>{cardHolder_.get(), cardBack_.get(), card_.get()})
         tween::killTweensOf(*each);
     dropEmitter(cardEmitter_);
@@ -456,7 +460,7 @@ void ChestOpeningScreen::showNextReward() {
         followCardEmitter();
         cardEmitter_->start(1);
     }
-    GuiSounds::playUI("chest_screen_card_reward");
+    GuiSounds::playUI(CARD_SOUND);
 
     tween::to(*cardHolder_, 0.25, {tween::alpha(1), tween::scale(1), tween::y(-0.2 * height())},
               {.ease = tween::easeOut(tween::Curve::Cubic)});
@@ -467,7 +471,7 @@ void ChestOpeningScreen::showNextReward() {
                .onComplete = bind(this, [this] { card_->animate(); })});
     // The card turns: its back narrows to nothing while its face widens from the middle.
     cardBack_->setScaleX(1);
-    cardBack_->setX(1);
+    cardBack_->setX(0);
     tween::to(*cardBack_, 0.3, {tween::scaleX(0), tween::x(CARD_HALF_WIDTH)}, {.delay = 0.15});
     card_->setReward(lastReward_);
     card_->setScaleX(0);

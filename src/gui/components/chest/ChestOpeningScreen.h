@@ -112,10 +112,10 @@ private:
     int touchID_ = -1;
     bool announced_ = false;
 
-    Ref<LayoutGroup> column_, banner_, stage_, box_, lights_, lens_, cardHolder_, counterGroup_;
+    Ref<LayoutGroup> column_, banner_, stage_, box_, lights_, lens_, cardHolder_, cardBack_, counterGroup_;
     Ref<Label> title_, counter_;
     Ref<AtlasImageLoader> bannerBackground_, shadow_, backOrnament_, front_, frontOrnament_, closedLid_, shine_,
-        bigLens_, cardBack_;
+        bigLens_;
     std::vector<Ref<AtlasImageLoader>> lightParticles_;
     Ref<display::MovieClip> lidMovie_, lockMovie_;
     Ref<display::ParticleEmitter> chestEmitter_, cardEmitter_;
