@@ -1,4 +1,6 @@
+#include "domain/proto/common.pb.h"
 #include "domain/proto/inventory.pb.h"
+#include "kernel/analysis/Dudiz.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/messages/playerMessages.h"
 #include "kernel/vo/equipment/MonsterItemVO.h"
@@ -154,6 +156,34 @@ TEST_F(EquipmentCommandsTest, ChangesThatHoldTheRequestBackWaitForTheNextOne) {
     equip(*armour);
     messages->sendKernel(K::CHANGE_MONSTER_EQUIPMENT);
     EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST_F(EquipmentCommandsTest, OnlyAnAcceptedChangeMarksWhatItPutIntoSlotsForTheFightReport) {
+    auto item = make<MonsterItemVO>("Charm", monster.get());
+    item->setEquipped(true);
+    monster->items().set("Charm", item);
+    auto talent = make<MonsterTalentVO>("Warmth", monster.get());
+    monster->talents().set("Warmth", talent);
+    const runtime::Json& report = Dudiz::params("Cindercub");
+
+    unequip(*item);
+    EXPECT_EQ(sent(domain::EquipmentSlot::ITEM), (Slots{{1, ""}}));
+    EXPECT_FALSE(report.has("itemsChanged")) << "an emptied slot carries nothing into a fight";
+
+    answer = [](const std::string&) {
+        domain::ResultResponse refused;
+        refused.set_result(domain::ResultResponse::ERROR);
+        return domain::Reply::of(refused);
+    };
+    equip(*talent);
+    EXPECT_FALSE(report.has("talentsChanged"));
+    EXPECT_FALSE(monster->equipInProgress()) << "a refusal is an answer too";
+
+    answer = {};
+    unequip(*talent);
+    equip(*talent);
+    EXPECT_TRUE(report.has("talentsChanged"));
+    EXPECT_FALSE(report.has("skillsChanged"));
 }
 
 TEST_F(EquipmentCommandsTest, HeldChangesGoOutWhenTheGameGoesToTheBackground) {
