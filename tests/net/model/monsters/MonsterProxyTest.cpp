@@ -1,3 +1,4 @@
+#include "domain/proto/inventory.pb.h"
 #include "kernel/combat/BattleLog.h"
 #include "kernel/combat/Seed.h"
 #include "kernel/messages/KernelNotifications.h"
@@ -13,6 +14,7 @@
 #include "kernel/vo/world/StageVO.h"
 #include "net/model/inventory/InventoryProxy.h"
 #include "net/model/monsters/MonsterProxy.h"
+#include "net/model/settings/SharedObjectProxy.h"
 #include "support/net/NetStateFixture.h"
 
 namespace net {
@@ -255,6 +257,35 @@ TEST_F(MonsterProxyTest, SegmentationTurnsTheShownWildRecordIntoTheNewMonster) {
     monsters().segmentMonster(dto("m9_Sproutle", "Sproutle"), OwnershipE::USER,
                               bind(messages.get(), [&](MonsterVO* record) { none = !record; }));
     EXPECT_TRUE(none) << "an id that is known already turns nothing";
+}
+
+TEST_F(MonsterProxyTest, ThePlayersUnlockedEquipmentIsNewUntilSeenAndWhatItCarriesCountsAsSeen) {
+    fakeServer();
+    answer = [](const std::string& name) {
+        domain::MonsterEquipmentInventoryResponse carried;
+        if (name == "InventoryService/getMonsterEquipment") {
+            auto& slot = *carried.add_slots();
+            slot.set_type(domain::EquipmentSlot::SKILL);
+            slot.set_index(0);
+            slot.set_value("Tackle");
+        }
+        return domain::Reply::of(carried);
+    };
+    get<SharedObjectProxy>().addNewSeen("Cindercub~Spark");
+    get<InventoryProxy>().addMonster(dto("m_Cindercub", "Cindercub", 2), false);
+    monsters().requestUserMonsters(ComplexityE::HIGH);
+    settle();
+
+    const MonsterVO& cub = *monsters().getMonster("m_Cindercub");
+    ASSERT_EQ(cub.complexity(), ComplexityE::HIGH);
+    EXPECT_THAT(messages->payloads(K::ADD_NEW_FLAG), ElementsAre("Cindercub~Tackle"));
+    EXPECT_FALSE(cub.skills().get("Tackle")->newUnseen()) << "it is carried";
+    EXPECT_TRUE(cub.skills().get("Ember")->newUnseen());
+    EXPECT_FALSE(cub.skills().get("Spark")->newUnseen()) << "seen before";
+    EXPECT_FALSE(cub.skills().get("Blaze")->newUnseen()) << "still locked";
+    EXPECT_TRUE(cub.skills().get("Ember")->masteries.get("Ember_a")->newUnseen()) << "it opens with its skill";
+    EXPECT_TRUE(cub.talents().get("Warmth")->newUnseen());
+    EXPECT_FALSE(cub.talents().get("Glow")->newUnseen());
 }
 
 TEST_F(MonsterProxyTest, AnotherPlayersMonstersAreConfiguredOnThatPlayersSide) {
