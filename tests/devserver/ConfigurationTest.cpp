@@ -1,6 +1,7 @@
 // The rules that the sample configuration must keep, lest the client hang or misbehave.
 
 #include "devserver/state/GameConfig.h"
+#include "engine/utils/Asset3DManager.h"
 #include "interpreting/formula/Formula.h"
 #include "kernel/combatEffects/conditions/Conditions.h"
 #include "kernel/combatEffects/effectActions/EffectAction.h"
@@ -18,6 +19,8 @@ using testing::Ge;
 using testing::Le;
 
 namespace {
+
+constexpr size_t LARGEST_TEAM = 3;
 
 class ConfigurationTest : public support::Fixture {
 protected:
@@ -103,6 +106,9 @@ TEST_F(ConfigurationTest, EveryMonsterHasAModelAndAnAttackReadyAtEveryLevel) {
 }
 
 TEST_F(ConfigurationTest, LocationsFitTheScreensThatShowThem) {
+    // A fight shows its arena, the projectiles and two teams at once. Were they more than the scene cache holds, the
+    // fight's own loads would push some of them out before they are shown.
+    static_assert(2 + 2 * LARGEST_TEAM <= engine::Asset3DManager::SCENE_CACHE_SIZE);
     for (const Xml& location : locations()) {
         SCOPED_TRACE(devserver::GameConfig::keyOf(location));
         EXPECT_TRUE(config.chestEntry("chests", location.child("rewards").attribute("chest"), 1));
@@ -112,6 +118,7 @@ TEST_F(ConfigurationTest, LocationsFitTheScreensThatShowThem) {
 
         std::set<std::string> kinds;
         for (const Xml& team : location.descendants("monsterTeam")) {
+            EXPECT_THAT(team.children().size(), AllOf(Ge(1u), Le(LARGEST_TEAM)));
             std::set<std::string> members;
             for (const Xml& monster : team.children()) EXPECT_TRUE(members.insert(monster.attribute("id")).second);
             kinds.merge(members);

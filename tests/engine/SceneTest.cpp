@@ -3,6 +3,7 @@
 #include "engine/EngineNotifications.h"
 #include "engine/model/scene/Scene3DProxy.h"
 #include "engine/utils/Asset3D.h"
+#include "engine/utils/Asset3DManager.h"
 #include "engine/utils/Scene3DUtils.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/messages/playerMessages.h"
@@ -11,6 +12,7 @@
 #include "kernel/vo/combat/CombatResultVO.h"
 #include "kernel/vo/combat/MonsterScreenPositionVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
+#include "kernel/vo/world/CombatLocationVO.h"
 #include "platform/gpu/Bitmap.h"
 #include "platform/scene3d/graph/Mesh.h"
 #include "platform/scene3d/graph/Scene.h"
@@ -116,6 +118,25 @@ TEST_F(Scene, ARematchPlacesTheMonstersAgainOnTheSameArenaAndStartsTheFight) {
     exitFight();
     EXPECT_NO_THROW(enterFight("1_1_2", "Sproutle", "Sproutle"));
     EXPECT_EQ(shell->count(K::COMBAT_START), 3);
+}
+
+TEST_F(Scene, EveryFightFindsAllItsScenesCachedAsFightsOnManyArenasFillTheCache) {
+    const struct {
+        const char* stage;
+        const char* opponent;
+    } fights[] = {{"1_1_1", "Puddlefin"}, {"1_1_3", "Sproutle"},  {"1_1_6", "Pyrowing"},
+                  {"1_1_8", "Gloomoth"},  {"1_1_5", "Thornback"}, {"1_1_6", "Stormowl"}};
+    for (const auto& fight : fights) {
+        enterFight(fight.stage, "Cindercub", fight.opponent);
+        std::vector<std::string> scenes{combat->location->presentation3d()};
+        for (const kernel::CombatMonsterTeamVO* team : {combat->playerTeam.get(), combat->opponentTeam.get()}) {
+            for (const auto& member : team->members()) scenes.push_back(member->monster->path3D());
+        }
+        // The reserve is shown only when it is swapped in, so it is looked up long after the load.
+        for (const std::string& path : scenes)
+            EXPECT_TRUE(Asset3D::manager().hasScene(path)) << path << " at " << fight.stage;
+        exitFight();
+    }
 }
 
 TEST_F(Scene, LeavingWhileARematchLoadsLeavesTheNextFightFreeToStart) {

@@ -22,7 +22,9 @@ AssetOptions Assets3DProxy::generateParserOptions(const std::string&) {
 
 bool Assets3DProxy::addToLoad(const std::string& url) {
     requested_.push_back(url);
-    const bool missing = !Asset3D::manager().hasScene(url);
+    // Looking a cached scene up makes it the one used last, so that what this load brings in cannot push it out of
+    // the cache before it is shown: a reserve monster, say, which is looked up only when it is swapped in.
+    const bool missing = !Asset3D::manager().getScene(url);
     if (missing) {
         const AssetOptions options = generateParserOptions(url);
         Asset3D::enqueueWithName(url, url, &options);

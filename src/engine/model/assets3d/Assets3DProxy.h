@@ -16,7 +16,8 @@ namespace engine {
 /// out the cached scenes, also as copies.
 class Assets3DProxy : public mvc::Proxy {
 public:
-    /// Queues a scene that is not cached yet. Returns whether none was; the proxy is not ready until its next run.
+    /// Queues a scene that is not cached yet, and makes a cached one the one used last. Returns whether none was
+    /// cached; the proxy is not ready until its next run.
     bool addToLoad(const std::string& url);
     /// Runs the shared queue, with everything that anybody queued so far.
     void loadQueue();
