@@ -16,6 +16,7 @@
 #include "kernel/vo/equipment/MonsterSkillVO.h"
 #include "kernel/vo/equipment/MonsterTalentVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
+#include "platform/runtime/EventLoop.h"
 #include "support/journey/Journey.h"
 
 namespace {
@@ -130,6 +131,30 @@ TEST_F(Journey, MonsterEquipmentChangesReachTheServerInOneBatchAndSurviveARestar
     EXPECT_EQ(steps.equipmentCalls(), callsAtLeaving);  // Nothing was left to send.
     const auto after = DetailsSteps::skills(*screen, true);
     EXPECT_NE(std::find(after.begin(), after.end(), added), after.end());
+    EXPECT_EQ(std::find(after.begin(), after.end(), removed), after.end());
+}
+
+TEST_F(Journey, MonsterEquipmentHeldOnTheDetailsScreenReachesTheServerWhenTheGameGoesToTheBackground) {
+    DetailsSteps steps{game, server, [this](double ms) { advance(ms); }};
+    game.startAs(support::players::veteran);
+    auto* screen = steps.openDetails("Cindercub");
+    ASSERT_TRUE(screen);
+    const std::string removed = DetailsSteps::skills(*screen, true).back();
+    steps.openCard(*screen, "skill", removed);
+    game.tap("MONSTER_EQUIPMENT_FRAME_UNEQUIP_BUTTON_skill");
+    game.waitUntil([screen] { return !screen->details().visible(); }, "the card to close");
+    advance(SETTLE_MS);
+    ASSERT_EQ(steps.equipmentCalls(), 0);
+
+    // A phone may end a game in the background without a word; the player has seen the skill taken off.
+    runtime::setActive(false);
+    game.waitUntil([&steps] { return steps.equipmentCalls() == 1; }, "the change to reach the server");
+    advance(SETTLE_MS);
+    runtime::setActive(true);
+    game.restart();
+    screen = steps.openDetails("Cindercub");
+    ASSERT_TRUE(screen);
+    const auto after = DetailsSteps::skills(*screen, true);
     EXPECT_EQ(std::find(after.begin(), after.end(), removed), after.end());
 }
 
