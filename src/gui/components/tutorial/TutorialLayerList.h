@@ -11,7 +11,7 @@ class TutorialLayerList : public TutorialControl<LayerList> {
 public:
     TutorialLayerList(ProviderFactory provider, int layerAmount, std::optional<Layout> listLayout = {},
                       const std::string& highlightId = {})
-        : TutorialControl(highlightId, provider, layerAmount, std::move(listLayout)) {}
+        : TutorialControl(highlightId, provider, layerAmount, listLayout) {}
 
     Ref<Control> createTutorialClone() override {
         auto clone = make<LayerList>(providerFactory(), layerAmount(), listLayout());
