@@ -75,7 +75,9 @@ void ShellModule::startup(Shell& shell, const kernel::StartParameters& parameter
 
 void ShellModule::logError(const std::string& message, std::string stackTrace) {
     stackTrace += describeState();
-    sendLog(kernel::LogVO(kernel::LogLevelE::FATAL, this, message, stackTrace));
+    // Through the logger, like every other record, so that whoever watches the log sees the fatal one too; the logger
+    // hands it on to `sendLog`.
+    kernel::Logger::instance().log(kernel::LogLevelE::FATAL, this, message, std::move(stackTrace));
     everythingIsFine_ = false;
 }
 

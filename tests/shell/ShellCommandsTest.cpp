@@ -118,6 +118,7 @@ protected:
 TEST_F(ShellModuleTest, AFatalReportCarriesTheClientsStateAndIsTheLastRecordSent) {
     messages->watch(KernelNotifications::LOG);
     log.expect("before");
+    log.expect("Uncaught Error!");
     log.expect("after");
     kernel::Logger::addScreen("home");
     kernel::Logger::instance().log(kernel::LogLevelE::WARNING, "Test", "before");

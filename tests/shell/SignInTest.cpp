@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "kernel/resources/ResourceManager.h"
 #include "shell/view/GameServicesInit.h"
+#include "support/kernel/KernelFixture.h"
 
 namespace {
 
@@ -30,6 +32,41 @@ TEST(SignInTest, TheLoggedAddressKeepsOnlySchemeAndHost) {
     EXPECT_EQ(GameServicesInit::loggableAddress("http://127.0.0.1:8470/auth?id=secret&lang=en"),
               "http://127.0.0.1:8470");
     EXPECT_EQ(GameServicesInit::loggableAddress("https://sign.example?id=secret"), "https://sign.example");
+}
+
+/// A sign-in template as the packaged configuration gives it.
+class SignInAddressTest : public support::KernelFixture {
+protected:
+    SignInAddressTest() {
+        writePackageFile("data/basics.properties", "authUrl=https://sign.example/auth?id={0}&lang={1}\n");
+        kernel::ResourceManager::getInstance().setLocales({"en_US", "de_DE"});
+    }
+};
+
+TEST_F(SignInAddressTest, NoValueCanChangeTheRequestAndTheOffsetComesLast) {
+    struct Case {
+        std::string identifier;
+        GameServicesInit::PlayerDetails player;
+        int utcOffset;
+        std::string address;
+    };
+    const Case cases[] = {
+        {"emulator_my home&x=1#top",
+         {},
+         0,
+         "https://sign.example/auth?id=emulator_my%20home%26x%3D1%23top&lang=de&tO=0"},
+        {"{1}", {}, -18000, "https://sign.example/auth?id=%7B1%7D&lang=de&tO=-18000"},
+        {"g42",
+         {"Ann & Bo", "", "https://pics.example/a b"},
+         3600,
+         "https://sign.example/"
+         "auth?id=g42&lang=de&name=Ann%20%26%20Bo&imageURL=https%3A%2F%2Fpics.example%2Fa%20b&tO=3600"},
+    };
+    kernel::ResourceManager::getInstance().setLocaleChain({"de_DE", "en_US"});
+    for (const Case& each : cases) {
+        clock.utcOffset = each.utcOffset;
+        EXPECT_EQ(GameServicesInit::signInAddress(each.identifier, each.player), each.address) << each.identifier;
+    }
 }
 
 }  // namespace

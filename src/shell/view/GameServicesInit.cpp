@@ -385,19 +385,22 @@ void GameServicesInit::sendSignInRequest(const std::string& identifier, const na
     addToBar(SplashBar::INIT_SIGN_IN_AMOUNT);
     updateLabel();
 
+    const PlayerDetails details =
+        player ? PlayerDetails{getPlayerName(*player), player->iconUrl, player->imageUrl} : PlayerDetails{};
+    signInRequest_ = runtime::HttpRequest{.url = signInAddress(identifier, details)};
+    sendKeptRequest();
+}
+
+std::string GameServicesInit::signInAddress(const std::string& identifier, const PlayerDetails& player) {
     // Every value is encoded, so that none can change the request: the identifier is the player's only credential.
     std::string url = DynamicConfigProvider::getInstance().getString(
         "authUrl", {text::percentEncode(identifier), text::percentEncode(textLanguage())});
-    if (player) {
-        const std::pair<const char*, std::string> extras[] = {
-            {"&name=", getPlayerName(*player)}, {"&iconURL=", player->iconUrl}, {"&imageURL=", player->imageUrl}};
-        for (const auto& [field, value] : extras) {
-            if (!value.empty()) url += field + text::percentEncode(value);
-        }
+    const std::pair<const char*, const std::string&> extras[] = {
+        {"&name=", player.name}, {"&iconURL=", player.iconUrl}, {"&imageURL=", player.imageUrl}};
+    for (const auto& [field, value] : extras) {
+        if (!value.empty()) url += field + text::percentEncode(value);
     }
-    url += "&tO=" + std::to_string(runtime::utcOffset());
-    signInRequest_ = runtime::HttpRequest{.url = url};
-    sendKeptRequest();
+    return url + "&tO=" + std::to_string(runtime::utcOffset());
 }
 
 void GameServicesInit::sendKeptRequest() {

@@ -40,6 +40,15 @@ public:
     /// Installs the analytics hook: the device's service if it works, otherwise one that drops everything.
     static void initFirebase(int step, const std::string& appId);
 
+    /// What the platform's game service tells of its player; empty when the device signs in.
+    struct PlayerDetails {
+        std::string name;
+        std::string iconUrl;
+        std::string imageUrl;
+    };
+    /// The sign-in address for the identifier, from the template "authUrl", with the player's details where known
+    /// and the local time's offset from UTC.
+    static std::string signInAddress(const std::string& identifier, const PlayerDetails& player = {});
     /// The address of the running build of the sign-in, for the time log: the identifier in it is a credential.
     static std::string loggableAddress(const std::string& url);
     /// The version file's lines against the application's version.
