@@ -4,6 +4,8 @@
 #include "gui/GUINotifications.h"
 #include "gui/components/download/DownloadScreen.h"
 #include "gui/view/download/DownloadMediator.h"
+#include "kernel/analysis/AnalysisHook.h"
+#include "kernel/analysis/Dudiz.h"
 #include "kernel/interfaces/IDownloadManager.h"
 #include "kernel/interfaces/INetTransmitter.h"
 #include "kernel/messages/KernelNotifications.h"
@@ -15,6 +17,7 @@
 #include "kernel/vo/user/UserVO.h"
 #include "kernel/vo/world/ContinentMapVO.h"
 #include "kernel/vo/world/WorldVO.h"
+#include "platform/native/desktop/desktop.h"
 #include "platform/runtime/Xml.h"
 #include "support/gui/GuiFixture.h"
 
@@ -201,6 +204,26 @@ TEST_F(DownloadSequence, ARequestThatNeedsNothingReleasesTheLoader) {
     EXPECT_EQ(messages->count(KernelNotifications::RELEASE_LOADER), releases + 1);
     EXPECT_EQ(static_cast<int>(messages->payloads(KernelNotifications::HIDE_SPLASH).size()), splash + 1);
     EXPECT_EQ(messages->last(KernelNotifications::HIDE_SPLASH), 2);
+}
+
+TEST_F(DownloadSequence, OnlyTheBootstrapAndTheCoreRequestsReportTheirStepsOfTheStart) {
+    kernel::Dudiz::screwHook(trellisk::ACCESS, *make<kernel::AnalysisHook>());
+    finishBootstrap();
+    tellTheWorld(1, {0});
+    messages->sendKernel(KernelNotifications::START_DOWN_LOAD);
+    downloads->plan({CORE_JOB});
+    downloads->finish(CORE_JOB);
+    messages->sendKernel(KernelNotifications::START_DOWN_LOAD);
+    downloads->plan({});
+
+    std::vector<std::string> steps;
+    for (const auto& report : native::desktop().analytics->reports()) {
+        if (!report.has("event") || report["event"].text() != "appStart") continue;
+        const runtime::Json& step = report["parameters"];
+        steps.push_back(numbers::toText(step["id"].number()) + " " + step["step"].text());
+    }
+    EXPECT_THAT(steps,
+                ElementsAre("19 start download", "21 download complete", "24 start download", "25 download complete"));
 }
 
 }  // namespace

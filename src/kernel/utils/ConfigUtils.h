@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "kernel/enums/MonsterEnums.h"
 
@@ -18,9 +19,16 @@ struct ProductUtils {
     /// The tags within which the shop compares goods per price and marks the best deal.
     static constexpr std::array<std::string_view, 2> CONVERSION_TAGS = {"currency", "bundle"};
 
-    /// The least detail that a request for the products of a tag asks for.
+    /// The least detail that a request for the products of a tag asks for, where it is more than LOW: a monster
+    /// product shows the monster's own file.
+    static constexpr std::array<std::pair<std::string_view, ComplexityE>, 1> MIN_TAG_COMPLEXITY = {
+        {{"monster", ComplexityE::MEDIUM}}};
+
     static constexpr ComplexityE minTagComplexity(std::string_view tag) {
-        return tag == "monster" ? ComplexityE::MEDIUM : ComplexityE::LOW;
+        for (const auto& [known, least] : MIN_TAG_COMPLEXITY) {
+            if (known == tag) return least;
+        }
+        return ComplexityE::LOW;
     }
 };
 

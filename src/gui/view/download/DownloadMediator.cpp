@@ -89,9 +89,11 @@ void DownloadMediator::startRequest() {
         blockRequested_ = true;
         return;
     }
-    if (hook_ < 0 && !hooks_.empty()) {
-        std::tie(hook_, hookDelta_) = hooks_.front();
-        hooks_.erase(hooks_.begin());
+    if (hook_ < 0 && !hookIds_.empty()) {
+        hook_ = hookIds_.front();
+        hookDelta_ = hookDeltas_.front();
+        hookIds_.erase(hookIds_.begin());
+        hookDeltas_.erase(hookDeltas_.begin());
     }
     report("start download", 0);
     const auto keys = gatherKeys();

@@ -70,7 +70,9 @@ private:
     double lastProgress_ = 0;
     bool bootstrapAssets_ = true;
     bool coreAssets_ = true;
-    std::vector<std::pair<int, int>> hooks_{{19, 2}, {24, 1}};
+    /// The start-up steps still to hand out to requests, and how far from each its completion is reported.
+    std::vector<int> hookIds_{19, 24};
+    std::vector<int> hookDeltas_{2, 1};
 };
 
 }  // namespace gui

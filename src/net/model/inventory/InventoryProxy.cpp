@@ -88,7 +88,7 @@ void animateAttributes(const domain::Monster& dto, MonsterVO& monster) {
 void InventoryProxy::onRemove() {
     monsters_.clear();
     monsterSkus_.clear();
-    equipmentTasks_.clear();
+    monsterEquipmentTasks_.clear();
     functionalItems_.clear();
     itemTasks_.clear();
     trainingPoints_.clear();
@@ -152,7 +152,7 @@ void InventoryProxy::storeMonster(const domain::Monster& dto, MonsterVO* convert
 
 void InventoryProxy::loadMonsterEquipment(MonsterVO& monster, const Callback<>& onComplete) {
     const Ref<MonsterVO> held = &monster;
-    equipmentTasks_.add([this, held] { return fetchEquipment(*held); }, onComplete);
+    monsterEquipmentTasks_.add([this, held] { return fetchEquipment(*held); }, onComplete);
 }
 
 bool InventoryProxy::fetchEquipment(MonsterVO& monster) {
@@ -162,14 +162,15 @@ bool InventoryProxy::fetchEquipment(MonsterVO& monster) {
     const Ref<MonsterVO> held = &monster;
     service->loadMonsterEquipment(monster.id(),
                                   bind(this, [this, held](const domain::MonsterEquipmentInventoryResponse& reply) {
-                                      applyMonsterEquipment(reply, *held);
+                                      applyMonsterEquipmentVOsFromDTO(reply, *held);
                                       idsWithEquipment_.insert(held->id());
-                                      equipmentTasks_.finishHead();
+                                      monsterEquipmentTasks_.finishHead();
                                   }));
     return true;
 }
 
-void InventoryProxy::applyMonsterEquipment(const domain::MonsterEquipmentInventoryResponse& reply, MonsterVO& monster) {
+void InventoryProxy::applyMonsterEquipmentVOsFromDTO(const domain::MonsterEquipmentInventoryResponse& reply,
+                                                     MonsterVO& monster) {
     using Slot = domain::EquipmentSlot;
     // Equipment whose file is not installed is left out.
     const auto& config = proxy<MonsterConfigLoaderProxy>();

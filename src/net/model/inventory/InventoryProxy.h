@@ -63,7 +63,8 @@ private:
     /// Animates what the reply changes about a known monster, then applies it.
     void updateMonster(const domain::Monster& dto, kernel::MonsterVO& monster);
     bool fetchEquipment(kernel::MonsterVO& monster);
-    void applyMonsterEquipment(const domain::MonsterEquipmentInventoryResponse& reply, kernel::MonsterVO& monster);
+    void applyMonsterEquipmentVOsFromDTO(const domain::MonsterEquipmentInventoryResponse& reply,
+                                         kernel::MonsterVO& monster);
     bool fetchFunctionalItems(std::vector<std::string> ids);
     void onFunctionalItems(const domain::FunctionalItemsInventoryResponse& reply);
 
@@ -78,7 +79,7 @@ private:
     kernel::MonsterMap monsters_;
     std::vector<std::string> monsterSkus_;
     std::set<std::string> idsWithEquipment_;
-    LoadingQueue equipmentTasks_;
+    LoadingQueue monsterEquipmentTasks_;
 
     kernel::FunctionalItemMap functionalItems_;
     bool allItemsRequested_ = false;

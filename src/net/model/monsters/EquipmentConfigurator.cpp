@@ -87,11 +87,11 @@ void EquipmentConfigurator::runInTurn(Keys keys, Step step, const Callback<>& on
     onComplete();
 }
 
-void EquipmentConfigurator::loadEquipmentInventory(MonsterVO& monster, const Callback<>& onComplete) {
+void EquipmentConfigurator::loadMonsterEquipmentInventories(MonsterVO& monster, const Callback<>& onComplete) {
     owner_->proxy<InventoryProxy>().loadMonsterEquipment(monster, onComplete);
 }
 
-void EquipmentConfigurator::applyAccess(MonsterVO& monster, const Callback<>& onComplete) {
+void EquipmentConfigurator::applyMonsterEquipmentInformation(MonsterVO& monster, const Callback<>& onComplete) {
     auto& config = owner_->proxy<MonsterConfigLoaderProxy>();
     const auto ids = accessIds(monster);
     const Ref<MonsterVO> held = &monster;
@@ -115,7 +115,7 @@ void EquipmentConfigurator::applyAccess(MonsterVO& monster, const Callback<>& on
                         }));
 }
 
-void EquipmentConfigurator::applyItems(MonsterVO& monster, const Callback<>& onComplete) {
+void EquipmentConfigurator::applyConfigItems(MonsterVO& monster, const Callback<>& onComplete) {
     if (monster.items().empty()) return onComplete();
     const Ref<MonsterVO> held = &monster;
     owner_->proxy<MonsterConfigLoaderProxy>().loadItems(skusOf(monster.items()), bind(this, [this, held, onComplete] {
@@ -133,7 +133,7 @@ void EquipmentConfigurator::applyItems(MonsterVO& monster, const Callback<>& onC
                                                         }));
 }
 
-void EquipmentConfigurator::applySkills(MonsterVO& monster, const Callback<>& onComplete) {
+void EquipmentConfigurator::applyConfigSkills(MonsterVO& monster, const Callback<>& onComplete) {
     if (monster.skills().empty()) return onComplete();
     const Ref<MonsterVO> held = &monster;
     auto& config = owner_->proxy<MonsterConfigLoaderProxy>();
@@ -151,7 +151,7 @@ void EquipmentConfigurator::applySkills(MonsterVO& monster, const Callback<>& on
     }));
 }
 
-void EquipmentConfigurator::applyTalents(MonsterVO& monster, const Callback<>& onComplete) {
+void EquipmentConfigurator::applyConfigTalents(MonsterVO& monster, const Callback<>& onComplete) {
     const Ref<MonsterVO> held = &monster;
     const auto finish = [held, onComplete] {
         // A monster without its own file has nothing to carry equipment for, and stays where it is.

@@ -29,13 +29,13 @@ public:
     void run(std::vector<Step> steps, const Keys& keys, const Callback<>& onComplete);
 
     /// What the server says the player's or another player's monster owns and carries.
-    void loadEquipmentInventory(kernel::MonsterVO& monster, const Callback<>& onComplete);
+    void loadMonsterEquipmentInventories(kernel::MonsterVO& monster, const Callback<>& onComplete);
     /// Enters the skills, items and talents that the access lists name.
-    void applyAccess(kernel::MonsterVO& monster, const Callback<>& onComplete);
-    void applyItems(kernel::MonsterVO& monster, const Callback<>& onComplete);
-    void applySkills(kernel::MonsterVO& monster, const Callback<>& onComplete);
+    void applyMonsterEquipmentInformation(kernel::MonsterVO& monster, const Callback<>& onComplete);
+    void applyConfigItems(kernel::MonsterVO& monster, const Callback<>& onComplete);
+    void applyConfigSkills(kernel::MonsterVO& monster, const Callback<>& onComplete);
     /// Also marks the monster as configured at HIGH.
-    void applyTalents(kernel::MonsterVO& monster, const Callback<>& onComplete);
+    void applyConfigTalents(kernel::MonsterVO& monster, const Callback<>& onComplete);
 
     /// Null until `loadEvil` has completed.
     kernel::MonsterTalentVO* evil() const { return evil_; }

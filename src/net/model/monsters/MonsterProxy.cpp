@@ -43,13 +43,16 @@ constexpr int SKILL_SLOTS = MonsterSkillVO::MAX_SLOT_AMOUNT;
 constexpr int MASTERY_SLOTS = MonsterMasteryVO::MAX_SLOT_AMOUNT;
 constexpr auto NO_TEAM_LINE = "Unable to calculate the team. Last available Team was used by default.";
 
-const std::vector<Step> WILD_STEPS = {&EquipmentConfigurator::applyAccess, &EquipmentConfigurator::applySkills,
-                                      &EquipmentConfigurator::applyTalents};
-const std::vector<Step> FREE_STEPS = {&EquipmentConfigurator::applyAccess, &EquipmentConfigurator::applyItems,
-                                      &EquipmentConfigurator::applySkills, &EquipmentConfigurator::applyTalents};
-const std::vector<Step> OWNED_STEPS = {&EquipmentConfigurator::loadEquipmentInventory,
-                                       &EquipmentConfigurator::applyAccess, &EquipmentConfigurator::applyItems,
-                                       &EquipmentConfigurator::applySkills, &EquipmentConfigurator::applyTalents};
+const std::vector<Step> WILD_STEPS = {&EquipmentConfigurator::applyMonsterEquipmentInformation,
+                                      &EquipmentConfigurator::applyConfigSkills,
+                                      &EquipmentConfigurator::applyConfigTalents};
+const std::vector<Step> FREE_STEPS = {
+    &EquipmentConfigurator::applyMonsterEquipmentInformation, &EquipmentConfigurator::applyConfigItems,
+    &EquipmentConfigurator::applyConfigSkills, &EquipmentConfigurator::applyConfigTalents};
+const std::vector<Step> OWNED_STEPS = {
+    &EquipmentConfigurator::loadMonsterEquipmentInventories, &EquipmentConfigurator::applyMonsterEquipmentInformation,
+    &EquipmentConfigurator::applyConfigItems, &EquipmentConfigurator::applyConfigSkills,
+    &EquipmentConfigurator::applyConfigTalents};
 
 void addOnce(std::vector<std::string>& list, const std::string& value) {
     if (!lists::contains(list, value)) list.push_back(value);
