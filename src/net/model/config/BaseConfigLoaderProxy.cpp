@@ -18,6 +18,14 @@ Ref<ConfigLoader> BaseConfigLoaderProxy::createLoader(const std::string& folder,
     return make<ConfigLoader>(folder, required, bind(this, &BaseConfigLoaderProxy::reportFailure));
 }
 
+void BaseConfigLoaderProxy::loadIndispensable(ConfigLoader& loader, const std::string& id,
+                                              const Callback<>& onComplete) {
+    loader.add({id}, bind(this, [loader = Ref<ConfigLoader>(&loader), id, onComplete] {
+                   loader->verify({id});
+                   onComplete();
+               }));
+}
+
 void BaseConfigLoaderProxy::reportFailure(const std::string& path) {
     // One report is enough: the player is logged out by the first.
     if (failed_) return;

@@ -17,6 +17,9 @@ protected:
     static constexpr bool OPTIONAL = false;
 
     Ref<ConfigLoader> createLoader(const std::string& folder = {}, bool required = true);
+    /// Loads a file that the game cannot do without: one that is not installed, too, logs the player out. The
+    /// completion follows in either case.
+    void loadIndispensable(ConfigLoader& loader, const std::string& id, const Callback<>& onComplete);
     /// A failure has been reported, so the player is logged out.
     bool failed() const { return failed_; }
 

@@ -8,7 +8,8 @@ namespace net {
 /// installed.
 class MonsterConfigLoaderProxy final : public BaseConfigLoaderProxy {
 public:
-    void loadMonsterOverview(const Callback<>& onComplete) { monsters_->add({"monsters"}, onComplete); }
+    /// The catalogue, which the start waits for and every monster screen reads.
+    void loadMonsterOverview(const Callback<>& onComplete) { loadIndispensable(*monsters_, "monsters", onComplete); }
     runtime::Xml monsterOverview() const { return monsters_->getConfig("monsters"); }
 
     bool hasMonster(const std::string& sku) const { return monsters_->isInstalled(sku); }
@@ -34,12 +35,7 @@ public:
     runtime::Xml getItem(const std::string& sku) const { return items_->getConfig(sku); }
 
     /// The training table, which the game cannot do without.
-    void loadLevel(const Callback<>& onComplete) {
-        base_->add({"level"}, bind(this, [this, onComplete] {
-                       base_->verify({"level"});
-                       onComplete();
-                   }));
-    }
+    void loadLevel(const Callback<>& onComplete) { loadIndispensable(*base_, "level", onComplete); }
     runtime::Xml level() const { return base_->getConfig("level"); }
 
     void loadMiniGames(const Callback<>& onComplete) { base_->add({"miniGames"}, onComplete); }

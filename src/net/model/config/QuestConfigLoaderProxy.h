@@ -12,12 +12,15 @@ public:
     /// Their elements by id, each with its position in the file as the attribute "sorting".
     const OrderedMap<std::string, runtime::Xml>& achievements() const { return achievements_; }
 
-    void loadTutorialsOverview(const Callback<>& onComplete) { loadTutorial("tutorials", onComplete); }
+    /// The overviews list what the player may meet; a player who starts cannot do without them.
+    void loadTutorialsOverview(const Callback<>& onComplete) {
+        loadIndispensable(*tutorials_, "tutorials", onComplete);
+    }
     runtime::Xml tutorialsOverview() const { return getTutorial("tutorials"); }
     void loadTutorial(const std::string& id, const Callback<>& onComplete) { tutorials_->add({id}, onComplete); }
     runtime::Xml getTutorial(const std::string& id) const { return tutorials_->getConfig(id); }
 
-    void loadStoriesOverview(const Callback<>& onComplete) { loadStory("stories", onComplete); }
+    void loadStoriesOverview(const Callback<>& onComplete) { loadIndispensable(*stories_, "stories", onComplete); }
     runtime::Xml storiesOverview() const { return getStory("stories"); }
     void loadStory(const std::string& id, const Callback<>& onComplete) { stories_->add({id}, onComplete); }
     runtime::Xml getStory(const std::string& id) const { return stories_->getConfig(id); }
