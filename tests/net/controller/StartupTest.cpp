@@ -2,6 +2,7 @@
 
 #include "domain/proto/bootstrap.pb.h"
 #include "domain/proto/combat.pb.h"
+#include "kernel/combat/Seed.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/messages/appMessages.h"
 #include "kernel/sound/SoundHolder.h"
@@ -41,6 +42,24 @@ protected:
         std::vector<std::string> ids;
         for (const auto& slot : user().offenseTeam->slots) ids.push_back(slot->monsterID);
         return ids;
+    }
+
+    /// Lets the server's bootstrap reply reach the client changed.
+    void changeBootstrap(const std::function<void(domain::BootstrapResponse&)>& change) const {
+        const domain::SendFunction toServer =
+            make<net::SimpleWebRPC>(server.apiUrl(), "quorbits", true)->sendFunction();
+        net::BaseServicesProxy::replaceTransport(
+            [toServer, change](const std::string& name, const domain::ProtoMessage& request,
+                               const domain::ResponseHandler& handler, const domain::ProtoMessage& type) {
+                toServer(name, request, unowned([handler, change](const domain::Reply& reply) {
+                             const auto* bootstrap = reply.as<domain::BootstrapResponse>();
+                             if (!bootstrap) return handler(reply);
+                             domain::BootstrapResponse changed = *bootstrap;
+                             change(changed);
+                             handler(domain::Reply::of(changed));
+                         }),
+                         type);
+            });
     }
 };
 
@@ -119,25 +138,22 @@ TEST_F(StartupTest, AReturningPlayerGetsMonstersTeamAndLastLocation) {
 
 TEST_F(StartupTest, ALastStageThatNamesNoLocationStartsThePlayerAtTheFirst) {
     log.expect("lastStage");
-    // The server's reply, with a last stage that no location has.
-    const domain::SendFunction toServer = make<net::SimpleWebRPC>(server.apiUrl(), "quorbits", true)->sendFunction();
-    net::BaseServicesProxy::replaceTransport([toServer](const std::string& name, const domain::ProtoMessage& request,
-                                                        const domain::ResponseHandler& handler,
-                                                        const domain::ProtoMessage& type) {
-        toServer(name, request, unowned([handler](const domain::Reply& reply) {
-                     const auto* bootstrap = reply.as<domain::BootstrapResponse>();
-                     if (!bootstrap) return handler(reply);
-                     domain::BootstrapResponse changed = *bootstrap;
-                     changed.mutable_user()->set_last_stage("nowhere");
-                     handler(domain::Reply::of(changed));
-                 }),
-                 type);
-    });
+    changeBootstrap([](domain::BootstrapResponse& reply) { reply.mutable_user()->set_last_stage("nowhere"); });
     server.prepare(afterTutorial);
     startUpCompletely();
 
     EXPECT_EQ(user().person().lastLocation, "s_1_1_1");
     EXPECT_EQ(proxy<net::WorldProxy>().currentContinent(), "1_1");
+}
+
+TEST_F(StartupTest, TheFightsAreSeededWithTheLowWordOfTheServersSeed) {
+    // 2^60 + 2^31 + 5: its low 32 bits, read as a signed number.
+    changeBootstrap(
+        [](domain::BootstrapResponse& reply) { reply.mutable_user()->set_seed((1ull << 60) + (1ull << 31) + 5); });
+    server.prepare(afterTutorial);
+    startUpCompletely();
+
+    EXPECT_EQ(kernel::Seed::instance().seed(), -2'147'483'643);
 }
 
 TEST_F(StartupTest, AContinentWhoseContentIsMissingWaitsAsideWhileThePlayerStartsOnTheFirst) {
