@@ -49,12 +49,12 @@ SettingsVO& SharedObjectProxy::settings() {
     auto& settings = *settings_;
     settings.sound = store().get(SOUND).boolean(true);
     settings.ambientSound = settings.lastStoredAmbientSound =
-        static_cast<int>(store().get(AMBIENT).number(FULL_VOLUME));
-    settings.fxSound = settings.lastStoredFxSound = static_cast<int>(store().get(FX).number(FULL_VOLUME));
+        numbers::toInt32(store().get(AMBIENT).number(FULL_VOLUME));
+    settings.fxSound = settings.lastStoredFxSound = numbers::toInt32(store().get(FX).number(FULL_VOLUME));
     settings.uiSound = settings.lastStoredUiSound = FULL_VOLUME;
-    settings.quality = static_cast<int>(store().get(QUALITY).number(DEFAULT_QUALITY));
+    settings.quality = numbers::toInt32(store().get(QUALITY).number(DEFAULT_QUALITY));
     settings.notifications = store().get(NOTIFICATIONS).boolean(true);
-    settings.leaderboardCacheTime = static_cast<int>(store().get(LEADERBOARD_CACHE_TIME).number(DEFAULT_CACHE_MINUTES));
+    settings.leaderboardCacheTime = numbers::toInt32(store().get(LEADERBOARD_CACHE_TIME).number(DEFAULT_CACHE_MINUTES));
     return settings;
 }
 
