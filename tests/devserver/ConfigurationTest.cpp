@@ -22,6 +22,25 @@ namespace {
 
 constexpr size_t LARGEST_TEAM = 3;
 
+/// Whether a rating subtracts twice at one level of brackets, as in "a - b - c", which the rules read from the right.
+bool subtractsTwiceUnbracketed(std::string_view formula) {
+    std::vector<bool> subtracted{false};
+    char before = '(';
+    for (const char c : formula) {
+        if (c == ' ') continue;
+        if (c == '(') subtracted.push_back(false);
+        if (c == ')' && subtracted.size() > 1) subtracted.pop_back();
+        const bool binary =
+            std::isalnum(static_cast<unsigned char>(before)) || before == '_' || before == ')' || before == '.';
+        if (c == '-' && binary) {
+            if (subtracted.back()) return true;
+            subtracted.back() = true;
+        }
+        before = c;
+    }
+    return false;
+}
+
 class ConfigurationTest : public support::Fixture {
 protected:
     std::vector<Xml> filesIn(const std::string& folder) const {
@@ -66,6 +85,18 @@ protected:
     const devserver::GameConfig config{xmlFolder};
 };
 
+TEST(RatingBrackets, OnlyASecondSubtractionAtTheSameLevelCounts) {
+    for (const auto& [formula, twice] :
+         std::initializer_list<std::pair<const char*, bool>>{{"a - b - c", true},
+                                                             {"so_e-s_bdp-1", true},
+                                                             {"(a - b) - c", false},
+                                                             {"a - (b - c)", false},
+                                                             {"-a - b", false},
+                                                             {"a * -b - c", false},
+                                                             {"(x < 0.4) - 0.5 + rand / 3", false}})
+        EXPECT_EQ(subtractsTwiceUnbracketed(formula), twice) << formula;
+}
+
 TEST_F(ConfigurationTest, HasTheIdsThatTheClientNames) {
     for (const char* name : {"continent_1_1", "monstertalents/Evil_Talent", "accesses/all"})
         EXPECT_TRUE(config[name]) << name;
@@ -82,6 +113,30 @@ TEST_F(ConfigurationTest, HasTheIdsThatTheClientNames) {
     EXPECT_THAT(config["stories/Intro"].descendants("showOnlyIf"), testing::IsEmpty());
     EXPECT_TRUE(config["continent_1_1"].childWith("unlockLocation", "d_1_1_1"));
     EXPECT_LE(config["chamber"].children().size(), 4u);
+    EXPECT_TRUE(config["universe"].childWith("id", "1"));
+    EXPECT_TRUE(config.location("1_1_1"));
+    for (const Xml& continent : config["universe"].descendants("continent")) {
+        for (const Xml& spot : config["continent_" + continent.attribute("id")].children("spot"))
+            EXPECT_THAT(spot.attribute("resource"), AnyOf("premium", "free")) << continent.attribute("id");
+    }
+    for (const char* resource : {"premium", "free"})
+        EXPECT_TRUE(config["continent_1_1"].childWith("resource", resource)) << resource;
+}
+
+TEST_F(ConfigurationTest, BonusDaysFollowOneAnotherAndTheShopSortsAndTagsAsTheScreenExpects) {
+    int day = 0;
+    for (const Xml& bonus : config["dailyBonus"].child("consecutive").children()) EXPECT_EQ(intOf(bonus, "day"), ++day);
+    EXPECT_GT(day, 0);
+
+    std::set<size_t> widths;
+    for (const char* list : {"shop/products", "shop/notforsale"}) {
+        for (const Xml& product : config[list].children()) {
+            EXPECT_THAT(product.attribute("type"), AnyOf("bundle", "functionalitem", "currency", "monster"))
+                << product.attribute("sku");
+            widths.insert(product.attribute("sort").size());
+        }
+    }
+    EXPECT_EQ(widths.size(), 1u) << "sort keys are compared as texts";
 }
 
 TEST_F(ConfigurationTest, EveryMonsterHasAModelAndAnAttackReadyAtEveryLevel) {
@@ -166,10 +221,30 @@ TEST_F(ConfigurationTest, EffectsHaveASingleTargetAndAnEnd) {
             EXPECT_FALSE(intOf(effect.child("trigger"), "count") < 0 && effect.hasAttribute("spawnImpact"));
         }
     }
+    for (const char* folder : {"monsterskills", "functionalitems"}) {
+        for (const Xml& piece : filesIn(folder)) {
+            std::vector<std::string> preconditions{piece.attribute("precondition")};
+            for (const Xml& param : piece.descendants("param")) preconditions.push_back(param.attribute("attr"));
+            for (const std::string& precondition : preconditions) {
+                EXPECT_FALSE(precondition.starts_with("selfDebuff") || precondition.starts_with("targetDebuff"))
+                    << piece.attribute("id") << ": " << precondition;
+            }
+        }
+    }
     for (const Xml& talent : filesIn("monstertalents")) {
         for (const Xml& effect : config["impacts/" + talent.attribute("impact")].descendants("effect"))
             EXPECT_TRUE(effect.child("continuous")) << talent.attribute("id");
     }
+}
+
+TEST_F(ConfigurationTest, EveryFormulaBracketsASecondSubtraction) {
+    std::vector<std::string> formulas;
+    for (const Xml& skill : filesIn("monsterskills")) formulas.push_back(skill.child("combat").child("sorting").text());
+    for (const Xml& formula : config["achievements"].descendants("formula")) formulas.push_back(formula.text());
+    for (const Xml& impact : filesIn("impacts")) {
+        for (const Xml& influence : impact.descendants("influencePercent")) formulas.push_back(influence.text());
+    }
+    for (const std::string& formula : formulas) EXPECT_FALSE(subtractsTwiceUnbracketed(formula)) << formula;
 }
 
 TEST_F(ConfigurationTest, TheCombatRulesKnowEveryNameAndRating) {
