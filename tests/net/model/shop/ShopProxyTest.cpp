@@ -117,6 +117,22 @@ TEST_F(ShopProxyTest, TheBestDealIsTheHighestConversionOfItsKindThatCanBeBought)
     EXPECT_DOUBLE_EQ(products.get("starter")->conversion, 5.2);
 }
 
+TEST_F(ShopProxyTest, AProductMayFillTheHoldingsUpToTheLimitButNotBeyond) {
+    // The limit of premium currency is 500, and the small pack brings 100.
+    user->getBalance(CurrencyE::PREMIUM).setAmount(400);
+    ProductVO& pack = *request({"currency"}).get("gems_s");
+    EXPECT_FALSE(pack.isRestricted()) << "it reaches the limit exactly";
+    get<ShopProxy>().buy(pack);
+    EXPECT_EQ(requestsTo<domain::IdRequest>("ShopService/buy").size(), 1u);
+
+    user->getBalance(CurrencyE::PREMIUM).setAmount(401);
+    request({"currency"});
+    EXPECT_TRUE(pack.isRestricted());
+    get<ShopProxy>().buy(pack);
+    EXPECT_EQ(requestsTo<domain::IdRequest>("ShopService/buy").size(), 1u);
+    EXPECT_EQ(messages->count(K::RELEASE_LOADER), 2);
+}
+
 TEST_F(ShopProxyTest, AMonsterRequestIsServedAtLeastWithTheProductFiles) {
     writeXml("shop/products", R"(<products><product sku="cub" type="monster"/></products>)");
     const ProductMap products = request({"monster"}, ComplexityE::LOW);
