@@ -156,6 +156,67 @@ TEST_F(StartupTest, TheFightsAreSeededWithTheLowWordOfTheServersSeed) {
     EXPECT_EQ(kernel::Seed::instance().seed(), -2'147'483'643);
 }
 
+TEST_F(StartupTest, TeamsChestsAndUnreadCountsAreRebuiltFromTheBootstrap) {
+    changeBootstrap([](domain::BootstrapResponse& reply) {
+        const std::string first = reply.monsters(0).id();
+        const std::string second = reply.monsters(1).id();
+        auto& user = *reply.mutable_user();
+        user.clear_team();
+        const auto addTeam = [&user](domain::Team::Type type, std::initializer_list<std::string> ids) {
+            domain::Team& team = *user.add_team();
+            team.set_type(type);
+            for (const std::string& id : ids) team.add_slots(id);
+        };
+        // An id of no monster keeps its place free; of two defence teams the later counts.
+        addTeam(domain::Team::OFFENSE, {first, "nobody", second, first});
+        addTeam(domain::Team::DEFENSE, {second});
+        addTeam(domain::Team::DEFENSE, {first});
+        user.mutable_unread_messages()->set_attack(2);
+        user.mutable_unread_messages()->set_news(5);
+
+        reply.clear_chamber();
+        domain::ChamberSlot& open = *reply.add_chamber();
+        open.set_id(0);
+        open.set_rarity(domain::ChamberSlot::EPIC);
+        open.set_level(3);
+        open.set_cooldown(0);
+        domain::ChamberSlot& waiting = *reply.add_chamber();
+        waiting.set_id(1);
+        waiting.set_rarity(domain::ChamberSlot::RARE);
+        reply.add_chamber()->set_id(2);
+    });
+    server.prepare(afterTutorial);
+    startUpCompletely();
+
+    const auto& monsters = proxy<net::InventoryProxy>().monsters();
+    const std::vector<std::string> team = offense();
+    ASSERT_EQ(team.size(), 3);
+    EXPECT_EQ(monsters.get(team[0])->sku(), "Cindercub");
+    EXPECT_EQ(team[1], "");
+    EXPECT_EQ(monsters.get(team[2])->sku(), "Sproutle");
+    ASSERT_EQ(user().defenseTeam->slots.size(), 3);
+    EXPECT_EQ(monsters.get(user().defenseTeam->slots[0]->monsterID)->sku(), "Cindercub");
+    EXPECT_EQ(user().defenseTeam->name, user().person().name() + " - defense");
+
+    const kernel::ChamberMap& chamber = proxy<net::InventoryProxy>().chamber();
+    const kernel::ChestVO* open = chamber.get(0)->chest();
+    ASSERT_NE(open, nullptr);
+    EXPECT_TRUE(open->open());
+    EXPECT_EQ(open->wait(), 0);
+    EXPECT_EQ(open->rarity(), kernel::RarityE::EPIC);
+    EXPECT_EQ(open->level(), 3);
+    const kernel::ChestVO* waiting = chamber.get(1)->chest();
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_FALSE(waiting->open());
+    EXPECT_EQ(waiting->wait(), 0);
+    EXPECT_FALSE(chamber.get(2)->locked());
+    EXPECT_EQ(chamber.get(2)->chest(), nullptr);
+    EXPECT_TRUE(chamber.get(3)->locked());
+
+    EXPECT_EQ(user().notifications.newMessages, 7);
+    EXPECT_EQ(user().notifications.newMessageDetails, (std::map<int, int>{{0, 2}, {1, 0}, {3, 5}}));
+}
+
 TEST_F(StartupTest, AContinentWhoseContentIsMissingWaitsAsideWhileThePlayerStartsOnTheFirst) {
     server.prepare(afterTutorial);
     server.editPlayer([](devserver::Player& player) { player.lastLocation = "1_2_1"; });
