@@ -6,6 +6,9 @@
 #include "gui/controller/startup/StartupCommands.h"
 #include "gui/model/LoaderProxy.h"
 #include "gui/model/ValueProxy.h"
+#include "kernel/interfaces/IPushNotifications.h"
+#include "kernel/trellisk.h"
+#include "kernel/utils/Push.h"
 #include "platform/display/MovieClip.h"
 #include "support/display.h"
 #include "support/gui/GuiFixture.h"
@@ -76,6 +79,41 @@ TEST_F(SplashScreenTest, ALaterSplashCountsToOneAndGoesOnce) {
     EXPECT_EQ(find<SplashScreen>(), nullptr);
     EXPECT_EQ(messages->count(GUINotifications::SPLASH_REMOVED), 1);
     EXPECT_FALSE(module->proxy<ValueProxy>().splashActive);
+}
+
+/// Local notifications of which only the tapped action matters.
+class TappedNotifications final : public kernel::IPushNotifications {
+public:
+    bool foreground() const override { return true; }
+    void setForeground(bool) override {}
+    bool enabled() const override { return true; }
+    void setEnabled(bool) override {}
+    void init(bool) override {}
+    void requestPermissionIfNeeded() override {}
+    std::string add(const std::string&, int, const std::string&, const kernel::TextParameters&) override { return {}; }
+    void skip(const std::string&, const std::string&) override {}
+    void update(const std::string&, const std::string&, int) override {}
+};
+
+TEST_F(SplashScreenTest, ANotificationTappedBehindTheSplashIsHandledOnceTheSplashHasGone) {
+    const auto notifications = make<TappedNotifications>();
+    kernel::Push::setPushNotifications(trellisk::ACCESS, notifications.get());
+    // The values listen for taps from their registration on.
+    module->unmapProxy<ValueProxy>();
+    module->mapProxy<ValueProxy>();
+    messages->watch(KernelNotifications::MAP_FOCUS_ON_SPOT);
+    showSplash(0, 1);
+
+    notifications->lastAction = "spot:s_1_1_2";
+    notifications->onAction.execute(notifications->lastAction);
+    EXPECT_EQ(messages->count(KernelNotifications::MAP_FOCUS_ON_SPOT), 0);
+
+    messages->sendKernel(KernelNotifications::HIDE_SPLASH, 1.0);
+    advance(600);
+    EXPECT_EQ(messages->count(KernelNotifications::MAP_FOCUS_ON_SPOT), 1);
+    EXPECT_EQ(messages->last(KernelNotifications::MAP_FOCUS_ON_SPOT), "s_1_1_2");
+    EXPECT_TRUE(notifications->lastAction.empty());
+    kernel::Push::setPushNotifications(trellisk::ACCESS, nullptr);
 }
 
 TEST_F(SplashScreenTest, TheSplashKnowsWhetherPacksAreBeingFetched) {
