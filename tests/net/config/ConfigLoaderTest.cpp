@@ -106,6 +106,20 @@ TEST_F(ConfigLoaders, ADamagedRequiredFileLogsThePlayerOutNamingIt) {
     EXPECT_EQ(messages->count(KernelNotifications::HIDE_SPLASH), 0);
 }
 
+TEST_F(ConfigLoaders, CallersThatAskForAFileInTheSameFrameAllFindItInPlace) {
+    auto& user = net->mapProxy<net::UserConfigLoaderProxy>();
+    int found = 0;
+    int done = 0;
+    const auto check = [&] {
+        ++done;
+        if (user.common()) ++found;
+    };
+    // As the facades and the user's state do when they are mapped.
+    for (int caller = 0; caller < 3; ++caller) user.loadCommon(unowned(check));
+    ASSERT_TRUE(runUntil([&] { return done == 3; }, 1000));
+    EXPECT_EQ(found, 3);
+}
+
 TEST_F(ConfigLoaders, PvpRulesAreBuiltOnceForCallersThatAskTogether) {
     auto& pvp = net->mapProxy<net::PvpConfigLoaderProxy>();
     int done = 0;
