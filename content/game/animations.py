@@ -68,7 +68,9 @@ def self_effect(emitter, *extra):
 
 
 FIXED = {
-    "empty": [],
+    # An action without an animation of its own still waits a moment, so that its turn ends by a timer like any other
+    # rather than within the step that starts it.
+    "empty": [node("split", "SELF", delay=100)],
     "buff": self_effect("buff"),
     "heal": self_effect("heal", node("text", kind="heal", delay=500)),
     "medipack": self_effect("heal", node("text", kind="heal", delay=300)),

@@ -1,5 +1,6 @@
 // The rules that the built content files must keep besides the configuration: texts, packs, scenes and pictures.
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -7,6 +8,8 @@
 #include <set>
 #include <sstream>
 
+#include "platform/runtime/Json.h"
+#include "platform/runtime/Xml.h"
 #include "support/Fixture.h"
 #include "support/folders.h"
 
@@ -22,6 +25,10 @@ const std::vector<std::string> LOCALES{"en_US", "de_DE", "fr_FR", "it_IT", "es_E
 const std::regex TABLE_BUNDLES{"monsters/.*|functionalitems|universe|continent_.*|shop/.*"};
 /// Names of the languages, each written in its own.
 constexpr auto LANGUAGE_NAMES = "languages";
+/// The labels of a monster's animation, each with its "_stop".
+const std::vector<std::string> MONSTER_LABELS{"action_0", "action_1", "action_2", "charge_0", "hurt_0", "idle_0",
+                                              "idle_1",   "jump_0",   "lose_0",   "stun_0",   "win_0"};
+const std::set<std::string> NODE_KINDS{"2D", "3D", "particles", "projectile", "mover", "split", "text", "trigger"};
 
 std::string readFile(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -50,8 +57,61 @@ std::set<std::string> placeholders(const std::string& text) {
     return found;
 }
 
+/// The names of the nodes of a scene file: binary glTF, whose first chunk is the JSON.
+std::set<std::string> nodesOf(const fs::path& scene) {
+    const std::string bytes = readFile(scene);
+    constexpr std::size_t HEADER = 12;
+    constexpr std::size_t CHUNK_HEADER = 8;
+    if (bytes.size() < HEADER + CHUNK_HEADER) return {};
+    std::uint32_t length = 0;
+    std::memcpy(&length, bytes.data() + HEADER, sizeof length);
+    const auto json = runtime::Json::parse(std::string_view(bytes).substr(HEADER + CHUNK_HEADER, length));
+    std::set<std::string> names;
+    if (json) {
+        for (const runtime::Json& node : (*json)["nodes"].items()) names.insert(node["name"].text());
+    }
+    return names;
+}
+
+std::vector<fs::path> filesIn(const fs::path& folder, const std::string& extension) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() == extension) files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+/// Every node of an animation tree, depth first.
+void collectNodes(const runtime::Json& parent, std::vector<runtime::Json>& nodes) {
+    for (const runtime::Json& node : parent["next"].items()) {
+        nodes.push_back(node);
+        collectNodes(node, nodes);
+    }
+}
+
 class ContentTest : public support::Fixture {
 protected:
+    /// The paths of a pack and its variants for devices and scales ("bootstrap", "bootstrap_android_2x"), or of the
+    /// app package.
+    std::set<std::string> packed(const std::string& pack) const {
+        std::set<std::string> paths;
+        const fs::path content = root.parent_path().parent_path();
+        if (pack == "package") {
+            const fs::path data = content / "package" / "data";
+            for (const auto& entry : fs::recursive_directory_iterator(data))
+                paths.insert(fs::relative(entry.path(), data).string());
+            return paths;
+        }
+        std::istringstream index(readFile(content / "server/latest/latest.txt"));
+        for (std::string key, version; index >> key >> version;) {
+            if (key != pack && !key.starts_with(pack + "_android_")) continue;
+            std::istringstream list(readFile(content / "server/versions" / version / (key + ".zip.csv")));
+            for (std::string line; std::getline(list, line);) paths.insert(line.substr(0, line.find(';')));
+        }
+        return paths;
+    }
+
     /// Every bundle of a locale, by name: "ui", "stories/Intro".
     std::vector<std::string> bundlesOf(const std::string& locale) const {
         std::vector<std::string> names;
@@ -114,6 +174,157 @@ TEST_F(ContentTest, EveryTextThatTheCodeNamesOutrightExists) {
         }
     }
     EXPECT_GT(checked, 100);
+}
+
+TEST_F(ContentTest, AnimationsPlayOnlyKnownNodesAndNameWhatExists) {
+    const auto library = runtime::Json::parse(readFile(root / "mk/library/emitter_library.json"));
+    ASSERT_TRUE(library);
+    const std::set<std::string> projectiles = nodesOf(root / "mk/library/projectiles.mk");
+    const std::string sheets = readFile(root / "assets/android/x/3d-particles-1.xml");
+    const std::set<std::string> labels(MONSTER_LABELS.begin(), MONSTER_LABELS.end());
+    for (const fs::path& file : filesIn(root / "assets/animations", ".json")) {
+        SCOPED_TRACE(file.filename().string());
+        const auto tree = runtime::Json::parse(readFile(file));
+        ASSERT_TRUE(tree);
+        std::vector<runtime::Json> nodes;
+        collectNodes(*tree, nodes);
+        for (const runtime::Json& node : nodes) {
+            const std::string kind = node["type"].text();
+            EXPECT_TRUE(NODE_KINDS.contains(kind)) << "a plain node: " << node.dump();
+            for (const char* label : {"animationSet", "peak"}) {
+                if (node.has(label)) EXPECT_TRUE(labels.contains(node[label].text())) << node.dump();
+            }
+            if (node.has("sync")) EXPECT_TRUE(labels.contains(node["sync"]["animationSet"].text())) << node.dump();
+            for (const char* emitter : {"libraryID", "particle"}) {
+                if (node.has(emitter)) EXPECT_TRUE((*library)["emitter"].has(node[emitter].text())) << node.dump();
+            }
+            if (node.has("mesh")) EXPECT_TRUE(projectiles.contains(node["mesh"].text())) << node.dump();
+            if (kind == "2D")
+                EXPECT_NE(sheets.find("\"3d-particles/" + node["animation"].text() + "/"), std::string::npos);
+        }
+    }
+
+    // An action without an animation of its own plays this one: a tree without roots would end within the step that
+    // starts it, and a text node ends at once.
+    const auto empty = runtime::Json::parse(readFile(root / "assets/animations/empty.json"));
+    ASSERT_TRUE(empty);
+    ASSERT_EQ((*empty)["next"].size(), 1u);
+    EXPECT_NE((*empty)["next"][0]["type"].text(), "text");
+    EXPECT_GT((*empty)["next"][0]["delay"].number(), 0);
+}
+
+TEST_F(ContentTest, ScenesHaveTheNodesAndLabelsThatTheFightLooksFor) {
+    for (const fs::path& arena : filesIn(root / "mk/worlds", ".mk")) {
+        const std::set<std::string> nodes = nodesOf(arena);
+        for (const char* name :
+             {"player_0", "player_1", "Camera_START", "Camera_DEFAULT", "Camera_player_0", "Camera_player_1"})
+            EXPECT_TRUE(nodes.contains(name)) << arena.filename() << " lacks " << name;
+    }
+
+    std::set<std::string> peaks;
+    for (const fs::path& file : filesIn(root / "assets/animations", ".json")) {
+        std::vector<runtime::Json> nodes;
+        collectNodes(runtime::Json::parse(readFile(file)).value_or(runtime::Json()), nodes);
+        for (const runtime::Json& node : nodes) {
+            if (node.has("peak")) peaks.insert(node["peak"].text());
+        }
+    }
+    const std::vector<fs::path> monsters = filesIn(root / "xml/monsters", ".xml");
+    EXPECT_GE(monsters.size(), 12u);
+    for (const fs::path& monster : monsters) {
+        const std::string sku = monster.stem().string();
+        if (sku == "monsters") continue;
+        EXPECT_TRUE(nodesOf(root / "mk/monsters_new" / (sku + ".mk")).contains("geom-body-skin1")) << sku;
+        const auto timeline =
+            runtime::Json::parse(readFile(root / "assets/properties/monsters" / (sku + ".properties")));
+        ASSERT_TRUE(timeline) << sku;
+        for (const std::string& label : MONSTER_LABELS) {
+            EXPECT_TRUE(timeline->has(label) && timeline->has(label + "_stop")) << sku << " " << label;
+            if (peaks.contains(label)) EXPECT_TRUE(timeline->has(label + "_peak")) << sku << " " << label;
+        }
+    }
+}
+
+TEST_F(ContentTest, ThreeDAtlasesAreNeitherTrimmedNorRotated) {
+    const std::vector<fs::path> lists = filesIn(root / "assets/android/x", ".xml");
+    EXPECT_FALSE(lists.empty());
+    for (const fs::path& list : lists) {
+        for (const runtime::Xml& region : runtime::Xml::parse(readFile(list)).children("SubTexture")) {
+            for (const char* trimmed : {"rotated", "frameX", "frameY", "frameWidth", "frameHeight"})
+                EXPECT_FALSE(region.hasAttribute(trimmed)) << list.filename() << " " << region.attribute("name");
+        }
+    }
+}
+
+TEST_F(ContentTest, ThePackageAndTheBootstrapPackHoldWhatIsNeededBeforeTheRestArrives) {
+    const std::set<std::string> package = packed("package");
+    const std::set<std::string> bootstrap = packed("bootstrap");
+    const auto holds = [](const std::set<std::string>& pack, const std::string& path) { return pack.contains(path); };
+    for (const char* scale : {"1x", "2x", "3x"}) {
+        const std::string folder = std::string("assets/android/") + scale + "/";
+        for (const char* atlas : {"splash", "hud", "story_Intro"})
+            EXPECT_TRUE(holds(package, folder + atlas + "-1.atf")) << folder << atlas;
+        for (const char* atlas : {"map_1_1", "locations_1_1"})
+            EXPECT_TRUE(holds(bootstrap, folder + atlas + "-1.atf")) << folder << atlas;
+    }
+    for (const std::string path : {"xml/stories/Intro.xml", "sounds/story_Intro.mp3"})
+        EXPECT_TRUE(holds(package, path)) << path;
+    for (const std::string& locale : LOCALES)
+        EXPECT_TRUE(holds(package, "locale/" + locale + "/stories/Intro.properties")) << locale;
+
+    // The start-up configuration: all but the later continents.
+    for (const fs::path& file : filesIn(root / "xml", ".xml")) {
+        const std::string path = fs::relative(file, root).string();
+        if (path.starts_with("xml/continent_") && path != "xml/continent_1_1.xml") continue;
+        EXPECT_TRUE(holds(package, path) || holds(bootstrap, path)) << path;
+    }
+    // The first fight: its arena, every model, the projectiles, the animations and their sounds.
+    for (const char* folder : {"mk/monsters_new", "mk/library", "assets/animations", "sounds/animations"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            const std::string path = fs::relative(entry.path(), root).string();
+            if (entry.is_regular_file()) EXPECT_TRUE(holds(bootstrap, path)) << path;
+        }
+    }
+    EXPECT_TRUE(holds(bootstrap, "mk/worlds/stage_1_1_1.mk"));
+}
+
+TEST_F(ContentTest, TutorialsLeadThroughTheFirstFightAndPointOnlyAtControlsThatRegister) {
+    // Controls register under a name of the code, or a prefix of the code followed by an id.
+    static const std::regex NAME{R"re("([A-Z][A-Z0-9]*_[A-Za-z0-9_]{3,})")re"};
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(support::sourceFolder()) / "src/gui")) {
+        const std::string code = readFile(entry.path());
+        for (auto match = std::sregex_iterator(code.begin(), code.end(), NAME); match != std::sregex_iterator();
+             ++match)
+            names.insert((*match)[1]);
+    }
+    const auto registers = [&names](const std::string& control) {
+        return std::ranges::any_of(names, [&control](const std::string& name) {
+            return control == name ||
+                   (control.starts_with(name) && (name.ends_with('_') || control[name.size()] == '_'));
+        });
+    };
+
+    for (const fs::path& file : filesIn(root / "xml/tutorials", ".xml")) {
+        for (const runtime::Xml& elements : runtime::Xml::parse(readFile(file)).descendants("elements")) {
+            for (const char* role : {"highlight", "forceClick"}) {
+                const std::string control = elements.attribute(role);
+                if (control.empty()) continue;
+                EXPECT_TRUE(registers(control)) << file.filename() << " names " << control;
+                // The grouping screen shows the slide before the rest of its controls have registered.
+                if (control.starts_with("GROUPING_")) EXPECT_EQ(control, "GROUPING_FIGHT_BUTTON") << file.filename();
+            }
+        }
+    }
+
+    const runtime::Xml list = runtime::Xml::parse(readFile(root / "xml/tutorials/tutorials.xml"));
+    const runtime::Xml start = list.childWith("trigger", "STORY_DONE_VALUE");
+    ASSERT_EQ(start.attribute("value"), "Intro");
+    const runtime::Xml fight = runtime::Xml::parse(readFile(root / "xml/tutorials" / (start.attribute("id") + ".xml")))
+                                   .descendants("actions")
+                                   .at(0);
+    EXPECT_EQ(fight.attribute("ahead"), "STAGE_START_COMBAT");
+    EXPECT_EQ(fight.attribute("aheadParam"), "1_1_1");
 }
 
 }  // namespace
