@@ -50,7 +50,7 @@ void ResourceManager::removeBundle(const std::string& id, const std::string& loc
 
 ResourceBundle* ResourceManager::getBundle(const std::string& id, const std::string& locale) const {
     if (!locale.empty()) {
-        const auto found = bundles_.find({id, locale});
+        const auto found = bundles_.find(BundleOrder::Key{id, locale});
         return found == bundles_.end() ? nullptr : found->second.get();
     }
     for (const std::string& each : localeChain_) {

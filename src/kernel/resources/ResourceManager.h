@@ -3,6 +3,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "kernel/Signal.h"
@@ -59,8 +61,19 @@ private:
 
     std::vector<std::string> locales_;
     std::vector<std::string> localeChain_;
+    /// Orders bundles by id and locale, and finds one without copying the two texts.
+    struct BundleOrder {
+        using is_transparent = void;
+        using Key = std::pair<std::string_view, std::string_view>;
+        static Key key(const std::pair<std::string, std::string>& idAndLocale) {
+            return {idAndLocale.first, idAndLocale.second};
+        }
+        static Key key(const Key& idAndLocale) { return idAndLocale; }
+        bool operator()(const auto& left, const auto& right) const { return key(left) < key(right); }
+    };
+
     /// By id and locale.
-    std::map<std::pair<std::string, std::string>, Ref<ResourceBundle>> bundles_;
+    std::map<std::pair<std::string, std::string>, Ref<ResourceBundle>, BundleOrder> bundles_;
 };
 
 /// Short for `ResourceManager::getInstance().getString(...)`.

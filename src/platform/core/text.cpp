@@ -86,7 +86,15 @@ std::string replaceFirst(std::string_view whole, std::string_view part, std::str
 }
 
 std::string replaceAll(std::string_view whole, std::string_view part, std::string_view replacement) {
-    return join(split(whole, part), replacement);
+    // An empty part puts the replacement between code points, as `split` cuts there.
+    if (part.empty()) return join(split(whole, part), replacement);
+    std::string result;
+    result.reserve(whole.size());
+    for (std::size_t at; (at = whole.find(part)) != std::string_view::npos;) {
+        result.append(whole.substr(0, at)).append(replacement);
+        whole.remove_prefix(at + part.size());
+    }
+    return result.append(whole);
 }
 
 std::string toUpper(std::string_view whole) {

@@ -51,6 +51,15 @@ TEST(Numbers, AreReadLeniently) {
 TEST(Text, WorksByCodePoint) {
     EXPECT_THAT(text::split("a,,b,", ","), ElementsAre("a", "", "b", ""));
     EXPECT_THAT(text::split("α+β", ""), ElementsAre("α", "+", "β"));
+    // Whole, part, replacement and result. Parts are taken from the left and never overlap.
+    const std::array<std::string_view, 4> replacements[] = {{"a<br>b<br>", "<br>", "\n", "a\nb\n"},
+                                                            {"aaa", "aa", "b", "ba"},
+                                                            {"abc", "x", "y", "abc"},
+                                                            {"", "a", "b", ""},
+                                                            {"αβ", "", "-", "α-β"},
+                                                            {"{0}{1}", "{0}", "{1}", "{1}{1}"}};
+    for (const auto& [whole, part, replacement, result] : replacements)
+        EXPECT_EQ(text::replaceAll(whole, part, replacement), result) << whole << " " << part;
     EXPECT_EQ(text::toUpper("żółć αβ"), "ŻÓŁĆ ΑΒ");
     EXPECT_EQ(text::toCodePoints("a\xE2\x82"), U"a\uFFFD");
     EXPECT_EQ(text::percentEncode("a b&ü#"), "a%20b%26%C3%BC%23");

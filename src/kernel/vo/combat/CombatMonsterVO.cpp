@@ -238,16 +238,18 @@ void CombatMonsterVO::resetStates() {
 
 void CombatMonsterVO::restoreDefaults(bool isActive) {
     modifiers_ = {};
+    // Looking the title up is the dearest part of a turn's log, and it is the same for every slot.
+    std::optional<std::string> title;
     for (const ModifiersE slot : ATTRIBUTE_SLOTS) {
         MonsterAttributeVO* attribute = attributeOf(*monster, slot);
         if (!attribute) continue;
         modifiers_[slot.value()] = attribute->base();
         if (std::isnan(attribute->combat)) attribute->combat = attribute->base();
         if (!isActive) continue;
-        battleLines::figure(
-            logSide(),
-            fmt::format("{}: set default {} modifier to ", monster->logDebugTitle(), ModifiersE::enumToConfig(slot)),
-            attribute->base());
+        if (!title) title = monster->logDebugTitle();
+        battleLines::figure(logSide(),
+                            fmt::format("{}: set default {} modifier to ", *title, ModifiersE::enumToConfig(slot)),
+                            attribute->base());
     }
 
     flags_.clear();

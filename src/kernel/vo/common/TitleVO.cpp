@@ -11,8 +11,10 @@ std::string TitleVO::title() const {
 std::string TitleVO::lookUp(const std::string& kind) const {
     const std::string id = resourceId();
     const std::string key = id.empty() ? kind : kind + "_" + id;
-    if (!ResourceManager::getInstance().hasProperty(bundleName(), key)) return {};
-    return text::replaceAll(localized(bundleName(), key, resourceData()), "<br>", "\n");
+    const std::string bundle = bundleName();
+    const ResourceManager& texts = ResourceManager::getInstance();
+    if (!texts.hasProperty(bundle, key)) return {};
+    return text::replaceAll(texts.getString(bundle, key, resourceData()), "<br>", "\n");
 }
 
 std::string TitleDescriptionVO::description() const {
