@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "gui/components/home/HomeScreen.h"
@@ -142,14 +144,29 @@ TEST_F(Figures, Growth) {
     for (int fight = 0; fight < WARM_UP_FIGHTS; ++fight) ASSERT_NO_FATAL_FAILURE(fightOnce());
     figures::trimHeap();
     const double before = figures::residentMegabytes();
+    const double heldBefore = figures::heldByNewMegabytes();
+    const std::map<std::string, int> liveBefore = core::liveObjectsByClass();
     const RealClock::time_point began = RealClock::now();
-    for (int fight = 0; fight < measured; ++fight) ASSERT_NO_FATAL_FAILURE(fightOnce());
+    for (int fight = 0; fight < measured; ++fight) {
+        ASSERT_NO_FATAL_FAILURE(fightOnce());
+        // A line a fight tells steady growth from steps, and our objects and heap from the driver's memory.
+        figures::trimHeap();
+        std::printf("after fight %d: %.1f MB resident, %.2f MB held by new, %zu objects\n", fight + 1,
+                    figures::residentMegabytes(), figures::heldByNewMegabytes(), core::liveObjectCount());
+    }
     figures::trimHeap();
     const double growth = figures::residentMegabytes() - before;
+    const double heldGrowth = figures::heldByNewMegabytes() - heldBefore;
+    for (const auto& [name, count] : core::liveObjectsByClass()) {
+        const auto was = liveBefore.find(name);
+        const int had = was == liveBefore.end() ? 0 : was->second;
+        if (count > had) std::printf("more live %s: %d, was %d\n", name.c_str(), count, had);
+    }
     report("growth_fights", measured, "fights");
     report("growth_seconds_per_fight", millisecondsSince(began) / 1000 / measured, "s");
     report("growth_measured_mb", growth, "MB");
     report("growth_100_fights_mb", growth * 100 / measured, "MB");
+    report("growth_held_by_new_100_fights_mb", heldGrowth * 100 / measured, "MB");
 }
 
 }  // namespace

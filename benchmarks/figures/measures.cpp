@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,8 @@ bool counting = false;
 // The dev server answers on threads of its own; only the event thread's allocations are the client's.
 thread_local bool onCountedThread = false;
 long allocations = 0;
+// What `operator new` holds, on every thread. The graphics driver allocates with `malloc` and is not in it.
+std::atomic<long> heldBytes = 0;
 
 double statusMegabytes(const std::string& key) {
     std::ifstream status("/proc/self/status");
@@ -32,7 +35,10 @@ double statusMegabytes(const std::string& key) {
 
 void* operator new(std::size_t size) {
     if (counting && onCountedThread) ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    if (void* memory = std::malloc(size ? size : 1)) {
+        heldBytes.fetch_add(static_cast<long>(malloc_usable_size(memory)), std::memory_order_relaxed);
+        return memory;
+    }
     throw std::bad_alloc();
 }
 
@@ -41,19 +47,20 @@ void* operator new[](std::size_t size) {
 }
 
 void operator delete(void* memory) noexcept {
+    heldBytes.fetch_sub(static_cast<long>(malloc_usable_size(memory)), std::memory_order_relaxed);
     std::free(memory);
 }
 
 void operator delete[](void* memory) noexcept {
-    std::free(memory);
+    operator delete(memory);
 }
 
 void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
+    operator delete(memory);
 }
 
 void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
+    operator delete(memory);
 }
 
 namespace figures {
@@ -76,6 +83,10 @@ double residentMegabytes() {
 
 double peakResidentMegabytes() {
     return statusMegabytes("VmHWM:");
+}
+
+double heldByNewMegabytes() {
+    return static_cast<double>(heldBytes.load()) / (1 << 20);
 }
 
 void trimHeap() {

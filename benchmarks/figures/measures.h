@@ -19,6 +19,9 @@ double percentile(std::vector<double> samples, double share);
 /// Resident memory of this process, now and at its peak.
 double residentMegabytes();
 double peakResidentMegabytes();
+/// What C++ code holds on the heap, on all threads: the client's, the harness's and the dev server's, not the
+/// graphics driver's.
+double heldByNewMegabytes();
 /// Hands freed heap pages back to the system, so that resident memory shows what is still held.
 void trimHeap();
 
