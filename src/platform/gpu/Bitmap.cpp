@@ -86,7 +86,11 @@ std::optional<Bitmap> decodePicture(std::string_view bytes) {
     }
     const SdlSurface loaded(IMG_LoadTyped_RW(stream, SDL_TRUE, type->name), SDL_FreeSurface);
     if (!loaded || loaded->w > Bitmap::MAX_SIDE || loaded->h > Bitmap::MAX_SIDE) return std::nullopt;
-    const SdlSurface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    // A page with alpha comes in our layout already; converting it would hold a third copy of a large picture.
+    const bool inOurLayout = loaded->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_HasColorKey(loaded.get());
+    const SdlSurface converted(
+        inOurLayout ? nullptr : SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    SDL_Surface* rgba = inOurLayout ? loaded.get() : converted.get();
     if (!rgba) return std::nullopt;
 
     Bitmap bitmap(rgba->w, rgba->h);
