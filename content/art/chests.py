@@ -1,6 +1,10 @@
 """Chests in their slots: the slot's frame and background, a chest of each rarity closed and opened, and its level."""
 
+import math
+
 from style import RARITY_COLOURS, badge, dark, halo, hex_of, light, rect, shaded, shape, stroke
+
+STICKER_SPIKES = 14
 
 
 def slot_frame():
@@ -27,6 +31,25 @@ def chest(colour, opened):
     return lid + body + halo(24, 30, 6, "yellow", 0.35)
 
 
+def burst(middle, outer, inner):
+    """A star of many short spikes, as price stickers have."""
+    corners = []
+    for index in range(STICKER_SPIKES * 2):
+        radius = outer if index % 2 == 0 else inner
+        angle = math.pi * index / STICKER_SPIKES - math.pi / 2
+        corners.append(f"{middle + radius * math.cos(angle):.2f} {middle + radius * math.sin(angle):.2f}")
+    return "M" + "L".join(corners) + "Z"
+
+
+def sticker(size):
+    """A glossy red starburst that the extra share of a bonus day is written on."""
+    middle, outer = size / 2, size / 2 - 1
+    return (f'<path d="{burst(middle, outer, outer * 0.8)}" fill="{shaded("red")}" {stroke()}/>'
+            + f'<path d="{burst(middle, outer * 0.78, outer * 0.66)}" fill="none" {stroke(light("red", 0.4), 0.7, 0.8)}/>'
+            + f'<ellipse cx="{middle}" cy="{middle - outer * 0.42}" rx="{outer * 0.5}" ry="{outer * 0.22}" fill="#fff" '
+              'opacity="0.22"/>')
+
+
 def reward_bar(colour):
     return (rect(0.6, 2.6, 28.8, 14.8, 7, hex_of("night"), 'fill-opacity="0.9" ' + stroke(colour, 1.2))
             + rect(2, 4, 26, 5, 2.5, "#ffffff", 'opacity="0.08"'))
@@ -41,7 +64,7 @@ def build(out):
     out.sprite("hud/icons/icon_chestlevel", 29, 25, badge(20, "navy").replace('cx="10"', 'cx="14.5"')
                .replace('cy="10"', 'cy="12.5"'))
     # The extra share of a bonus day's chest is written over it.
-    out.sprite("hud/icons/icon_sticker", 30, 30, badge(30, "red"))
+    out.sprite("hud/icons/icon_sticker", 30, 30, sticker(30))
     # The bars under a chest's possible rewards, one colour per kind of reward.
     for name, colour in (("quorbide", "cyan"), ("coins", "gold"), ("engram", "purple"), ("shop", "orange")):
         out.sprite(f"hud/bars/{name}_bar", 30, 20, reward_bar(colour), insets=(9, 0, 9, 0))

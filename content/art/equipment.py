@@ -11,6 +11,11 @@ EQUIPMENT = tomllib.loads((Path(__file__).parent.parent / "game" / "equipment.to
 # What each skill's tile shows, by the kind of animation it plays.
 SKILL_SYMBOLS = {"strike": "sword", "bolt": "target", "slam": "down", "burst": "star", "buff": "up", "heal": "plus",
                  "debuff": "minus", "drain": "heart"}
+# Skills of one element that would share a pictogram by their animation get one of their own.
+OWN_SYMBOLS = {"Scorch": "fire", "MeteorSlam": "meteor", "Eruption": "volcano", "WaveCrash": "wave", "FrostBite": "claw",
+               "Geyser": "water", "Maelstrom": "tornado", "RootRumble": "earth", "Tremor": "rock", "StormSigil": "air",
+               "Whirlwind": "tornado", "EyeOfTheStorm": "eye", "DragonDive": "meteor", "Screech": "speaker",
+               "Eclipse": "moon", "Devour": "claw"}
 MASTERY_SYMBOLS = {"Power": "up", "Haste": "clock", "Leech": "heart"}
 MINI_GAMES = {"rapidclicking": ("orange", "target"), "timing": ("cyan", "clock"), "whackamole": ("green", "paw"),
               "drawing": ("yellow", "pencil")}
@@ -35,7 +40,9 @@ def tile(colour, pictogram, rim=None):
 
 def rarity_badge(colour, stars):
     """A gem in the rarity's colour with a row of small stars under it."""
-    row = "".join(symbol("star", 11 - (stars - 1) * 2.2 + index * 4.4, 18.5, 4.6, "yellow") for index in range(stars))
+    step = min(4.4, 17 / stars)  # five stars close up, to stay inside the badge
+    row = "".join(symbol("star", 11 - (stars - 1) * step / 2 + index * step, 18.5, 4.6, "yellow")
+                  for index in range(stars))
     return (halo(11, 9, 9, colour, 0.5) + symbol("gem", 11, 9, 15, light(colour, 0.25)) + row)
 
 
@@ -44,7 +51,7 @@ def build(out):
         out.sprite(f"monsterstuff/icons/rarity_{letter}", 22, 22, rarity_badge(colour, stars))
     for sku, skill in EQUIPMENT["skill"].items():
         element = skill.get("element", "neutral")
-        pictogram = SKILL_SYMBOLS.get(skill.get("animation", "strike"), "sword")
+        pictogram = OWN_SYMBOLS.get(sku) or SKILL_SYMBOLS.get(skill.get("animation", "strike"), "sword")
         out.sprite(f"monsterdetails/skill/{sku}", SIZE, SIZE, tile(element, pictogram),
                    grey=f"monsterdetails/skill_grey/{sku}")
     for sku in EQUIPMENT["mastery"]:

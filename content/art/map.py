@@ -40,22 +40,27 @@ def arc_path(cx, cy, inner, outer, start, end, steps=24):
 def plate(colour, locked):
     cx, cy, r = DISC
     face = "grey" if locked else colour
-    body = (circle(cx, cy, r + 7, dark(face, 0.55), stroke(width=1.6))
-            + circle(cx, cy, r + 5, shaded(face), stroke(width=1))
+    # The rings stay within the plate's top edge, which lies only r + 6 above the centre.
+    body = (circle(cx, cy, r + 5, dark(face, 0.55), stroke(width=1.6))
+            + circle(cx, cy, r + 3.6, shaded(face), stroke(width=1))
             + circle(cx, cy, r + 1, hex_of("night"), stroke(dark(face, 0.3), 1.2)))
     if not locked:
-        body += circle(cx, cy, r + 6, extra=stroke("cyan", 1.2, 0.8) + ' filter="url(#glow)"')
-    return body + f'<path d="M{cx - r - 3} {cy - 6}A{r + 3} {r + 3} 0 0 1 {cx + r + 3} {cy - 6}" fill="none" ' \
-                  f'{stroke("#ffffff", 1.4, 0.25)}/>'
+        body += circle(cx, cy, r + 4.4, extra=stroke("cyan", 1, 0.8) + ' filter="url(#glow)"')
+    # A gleam along the upper part of the ring.
+    gleam, spread = r + 2.3, math.radians(20)
+    left, right, top = cx - gleam * math.cos(spread), cx + gleam * math.cos(spread), cy - gleam * math.sin(spread)
+    return body + f'<path d="M{left:.2f} {top:.2f}A{gleam} {gleam} 0 0 1 {right:.2f} {top:.2f}" fill="none" ' \
+                  f'{stroke("#ffffff", 1.2, 0.25)}/>'
 
 
 def dungeon_plate(locked):
     cx, cy, r = DISC
     face = "grey" if locked else "purple"
-    points = " ".join(f"{cx + (r + 9) * math.cos(math.pi / 6 + i * math.pi / 3):.2f},"
-                      f"{cy + (r + 9) * math.sin(math.pi / 6 + i * math.pi / 3):.2f}" for i in range(6))
-    inner = " ".join(f"{cx + (r + 3) * math.cos(math.pi / 6 + i * math.pi / 3):.2f},"
-                     f"{cy + (r + 3) * math.sin(math.pi / 6 + i * math.pi / 3):.2f}" for i in range(6))
+    # Flat at the top and bottom, so that no corner reaches past the plate's top edge.
+    points = " ".join(f"{cx + (r + 9) * math.cos(i * math.pi / 3):.2f},"
+                      f"{cy + (r + 9) * math.sin(i * math.pi / 3):.2f}" for i in range(6))
+    inner = " ".join(f"{cx + (r + 3) * math.cos(i * math.pi / 3):.2f},"
+                     f"{cy + (r + 3) * math.sin(i * math.pi / 3):.2f}" for i in range(6))
     glow = "" if locked else f'<polygon points="{points}" fill="none" {stroke("pink", 1.2, 0.8)} filter="url(#glow)"/>'
     return (f'<polygon points="{points}" fill="{shaded(face)}" {stroke(width=1.6)}/>'
             + f'<polygon points="{inner}" fill="{hex_of("night")}" {stroke(dark(face, 0.3), 1.2)}/>' + glow)

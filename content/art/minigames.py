@@ -20,7 +20,7 @@ PATTERNS = {
     "life_arc": "M12 52H46L56 24L70 78L82 36L92 52H138",
     "drop": "M75 10C96 40 104 52 104 62A29 22 0 0 1 46 62C46 52 54 40 75 10Z",
     "fish": "M18 48C42 16 88 16 112 48C88 80 42 80 18 48ZM112 48L136 26M112 48L136 70",
-    "comma": "M58 22A22 22 0 1 1 92 44C92 64 78 78 56 84",
+    "comma": "M58 26A22 22 0 1 1 92 48C92 68 78 82 56 88",
     "hills": "M12 76Q36 20 60 60Q84 16 108 56Q124 30 138 70",
     "smile": "M30 34H31M119 34H120M26 58Q75 108 124 58",
     "bull": "M26 18Q34 46 58 44H92Q116 46 124 18M58 44Q52 70 75 82Q98 70 92 44",
@@ -160,4 +160,4 @@ def build(out):
     # The tick box of the tutorial popups.
     out.sprite("monsterdetails/frg/outlined_frame", 10, 10,
                rect(0.8, 0.8, 8.4, 8.4, 1.5, hex_of("night"), stroke("white", 1)), insets=3)
-    out.sprite("monsterdetails/icons/checkmark_white", 10, 10, symbol("check", 5, 5, 11, "white"))
+    out.sprite("monsterdetails/icons/checkmark_white", 10, 10, symbol("check", 5, 5, 9.6, "white"))

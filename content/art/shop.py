@@ -3,7 +3,9 @@ currency packs and bundles."""
 from style import at, badge, rect, shaded, stroke
 
 PACK_SIZE = 48
-COIN = 20
+COIN = 18
+# Coins of a row overlap: each stands this far from the one before it.
+COIN_STEP = COIN * 0.8
 # The best deal's ribbon: a red band with a swallowtail, which stretches to the text it carries.
 RIBBON = ('<path d="M3 14H21V23L12 18.5L3 23Z" fill="' + shaded("red") + '" ' + stroke() + '/>'
           + rect(1, 1, 22, 15, 3, shaded("red"), stroke()))
@@ -17,7 +19,7 @@ def coin_pile(count):
         for column in range(in_row):
             if placed == count:
                 break
-            x = (PACK_SIZE - in_row * COIN * 0.8) / 2 + column * COIN * 0.8
+            x = (PACK_SIZE - (in_row - 1) * COIN_STEP - COIN) / 2 + column * COIN_STEP
             y = PACK_SIZE - COIN - 2 - row * COIN * 0.55
             coins.append(at(x, y, badge(COIN, "yellow", "coin")))
             placed += 1
