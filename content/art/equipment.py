@@ -16,6 +16,7 @@ OWN_SYMBOLS = {"Scorch": "fire", "MeteorSlam": "meteor", "Eruption": "volcano", 
                "Geyser": "water", "Maelstrom": "tornado", "RootRumble": "earth", "Tremor": "rock", "StormSigil": "air",
                "Whirlwind": "tornado", "EyeOfTheStorm": "eye", "DragonDive": "meteor", "Screech": "speaker",
                "Eclipse": "moon", "Devour": "claw"}
+TALENT_SYMBOLS = {"KeenEye": "eye", "Nimble": "air", "LastStand": "sword", "SecondWind": "heart", "Evil_Talent": "paw"}
 MASTERY_SYMBOLS = {"Power": "up", "Haste": "clock", "Leech": "heart"}
 MINI_GAMES = {"rapidclicking": ("orange", "target"), "timing": ("cyan", "clock"), "whackamole": ("green", "paw"),
               "drawing": ("yellow", "pencil")}
@@ -58,7 +59,7 @@ def build(out):
         out.sprite(f"monsterdetails/mastery/{sku}", SIZE, SIZE, tile("cyan", MASTERY_SYMBOLS.get(sku, "star")),
                    grey=f"monsterdetails/mastery_grey/{sku}")
     for sku in EQUIPMENT["talent"]:
-        out.sprite(f"monsterdetails/talent/{sku}", SIZE, SIZE, tile(TALENT_COLOUR, "eye" if sku == "KeenEye" else "shield"),
+        out.sprite(f"monsterdetails/talent/{sku}", SIZE, SIZE, tile(TALENT_COLOUR, TALENT_SYMBOLS.get(sku, "shield")),
                    grey=f"monsterdetails/talent_grey/{sku}")
     for sku, item in EQUIPMENT["item"].items():
         pictogram = "shield" if item.get("slot") == "armor" else "gem"
