@@ -4,6 +4,7 @@ markers of the player and the resource spots."""
 import math
 import random
 import tomllib
+from collections import Counter
 from pathlib import Path
 
 from style import (at, badge, circle, dark, halo, hex_of, light, mix, rect, shaded, shape, stroke, symbol)
@@ -19,11 +20,11 @@ RING_PIVOT = (57, 0)
 RING_RADII = (69.5, 79.5)
 START_ANGLE, DELTA_ANGLE = 0.635, 1.28
 
-ARENA_LOOKS = {  # Sky, ground, accent, symbol.
-    "meadow": ("#7fd0ff", "#4cc93f", "#ffd23a", "clover"),
-    "lagoon": ("#8fe3ff", "#2fa8ff", "#f4e2a1", "water"),
-    "canyon": ("#ffb36b", "#c4622d", "#ffd23a", "fire"),
-    "cavern": ("#3b2a6b", "#6a4cc0", "#4fd8ff", "gem"),
+ARENA_LOOKS = {  # Sky, ground, accent, and the symbols that the locations of a continent on that arena take in turn.
+    "meadow": ("#7fd0ff", "#4cc93f", "#ffd23a", ("clover", "earth", "flag")),
+    "lagoon": ("#8fe3ff", "#2fa8ff", "#f4e2a1", ("water", "wave", "tornado")),
+    "canyon": ("#ffb36b", "#c4622d", "#ffd23a", ("fire", "volcano", "rock")),
+    "cavern": ("#3b2a6b", "#6a4cc0", "#4fd8ff", ("gem", "moon", "eye")),
 }
 
 
@@ -66,10 +67,12 @@ def dungeon_plate(locked):
             + f'<polygon points="{inner}" fill="{hex_of("night")}" {stroke(dark(face, 0.3), 1.2)}/>' + glow)
 
 
-def scene(arena, number, boss=False):
-    """A location's picture: a little landscape in a disc, in the colours of its arena."""
+def scene(arena, number, turn, boss=False):
+    """A location's picture: a little landscape in a disc, in the colours of its arena, with the symbol of its turn
+    among the continent's locations on that arena."""
     cx, cy, r = DISC
-    sky, ground, accent, sign = ARENA_LOOKS[arena]
+    sky, ground, accent, signs = ARENA_LOOKS[arena]
+    sign = signs[turn % len(signs)]
     rng = random.Random(f"{arena}{number}{boss}")
     clip = f'<clipPath id="disc"><circle cx="{cx}" cy="{cy}" r="{r}"/></clipPath>'
     hills = "".join(f'<ellipse cx="{cx - 30 + i * 22 + rng.uniform(-5, 5):.1f}" cy="{cy + 14 + rng.uniform(-4, 4):.1f}" '
@@ -294,10 +297,12 @@ def build(out):
         cid = continent["id"]
         out.sprite(f"map_{cid}/plan", *PLAN, terrain(continent))
         atlas = f"locations_{cid}"
+        turns = Counter()
         for location in continent["location"]:
             kind = location["kind"]
             name = f"{kind}_{cid}_{location['number']}"
-            picture = scene(location["arena"], location["number"], boss=kind == "boss")
+            picture = scene(location["arena"], location["number"], turns[location["arena"]], boss=kind == "boss")
+            turns[location["arena"]] += 1
             out.sprite(f"{atlas}/default/{name}", *PLATE, picture)
             out.copy(f"{atlas}/icon/{name}", f"{atlas}/default/{name}", grey=True)
             out.sprite(f"{atlas}/shadow/{name}", *PLATE, location_shadow())
