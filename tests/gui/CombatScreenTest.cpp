@@ -1,3 +1,4 @@
+#include "gui/components/combat/items/BaseGroupedFunctionalItemsComponent.h"
 #include "gui/components/combat/popups/CombatMonsterPopup.h"
 #include "gui/components/common/RewardCounter.h"
 #include "gui/components/core/LayerList.h"
@@ -69,7 +70,7 @@ Ref<ActionVO> swap(CombatMonsterVO& owner) {
 /// The combat screen on the stage with its mediator, and a fight of one monster a side.
 class CombatScreenTest : public support::GuiFixture {
 protected:
-    CombatScreenTest() {
+    explicit CombatScreenTest(double width = 446) : GuiFixture(width, 250) {
         messages->watch(KernelNotifications::REQUEST_COMBAT_DATA);
         fight->playerTeam = make<kernel::CombatMonsterTeamVO>();
         fight->opponentTeam = make<kernel::CombatMonsterTeamVO>();
@@ -301,6 +302,46 @@ TEST_F(CombatScreenTest, SurrenderAsksFirstAndConfirmsNothingOnceASideIsBeaten) 
 }
 
 /// An effect that only needs to be shown.
+/// A tablet's view, 4:3 and narrower than the bar with the buttons in both corners.
+class CombatScreenOnTabletTest : public CombatScreenTest {
+protected:
+    CombatScreenOnTabletTest() : CombatScreenTest(334) {
+        // As large as the stage, as the screen navigator shows it.
+        screen->setSize(334, 250);
+    }
+};
+
+TEST_F(CombatScreenOnTabletTest, TheSkillBarShrinksBetweenTheCornerButtonsAndItsButtonsLandInItsSlots) {
+    for (int slot = 0; slot < 4; ++slot) skill(*player, "skill" + std::to_string(slot), slot);
+    publish();
+    messages->sendKernel(
+        KernelNotifications::RESPONSE_MONSTER_2D_POINT,
+        kernel::MonsterScreenPositionVO{.screenName = CombatMonsterVO::PLAYER_SLOT, .point = {120, 90}});
+    advance(1000);
+    const auto box = [this](const std::string& name) {
+        const auto* object = named(name);
+        EXPECT_NE(object, nullptr) << name;
+        return object ? object->boundsIn(nullptr) : display::Rect{};
+    };
+    const auto first = box("COMBAT_ACTION_PROVIDER_1");
+    const auto last = box("COMBAT_ACTION_PROVIDER_4");
+    const auto flag = box("COMBAT_SURRENDER_BUTTON");
+    EXPECT_GT(first.x, flag.x + flag.width) << "the first skill stays clear of the surrender button";
+    auto* orbs = find<GroupedConvertsComponent>();
+    ASSERT_NE(orbs, nullptr);
+    EXPECT_LT(last.x + last.width, orbs->boundsIn(nullptr).x) << "and the last one clear of the orbs";
+    const auto& buttons = screen->flyingButtons();
+    EXPECT_EQ(buttons[3]->parent(), nullptr) << "every button has landed";
+    screenshot("combat-4x3");
+}
+
+TEST_F(CombatScreenTest, OnAWideScreenTheSkillBarKeepsItsFullSize) {
+    for (int slot = 0; slot < 4; ++slot) skill(*player, "skill" + std::to_string(slot), slot);
+    publish();
+    advance(100);
+    EXPECT_EQ(screen->actionBar()->scaleX(), 1);
+}
+
 class PlainEffect final : public kernel::ICombatEffect {
 public:
     kernel::EffectTypeE getType() const override { return kernel::EffectTypeE::DEBUFF; }

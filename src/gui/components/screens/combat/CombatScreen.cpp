@@ -168,23 +168,23 @@ void CombatScreen::initialize() {
     opponentDrawer_->setTarget(*opponentList_);
     opponentDrawer_->setVisible(false);
 
-    auto leftGroup =
+    leftGroup_ =
         add<LayoutGroup>({.bottom = EDGE, .left = EDGE}, HorizontalLayout{.gap = GAP, .verticalAlign = VAlign::Bottom});
     elements_ = iconButton("hud/icons/icon_formula", "hud/icons_grey/icon_formula", 26, 26);
     elements_->setName("COMBAT_ELEMENTS_BUTTON");
     elements_->on(TRIGGERED).add(bind(this, [this] { onElements.execute(); }));
-    leftGroup->place(*make<PushDecorator>(*elements_), {});
+    leftGroup_->place(*make<PushDecorator>(*elements_), {});
     surrender_ = iconButton("combat/icons/icon_whiteflag", "combat/icons_grey/icon_whiteflag", 26, 30);
     surrender_->setName("COMBAT_SURRENDER_BUTTON");
     surrender_->on(TRIGGERED).add(bind(this, [this] { onExit.execute(); }));
     surrenderDecorator_ = make<PrimaryDecorator>(*surrender_);
     surrenderDecorator_->setActive(false);
-    leftGroup->place(*surrenderDecorator_, {});
+    leftGroup_->place(*surrenderDecorator_, {});
 
-    auto rightGroup = add<LayoutGroup>({.right = EDGE, .bottom = EDGE},
-                                       HorizontalLayout{.gap = GAP, .verticalAlign = VAlign::Bottom});
-    rightGroup->place(*converts_, {});
-    rightGroup->place(*mediPacks_, {});
+    rightGroup_ = add<LayoutGroup>({.right = EDGE, .bottom = EDGE},
+                                   HorizontalLayout{.gap = GAP, .verticalAlign = VAlign::Bottom});
+    rightGroup_->place(*converts_, {});
+    rightGroup_->place(*mediPacks_, {});
 
     bar_ = add<LayerList>({.bottom = EDGE, .centerX = 0}, &LayerList::provide<ActionProvider>, ActionProvider::LAYERS,
                           HorizontalLayout{.gap = GAP, .horizontalAlign = HAlign::Center});
@@ -220,6 +220,24 @@ void CombatScreen::initialize() {
     refreshOpponentReserve();
     setEnabled(false);
     refresh();
+}
+
+void CombatScreen::draw() {
+    fitBar();
+    LayoutGroupLocaled::draw();
+}
+
+void CombatScreen::fitBar() {
+    if (!bar_) return;
+    // On a narrow screen (a tablet's 4:3) the centred bar would reach under the buttons in the corners: it shrinks
+    // to the room between them instead. Its own size stays in its units, so only the scale changes.
+    leftGroup_->validate();
+    rightGroup_->validate();
+    const double corners = std::max(leftGroup_->width(), rightGroup_->width()) + EDGE + GAP;
+    const double room = actualWidth() - 2 * corners;
+    const double natural = bar_->width() / bar_->scaleX();
+    const double scale = room > 0 && natural > room ? room / natural : 1;
+    if (scale != bar_->scaleX()) bar_->setScale(scale);
 }
 
 void CombatScreen::dispose() {
@@ -375,7 +393,7 @@ void CombatScreen::updateActions() {
 void CombatScreen::refreshBar() {
     std::vector<Ref<Object>> data(actions_.begin(), actions_.end());
     const int n = static_cast<int>(actions_.size());
-    if (n > 0) bar_->setWidth(n * ActionProvider::SIZE + (n - 1) * GAP);
+    if (n > 0) bar_->setWidth((n * ActionProvider::SIZE + (n - 1) * GAP) * bar_->scaleX());
     bar_->setData(std::move(data));
     flyInWaiting_ = !candyKnown_;
     if (candyKnown_) flyIn();
@@ -401,12 +419,12 @@ void CombatScreen::flyIn() {
         addChild(button);
         const double delay = double(i) * FLIGHT_STAGGER;
         end = std::max(end, delay + FLIGHT_SECONDS);
-        const Point slot{bar_->x() + double(i) * (ActionProvider::SIZE + GAP), bar_->y()};
+        const Point slot{bar_->x() + double(i) * (ActionProvider::SIZE + GAP) * bar_->scaleX(), bar_->y()};
         auto flight = make<ButtonFlight>(button, from, slot);
         flights_.push_back(flight);
         tween::to(*flight, FLIGHT_SECONDS, {tween::property<&ButtonFlight::progress, &ButtonFlight::setProgress>(1)},
                   {.delay = delay});
-        tween::to(button, GROW_SECONDS, {tween::scale(1), tween::alpha(1)}, {.delay = delay});
+        tween::to(button, GROW_SECONDS, {tween::scale(bar_->scaleX()), tween::alpha(1)}, {.delay = delay});
     }
     if (end == 0) {
         bar_->setAlpha(1);

@@ -123,8 +123,10 @@ public:
 
 protected:
     void initialize() override;
+    void draw() override;
 
 private:
+    void fitBar();
     bool canAct() const { return enabled_ && !blocked_ && !over_; }
     void refresh();
     void dropQueue();
@@ -175,6 +177,8 @@ private:
     Ref<GroupedConvertsComponent> converts_;
     Ref<GroupedMediPacksComponent> mediPacks_;
     Ref<LayerList> bar_;
+    Ref<LayoutGroup> leftGroup_;
+    Ref<LayoutGroup> rightGroup_;
     Ref<controls::Callout> longPressCallout_;
     Ref<SwipeOutComponent> userDrawer_;
     Ref<LayerList> userList_;
