@@ -166,7 +166,7 @@ TEST_F(Figures, Growth) {
     report("growth_seconds_per_fight", millisecondsSince(began) / 1000 / measured, "s");
     report("growth_measured_mb", growth, "MB");
     report("growth_100_fights_mb", growth * 100 / measured, "MB");
-    report("growth_held_by_new_100_fights_mb", heldGrowth * 100 / measured, "MB");
+    if (figures::tracksHeldBytes()) report("growth_held_by_new_100_fights_mb", heldGrowth * 100 / measured, "MB");
 }
 
 }  // namespace

@@ -20,7 +20,9 @@ bool counting = false;
 // The dev server answers on threads of its own; only the event thread's allocations are the client's.
 thread_local bool onCountedThread = false;
 long allocations = 0;
-// What `operator new` holds, on every thread. The graphics driver allocates with `malloc` and is not in it.
+// What `operator new` holds, on every thread. The graphics driver allocates with `malloc` and is not in it. Keeping
+// count costs a turn of the rules a few per cent, so only the growth run does.
+bool trackingHeld = false;
 std::atomic<long> heldBytes = 0;
 
 double statusMegabytes(const std::string& key) {
@@ -36,7 +38,7 @@ double statusMegabytes(const std::string& key) {
 void* operator new(std::size_t size) {
     if (counting && onCountedThread) ++allocations;
     if (void* memory = std::malloc(size ? size : 1)) {
-        heldBytes.fetch_add(static_cast<long>(malloc_usable_size(memory)), std::memory_order_relaxed);
+        if (trackingHeld) heldBytes.fetch_add(static_cast<long>(malloc_usable_size(memory)), std::memory_order_relaxed);
         return memory;
     }
     throw std::bad_alloc();
@@ -47,7 +49,7 @@ void* operator new[](std::size_t size) {
 }
 
 void operator delete(void* memory) noexcept {
-    heldBytes.fetch_sub(static_cast<long>(malloc_usable_size(memory)), std::memory_order_relaxed);
+    if (trackingHeld) heldBytes.fetch_sub(static_cast<long>(malloc_usable_size(memory)), std::memory_order_relaxed);
     std::free(memory);
 }
 
@@ -83,6 +85,14 @@ double residentMegabytes() {
 
 double peakResidentMegabytes() {
     return statusMegabytes("VmHWM:");
+}
+
+void trackHeldBytes() {
+    trackingHeld = true;
+}
+
+bool tracksHeldBytes() {
+    return trackingHeld;
 }
 
 double heldByNewMegabytes() {

@@ -20,7 +20,9 @@ double percentile(std::vector<double> samples, double share);
 double residentMegabytes();
 double peakResidentMegabytes();
 /// What C++ code holds on the heap, on all threads: the client's, the harness's and the dev server's, not the
-/// graphics driver's.
+/// graphics driver's. Counted from the call of `trackHeldBytes` on, which `main` makes for the growth run.
+void trackHeldBytes();
+bool tracksHeldBytes();
 double heldByNewMegabytes();
 /// Hands freed heap pages back to the system, so that resident memory shows what is still held.
 void trimHeap();
