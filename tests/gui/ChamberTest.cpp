@@ -240,6 +240,8 @@ TEST_F(ChamberTest, AStartableChestStartsFromThePopupAndTheTemporaryOneOpensForP
     EXPECT_EQ(popup->hint(), "Start it now.");
     EXPECT_EQ(popup->startLabel(), "Start");
     EXPECT_EQ(popup->price(), 0);
+    EXPECT_EQ(popup->pictureTexture(), "hud/icons/icon_treasure_blu") << "the header shows the chest";
+    EXPECT_EQ(popup->levelText(), std::to_string(startable->chest()->level()));
     screenshot("chest-popup-startable");
     tapOn(popup->startButton());
     settle();

@@ -60,12 +60,13 @@ void ChestPopup::createHeader() {
     chest->setScale(0.75);
     chest->add<AtlasImageLoader>(fill(), "hud/bkg/treasure_shadow")->setScale(0.7);
     chestPicture_ = chest->add<AtlasImageLoader>(fill());
-    auto badge = picture->add<LayoutGroup>(LayoutData{.top = -8, .right = -8}, AnchorLayout{});
+    // The badge sits on the chest's upper right corner.
+    auto badge = picture->add<LayoutGroup>(LayoutData{.top = -8, .right = 5}, AnchorLayout{});
     badge->setSize(29, 25);
     badge->setScale(0.75);
     badge->add<AtlasImageLoader>(fill(), "hud/icons/icon_chestlevel");
     level_ = badge->add<Label>(centered(0, 1), "small_bold");
-    invalidate(Invalid::Data);
+    invalidate(INVALID_BASE);
 }
 
 void ChestPopup::initialize() {
@@ -284,6 +285,12 @@ void ChestPopup::tick() {
 
 const std::string& ChestPopup::hint() const {
     return hint_->text();
+}
+const std::string& ChestPopup::pictureTexture() const {
+    return chestPicture_->textureName();
+}
+const std::string& ChestPopup::levelText() const {
+    return level_->text();
 }
 const std::string& ChestPopup::startLabel() const {
     return start_->label();

@@ -39,6 +39,9 @@ public:
     void setUserSide(kernel::UserSideE side);
 
     const std::string& hint() const;
+    /// The header's chest and its level badge.
+    const std::string& pictureTexture() const;
+    const std::string& levelText() const;
     const std::string& startLabel() const;
     /// The premium price on the start button; 0 for none.
     int price() const { return price_; }
