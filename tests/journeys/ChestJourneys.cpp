@@ -1,3 +1,5 @@
+#include "devserver/players.h"
+#include "devserver/rules/Call.h"
 #include "gui/components/chest/ChamberScreen.h"
 #include "gui/components/chest/ChamberSlotComponent.h"
 #include "gui/components/chest/ChestOpeningScreen.h"
@@ -5,11 +7,16 @@
 #include "gui/components/chest/ChestRewardComponent.h"
 #include "gui/components/home/HomeScreen.h"
 #include "gui/components/map/MapScreen.h"
+#include "gui/components/screens/combat/CombatOverScreen.h"
+#include "gui/components/screens/combat/CombatScreen.h"
 #include "gui/components/tutorial/TutorialResourceButton.h"
 #include "kernel/vo/chest/ChamberSlotVO.h"
 #include "kernel/vo/chest/ChestVO.h"
+#include "kernel/vo/combat/CombatResultVO.h"
+#include "kernel/vo/user/UserVO.h"
 #include "support/display.h"
 #include "support/journey/Journey.h"
+#include "support/journey/fights.h"
 
 namespace {
 
@@ -32,6 +39,14 @@ gui::ChamberScreen* openChamber(support::Game& game) {
 
 void tapSlot(gui::ChamberScreen& chamber, int index) {
     support::tap(support::centerOf(*chamber.slotView(*chamber.slots().at(static_cast<std::size_t>(index)))));
+}
+
+/// Taps through the cards until the chest-opening screen has gone.
+void tapThroughTheCards(support::Game& game, gui::ChestOpeningScreen& opening, support::Simulation& simulation) {
+    for (int taps = 0; taps < 12 && game.find<gui::ChestOpeningScreen>(); ++taps) {
+        support::tap(support::centerOf(opening));
+        simulation.advance(1500);
+    }
 }
 
 TEST_F(Journey, ChestStartsFromItsPopupAndAnotherOpensForGemsCardByCard) {
@@ -65,10 +80,7 @@ TEST_F(Journey, ChestStartsFromItsPopupAndAnotherOpensForGemsCardByCard) {
     ASSERT_TRUE(game.waitUntil([opening] { return opening->card().reward() != nullptr; }, "the first card", 10'000));
     advance(2500);
     game.screenshot("chest-opening-card");
-    for (int taps = 0; taps < 12 && game.find<gui::ChestOpeningScreen>(); ++taps) {
-        support::tap(support::centerOf(*opening));
-        advance(1500);
-    }
+    tapThroughTheCards(game, *opening, *this);
     ASSERT_TRUE(game.waitForScreen(gui::ChamberScreen::SCREEN_ID));
     EXPECT_FALSE(server.player().chests.contains(1)) << "the paid chest is gone from the chamber";
     EXPECT_LT(server.player().balances.at("premium"), premiumBefore + 1000);
@@ -126,13 +138,64 @@ TEST_F(Journey, ChestWhoseWaitTheServerCorrectsIsRefusedAndThenOpensForTheTruePr
     auto* opening = payForFirstChest(game, *chamber);
     ASSERT_TRUE(opening);
     ASSERT_TRUE(game.waitUntil([opening] { return opening->card().reward() != nullptr; }, "the first card", 10'000));
-    for (int taps = 0; taps < 12 && game.find<gui::ChestOpeningScreen>(); ++taps) {
-        support::tap(support::centerOf(*opening));
-        advance(1500);
-    }
+    tapThroughTheCards(game, *opening, *this);
     ASSERT_TRUE(game.waitForScreen(gui::ChamberScreen::SCREEN_ID));
     EXPECT_FALSE(server.player().chests.contains(0)) << "the chest opens after the refusal";
     EXPECT_LT(server.player().balances.at("premium"), premiumBefore) << "for the price of the corrected wait";
+}
+
+/// A veteran with a chest in every slot of the chamber.
+void chamberFull(devserver::Call& call) {
+    devserver::players::veteran(call);
+    call.player.chests[3] = {"uncommon", 5};
+}
+
+TEST_F(Journey, ChestWonIntoAFullChamberOpensFromTheFightsResultForGems) {
+    game.startAs(chamberFull);
+    auto* fight = support::enterFightAt(game, "MAP_STAGE_PROVIDER_1_1_8");
+    ASSERT_TRUE(fight);
+    support::fightByTouches(game, *fight);
+    auto* over = game.waitFor<gui::CombatOverScreen>();
+    ASSERT_TRUE(over);
+    game.waitUntil([over] { return over->done(); }, "the rewards to be shown");
+    ASSERT_TRUE(over->result() && over->result()->won) << "the journey needs a won fight";
+    ASSERT_TRUE(server.player().chests.contains(devserver::OUTSIDE_THE_CHAMBER)) << "the chest found no room";
+    ASSERT_TRUE(over->chest() && over->chest()->slot());
+    EXPECT_EQ(over->chest()->slot()->id(), kernel::ChamberSlotVO::TEMPORARY_ID);
+    advance(500);
+    game.screenshot("chest-won-into-full-chamber");
+
+    const auto balances = server.player().balances;
+    support::tap(support::centerOf(*over->chest()));
+    auto* popup = game.waitFor<gui::ChestPopup>();
+    ASSERT_TRUE(popup);
+    game.waitUntil([popup] { return popup->startPulsing(); }, "the popup to open");
+    EXPECT_GT(popup->price(), 0) << "the whole wait is paid for";
+    advance(500);
+    game.screenshot("chest-popup-full-chamber");
+    const int price = popup->price();
+    support::tap(support::centerOf(popup->startButton()));
+
+    auto* opening = game.waitFor<gui::ChestOpeningScreen>();
+    ASSERT_TRUE(opening);
+    ASSERT_TRUE(game.waitUntil([opening] { return opening->card().reward() != nullptr; }, "the first card", 10'000));
+    tapThroughTheCards(game, *opening, *this);
+    ASSERT_TRUE(game.waitUntil([this] { return game.find<gui::ChestOpeningScreen>() == nullptr; }, "the last card"));
+    ASSERT_TRUE(game.waitFor<gui::CombatOverScreen>()) << "back on the fight's result";
+    game.waitUntil([this] { return !game.loaderShown(); }, "the loading screen to go");
+
+    EXPECT_FALSE(server.player().chests.contains(devserver::OUTSIDE_THE_CHAMBER)) << "the won chest is opened";
+    EXPECT_EQ(server.player().chests.size(), 4u) << "the chamber keeps its chests";
+    EXPECT_GT(server.player().balances.at("free"), balances.at("free")) << "the chest's coins";
+    // The whole wait is paid for; a rare chest gives back five gems at the most.
+    EXPECT_GE(server.player().balances.at("premium"), balances.at("premium") - price);
+    EXPECT_LE(server.player().balances.at("premium"), balances.at("premium") - price + 5);
+    auto* user = game.find<gui::CombatOverScreen>()->user();
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->getBalance(kernel::CurrencyE::FREE).amount(), server.player().balances.at("free"))
+        << "the client shows what the server holds";
+    advance(500);
+    game.screenshot("chest-won-opened");
 }
 
 }  // namespace
