@@ -1,5 +1,6 @@
 #include "gui/components/bonus/DailyBonusPopup.h"
 
+#include "assets/Asset.h"
 #include "gui/components/core/LayerList.h"
 #include "gui/components/decorators/PushDecorator.h"
 #include "gui/components/items/BonusRewardProvider.h"
@@ -8,6 +9,8 @@
 #include "kernel/vo/chest/BonusChestVO.h"
 #include "kernel/vo/chest/DailyBonusVO.h"
 #include "kernel/vo/common/BonusRewardsVO.h"
+#include "platform/display/FrameScheduler.h"
+#include "platform/display/MovieClip.h"
 
 namespace gui {
 namespace {
@@ -18,8 +21,12 @@ constexpr double HALF_GAP = 40;
 constexpr double LABEL_SCALE = 0.75;
 constexpr double LABEL_GAP = 10;
 // The chest boxes are drawn larger than the reward tiles below them, as far as the popup leaves room.
-constexpr double BOX_SCALE = 1.25;
+constexpr double BOX_SCALE = 1.1;
 constexpr double STRIP_GAP = 5;
+constexpr double SUB_HEADER_HEIGHT = 15;
+constexpr double SUB_HEADER_SPACE = 8;
+constexpr double CLOCK_SIZE = 12;
+constexpr double HEADER_CHEST_SIZE = 48;
 
 /// The index of the first reward day that is not behind the player, or -1 after the last one.
 int nextRewardIndex(const std::vector<int>& days, int logins) {
@@ -35,6 +42,25 @@ Ref<Label> smallLabel(LayoutGroup& parent, const LayoutData& place) {
     return label;
 }
 
+/// A strip on the sub-header's background, holding its headlines side by side.
+template <class Parent>
+Ref<LayoutGroup> subHeader(Parent& parent) {
+    auto strip = parent.template add<LayoutGroup>(
+        HorizontalLayout{.gap = LABEL_GAP,
+                         .padding = {.right = SUB_HEADER_SPACE, .left = SUB_HEADER_SPACE},
+                         .horizontalAlign = HAlign::Center,
+                         .verticalAlign = VAlign::Middle});
+    strip->setBackgroundSkin(make<AtlasImageLoader>("hud/frg/sub_header", SCALED));
+    strip->setHeight(SUB_HEADER_HEIGHT);
+    return strip;
+}
+
+Ref<Label> headline(LayoutGroup& strip) {
+    auto label = strip.add<Label>("small_bold");
+    label->setScale(LABEL_SCALE);
+    return label;
+}
+
 }  // namespace
 
 DailyBonusPopup::DailyBonusPopup(kernel::DailyBonusVO& bonus) : Popup(localized("ui", "bonusPopupTitle")) {
@@ -43,22 +69,39 @@ DailyBonusPopup::DailyBonusPopup(kernel::DailyBonusVO& bonus) : Popup(localized(
     setBonus(&bonus);
 }
 
+void DailyBonusPopup::createHeader() {
+    Popup::createHeader();
+    auto picture = header()->leftItems().add<LayoutGroup>(AnchorLayout{});
+    picture->setSize(HEADER_CHEST_SIZE, HEADER_CHEST_SIZE);
+    picture->setScale(0.5);
+    picture->add<AtlasImageLoader>(fill(), "hud/bkg/treasure_shadow")->setScale(0.7);
+    picture->add<AtlasImageLoader>(fill(), "hud/icons/icon_treasure_blk");
+}
+
 void DailyBonusPopup::initialize() {
     Popup::initialize();
     setLayout(VerticalLayout{.gap = ROW_GAP, .horizontalAlign = HAlign::Center});
     auto days = add<LayoutGroup>(HorizontalLayout{.gap = HALF_GAP, .verticalAlign = VAlign::Middle});
     auto today = days->add<LayoutGroup>(VerticalLayout{.gap = ROW_GAP, .horizontalAlign = HAlign::Center});
-    streak_ = today->add<Label>("small_bold");
+    streak_ = headline(*subHeader(*today));
     todayBox_ = box("consecutiveDay_today", todaySticker_, true);
     today->place(make<PushDecorator>(*todayBox_)->triggerEvent(), {});
     days->add<AtlasImageLoader>("hud/icons/icon_next")->setScale(1.5);
     auto tomorrow = days->add<LayoutGroup>(VerticalLayout{.gap = ROW_GAP, .horizontalAlign = HAlign::Center});
-    next_ = tomorrow->add<Label>("small_bold");
+    auto countdown = subHeader(*tomorrow);
+    next_ = headline(*countdown);
+    clock_ = make<display::MovieClip>(assets::Asset::getTextures("hud/movies/clock_00"), 30);
+    clock_->setSize(CLOCK_SIZE, CLOCK_SIZE);
+    auto clockHolder = countdown->add<LayoutGroup>(NoLayout{});
+    clockHolder->setSize(CLOCK_SIZE, CLOCK_SIZE);
+    clockHolder->addChild(*clock_);
+    display::FrameScheduler::instance().add(*clock_);
+    clock_->play();
     tomorrowBox_ = box("consecutiveDay_tomorrow", tomorrowSticker_, false);
     tomorrow->place(make<PushDecorator>(*tomorrowBox_)->triggerEvent(), {});
-    auto totals = add<LayoutGroup>(HorizontalLayout{.gap = LABEL_GAP, .verticalAlign = VAlign::Middle});
-    total_ = totals->add<Label>("small_bold");
-    nextCumulative_ = totals->add<Label>("small_bold");
+    auto totals = subHeader(*this);
+    total_ = headline(*totals);
+    nextCumulative_ = headline(*totals);
     constexpr int SHOWN = STRIP_DAYS;
     strip_ = add<LayerList>(&LayerList::provide<BonusRewardProvider>, BonusRewardProvider::LAYERS,
                             HorizontalLayout{.gap = STRIP_GAP, .horizontalAlign = HAlign::Center});
@@ -97,6 +140,10 @@ Ref<Control> DailyBonusPopup::box(const std::string& dayKey, Ref<Label>& sticker
 
 void DailyBonusPopup::dispose() {
     watchTimer(false);
+    if (clock_) {
+        clock_->stop();
+        display::FrameScheduler::instance().remove(*clock_);
+    }
     bonus_ = nullptr;
     onChest.removeAll();
     // The converters kept for the countdown texts are of no use once the popup is gone.

@@ -2,6 +2,10 @@
 
 #include "gui/components/core/Popup.h"
 
+namespace display {
+class MovieClip;
+}
+
 namespace gui {
 
 class LayerList;
@@ -39,6 +43,7 @@ public:
     Signal<kernel::BonusChestVO*> onChest;
 
 protected:
+    void createHeader() override;
     void initialize() override;
     void draw() override;
 
@@ -59,6 +64,7 @@ private:
     Ref<Label> streak_, next_, total_, nextCumulative_, todaySticker_, tomorrowSticker_;
     Ref<LayerList> strip_;
     Ref<Control> todayBox_, tomorrowBox_;
+    Ref<display::MovieClip> clock_;
 };
 
 }  // namespace gui
