@@ -7,6 +7,7 @@
 #include "gui/components/chest/ChestRewardComponent.h"
 #include "gui/components/chest/ChestRewardsComponent.h"
 #include "gui/components/core/LayerList.h"
+#include "kernel/vo/chest/DailyBonusVO.h"
 #include "support/display.h"
 #include "support/journey/Journey.h"
 
@@ -20,6 +21,22 @@ void bonusDue(devserver::Call& call) {
     call.player.bonus.claimed = false;
     call.player.bonus.streak = 3;
     call.player.bonus.daysPlayed = 8;
+}
+
+/// Claims the offered bonus and taps through its cards until the home screen is back.
+bool claimCardByCard(support::Game& game, support::Simulation& simulation, const std::string& screenshot = {}) {
+    game.tap("Claim");
+    auto* opening = game.waitFor<gui::ChestOpeningScreen>();
+    if (!opening) return false;
+    if (!game.waitUntil([opening] { return opening->card().reward() != nullptr; }, "the first card", 10'000))
+        return false;
+    simulation.advance(2500);
+    if (!screenshot.empty()) game.screenshot(screenshot);
+    for (int taps = 0; taps < 12 && game.find<gui::ChestOpeningScreen>(); ++taps) {
+        support::tap(support::centerOf(*opening));
+        simulation.advance(1500);
+    }
+    return game.waitForScreen("home");
 }
 
 TEST_F(Journey, DailyBonusIsClaimedFromItsPopupAndOpensCardByCard) {
@@ -42,21 +59,35 @@ TEST_F(Journey, DailyBonusIsClaimedFromItsPopupAndOpensCardByCard) {
     ASSERT_TRUE(game.find<gui::DailyBonusPopup>()) << "the daily bonus stays offered under it";
 
     const int freeBefore = server.player().balances.at("free");
-
-    game.tap("Claim");
-    auto* opening = game.waitFor<gui::ChestOpeningScreen>();
-    ASSERT_TRUE(opening);
-    ASSERT_TRUE(game.waitUntil([opening] { return opening->card().reward() != nullptr; }, "the first card", 10'000));
-    advance(2500);
-    game.screenshot("daily-bonus-opening");
-    for (int taps = 0; taps < 12 && game.find<gui::ChestOpeningScreen>(); ++taps) {
-        support::tap(support::centerOf(*opening));
-        advance(1500);
-    }
-    ASSERT_TRUE(game.waitForScreen("home"));
+    ASSERT_TRUE(claimCardByCard(game, *this, "daily-bonus-opening"));
     EXPECT_TRUE(server.player().bonus.claimed);
     EXPECT_GT(server.player().balances.at("free"), freeBefore);
     EXPECT_EQ(game.find<gui::DailyBonusPopup>(), nullptr) << "a claimed bonus is not offered again";
+}
+
+TEST_F(Journey, DailyBonusComesBackTheNextDayWithALongerStreak) {
+    game.startAs(bonusDue);
+    ASSERT_TRUE(game.waitFor<gui::DailyBonusPopup>(20'000));
+    advance(1000);
+    ASSERT_TRUE(claimCardByCard(game, *this));
+    ASSERT_TRUE(server.player().bonus.claimed);
+
+    // The player leaves the game open overnight: at the turn of the day the bonus is offered again.
+    constexpr double DAY_MS = 24 * 3600 * 1000.0;
+    skip(DAY_MS);
+    auto* popup = game.waitFor<gui::DailyBonusPopup>(20'000);
+    ASSERT_TRUE(popup) << "the next day's bonus is offered";
+    ASSERT_TRUE(popup->bonus());
+    EXPECT_EQ(popup->bonus()->consecutiveLogins, 4);
+    EXPECT_FALSE(popup->bonus()->supplied());
+    advance(1000);
+    game.screenshot("daily-bonus-next-day");
+
+    const int freeBefore = server.player().balances.at("free");
+    ASSERT_TRUE(claimCardByCard(game, *this));
+    EXPECT_TRUE(server.player().bonus.claimed);
+    EXPECT_EQ(server.player().bonus.streak, 4) << "two days in a row";
+    EXPECT_GT(server.player().balances.at("free"), freeBefore);
 }
 
 }  // namespace
