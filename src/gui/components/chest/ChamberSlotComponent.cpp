@@ -98,7 +98,8 @@ void ChamberSlotComponent::initialize() {
     priceGroup_ = make<LayoutGroup>(AnchorLayout{});
     box(*priceGroup_, w - PRICE_WIDTH - 2, h - p - PRICE_HEIGHT - 2, PRICE_WIDTH, PRICE_HEIGHT);
     priceBackground_ = priceGroup_->add<AtlasImageLoader>(fill(), "hud/frg/pricelabel_gold", SCALED);
-    priceIcon_ = priceGroup_->add<AtlasImageLoader>({.left = -6, .centerY = 0}, "hud/icons/icon_gold");
+    // The gem sits at the tag's right end, clear of the price, which keeps to the left.
+    priceIcon_ = priceGroup_->add<AtlasImageLoader>({.right = -2, .centerY = 0}, "hud/icons/icon_gold");
     priceLabel_ = priceGroup_->add<Label>(centered(-3, 1), "small_bold");
     priceGroup_->setVisible(false);
 

@@ -11,6 +11,8 @@ constexpr double PRICE_X = ChamberSlotProvider::WIDTH - FreeChamberSlotProvider:
 constexpr double PRICE_Y =
     ChamberSlotProvider::HEIGHT - ChamberSlotProvider::PADDING_BOTTOM - FreeChamberSlotProvider::PRICE_HEIGHT - 2;
 constexpr double ICON_SIZE = 14;
+/// The gem sits at the tag's right end, clear of the price, which keeps to the left.
+constexpr double PRICE_ICON_X = FreeChamberSlotProvider::PRICE_WIDTH - ICON_SIZE + 2;
 
 }  // namespace
 
@@ -21,7 +23,7 @@ void FreeChamberSlotProvider::addDecorations(LayoutGroup& layer) {
     priceBackground_->setVisible(false);
     layer.addChild(*priceBackground_);
     priceIcon_ = make<AtlasImageLoader>("hud/icons/icon_gold");
-    priceIcon_->setPosition(PRICE_X - 6, PRICE_Y);
+    priceIcon_->setPosition(PRICE_X + PRICE_ICON_X, PRICE_Y);
     priceIcon_->setSize(ICON_SIZE, ICON_SIZE);
     priceIcon_->setVisible(false);
     layer.addChild(*priceIcon_);
