@@ -8,11 +8,9 @@
 #include "gui/components/home/HomeScreen.h"
 #include "gui/components/map/MapScreen.h"
 #include "gui/components/screens/combat/CombatOverScreen.h"
-#include "gui/components/screens/combat/CombatScreen.h"
 #include "gui/components/tutorial/TutorialResourceButton.h"
 #include "kernel/vo/chest/ChamberSlotVO.h"
 #include "kernel/vo/chest/ChestVO.h"
-#include "kernel/vo/combat/CombatResultVO.h"
 #include "kernel/vo/user/UserVO.h"
 #include "support/display.h"
 #include "support/journey/Journey.h"
@@ -152,13 +150,8 @@ void chamberFull(devserver::Call& call) {
 
 TEST_F(Journey, ChestWonIntoAFullChamberOpensFromTheFightsResultForGems) {
     game.startAs(chamberFull);
-    auto* fight = support::enterFightAt(game, "MAP_STAGE_PROVIDER_1_1_8");
-    ASSERT_TRUE(fight);
-    support::fightByTouches(game, *fight);
-    auto* over = game.waitFor<gui::CombatOverScreen>();
-    ASSERT_TRUE(over);
-    game.waitUntil([over] { return over->done(); }, "the rewards to be shown");
-    ASSERT_TRUE(over->result() && over->result()->won) << "the journey needs a won fight";
+    auto* over = support::winFightAt(game, "MAP_STAGE_PROVIDER_1_1_8");
+    ASSERT_TRUE(over) << "the journey needs a won fight";
     ASSERT_TRUE(server.player().chests.contains(devserver::OUTSIDE_THE_CHAMBER)) << "the chest found no room";
     ASSERT_TRUE(over->chest() && over->chest()->slot());
     EXPECT_EQ(over->chest()->slot()->id(), kernel::ChamberSlotVO::TEMPORARY_ID);

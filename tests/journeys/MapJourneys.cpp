@@ -119,13 +119,8 @@ TEST_F(Journey, MapUnlocksTheNextStageAfterAWinAndWalksTheMarkerThere) {
     // The second stage lies behind the menu buttons: the player drags the map up a little first.
     dragMapUp(
         game, *home, [this](double ms) { advance(ms); }, 80);
-    auto* fight = support::enterFightAt(game, "MAP_STAGE_PROVIDER_1_1_2");
-    ASSERT_TRUE(fight);
-    support::fightByTouches(game, *fight);
-    auto* over = game.waitFor<gui::CombatOverScreen>();
-    ASSERT_TRUE(over);
-    game.waitUntil([over] { return over->done(); }, "the rewards to be shown");
-    ASSERT_TRUE(over->result() && over->result()->won) << "the journey needs a won fight";
+    auto* over = support::winFightAt(game, "MAP_STAGE_PROVIDER_1_1_2");
+    ASSERT_TRUE(over) << "the journey needs a won fight";
     const display::Point markerBefore = home->map().locator().position();
     game.tap("COMBAT_OVER_MAP_BUTTON");
     ASSERT_TRUE(game.waitForScreen("home"));

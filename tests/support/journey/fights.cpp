@@ -1,5 +1,7 @@
 #include "support/journey/fights.h"
 
+#include <gtest/gtest.h>
+
 #include "gui/components/core/LayerList.h"
 #include "gui/components/grouping/GroupingScreen.h"
 #include "gui/components/home/HomeScreen.h"
@@ -7,6 +9,7 @@
 #include "gui/components/screens/combat/CombatOverScreen.h"
 #include "gui/components/screens/combat/CombatScreen.h"
 #include "kernel/vo/combat/ActionVO.h"
+#include "kernel/vo/combat/CombatResultVO.h"
 #include "support/journey/Game.h"
 
 namespace support {
@@ -59,6 +62,18 @@ void fightByTouches(Game& game, gui::CombatScreen& screen) {
         if (!game.waitUntil([&] { return screen.enabled() || over(); }, "the player's turn")) return;
         if (!over()) tapUsableSlot(game, screen);
     }
+}
+
+gui::CombatOverScreen* winFightAt(Game& game, const std::string& location) {
+    auto* fight = enterFightAt(game, location);
+    if (!fight) return nullptr;
+    fightByTouches(game, *fight);
+    auto* over = game.waitFor<gui::CombatOverScreen>();
+    if (!over) return nullptr;
+    game.waitUntil([over] { return over->done(); }, "the rewards to be shown");
+    if (over->result() && over->result()->won) return over;
+    ADD_FAILURE() << "The fight at " << location << " was lost.";
+    return nullptr;
 }
 
 }  // namespace support

@@ -3,8 +3,9 @@
 #include <string>
 
 namespace gui {
+class CombatOverScreen;
 class CombatScreen;
-}
+}  // namespace gui
 
 namespace support {
 
@@ -18,5 +19,8 @@ gui::CombatScreen* enterFightAt(Game& game, const std::string& location);
 /// Chooses each time the screen lets the player: the first action that may be used, else the skip button, until the
 /// fight is over.
 void fightByTouches(Game& game, gui::CombatScreen& screen);
+/// Enters the fight at that map location, fights it by touches and waits until its result has shown its rewards.
+/// Null, with the test failed, when the fight is not won.
+gui::CombatOverScreen* winFightAt(Game& game, const std::string& location);
 
 }  // namespace support
