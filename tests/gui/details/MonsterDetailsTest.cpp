@@ -207,7 +207,12 @@ TEST_F(MonsterDetailsTest, EquipmentActionsSendOneMessageEachAndLeavingFlushesAn
     screen.onUnequip.execute(geyser);  // Not worn: nothing to send.
     EXPECT_EQ(messages->count(KernelNotifications::UNEQUIP_MONSTER_EQUIPMENT), 1);
 
+    // A card shown after a skill's names its buttons for its own kind, which is what tutorials point at.
+    EXPECT_EQ(panel.equipButton().highlightId(), "MONSTER_EQUIPMENT_FRAME_EQUIP_BUTTON_skill");
     monster->talents().set("KeenEye", make<kernel::MonsterTalentVO>("KeenEye", monster.get()));
+    panel.setEquipment(monster->talents().get("KeenEye"));
+    EXPECT_EQ(panel.equipButton().highlightId(), "MONSTER_EQUIPMENT_FRAME_EQUIP_BUTTON_talent");
+    EXPECT_EQ(panel.unequipButton().highlightId(), "MONSTER_EQUIPMENT_FRAME_UNEQUIP_BUTTON_talent");
     monster->talents().get("KeenEye")->setNewUnseen(true);
     details->send(GUINotifications::REMOVE_SCREEN, MonsterDetailsScreen::SCREEN_ID);
     details->send(GUINotifications::SCREEN_REACTIVATED, "home");  // What the home screen answers.
@@ -231,6 +236,23 @@ TEST_F(MonsterDetailsTest, AnEquipmentWithoutAnUnlockLevelSortsFirstAndIsNeverLo
     EXPECT_FALSE(icon.lockShown());
     EXPECT_TRUE(icon.cornersColoured());
     icon.removeFromParent();
+}
+
+TEST_F(MonsterDetailsTest, TheTalentHeadingNamesTheTalentWornAsSoonAsItIsPutOn) {
+    auto monster = detailedMonster();
+    auto keenEye = make<kernel::MonsterTalentVO>("KeenEye", monster.get());
+    monster->talents().set("KeenEye", keenEye);
+    monster->invalidate();
+    auto& screen = open(*monster);
+    ASSERT_EQ(screen.talents().equipments().size(), 1u);
+    EXPECT_EQ(screen.talents().subTitle(), kernel::localized("ui", "subTitleMonster_talent"));
+    // Equipping marks the talent alone; its monster does not change.
+    keenEye->setEquipped(true);
+    settle();
+    EXPECT_EQ(screen.talents().subTitle(), keenEye->title());
+    keenEye->setEquipped(false);
+    settle();
+    EXPECT_EQ(screen.talents().subTitle(), kernel::localized("ui", "subTitleMonster_talent"));
 }
 
 TEST_F(MonsterDetailsTest, AnUnlockedSkillShowsItsBadgesInBothLooksAndAnItemNoElement) {
@@ -276,19 +298,30 @@ TEST_F(MonsterDetailsTest, ThePopupListsWornSkillsByLevelThenSkuAndLeavesOutKind
     settle();
     EXPECT_FALSE(popup->indicatorBobs());
 
+    // The card explains the monster, its element and its rarity.
+    EXPECT_EQ(popup->nameText(), monster->title());
+    EXPECT_EQ(popup->infoIcon().callout(), monster->description());
+    EXPECT_EQ(popup->elementIcon().callout(),
+              kernel::localized("callouts", "element_" + std::to_string(monster->EL().value()), {monster->title()}));
+    EXPECT_EQ(popup->rarityIcon().callout(),
+              kernel::localized("callouts", "rarity_" + std::to_string(monster->rarity().value()), {monster->title()}));
+
     // A worn skill explains itself as in a fight, once however often it is tapped.
-    std::vector<LayerList*> lists;
-    std::function<void(display::DisplayObject&)> collect = [&](display::DisplayObject& object) {
-        if (auto* list = dynamic_cast<LayerList*>(&object)) lists.push_back(list);
-        if (auto* container = dynamic_cast<display::Container*>(&object))
-            for (int i = 0; i < container->numChildren(); ++i) collect(container->childAt(i));
+    const auto skillList = [popup] {
+        std::vector<LayerList*> lists;
+        std::function<void(display::DisplayObject&)> collect = [&](display::DisplayObject& object) {
+            if (auto* list = dynamic_cast<LayerList*>(&object)) lists.push_back(list);
+            if (auto* container = dynamic_cast<display::Container*>(&object))
+                for (int i = 0; i < container->numChildren(); ++i) collect(container->childAt(i));
+        };
+        collect(*popup);
+        const auto found = std::find_if(lists.begin(), lists.end(), [](LayerList* list) {
+            return !list->data().empty() && dynamic_cast<kernel::MonsterSkillVO*>(list->data().front().get());
+        });
+        return found == lists.end() ? nullptr : *found;
     };
-    collect(*popup);
-    const auto skillList = std::find_if(lists.begin(), lists.end(), [](LayerList* list) {
-        return !list->data().empty() && dynamic_cast<kernel::MonsterSkillVO*>(list->data().front().get());
-    });
-    ASSERT_NE(skillList, lists.end());
-    auto* skills = *skillList;
+    auto* skills = skillList();
+    ASSERT_TRUE(skills);
     const Rect bounds = *skills->getBoundsOf(*skills->data().front());
     const Point center = skills->localToGlobal({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
     support::tap(center);
@@ -305,6 +338,19 @@ TEST_F(MonsterDetailsTest, ThePopupListsWornSkillsByLevelThenSkuAndLeavesOutKind
     };
     count(*stage);
     EXPECT_LE(callouts, 1) << "the second tap opens no second callout";
+
+    // An icon follows its own equipment, though the monster does not change: Tackle, locked now, is taken off.
+    const auto tackle = monster->skills().get("Tackle");
+    tackle->setMinLevel(99);
+    settle();
+    skills = skillList();
+    ASSERT_TRUE(skills);
+    ASSERT_EQ(popup->entriesOf("skill").back(), "Tackle");
+    auto& icon = dynamic_cast<MonsterPopupEquipmentProvider&>(skills->providerAt(2));
+    EXPECT_EQ(icon.texturesOf(1), (std::vector<std::string>{tackle->atlasName() + "/Tackle"}));
+    tackle->setEquipped(false);
+    settle();
+    EXPECT_EQ(icon.texturesOf(1), (std::vector<std::string>{"monsterdetails/skill_grey/Tackle"}));
 
     auto wild = support::sampleMonster("Sproutle", OwnershipE::FREE);
     details->send(GUINotifications::SHOW_MONSTER_POPUP, wild.get());

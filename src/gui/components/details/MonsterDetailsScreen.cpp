@@ -57,6 +57,8 @@ constexpr double ARROW_BOUNCE_SCALE = 1.15;
 constexpr double LEVEL_SHARE = 48;
 constexpr double UPGRADE_SHARE = 45;
 constexpr int LIST_COUNT = 3;
+/// The padlock of a locked entry hangs below its last row; the column leaves room for it.
+constexpr double LOCK_OVERHANG = 14;
 
 const std::string NONE;
 
@@ -112,7 +114,8 @@ void MonsterDetailsScreen::initialize() {
     bottom->setLayoutData({.right = 0, .bottom = MARGIN, .left = ATTRIBUTE_WIDTH + COLUMN_GAP});
     left->addChild(*bottom);
 
-    scroller_ = make<ScrollContainer>(VerticalLayout{.gap = LISTS_GAP, .horizontalAlign = HAlign::Center});
+    scroller_ = make<ScrollContainer>(VerticalLayout{
+        .gap = LISTS_GAP, .padding = Insets{.bottom = LOCK_OVERHANG}, .horizontalAlign = HAlign::Center});
     scroller_->setLayoutData(percent(RIGHT_SHARE, 100));
     scroller_->setScrollPolicy(ScrollPolicy::Off, ScrollPolicy::Auto);
     scroller_->setHasElasticEdges(false);

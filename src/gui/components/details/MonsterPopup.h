@@ -11,11 +11,14 @@ class ScrollContainer;
 namespace gui {
 
 class LayerList;
-class MonsterCardComponent;
+class LayoutGroupCallout;
 class MonsterDetailsLevelComponent;
+class MonsterHealthPointsBar;
+class MonsterPowerComponent;
+class RarityFrameComponent;
 
-/// One equipped skill, talent or item of the monster popup as a small framed icon. The popup rebuilds its lists on
-/// every change of its monster, so the icon needs no watch of its own.
+/// One equipped skill, talent or item of the monster popup as a small framed icon, redrawn whenever its equipment
+/// changes.
 class MonsterPopupEquipmentProvider : public AnimatableLayerListProvider {
 public:
     static constexpr int LAYERS = 4;
@@ -27,8 +30,17 @@ public:
     Ref<DisplayObject> createContent(int layerIndex) override;
 
     kernel::MonsterEquipmentVO* equipment() const { return equipment_; }
+    /// The textures that the layer shows, bottom first: for checks.
+    std::vector<std::string> texturesOf(int layerIndex) const;
+
+protected:
+    void update() override;
 
 private:
+    void watch(bool watching);
+    void changed() { update(); }
+    void fill(int layerIndex, LayoutGroup& part);
+
     Ref<kernel::MonsterEquipmentVO> equipment_;
     std::vector<Ref<LayoutGroup>> parts_;
 };
@@ -53,6 +65,11 @@ public:
     /// The skus of the section's entries, in order.
     std::vector<std::string> entriesOf(const std::string& kind) const;
     bool indicatorBobs() const;
+    // The card's explanations, for checks.
+    LayoutGroupCallout& infoIcon() const { return *info_; }
+    LayoutGroupCallout& elementIcon() const { return *elementGroup_; }
+    LayoutGroupCallout& rarityIcon() const { return *rarityGroup_; }
+    std::string nameText() const;
 
 protected:
     void initialize() override;
@@ -62,11 +79,25 @@ private:
     void watch(bool watching);
     void changed() { invalidate(Invalid::Data); }
     void redraw();
+    Ref<LayoutGroup> buildCard();
+    /// An icon on a corner of the card that explains itself when tapped.
+    Ref<LayoutGroupCallout> cornerIcon(Ref<AtlasImageLoader>& icon);
+    void drawCard(const kernel::MonsterVO& monster);
     void addSection(const std::string& titleKey, std::vector<Ref<Object>> entries, const std::string& kind);
     void onEquipmentTapped(Object* vo, DisplayObject* part);
 
     Ref<kernel::MonsterVO> monster_;
-    Ref<MonsterCardComponent> card_;
+    Ref<AtlasImageLoader> rarityBack_;
+    Ref<AtlasImageLoader> portrait_;
+    Ref<MonsterHealthPointsBar> health_;
+    Ref<MonsterPowerComponent> power_;
+    Ref<RarityFrameComponent> rarityFrame_;
+    Ref<LayoutGroupCallout> rarityGroup_;
+    Ref<AtlasImageLoader> rarityIcon_;
+    Ref<LayoutGroupCallout> elementGroup_;
+    Ref<AtlasImageLoader> elementIcon_;
+    Ref<Label> name_;
+    Ref<LayoutGroupCallout> info_;
     Ref<MonsterDetailsLevelComponent> level_;
     Ref<AtlasImageLoader> indicator_;
     Ref<ScrollContainer> column_;

@@ -314,11 +314,9 @@ void MonsterEquipmentDetailsComponent::updateButtons() {
         return;
     }
     const auto& equipment = *equipment_;
-    if (!buttonsOwned_) {
-        buttonsOwned_ = true;
-        equipButton_->setHighlightId("MONSTER_EQUIPMENT_FRAME_EQUIP_BUTTON_" + equipment.kind());
-        unequipButton_->setHighlightId("MONSTER_EQUIPMENT_FRAME_UNEQUIP_BUTTON_" + equipment.kind());
-    }
+    // Tutorials point at the buttons of one kind of equipment, so the ids follow the kind shown.
+    equipButton_->setHighlightId("MONSTER_EQUIPMENT_FRAME_EQUIP_BUTTON_" + equipment.kind());
+    unequipButton_->setHighlightId("MONSTER_EQUIPMENT_FRAME_UNEQUIP_BUTTON_" + equipment.kind());
     buttonCont_->setVisible(true);
     buttonCont_->setIncludeInLayout(true);
 

@@ -93,7 +93,6 @@ private:
     int touchId_ = -1;
     bool avatarPressed_ = false;
     bool listening_ = false;
-    bool buttonsOwned_ = false;
     bool primary_ = false;
 
     Ref<LayoutGroup> container_;

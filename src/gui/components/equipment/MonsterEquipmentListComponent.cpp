@@ -60,6 +60,7 @@ void MonsterEquipmentListComponent::initialize() {
 
 void MonsterEquipmentListComponent::dispose() {
     watch(false);
+    watchEntries(false);
     monster_ = nullptr;
     pointer = nullptr;
     if (list_) list_->onTriggerComponent.remove(bind(this, &MonsterEquipmentListComponent::onEquipmentSelected));
@@ -111,11 +112,29 @@ void MonsterEquipmentListComponent::build() {
     std::vector<Ref<kernel::MonsterEquipmentVO>> sorted;
     for (const auto& entry : getMap_(*monster_, pointer)) sorted.push_back(entry.second);
     kernel::MonsterEquipmentVO::sortList(sorted);
+    watchEntries(false);
     equipments_.assign(sorted.begin(), sorted.end());
+    watchEntries(true);
     equippedComparable_ = comparable();
     refreshSubTitle();
     showEntries(equipments_);
     onSetupDone.execute();
+}
+
+void MonsterEquipmentListComponent::watchEntries(bool watching) {
+    if (maxSlots_ != 1) return;
+    for (const auto& entry : equipments_) {
+        auto* equipment = dynamic_cast<kernel::MonsterEquipmentVO*>(entry.get());
+        if (!equipment) continue;
+        if (watching)
+            equipment->radio.add(bind(this, &MonsterEquipmentListComponent::entryChanged));
+        else
+            equipment->radio.remove(bind(this, &MonsterEquipmentListComponent::entryChanged));
+    }
+}
+
+void MonsterEquipmentListComponent::entryChanged() {
+    if (updateEnabled_ && subTitle_) refreshSubTitle();
 }
 
 void MonsterEquipmentListComponent::refreshSubTitle() {

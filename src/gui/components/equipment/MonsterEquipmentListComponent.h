@@ -58,6 +58,9 @@ protected:
 private:
     void watch(bool watching);
     void changed() { update(); }
+    /// A section of one slot names what is worn: it follows its entries, which change without their monster.
+    void watchEntries(bool watching);
+    void entryChanged();
     void build();
     void refreshSubTitle();
     std::vector<std::string> comparable() const;

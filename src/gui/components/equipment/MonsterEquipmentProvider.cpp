@@ -18,6 +18,10 @@ constexpr double MINI_GAME_SHARE = 0.3;
 constexpr double ELEMENT_SIZE = 15;
 constexpr double BADGE_SCALE = 0.75;
 constexpr double LEVEL_HEIGHT = 11;
+/// The level badge's arrow, at three quarters of its 16 x 18 picture, stands over the badge's left end.
+constexpr double LEVEL_ARROW_WIDTH = 12;
+constexpr double LEVEL_ARROW_HEIGHT = 13.5;
+constexpr double LEVEL_ARROW_OVERLAP = 4;
 constexpr double NEW_HEIGHT = 11;
 constexpr double NEW_MIN_WIDTH = 29;
 constexpr double LABEL_PADDING = 5;
@@ -67,7 +71,7 @@ void MonsterEquipmentProvider::destructor() {
     if (hud_) hud_->onToggleTutorial.remove(bind(this, &MonsterEquipmentProvider::toggleTutorial));
     hud_ = nullptr;
     iconPart_ = hudIcons_ = details_ = frg_ = labels_ = newLabel_ = nullptr;
-    icon_ = addIcon_ = miniIcon_ = minLevel_ = frame_ = elementIcon_ = lock_ = newFlag_ = nullptr;
+    icon_ = addIcon_ = miniIcon_ = minLevel_ = minLevelArrow_ = frame_ = elementIcon_ = lock_ = newFlag_ = nullptr;
     rarityFrame_ = nullptr;
     minLevelLabel_ = nullptr;
     onTutorialInteraction.removeAll();
@@ -152,6 +156,10 @@ Ref<DisplayObject> MonsterEquipmentProvider::createContent(int layerIndex) {
             minLevel_ =
                 image(*part, "hud/frg/popup_label_level", size / 2, size - LEVEL_HEIGHT, size / 2, LEVEL_HEIGHT);
             minLevel_->setVisible(false);
+            minLevelArrow_ =
+                image(*part, "hud/frg/mf_arrow_blue", size / 2 - LEVEL_ARROW_OVERLAP,
+                      size - (LEVEL_HEIGHT + LEVEL_ARROW_HEIGHT) / 2, LEVEL_ARROW_WIDTH, LEVEL_ARROW_HEIGHT);
+            minLevelArrow_->setVisible(false);
             frame_ = image(*part, "hud/frg/selected_outline", 0, 0, size, size);
             frame_->setVisible(false);
             elementIcon_ = image(*part, NONE, size - ELEMENT_SIZE + 4, -4, ELEMENT_SIZE, ELEMENT_SIZE);
@@ -235,6 +243,7 @@ void MonsterEquipmentProvider::updateMiniIcon() {
 void MonsterEquipmentProvider::updateHudFrg() {
     if (!frg_ || !equipment_) return;
     minLevel_->setVisible(locked());
+    minLevelArrow_->setVisible(locked());
     lock_->setVisible(locked());
     frame_->setVisible(equipment_->equipped());
     newFlag_->setVisible(equipment_->newUnseen());
@@ -255,6 +264,7 @@ void MonsterEquipmentProvider::updateLabels() {
         minLevel_->setX(SIZE - width);
         minLevel_->setWidth(width);
     }
+    if (minLevelArrow_) minLevelArrow_->setX(SIZE - width - LEVEL_ARROW_OVERLAP);
     newLabel_->validate();
     if (newFlag_) newFlag_->setWidth(newLabel_->width());
     hint(labels_);

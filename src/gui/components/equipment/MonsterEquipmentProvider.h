@@ -69,6 +69,7 @@ private:
     Ref<AtlasImageLoader> miniIcon_;
     Ref<LayoutGroup> frg_;
     Ref<AtlasImageLoader> minLevel_;
+    Ref<AtlasImageLoader> minLevelArrow_;
     Ref<AtlasImageLoader> frame_;
     Ref<AtlasImageLoader> elementIcon_;
     Ref<AtlasImageLoader> lock_;

@@ -26,6 +26,8 @@ public:
     MonsterEquipmentUnlockOverlayAnimation(display::Container& layer, kernel::MonsterEquipmentVO& equipment);
     void dispose() override;
 
+    kernel::MonsterEquipmentVO* equipment() const { return equipment_; }
+
 protected:
     Ref<UnlockAnimation> createAnimation() override;
     std::string title() const override;
