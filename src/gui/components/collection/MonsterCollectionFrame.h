@@ -16,6 +16,7 @@ public:
     static constexpr auto UPGRADE = "upgrade";
     static constexpr auto BUY = "buy";
     static constexpr double BUTTON_HEIGHT = 22;
+    static constexpr double TAG_OVERHANG = 8;
 
     MonsterCollectionFrame();
     void dispose() override;
@@ -35,6 +36,8 @@ public:
 protected:
     std::vector<Ref<Control>> generateBottomButtons() override;
     void monsterUpdate() override;
+    /// The price tags of the buttons stand over their top edge, up to the name.
+    double titleLift() const override { return TAG_OVERHANG; }
 
 private:
     static std::vector<std::string> actionsFor(const CollectionEntry& entry);

@@ -36,7 +36,8 @@ Ref<LayoutGroup> MonsterSelectionFrame::generateMain() {
     card_ = generateMonsterCard();
     main->place(*card_, fill());
     const bool upgrades = card_->withUpgrades();
-    title_ = main->add<Label>({.right = 4, .bottom = upgrades ? 18.0 : 3.0, .left = 4}, "bold_centered");
+    title_ =
+        main->add<Label>({.right = 4, .bottom = (upgrades ? 18.0 : 3.0) + titleLift(), .left = 4}, "bold_centered");
     title_->setBackgroundSkin(make<AtlasImageLoader>("hud/frg/mf_monstername_label", SCALED));
     main->setSize(mainWidth(), upgrades ? mainHeight() : mainHeight() - UPGRADE_BAR_HEIGHT);
     setWidth(mainWidth() + FRAME_INSETS);

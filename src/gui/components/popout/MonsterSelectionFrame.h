@@ -29,6 +29,8 @@ protected:
     virtual Ref<MonsterCardComponent> generateMonsterCard();
     virtual double mainWidth() const { return 79; }
     virtual double mainHeight() const { return 115; }
+    /// How far the name stands above its usual place, to keep clear of what the owner puts below the card.
+    virtual double titleLift() const { return 0; }
 
     std::string modularRarityAtlas = "hud/bkg";
     bool monsterHidden = false;
