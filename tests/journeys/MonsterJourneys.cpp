@@ -1,8 +1,25 @@
+#include "devserver/players.h"
+#include "devserver/rules/Call.h"
 #include "gui/components/collection/MonsterCollectionFrame.h"
 #include "gui/components/collection/MonsterCollectionScreen.h"
+#include "gui/components/common/ResourceButton.h"
+#include "gui/components/core/LayoutGroupCallout.h"
+#include "gui/components/details/MonsterDetailsScreen.h"
+#include "gui/components/details/MonsterPopup.h"
+#include "gui/components/equipment/MonsterEquipmentListComponent.h"
+#include "gui/components/equipment/MonsterEquipmentUnlockAnimation.h"
+#include "gui/components/grouping/GroupingOpponentMonsterProvider.h"
+#include "gui/components/grouping/GroupingScreen.h"
 #include "gui/components/home/HomeScreen.h"
 #include "gui/components/lists/ItemRendererList.h"
 #include "gui/components/map/MapScreen.h"
+#include "gui/components/monster/CollectionEntry.h"
+#include "gui/components/popout/MonsterSelectionFrame.h"
+#include "gui/components/tutorial/ITutorialComponent.h"
+#include "kernel/vo/equipment/MonsterEquipmentVO.h"
+#include "kernel/vo/monster/MonsterVO.h"
+#include "platform/controls/Callout.h"
+#include "support/display.h"
 #include "support/journey/Journey.h"
 
 namespace {
@@ -10,24 +27,40 @@ namespace {
 using support::Journey;
 using support::players::afterTutorial;
 
+/// The home screen's map, once it takes taps; null, with the test failed, when it does not come.
+gui::HomeScreen* homeReady(support::Game& game) {
+    if (!game.waitForScreen("home")) return nullptr;
+    auto* home = game.waitFor<gui::HomeScreen>();
+    if (home) game.waitUntil([home] { return home->map().tapsEnabled(); }, "the map to take taps");
+    return home;
+}
+
+/// Opens the collection from the home screen and waits until it is filled.
+gui::MonsterCollectionScreen* openCollection(support::Game& game) {
+    if (!homeReady(game)) return nullptr;
+    game.tap("HOME_MONSTER_COLLECTION_BUTTON");
+    if (!game.waitForScreen(gui::MonsterCollectionScreen::SCREEN_ID)) return nullptr;
+    auto* screen = game.waitFor<gui::MonsterCollectionScreen>();
+    if (screen)
+        game.waitUntil([&game, screen] { return !game.loaderShown() && !screen->grid().dataProvider().empty(); },
+                       "the collection to fill");
+    return screen;
+}
+
+/// Taps the monster's card and waits until its frame has opened.
+void openFrame(support::Game& game, gui::MonsterCollectionScreen& screen, const std::string& sku) {
+    game.tap("MONSTER_COLLECTION_PROVIDER_" + sku);
+    game.waitUntil([&screen] { return screen.frame().visible() && screen.selected(); }, "the frame to open");
+}
+
 TEST_F(Journey, MonsterCollectionOpensFromHomeAndShowsAFrameForAMonster) {
     game.startAs(afterTutorial);
-    ASSERT_TRUE(game.waitForScreen("home"));
-    auto* home = game.waitFor<gui::HomeScreen>();
-    ASSERT_TRUE(home);
-    game.waitUntil([home] { return home->map().tapsEnabled(); }, "the map to take taps");
-
-    game.tap("HOME_MONSTER_COLLECTION_BUTTON");
-    ASSERT_TRUE(game.waitForScreen(gui::MonsterCollectionScreen::SCREEN_ID));
-    auto* screen = game.waitFor<gui::MonsterCollectionScreen>();
+    auto* screen = openCollection(game);
     ASSERT_TRUE(screen);
-    game.waitUntil([this, screen] { return !game.loaderShown() && !screen->grid().dataProvider().empty(); },
-                   "the collection to fill");
     advance(500);
     game.screenshot("monster-collection");
 
-    game.tap("MONSTER_COLLECTION_PROVIDER_Cindercub");
-    game.waitUntil([screen] { return screen->frame().visible() && screen->selected(); }, "the frame to open");
+    openFrame(game, *screen, "Cindercub");
     advance(600);
     game.screenshot("monster-collection-frame");
     EXPECT_EQ(screen->frame().shownActions().front(), gui::MonsterCollectionFrame::HEAL);
@@ -35,6 +68,118 @@ TEST_F(Journey, MonsterCollectionOpensFromHomeAndShowsAFrameForAMonster) {
 
     game.pressBack();
     ASSERT_TRUE(game.waitForScreen("home"));
+}
+
+TEST_F(Journey, MonsterPopupShowsAnOpponentInFullAndExplainsItsCard) {
+    game.startAs(afterTutorial);
+    ASSERT_TRUE(homeReady(game));
+    game.tap("MAP_STAGE_PROVIDER_1_1_1");
+    auto* grouping = game.waitFor<gui::GroupingScreen>();
+    ASSERT_TRUE(grouping);
+    game.waitUntil([grouping] { return grouping->checkedIn(); }, "the grouping screen to check in");
+    const std::string prefix = std::string(gui::GroupingOpponentMonsterProvider::HIGHLIGHT_PREFIX) + "_";
+    const auto opponent = [this, &prefix] {
+        const auto found = game.findAll([&prefix](display::DisplayObject& object) {
+            const auto* part = dynamic_cast<gui::ITutorialComponent*>(&object);
+            return part && part->highlightId().starts_with(prefix);
+        });
+        return found.empty() ? nullptr : found.front();
+    };
+    ASSERT_TRUE(game.waitUntil([&] { return opponent() != nullptr; }, "an opponent"));
+    advance(800);
+    support::tap(support::centerOf(*opponent()));
+
+    auto* popup = game.waitFor<gui::MonsterPopup>();
+    ASSERT_TRUE(popup);
+    // The wild monster's full detail comes later and fills the lists in.
+    game.waitUntil([popup] { return popup->sections().size() > 1; }, "the opponent's equipment");
+    advance(800);
+    game.screenshot("monster-popup");
+    EXPECT_EQ(popup->nameText(), popup->monster()->title());
+    EXPECT_EQ(popup->infoIcon().callout(), popup->monster()->description());
+
+    support::tap(support::centerOf(popup->elementIcon()));
+    ASSERT_TRUE(game.waitUntil([this] { return game.findAnywhere<controls::Callout>() != nullptr; },
+                               "the element's explanation"));
+    advance(800);
+    game.screenshot("monster-popup-element");
+    game.pressBack();
+    game.waitUntil([this] { return !game.find<gui::MonsterPopup>(); }, "the popup to close");
+}
+
+/// The collection's record of that monster, or null.
+kernel::MonsterVO* monsterIn(gui::MonsterCollectionScreen& screen, const std::string& sku) {
+    for (const auto& entry : screen.monsters()) {
+        if (entry->monster->sku() == sku) return entry->monster;
+    }
+    return nullptr;
+}
+
+TEST_F(Journey, MonsterIsBoughtInTheCollectionAndATrainedOneShowsWhatItsNewLevelUnlocks) {
+    // Cindercub has the points for level 3, which brings a skill and an item.
+    game.startAs([](devserver::Call& call) {
+        devserver::players::afterTutorial(call);
+        call.player.trainingPoints["Cindercub"] = 200;
+        call.player.balances["free"] = 2'000;
+    });
+    auto* screen = openCollection(game);
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(game.waitUntil([screen] { return monsterIn(*screen, "Puddlefin") != nullptr; }, "Puddlefin"));
+    advance(800);
+
+    kernel::MonsterVO* bought = monsterIn(*screen, "Puddlefin");
+    ASSERT_EQ(bought->ownership, kernel::OwnershipE::FREE);
+    openFrame(game, *screen, "Puddlefin");
+    advance(600);
+    game.screenshot("monster-collection-buy-frame");
+    game.tap("MONSTER_COLLECTION_FRAME_BUY_BUTTON");
+    ASSERT_TRUE(game.waitUntil([this] { return server.player().monsters.contains("Puddlefin"); },
+                               "the purchase to reach the server"));
+    // The card that was for sale becomes the player's own monster in place.
+    game.waitUntil([this, bought] { return !game.loaderShown() && bought->ownership == kernel::OwnershipE::USER; },
+                   "the bought monster to be the player's");
+    EXPECT_EQ(monsterIn(*screen, "Puddlefin"), bought);
+    advance(3000);
+    game.screenshot("monster-collection-bought");
+
+    // The details screen knows the monster's equipment, so it can tell what the next level brings.
+    const int level = server.player().monsters.at("Cindercub").level;
+    openFrame(game, *screen, "Cindercub");
+    advance(600);
+    game.screenshot("monster-collection-train-frame");
+    game.tap(gui::MonsterSelectionFrame::DETAILS_BUTTON_ID);
+    auto* details = game.waitFor<gui::MonsterDetailsScreen>();
+    ASSERT_TRUE(details);
+    game.waitUntil([this, details] { return !game.loaderShown() && !details->skills().equipments().empty(); },
+                   "the skills of Cindercub");
+    ASSERT_TRUE(game.waitUntil([details] { return details->upgradeButton().visible(); }, "the train button"));
+    advance(800);
+    support::tap(support::centerOf(details->upgradeButton()));
+    ASSERT_TRUE(game.waitUntil([this, level] { return server.player().monsters.at("Cindercub").level == level + 1; },
+                               "the training to reach the server"));
+
+    // Each equipment that the new level makes available is announced in turn, the skill before the item.
+    std::vector<std::string> announced;
+    const auto overlayOf = [this] { return game.findAnywhere<gui::MonsterEquipmentUnlockOverlayAnimation>(); };
+    const auto follow = [&] {
+        auto* overlay = overlayOf();
+        if (!overlay || !overlay->equipment()) return false;
+        const std::string kind = overlay->equipment()->kind();
+        if (announced.empty() || announced.back() != kind) announced.push_back(kind);
+        return true;
+    };
+    ASSERT_TRUE(game.waitUntil(follow, "an unlock overlay"));
+    advance(1200);
+    game.screenshot("monster-unlock-overlay");
+    game.waitUntil(
+        [&] {
+            follow();
+            return announced.size() >= 2;
+        },
+        "the second unlock overlay", 15'000);
+    game.waitUntil([&] { return !follow(); }, "the overlays to go", 15'000);
+    EXPECT_EQ(announced, (std::vector<std::string>{"skill", "item"}));
+    EXPECT_EQ(details->monster()->level(), level + 1);
 }
 
 }  // namespace
