@@ -198,6 +198,30 @@ TEST_F(TutorialScreenTest, AControlNearTheTopGetsTheBubbleBelowIt) {
     EXPECT_TRUE(screen->bubble().showTouchHint()) << "a tap anywhere goes on";
 }
 
+TEST_F(TutorialScreenTest, TheCopyFollowsItsControlWhenTheControlIsMovedAfterwards) {
+    const auto target = button({.top = 5, .left = 10});
+    const auto running = tutorial({{"TEST_BUTTON", "TEST_BUTTON"}});
+    auto* screen = show(*running);
+    ASSERT_NE(screen, nullptr);
+    const Control* first = screen->clone();
+    ASSERT_NE(first, nullptr);
+    frames(3);
+    EXPECT_EQ(screen->clone(), first) << "a control that stays put keeps its copy";
+
+    // As a screen that slides in carries its controls along without changing them.
+    target->parent()->setPosition(290, 145);
+    frames();
+    ASSERT_NE(screen->clone(), nullptr);
+    const Point copy = support::centerOf(*screen->clone());
+    const Point original = support::centerOf(*target);
+    EXPECT_NEAR(copy.x, original.x, 1);
+    EXPECT_NEAR(copy.y, original.y, 1);
+    EXPECT_EQ(screen->bubble().arrowDirection(), "down") << "the bubble points at the new place";
+    support::tap({340, 165});
+    frames();
+    EXPECT_EQ(triggered, 1);
+}
+
 TEST_F(TutorialScreenTest, AMarkedSlideEndsTheTutorialEarlyAndAFailedCheckSkipsItsSlide) {
     const auto running =
         tutorial({{.markAsDone = true},

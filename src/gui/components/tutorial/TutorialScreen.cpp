@@ -61,6 +61,17 @@ void TutorialScreen::initialize() {
 
     update();
     onTouch.add(bind(this, &TutorialScreen::handleTouch));
+    display::FrameScheduler::instance().add(*this);
+}
+
+void TutorialScreen::advanceTime(double) {
+    if (!clone_ || !clonedAt_ || updating_) return;
+    ITutorialComponent* highlight = highlight_;
+    if (!highlight || !highlight->control().stage()) return;
+    // Only the place is read here: measuring would validate the control, and so announce it, every frame.
+    if (highlight->control().boundsIn(nullptr) == *clonedAt_) return;
+    highlightDirty_ = true;
+    update();
 }
 
 void TutorialScreen::draw() {
@@ -75,6 +86,7 @@ void TutorialScreen::draw() {
 }
 
 void TutorialScreen::dispose() {
+    display::FrameScheduler::instance().remove(*this);
     onTouch.remove(bind(this, &TutorialScreen::handleTouch));
     setHighlight(nullptr);
     setForceTouch(nullptr);
@@ -173,6 +185,7 @@ void TutorialScreen::drawHighlight(std::optional<Rect>& measured) {
     ITutorialComponent* highlight = highlight_;
     measured = stageBoundsOf(highlight);
     if (!measured) return;
+    clonedAt_ = measured;
     const Rect stageBounds = *measured;
     const Rect shown = stageArea();
     const bool onStage = stageBounds.x + stageBounds.width >= shown.x &&
@@ -201,6 +214,7 @@ void TutorialScreen::clearClones() {
     if (hand_->parent()) hand_->removeFromParent();
     while (clones_->numChildren() > 0) clones_->childAt(0).removeFromParent(true);
     clone_ = nullptr;
+    clonedAt_ = std::nullopt;
 }
 
 void TutorialScreen::layOutBubble(const std::optional<Rect>& bounds) {

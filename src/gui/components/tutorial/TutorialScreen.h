@@ -2,6 +2,7 @@
 
 #include "gui/components/core/viewRoles.h"
 #include "gui/toolkit.h"
+#include "platform/display/FrameScheduler.h"
 
 namespace kernel {
 class TutorialSlideVO;
@@ -15,7 +16,7 @@ class TellBubbleComponent;
 /// The view of a running tutorial. Over a faint dimming that swallows every touch it shows a glowing copy of the
 /// control that the slide is about, with a tapping hand when the player must touch it, and a speech bubble that
 /// points at it. A touch that begins and ends inside the touch area uses the control and raises `onNext`.
-class TutorialScreen final : public LayoutGroup, public ITutorialScreen {
+class TutorialScreen final : public LayoutGroup, public ITutorialScreen, public display::Animatable {
 public:
     TutorialScreen();
     void dispose() override;
@@ -43,6 +44,10 @@ public:
     const std::optional<Rect>& touchArea() const { return touchArea_; }
 
     Signal<> onNext;
+
+    /// Follows the highlighted control when its place changes without a change of its own (a list that slides in, a
+    /// screen that settles after its transition), so that the copy stays on top of it.
+    void advanceTime(double seconds) override;
 
 protected:
     void initialize() override;
@@ -77,6 +82,8 @@ private:
     Point drawnSize_;
     bool updating_ = false;
     std::optional<Rect> touchArea_;
+    /// Where the highlighted control stood when its copy was made, in stage coordinates.
+    std::optional<Rect> clonedAt_;
     int touchID_ = -1;
 };
 
