@@ -582,6 +582,27 @@ TEST_F(MonsterStatusTest, ATapOpensTheMonstersPopupWithTheEffectsThePanelShows) 
     EXPECT_EQ(*requests[0].effects, effects);
 }
 
+TEST_F(MonsterStatusTest, TheEffectIconsStandInsideThePanelOverTheRightEndOfItsBar) {
+    panel->setCombatEffects({make<PlainEffect>(), make<PlainEffect>()});
+    advance(100);
+    // Each icon is half shaded by its effect's progress; the shades show where the icons are.
+    std::vector<Rect> shades;
+    std::vector<display::DisplayObject*> open{panel.get()};
+    for (std::size_t next = 0; next < open.size(); ++next) {
+        if (open[next]->name() == "COMBAT_EFFECT_SHADE") shades.push_back(open[next]->boundsIn(nullptr));
+        if (const auto* container = dynamic_cast<display::Container*>(open[next])) {
+            for (const auto& child : container->children()) open.push_back(child.get());
+        }
+    }
+    ASSERT_EQ(shades.size(), 2u);
+    const Rect box = panel->boundsIn(nullptr);
+    for (const Rect& shade : shades) {
+        EXPECT_GE(shade.x, box.x);
+        EXPECT_LE(shade.x + shade.width, box.x + box.width);
+    }
+    EXPECT_GT(std::max(shades[0].x, shades[1].x) + shades[0].width, box.x + box.width - 5) << "at the right end";
+}
+
 TEST_F(MonsterStatusTest, ShowsThePowerInTheFightAndNamesItsChangeOnlyWhereThereIsOne) {
     struct Case {
         double modified;

@@ -16,12 +16,14 @@ public:
 
     Ref<DisplayObject> createContent(int layerIndex) override;
     kernel::ICombatEffect* effect() const;
+    /// The icon's side in the monster panels.
+    static constexpr double SIZE = 20;
     double size() const { return size_; }
 
 protected:
     virtual bool showShadow() const { return false; }
 
-    double size_ = 20;
+    double size_ = SIZE;
 };
 
 /// The larger icons of the combat monster popup, with a shadow under the frame.

@@ -58,9 +58,11 @@ void BaseMonsterStatusComponent::initialize() {
     elementIcon_->setSize(12, 12);
     name_ = add<Label>({.top = 0, .left = 2}, "bold");
     name_->setScale(0.85);
+    // As wide as the panel, so that the icons line up from its right end inwards rather than past it.
     effects_ =
-        add<LayerList>({.top = 0, .right = 0}, &LayerList::provide<CombatEffectProvider>, CombatEffectProvider::LAYERS,
-                       HorizontalLayout{.gap = 2, .horizontalAlign = HAlign::Right});
+        add<LayerList>({.top = 0, .right = 0, .left = 0}, &LayerList::provide<CombatEffectProvider>,
+                       CombatEffectProvider::LAYERS, HorizontalLayout{.gap = 2, .horizontalAlign = HAlign::Right});
+    effects_->setHeight(CombatEffectProvider::SIZE);
     effects_->onTriggerComponent.add(bind(this, &BaseMonsterStatusComponent::tappedEffect));
     effects_->setData({combatEffects_.begin(), combatEffects_.end()});
     power_ = add<MonsterPowerComponent>({.top = POWER_TOP, .centerX = -POWER_LEFT_OF_MIDDLE});
