@@ -32,6 +32,10 @@ std::int32_t Seed::step(std::int32_t state) {
     return static_cast<std::int32_t>(next);
 }
 
+std::int32_t Seed::fromServer(std::uint64_t seed) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(seed));
+}
+
 void Seed::setSeed(std::int32_t seed) {
     seed_ = seed;
     logPosition("set seed value");

@@ -14,6 +14,10 @@ public:
     /// The state that follows `state`.
     static std::int32_t step(std::int32_t state);
 
+    /// The generator's state from a seed as the server sends it, in 64 bits: its low 32 bits as a signed number. A
+    /// conversion through a double would round away the low bits of a seed above 2^53.
+    static std::int32_t fromServer(std::uint64_t seed);
+
     std::int32_t seed() const { return seed_; }
     void setSeed(std::int32_t seed);
 

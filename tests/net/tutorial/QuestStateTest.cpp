@@ -134,15 +134,13 @@ TEST_F(QuestState, OpenStoriesResumeAtTheirStepAndEndWithTheirTrigger) {
 }
 
 TEST_F(QuestState, AFirstStartWithoutListsOpensEverythingAndSaysSo) {
-    log.allow("Missing story with login count 1");
-    log.allow("Missing tutorials with login count 1");
+    log.expect("Missing story with login count 1");
+    log.expect("Missing tutorials with login count 1");
     setUp(std::nullopt, Ids{}, 1);
     EXPECT_EQ(stories->stories().size(), 4);
     EXPECT_EQ(tutorials->tutorials().size(), 7);
-    const auto logs = messages->payloads(KernelNotifications::LOG);
-    ASSERT_EQ(logs.size(), 2);
-    EXPECT_EQ(logs[0].message, "Missing story with login count 1; stories list is null");
-    EXPECT_EQ(logs[1].message, "Missing tutorials with login count 1; tutorial list: []");
+    EXPECT_THAT(log.problems(), testing::ElementsAre("Missing story with login count 1; stories list is null",
+                                                     "Missing tutorials with login count 1; tutorial list: []"));
     // The intro story holds back the next download, and the dependencies are kept.
     EXPECT_THAT(messages->payloads(KernelNotifications::BLOCK_NEXT_DOWN_LOAD), testing::Contains(true));
     EXPECT_EQ(tutorials->tutorials().get("FirstChest")->dependsOn, "FirstFight");

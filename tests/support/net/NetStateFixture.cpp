@@ -80,12 +80,17 @@ void NetStateFixture::connect(TestServer& server) {
 
 void NetStateFixture::fakeServer() {
     BaseServicesProxy::replaceTransport([this](const std::string& name, const domain::ProtoMessage& request,
-                                               const domain::ResponseHandler& handler, const domain::ProtoMessage&) {
+                                               const domain::ResponseHandler& handler,
+                                               const domain::ProtoMessage& expected) {
         // The qualified name ends in the service and the method.
         const auto parts = text::split(name, ".");
         const std::string shortName = parts.size() < 2 ? name : parts[parts.size() - 2] + "/" + parts.back();
         calls.push_back({shortName, request.SerializeAsString()});
         if (answer) return handler(answer(shortName));
+        if (expected.GetDescriptor() != domain::ResultResponse::descriptor()) {
+            // A call that expects data gets an empty reply of its own type, as from a server with nothing to say.
+            return handler(domain::Reply(std::shared_ptr<const domain::ProtoMessage>(expected.New())));
+        }
         domain::ResultResponse success;
         success.set_result(domain::ResultResponse::SUCCESS);
         handler(domain::Reply::of(success));

@@ -31,7 +31,7 @@ protected:
     /// Has the facades talk to the server, as the signed-in client.
     void connect(TestServer& server);
     /// Has the facades hand their calls to `calls`, and answer each at once with `answer`: by default a result of
-    /// SUCCESS.
+    /// SUCCESS, or an empty reply of the type that the call expects.
     void fakeServer();
 
     struct SentCall {

@@ -58,11 +58,6 @@ std::string normalisedLocation(const mvc::Actor& reader, const std::string& id) 
     return FIRST_LOCATION;
 }
 
-/// The seed modulo 2^32, as a signed number. Through a double, a seed above 2^53 would lose its low bits.
-std::int32_t lowWord(std::uint64_t seed) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(seed));
-}
-
 /// "s_2_3_7" lies on continent "2_3".
 std::string continentOf(const std::string& location) {
     const std::vector<std::string> parts = kernel::CombatLocationVO::splitId(location);
@@ -108,7 +103,7 @@ void EvaluateBootstrapCommand::execute() {
     world.setCurrentContinent(dto.has_last_stage() ? continentOf(user.person().lastLocation) : firstContinent());
     if (dto.login_count() == 1)
         Dudiz::hook().setUserProperty(Dudiz::LEVEL_PROPERTY, std::to_string(user.person().level()));
-    kernel::Seed::instance().setSeed(lowWord(dto.seed()));
+    kernel::Seed::instance().setSeed(kernel::Seed::fromServer(dto.seed()));
     proxy<MiniGameProxy>().setup({dto.mini_games().begin(), dto.mini_games().end()});
     sendKernel(KernelNotifications::HIDE_SPLASH, SPLASH_PART);
     buildLastContinent(*reply, user);

@@ -1,6 +1,6 @@
 #include "net/model/quest/StoryProxy.h"
 
-#include "kernel/log/LogVO.h"
+#include "kernel/log/Logger.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/vo/quest/StoryVO.h"
 #include "net/NetModuleNotifications.h"
@@ -46,9 +46,9 @@ void StoryProxy::setup(const std::optional<std::vector<std::string>>& list, int 
         }
         proxy<QuestConfigLoaderProxy>().loadStoriesOverview(bind(this, [this, open] { fileStories(open, false); }));
     } else if (loginCount <= 1) {
-        sendKernel(KernelNotifications::LOG, LogVO(LogLevelE::ERROR, this,
-                                                   "Missing story with login count " + std::to_string(loginCount) +
-                                                       "; stories list" + describe(list)));
+        Logger::instance().log(
+            LogLevelE::ERROR, this,
+            "Missing story with login count " + std::to_string(loginCount) + "; stories list" + describe(list));
         proxy<QuestConfigLoaderProxy>().loadStoriesOverview(bind(this, [this] { fileStories({}, true); }));
     } else {
         send(NetModuleNotifications::SETUP_STORIES_DONE);

@@ -1,6 +1,6 @@
 #include "net/model/quest/TutorialProxy.h"
 
-#include "kernel/log/LogVO.h"
+#include "kernel/log/Logger.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/vo/quest/TutorialVO.h"
 #include "net/NetModuleNotifications.h"
@@ -51,9 +51,9 @@ void TutorialProxy::setup(const std::optional<std::vector<std::string>>& list, i
     if (list && !list->empty()) {
         config.loadTutorialsOverview(bind(this, [this, open = *list] { fileTutorials(open, false); }));
     } else if (loginCount <= 1) {
-        sendKernel(KernelNotifications::LOG, LogVO(LogLevelE::ERROR, this,
-                                                   "Missing tutorials with login count " + std::to_string(loginCount) +
-                                                       "; tutorial list" + describe(list)));
+        Logger::instance().log(
+            LogLevelE::ERROR, this,
+            "Missing tutorials with login count " + std::to_string(loginCount) + "; tutorial list" + describe(list));
         config.loadTutorialsOverview(bind(this, [this] { fileTutorials({}, true); }));
     } else {
         initialized_ = true;

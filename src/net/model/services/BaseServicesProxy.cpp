@@ -5,7 +5,7 @@
 
 #include "domain/proto/backpack.pb.h"
 #include "domain/proto/common.pb.h"
-#include "kernel/log/LogVO.h"
+#include "kernel/log/Logger.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/resources/ResourceManager.h"
 #include "kernel/vo/user/UserVO.h"
@@ -138,7 +138,7 @@ void BaseServicesProxy::reject(const domain::Reply& reply, const domain::ProtoMe
     if (!error) {
         const std::string description = "service call with expected result: " + expected.GetTypeName() +
                                         "\ngot unexpected result instead:\t" + reply.toString();
-        sendKernel(KernelNotifications::LOG, kernel::LogVO(kernel::LogLevelE::WARNING, this, description));
+        kernel::Logger::instance().log(kernel::LogLevelE::WARNING, this, description);
         sendKernel(KernelNotifications::AUTO_LOGOUT,
                    {.showDetails = userIsStaff(), .reason = UNKNOWN_ERROR, .message = description});
         return;

@@ -114,7 +114,7 @@ void applyBackPack(const mvc::Actor& actor, const domain::BackPack& backPack, co
     actor.proxy<WorldProxy>().updateSpots({backPack.spots().begin(), backPack.spots().end()});
     applyProgress(actor, backPack);
     if (backPack.has_daily_bonus()) actor.proxy<UserProxy>().updateBonus(backPack.daily_bonus());
-    if (backPack.has_seed()) kernel::Seed::instance().setSeed(numbers::toInt32(static_cast<double>(backPack.seed())));
+    if (backPack.has_seed()) kernel::Seed::instance().setSeed(kernel::Seed::fromServer(backPack.seed()));
     if (backPack.has_seed_index()) kernel::Seed::instance().setIterator(backPack.seed_index());
     if (backPack.has_unread_messages()) {
         kernel::UserVO& user = *actor.proxy<UserProxy>().userVO();

@@ -99,11 +99,12 @@ TEST_F(ServiceFacadesTest, ErrorRepliesLogThePlayerOutAsTheirTypeSays) {
 
 TEST_F(ServiceFacadesTest, AFailedExchangeIsLoggedAndLogsThePlayerOut) {
     log.expect("leads into");
+    log.expect("got unexpected result instead");
     server.prepare(afterTutorial);
     startUpCompletely();
     changeLanguageAgainst(Fault::fail());
 
-    const kernel::LogVO warning = messages->last(KernelNotifications::LOG);
+    const kernel::LogVO warning = log.records().back();
     EXPECT_EQ(warning.level, kernel::LogLevelE::WARNING);
     EXPECT_THAT(warning.message, HasSubstr("got unexpected result instead"));
     EXPECT_EQ(messages->last(KernelNotifications::AUTO_LOGOUT).reason, "Unknown Error");
