@@ -5,19 +5,24 @@
 #include "gui/components/home/HomeScreen.h"
 #include "gui/components/map/MapScreen.h"
 #include "gui/components/tutorial/ITutorialComponent.h"
+#include "kernel/combat/BattleLog.h"
+#include "kernel/messages/KernelNotifications.h"
+#include "libraries/animationTree/AnimationLog.h"
 #include "platform/controls/Button.h"
 #include "platform/display/Stage.h"
 #include "platform/gpu/Surface.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/Window.h"
 #include "shell/Shell.h"
+#include "shell/ShellModule.h"
 #include "support/display.h"
 #include "support/journey/Game.h"
 
 namespace support {
 namespace {
 
-constexpr std::size_t RECENT_EVENTS = 24;
+/// Enough to hold the last way to the map and what led to it.
+constexpr std::size_t RECENT_EVENTS = 90;
 constexpr int MAP_ATTEMPTS = 60;
 constexpr double MAP_WAIT_MS = 2500;
 constexpr int DRAG_STEPS = 3;
@@ -30,6 +35,34 @@ constexpr std::pair<int, int> WINDOW_SIZES[] = {{320, 180}, {256, 192}, {390, 18
 
 /// Controls that leave a screen which the back key keeps the player on, tried in this order.
 constexpr const char* WAYS_OUT[] = {"OK", "COMBAT_OVER_MAP_BUTTON", "COMBAT_SURRENDER_BUTTON"};
+
+constexpr std::size_t FIGHT_LINES_SHOWN = 30;
+
+/// The last lines of a text, each indented.
+std::string lastLines(const std::string& text, std::size_t count) {
+    const std::vector<std::string> lines = text::split(text, "\n");
+    std::string shown;
+    for (std::size_t index = lines.size() > count ? lines.size() - count : 0; index < lines.size(); ++index) {
+        shown += "  " + lines[index] + "\n";
+    }
+    return shown;
+}
+
+bool isScreenOrPopup(const display::DisplayObject& object) {
+    const std::string name = core::className(typeid(object));
+    return name.ends_with("Screen") || name.ends_with("Popup") || name.ends_with("PopUp");
+}
+
+/// A control's class, name and label, and the screen or pop-up that it is on.
+std::string describe(display::DisplayObject& control) {
+    const auto* button = dynamic_cast<controls::Button*>(&control);
+    std::string owner;
+    for (const display::DisplayObject* above = control.parent(); above && owner.empty(); above = above->parent()) {
+        if (isScreenOrPopup(*above)) owner = core::className(typeid(*above));
+    }
+    return fmt::format("{} '{}' {}{}", core::className(typeid(control)), control.name(), button ? button->label() : "",
+                       owner.empty() ? "" : " on " + owner);
+}
 
 bool tappable(display::DisplayObject& object) {
     if (!object.touchable()) return false;
@@ -53,7 +86,11 @@ void Monkey::play(int events) {
         if (!reachMap()) {
             ADD_FAILURE() << "The map cannot be reached after " << played_ << " events:\n"
                           << recent() << "The screen shows:\n"
-                          << whatIsShown();
+                          << whatIsShown() << "The debug output ends with:\n"
+                          << lastTraces() << "The fight's animation log ends with:\n"
+                          << lastLines(libraries::AnimationLog::toString(), FIGHT_LINES_SHOWN)
+                          << "The battle log ends with:\n"
+                          << lastLines(kernel::BattleLog::instance().wholeText(), FIGHT_LINES_SHOWN);
             return;
         }
     }
@@ -152,6 +189,13 @@ bool Monkey::onMap() const {
     return home && home->map().tapsEnabled();
 }
 
+std::string Monkey::popupsShown() const {
+    std::string shown;
+    for (display::DisplayObject* object : game_.findAll(isScreenOrPopup))
+        shown += " " + core::className(typeid(*object));
+    return shown;
+}
+
 bool Monkey::reachMap() {
     for (int attempt = 0; attempt < MAP_ATTEMPTS; ++attempt) {
         if (!runtime::isActive()) runtime::setActive(true);
@@ -165,11 +209,15 @@ bool Monkey::reachMap() {
         // back key at all: the player taps on through them. So the moves take turns. A way out is tried twice in a
         // row, since one may lead to the next (surrender asks for an OK), which the back key would close again.
         const int move = attempt % 4;
+        const std::string onTheWay = "on the way to the map, among" + popupsShown() + ": ";
         if (move < 2 && wayOut != std::end(WAYS_OUT)) {
+            note(onTheWay + "tap " + *wayOut);
             tap(centerOf(*game_.find(*wayOut)));
         } else if (move == 3 && !controls.empty()) {
+            note(onTheWay + "tap " + describe(*controls.back()));
             tap(centerOf(*controls.back()));
         } else {
+            note(onTheWay + "back");
             game_.pressBack();
         }
     }
@@ -180,12 +228,21 @@ std::string Monkey::whatIsShown() const {
     const shell::Shell* shell = game_.shell();
     std::string shown = fmt::format("  screen '{}', loader {}\n", shell ? shell->screenLayer().activeScreenID() : "",
                                     game_.loaderShown() ? "up" : "down");
-    for (display::DisplayObject* control : game_.findAll(tappable)) {
-        const auto* button = dynamic_cast<controls::Button*>(control);
-        shown += fmt::format("  {} '{}' {}\n", core::className(typeid(*control)), control->name(),
-                             button ? button->label() : "");
+    if (shell && shell->core()) {
+        // The loader writes its holders to the debug output when asked.
+        shell->core()->sendKernel(kernel::KernelNotifications::LOADER_INFO);
+        if (!simulation_.traces.empty()) shown += "  " + simulation_.traces.back() + "\n";
     }
+    for (display::DisplayObject* control : game_.findAll(tappable)) shown += "  " + describe(*control) + "\n";
     return shown;
+}
+
+std::string Monkey::lastTraces() const {
+    constexpr std::size_t SHOWN = 20;
+    const auto& traces = simulation_.traces;
+    const std::size_t first = traces.size() > SHOWN ? traces.size() - SHOWN : 0;
+    const std::vector<std::string> latest(traces.begin() + static_cast<std::ptrdiff_t>(first), traces.end());
+    return lastLines(text::join(latest, "\n"), SHOWN);
 }
 
 std::string Monkey::recent() const {

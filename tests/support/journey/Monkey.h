@@ -35,6 +35,10 @@ public:
     std::string recent() const;
     /// The screen and the controls that take taps, a line each.
     std::string whatIsShown() const;
+    /// The latest lines of the game's debug output.
+    std::string lastTraces() const;
+    /// The classes of the screens and pop-ups that are visible.
+    std::string popupsShown() const;
 
 private:
     void playOne();
