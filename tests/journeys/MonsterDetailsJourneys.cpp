@@ -11,19 +11,28 @@
 #include "gui/components/home/HomeScreen.h"
 #include "gui/components/lists/ItemRendererList.h"
 #include "gui/components/map/MapScreen.h"
+#include "gui/components/screens/combat/CombatOverScreen.h"
+#include "gui/components/screens/combat/CombatScreen.h"
 #include "gui/components/tutorial/TutorialButton.h"
+#include "gui/utils/MonsterEquipmentListUtils.h"
 #include "kernel/resources/ResourceManager.h"
+#include "kernel/vo/combat/ActionVO.h"
+#include "kernel/vo/combat/CombatMonsterVO.h"
+#include "kernel/vo/equipment/MonsterItemVO.h"
 #include "kernel/vo/equipment/MonsterSkillVO.h"
 #include "kernel/vo/equipment/MonsterTalentVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
 #include "platform/runtime/EventLoop.h"
+#include "support/display.h"
 #include "support/journey/Journey.h"
+#include "support/journey/fights.h"
 
 namespace {
 
 using support::Journey;
 
 constexpr double SETTLE_MS = 800;
+constexpr double MAP_SETTLE_MS = 3000;
 
 /// The steps of the journeys on the details screen.
 struct DetailsSteps {
@@ -77,9 +86,42 @@ struct DetailsSteps {
         advance(SETTLE_MS);
     }
 
-    int equipmentCalls() const {
+    int equipmentCalls() const { return calls("MonsterService/changeEquipment"); }
+
+    int calls(const std::string& name) const {
         const auto names = server.callNames();
-        return static_cast<int>(std::count(names.begin(), names.end(), "MonsterService/changeEquipment"));
+        return static_cast<int>(std::count(names.begin(), names.end(), name));
+    }
+
+    /// The first entry of the list that is neither worn nor locked.
+    static kernel::MonsterEquipmentVO* spareOf(gui::MonsterEquipmentListComponent& list) {
+        for (const auto& entry : list.equipments()) {
+            auto* equipment = dynamic_cast<kernel::MonsterEquipmentVO*>(entry.get());
+            if (equipment && !equipment->equipped() && !equipment->isLocked()) return equipment;
+        }
+        return nullptr;
+    }
+
+    /// Puts on the equipment through its card's equip button.
+    void wear(gui::MonsterDetailsScreen& screen, kernel::MonsterEquipmentVO& equipment) {
+        openCard(screen, equipment.kind(), equipment.sku);
+        game.tap("MONSTER_EQUIPMENT_FRAME_EQUIP_BUTTON_" + equipment.kind());
+        game.waitUntil([&equipment] { return equipment.equipped(); }, "the " + equipment.sku + " to be worn");
+        game.waitUntil([&screen] { return !screen.details().visible(); }, "the card to close");
+    }
+
+    /// A finger that pushes the equipment column up, so that its lower sections come into view.
+    void scrollEquipmentUp(gui::MonsterDetailsScreen& screen, double distance) {
+        const display::Point from = support::centerOf(screen.talents());
+        support::press(from);
+        advance(20);
+        constexpr int STEPS = 10;
+        for (int step = 1; step <= STEPS; ++step) {
+            support::moveFinger({from.x, from.y - distance * step / STEPS});
+            advance(20);
+        }
+        support::lift({from.x, from.y - distance});
+        advance(SETTLE_MS);
     }
 };
 
@@ -174,6 +216,100 @@ TEST_F(Journey, MonsterTrainsOnItsDetailsScreenAndTheServerKeepsTheNewLevel) {
     advance(SETTLE_MS);
     game.screenshot("monster-details-trained");
     EXPECT_EQ(screen->levelBar().levelText(), kernel::localized("ui", "level", {level + 1}));
+}
+
+TEST_F(Journey, MonsterWearsAMasteryATalentAndAnItemFightsWithThemAndIsHealedAfter) {
+    DetailsSteps steps{game, server, [this](double ms) { advance(ms); }};
+    game.startAs(support::players::veteran);
+    auto* screen = steps.openDetails("Cindercub");
+    ASSERT_TRUE(screen);
+
+    // A worn skill with masteries to choose from offers a change, which opens its popup.
+    kernel::MonsterSkillVO* mastered = nullptr;
+    for (const auto& entry : screen->skills().equipments()) {
+        auto* skill = dynamic_cast<kernel::MonsterSkillVO*>(entry.get());
+        if (skill && skill->equipped() && gui::MonsterEquipmentListUtils::isSkillEditable(*skill)) mastered = skill;
+    }
+    ASSERT_TRUE(mastered);
+    steps.openCard(*screen, "skill", mastered->sku);
+    game.tap("MONSTER_EQUIPMENT_FRAME_EQUIP_BUTTON_skill");
+    auto* popup = game.waitFor<gui::MonsterSkillPopup>();
+    ASSERT_TRUE(popup);
+    game.waitUntil([popup] { return !popup->masteries().equipments().empty(); }, "the masteries");
+    advance(SETTLE_MS);
+    kernel::MonsterEquipmentVO* mastery = DetailsSteps::spareOf(popup->masteries());
+    ASSERT_TRUE(mastery);
+    game.tap("MONSTER_EQUIPMENT_PROVIDER_mastery_" + mastery->sku);
+    game.waitUntil([mastered, mastery] { return mastered->masterySku() == mastery->sku; }, "the mastery to be chosen");
+    advance(SETTLE_MS);
+    game.screenshot("monster-details-mastery-chosen");
+    EXPECT_EQ(popup->masteryText(), mastery->description());
+    game.pressBack();
+    game.waitUntil([this] { return !game.find<gui::MonsterSkillPopup>(); }, "the skill popup to close");
+
+    kernel::MonsterEquipmentVO* talent = DetailsSteps::spareOf(screen->talents());
+    ASSERT_TRUE(talent);
+    steps.wear(*screen, *talent);
+    EXPECT_TRUE(game.waitUntil([screen, talent] { return screen->talents().subTitle() == talent->title(); },
+                               "the talents' heading to name " + talent->sku, 2000));
+
+    steps.scrollEquipmentUp(*screen, 150);
+    kernel::MonsterEquipmentVO* item = DetailsSteps::spareOf(screen->items());
+    ASSERT_TRUE(item);
+    steps.wear(*screen, *item);
+    advance(SETTLE_MS);
+    game.screenshot("monster-details-worn");
+    EXPECT_EQ(steps.equipmentCalls(), 0);
+
+    // Leaving sends the three changes together.
+    game.pressBack();
+    game.waitUntil([&steps] { return steps.equipmentCalls() > 0; }, "the changes to reach the server");
+    game.waitUntil([this] { return !game.loaderShown(); }, "the collection again");
+    EXPECT_EQ(steps.equipmentCalls(), 1);
+    const auto& stored = server.player().monsters.at("Cindercub");
+    EXPECT_EQ(stored.talent, talent->sku);
+    EXPECT_NE(std::find(stored.items.begin(), stored.items.end(), item->sku), stored.items.end());
+    EXPECT_NE(std::find(stored.masteries.begin(), stored.masteries.end(), mastery->sku), stored.masteries.end());
+
+    // The next fight has the skill with its mastery.
+    game.pressBack();
+    ASSERT_TRUE(game.waitForScreen("home"));
+    const std::string masteredSku = mastered->sku;
+    const std::string masteryTitle = mastery->title();
+    advance(MAP_SETTLE_MS);  // The map takes the player back to the last place before it takes a tap.
+    auto* fight = support::enterFightAt(game, "MAP_DUNGEON_PROVIDER_1_1_1");
+    ASSERT_TRUE(fight);
+    ASSERT_TRUE(fight->userMonster());
+    const auto& actions = fight->actions();
+    const auto action = std::find_if(actions.begin(), actions.end(),
+                                     [&masteredSku](const auto& candidate) { return candidate->uid == masteredSku; });
+    ASSERT_NE(action, actions.end());
+    ASSERT_TRUE((*action)->expanded());
+    EXPECT_EQ((*action)->expanded()->title(), masteryTitle);
+    support::fightByTouches(game, *fight);
+    auto* over = game.waitFor<gui::CombatOverScreen>();
+    ASSERT_TRUE(over);
+    game.waitUntil([over] { return over->done(); }, "the rewards to be shown");
+    game.tap("COMBAT_OVER_MAP_BUTTON");
+    ASSERT_TRUE(game.waitForScreen("home"));
+    game.waitUntil([this] { return !game.loaderShown(); }, "the loading screen to go");
+    advance(MAP_SETTLE_MS);
+
+    // The fight has cost health, which the details screen heals at once for its price.
+    screen = steps.openDetails("Cindercub");
+    ASSERT_TRUE(screen);
+    auto* monster = screen->monster();
+    ASSERT_LT(monster->HP(), monster->MAXHP());
+    game.waitUntil([screen] { return screen->healButton().isEnabled(); }, "the heal button");
+    game.screenshot("monster-details-hurt");
+    support::tap(support::centerOf(screen->healButton()));
+    ASSERT_TRUE(game.waitUntil([&steps] { return steps.calls("MonsterService/instantHeal") == 1; },
+                               "the heal to reach the server"));
+    game.waitUntil([screen, monster] { return !screen->frozen() && monster->HP() == monster->MAXHP(); },
+                   "the monster to be whole again");
+    advance(SETTLE_MS);
+    game.screenshot("monster-details-healed");
+    EXPECT_FALSE(screen->healButton().isEnabled());
 }
 
 }  // namespace
