@@ -275,6 +275,9 @@ TEST_F(Journey, MonsterWearsAMasteryATalentAndAnItemFightsWithThemAndIsHealedAft
     game.pressBack();
     ASSERT_TRUE(game.waitForScreen("home"));
     const std::string masteredSku = mastered->sku;
+    const std::string masterySku = mastery->sku;
+    const std::string talentSku = talent->sku;
+    const std::string itemSku = item->sku;
     const std::string masteryTitle = mastery->title();
     advance(MAP_SETTLE_MS);  // The map takes the player back to the last place before it takes a tap.
     auto* fight = support::enterFightAt(game, "MAP_DUNGEON_PROVIDER_1_1_1");
@@ -310,6 +313,18 @@ TEST_F(Journey, MonsterWearsAMasteryATalentAndAnItemFightsWithThemAndIsHealedAft
     advance(SETTLE_MS);
     game.screenshot("monster-details-healed");
     EXPECT_FALSE(screen->healButton().isEnabled());
+
+    // A new run reads all three back from the server.
+    game.restart();
+    screen = steps.openDetails("Cindercub");
+    ASSERT_TRUE(screen);
+    const auto& worn = *screen->monster();
+    ASSERT_TRUE(worn.skills().get(masteredSku));
+    EXPECT_EQ(worn.skills().get(masteredSku)->masterySku(), masterySku);
+    ASSERT_TRUE(worn.talents().get(talentSku));
+    EXPECT_TRUE(worn.talents().get(talentSku)->equipped());
+    ASSERT_TRUE(worn.items().get(itemSku));
+    EXPECT_TRUE(worn.items().get(itemSku)->equipped());
 }
 
 }  // namespace
