@@ -3,6 +3,7 @@
 #include "gui/components/collection/MonsterCollectionFrame.h"
 #include "gui/components/collection/MonsterCollectionScreen.h"
 #include "gui/components/common/ResourceButton.h"
+#include "gui/components/core/LayerList.h"
 #include "gui/components/core/LayoutGroupCallout.h"
 #include "gui/components/details/MonsterDetailsScreen.h"
 #include "gui/components/details/MonsterPopup.h"
@@ -14,6 +15,7 @@
 #include "gui/components/lists/ItemRendererList.h"
 #include "gui/components/map/MapScreen.h"
 #include "gui/components/monster/CollectionEntry.h"
+#include "gui/components/monster/CollectionFilter.h"
 #include "gui/components/popout/MonsterSelectionFrame.h"
 #include "gui/components/tutorial/ITutorialComponent.h"
 #include "kernel/vo/equipment/MonsterEquipmentVO.h"
@@ -59,6 +61,32 @@ TEST_F(Journey, MonsterCollectionOpensFromHomeAndShowsAFrameForAMonster) {
     ASSERT_TRUE(screen);
     advance(500);
     game.screenshot("monster-collection");
+
+    // The water toggle leaves the water monsters, in the order of the whole list; "all" brings the rest back.
+    const auto tapFilter = [screen](std::optional<kernel::ElementE> element) {
+        auto& filters = screen->filters();
+        for (const auto& entry : filters.entries()) {
+            if (entry->filter != element) continue;
+            const auto bounds = filters.list().getBoundsOf(*entry);
+            if (bounds) support::tap(filters.list().localToGlobal(bounds->center()));
+        }
+    };
+    const auto shown = [screen] {
+        std::vector<kernel::MonsterVO*> monsters;
+        for (const auto& item : screen->grid().dataProvider())
+            monsters.push_back(dynamic_cast<gui::CollectionEntry&>(*item).monster);
+        return monsters;
+    };
+    const std::size_t all = shown().size();
+    tapFilter(kernel::ElementE::WATER);
+    ASSERT_TRUE(game.waitUntil([&] { return shown().size() < all; }, "the water monsters alone"));
+    advance(500);
+    game.screenshot("monster-collection-water");
+    for (const auto* monster : shown()) EXPECT_EQ(monster->EL(), kernel::ElementE::WATER) << monster->sku();
+    EXPECT_FALSE(shown().empty());
+    tapFilter(std::nullopt);
+    ASSERT_TRUE(game.waitUntil([&] { return shown().size() == all; }, "every monster again"));
+    advance(500);
 
     openFrame(game, *screen, "Cindercub");
     advance(600);

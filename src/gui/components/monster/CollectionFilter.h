@@ -59,6 +59,9 @@ public:
     /// The selection has changed.
     Signal<> onChange;
 
+    /// The toggles, for the owner's checks.
+    LayerList& list() const { return *list_; }
+
 protected:
     void initialize() override;
 
