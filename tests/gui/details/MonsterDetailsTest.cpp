@@ -359,6 +359,22 @@ TEST_F(MonsterDetailsTest, ThePopupListsWornSkillsByLevelThenSkuAndLeavesOutKind
     EXPECT_FALSE(messages->last(KernelNotifications::REQUEST_FREE_MONSTERS).useUserSide);
 }
 
+TEST_F(MonsterDetailsTest, ThePopupOfAMonsterKnownOnlyFromTheCatalogueFillsInWhenItsDetailComes) {
+    auto wild = support::sampleMonster("Sproutle", OwnershipE::FREE);
+    ASSERT_EQ(wild->complexity(), ComplexityE::LOW);
+    details->send(GUINotifications::SHOW_MONSTER_POPUP, wild.get());
+    settle();
+    auto* popup = find<MonsterPopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->sections(), std::vector<std::string>{"attributes"});
+    EXPECT_EQ(popup->nameText(), wild->title());
+
+    skill(*wild, "SeedShot", 1, true);
+    wild->setComplexity(ComplexityE::HIGH);
+    settle();
+    EXPECT_EQ(popup->sections(), (std::vector<std::string>{"attributes", "skill"}));
+}
+
 TEST_F(MonsterDetailsTest, TrainingPointsTellWhatIsMissing) {
     const struct {
         unsigned current;

@@ -317,13 +317,15 @@ void MonsterPopup::redraw() {
     column_->content().removeChildren(true);
     sections_.clear();
     entries_.clear();
-    if (monster.complexity() <= kernel::ComplexityE::LOW) return;
+    // The attributes' heading stands from the start; the catalogue record alone has no attributes to fill it.
+    const bool detailed = monster.complexity() > kernel::ComplexityE::LOW;
     std::vector<Ref<Object>> attributes;
     for (auto* attribute : {monster.healthAttribute(), monster.regenerationRateAttribute(), monster.damageAttribute(),
                             monster.luckAttribute()}) {
-        if (attribute) attributes.push_back(Ref<Object>(attribute));
+        if (attribute && detailed) attributes.push_back(Ref<Object>(attribute));
     }
     addSection("attributes", std::move(attributes), "attributes");
+    if (!detailed) return;
     addSection("titleMonster_skill", wornOf(monster.skills()), "skill");
     addSection("titleMonster_talent", wornOf(monster.talents()), "talent");
     addSection("titleMonster_item", wornOf(monster.items()), "item");
