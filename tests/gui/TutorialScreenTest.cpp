@@ -1,5 +1,7 @@
 #include "gui/GUINotifications.h"
+#include "gui/components/core/LayerList.h"
 #include "gui/components/decorators/PrimaryDecorator.h"
+#include "gui/components/generic/combat/CombatEffectProvider.h"
 #include "gui/components/tutorial/TellBubbleComponent.h"
 #include "gui/components/tutorial/TutorialButton.h"
 #include "gui/components/tutorial/TutorialComponents.h"
@@ -220,6 +222,26 @@ TEST_F(TutorialScreenTest, TheCopyFollowsItsControlWhenTheControlIsMovedAfterwar
     support::tap({340, 165});
     frames();
     EXPECT_EQ(triggered, 1);
+}
+
+TEST_F(TutorialScreenTest, TheBubbleOfAnEntryInAColumnStandsBesideTheColumnRatherThanOverTheOtherEntries) {
+    // The orbs' list of a fight opens upwards from its button at the right edge; the first orb is the slide's.
+    auto column = make<LayerList>(&LayerList::provide<CombatEffectProvider>, 1);
+    column->setSize(80, 200);
+    layers->interactionLayer().place(*column, {.top = 20, .right = 10});
+    auto entry = make<TutorialButton>("TEST_BUTTON", "", "Orb");
+    entry->setSize(80, 30);
+    column->place(*entry, {.top = 0, .left = 0});
+    layers->validate();
+    TutorialComponents::instance().addComponent(*entry);
+    const auto running = tutorial({{"TEST_BUTTON", "TEST_BUTTON"}});
+    auto* screen = show(*running);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->clone(), nullptr);
+    EXPECT_EQ(screen->bubble().arrowDirection(), "right");
+    const Rect bubble = screen->bubble().boundsIn(nullptr);
+    EXPECT_LE(bubble.x + bubble.width, column->boundsIn(nullptr).x + 5) << "only its arrow reaches the entry";
+    screenshot("tutorial-beside-column");
 }
 
 TEST_F(TutorialScreenTest, AMarkedSlideEndsTheTutorialEarlyAndAFailedCheckSkipsItsSlide) {

@@ -1,5 +1,6 @@
 #include "gui/components/tutorial/TutorialScreen.h"
 
+#include "gui/components/core/LayerList.h"
 #include "gui/components/decorators/PrimaryDecorator.h"
 #include "gui/components/tutorial/ITutorialComponent.h"
 #include "gui/components/tutorial/TellBubbleComponent.h"
@@ -153,6 +154,14 @@ std::optional<Rect> TutorialScreen::stageBoundsOf(ITutorialComponent* component)
     return control.boundsIn(nullptr);
 }
 
+std::optional<Rect> TutorialScreen::listAround(ITutorialComponent* component) {
+    if (!component) return std::nullopt;
+    for (const DisplayObject* up = component->control().parent(); up; up = up->parent()) {
+        if (const auto* list = dynamic_cast<const LayerList*>(up)) return list->boundsIn(nullptr);
+    }
+    return std::nullopt;
+}
+
 void TutorialScreen::update() {
     if (updating_ || !bubble_) return;
     updating_ = true;
@@ -219,9 +228,9 @@ void TutorialScreen::clearClones() {
 
 void TutorialScreen::layOutBubble(const std::optional<Rect>& bounds) {
     if (bounds) {
-        placeBubbleBy(*bounds);
+        placeBubbleBy(*bounds, listAround(highlight_));
     } else if (auto measured = stageBoundsOf(highlight_)) {
-        placeBubbleBy(*measured);
+        placeBubbleBy(*measured, listAround(highlight_));
     } else if (auto touched = stageBoundsOf(forceTouch_)) {
         placeBubbleBy(*touched);
         bubble_->setArrowDirection("");
@@ -240,7 +249,7 @@ void TutorialScreen::placeBubbleAtBottom() {
     bubble_->setArrowDirection("");
 }
 
-void TutorialScreen::placeBubbleBy(const Rect& stageBounds) {
+void TutorialScreen::placeBubbleBy(const Rect& stageBounds, const std::optional<Rect>& list) {
     const Rect screen = stageArea();
     const double width = screen.width;
     const double height = screen.height;
@@ -276,8 +285,11 @@ void TutorialScreen::placeBubbleBy(const Rect& stageBounds) {
         bubble_->arrowOffset = arrowOffset;
     };
     bubble_->arrowOffset = centre - ARROW_INSET;
+    // An entry of a list that goes on above or below it keeps the bubble beside it, off the other entries.
+    const bool listAbove = list && list->y < stageBounds.y - GAP;
+    const bool listBelow = list && list->y + list->height > stageBounds.y + h + GAP;
     if (y > height - (y + h)) {
-        if (bubbleHeight > y - GAP) {
+        if (bubbleHeight > y - GAP || listAbove) {
             beside({.bottom = height - y - h}, bubbleHeight - h / 2);
             return;
         }
@@ -285,7 +297,7 @@ void TutorialScreen::placeBubbleBy(const Rect& stageBounds) {
         bubble_->setArrowDirection("down");
         return;
     }
-    if (bubbleHeight > height - (y + h + GAP)) {
+    if (bubbleHeight > height - (y + h + GAP) || listBelow) {
         beside({.top = y}, h / 2);
         return;
     }

@@ -55,6 +55,8 @@ protected:
 
 private:
     static std::optional<Rect> stageBoundsOf(ITutorialComponent* component);
+    /// The list that the control is an entry of, in stage coordinates, or null.
+    static std::optional<Rect> listAround(ITutorialComponent* component);
     kernel::TutorialSlideVO* slide() const;
     /// The whole screen, in stage coordinates.
     Rect stageArea() const;
@@ -62,7 +64,7 @@ private:
     void drawHighlight(std::optional<Rect>& measured);
     void clearClones();
     void layOutBubble(const std::optional<Rect>& bounds);
-    void placeBubbleBy(const Rect& bounds);
+    void placeBubbleBy(const Rect& bounds, const std::optional<Rect>& list = std::nullopt);
     void placeBubbleAtBottom();
     void refreshHints();
     void handleTouch(TouchEvent& event);
