@@ -41,7 +41,7 @@ private:
 
 class ChamberTest : public support::GuiFixture {
 protected:
-    ChamberTest() {
+    explicit ChamberTest(double width = 446) : GuiFixture(width, 250) {
         addTexts("ui",
                  "chestRarity_1=Uncommon chest\nchestRarity_2=Rare chest\nchestStartPossibleHint=Start it now.\n"
                  "otherChestRunningHint=Another chest is unlocking.\nchamberFullHint=No room.\n"
@@ -315,6 +315,30 @@ TEST_F(ChamberTest, ThePopupOfAnActivityChestShowsItsLockAndLetsPossibleMonsters
     EXPECT_FALSE(popup->clockAnimationPlaying()) << "the clock stands still until the unlock starts";
     EXPECT_FALSE(popup->lockShown());
     EXPECT_DOUBLE_EQ(popup->timeAreaShare(), 40);
+}
+
+/// A tablet's view, 4:3: narrower than the four slots side by side.
+class ChamberOnTabletTest : public ChamberTest {
+protected:
+    ChamberOnTabletTest() : ChamberTest(334) {}
+};
+
+TEST_F(ChamberOnTabletTest, TheRowOfSlotsShrinksToStayOnTheScreenAndStaysCentred) {
+    kernel::ChamberMap slots;
+    for (int id = 1; id <= 4; ++id) slots.set(id, slot(id, kernel::RarityE::UNCOMMON));
+    auto& screen = show(slots);
+    const Rect row = screen.slotRow()->boundsIn(nullptr);
+    EXPECT_GE(row.x, 0);
+    EXPECT_LE(row.x + row.width, 334);
+    EXPECT_NEAR(row.x + row.width / 2, 167, 1);
+    for (const auto& each : screen.slots()) {
+        const auto* view = screen.slotView(*each);
+        ASSERT_NE(view, nullptr);
+        const Rect box = view->boundsIn(nullptr);
+        EXPECT_GE(box.x, 0);
+        EXPECT_LE(box.x + box.width, 334);
+    }
+    screenshot("chamber-4x3");
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ namespace {
 constexpr double W = ChamberSlotProvider::WIDTH;
 constexpr double H = ChamberSlotProvider::HEIGHT;
 constexpr double LIST_WIDTH = ChamberScreen::COLUMNS * W + (ChamberScreen::COLUMNS - 1) * ChamberScreen::GAP;
+/// What a screen too narrow for the row keeps free at each side.
+constexpr double SIDE = 10;
 
 }  // namespace
 
@@ -31,6 +33,16 @@ void ChamberScreen::initialize() {
     list_->setTutorial(true);
     list_->onTrigger.add(bind(this, &ChamberScreen::tapped));
     refresh();
+}
+
+void ChamberScreen::draw() {
+    // A 4:3 screen is narrower than the four slots: the row shrinks to fit instead of running off both sides.
+    if (list_) {
+        const double room = actualWidth() - 2 * SIDE;
+        const double scale = room > 0 && room < LIST_WIDTH ? room / LIST_WIDTH : 1;
+        if (scale != list_->scaleX()) list_->setScale(scale);
+    }
+    Screen::draw();
 }
 
 void ChamberScreen::dispose() {

@@ -31,8 +31,12 @@ public:
 
     Signal<kernel::ChamberSlotVO*> onOpen;
 
+    /// The row of slots, which a narrow screen shrinks to its width.
+    LayerList* slotRow() const { return list_; }
+
 protected:
     void initialize() override;
+    void draw() override;
     std::string backButtonHighlightId() const override { return "CHAMBER_SCREEN_BACK"; }
 
 private:
