@@ -16,6 +16,7 @@ namespace gui {
 namespace {
 
 constexpr double FADE_SECONDS = 0.2;
+constexpr double EFFECT_GAP = 2;
 constexpr double BAR_TOP = 22;
 constexpr double BAR_HEIGHT = 25;
 constexpr double MIN_HEIGHT = 52;
@@ -58,13 +59,11 @@ void BaseMonsterStatusComponent::initialize() {
     elementIcon_->setSize(12, 12);
     name_ = add<Label>({.top = 0, .left = 2}, "bold");
     name_->setScale(0.85);
-    // As wide as the panel, so that the icons line up from its right end inwards rather than past it.
-    effects_ =
-        add<LayerList>({.top = 0, .right = 0, .left = 0}, &LayerList::provide<CombatEffectProvider>,
-                       CombatEffectProvider::LAYERS, HorizontalLayout{.gap = 2, .horizontalAlign = HAlign::Right});
+    effects_ = add<LayerList>({.top = 0, .right = 0}, &LayerList::provide<CombatEffectProvider>,
+                              CombatEffectProvider::LAYERS, HorizontalLayout{.gap = EFFECT_GAP});
     effects_->setHeight(CombatEffectProvider::SIZE);
     effects_->onTriggerComponent.add(bind(this, &BaseMonsterStatusComponent::tappedEffect));
-    effects_->setData({combatEffects_.begin(), combatEffects_.end()});
+    showEffects();
     power_ = add<MonsterPowerComponent>({.top = POWER_TOP, .centerX = -POWER_LEFT_OF_MIDDLE});
     power_->setScale(POWER_SCALE);
     powerDirty_ = true;
@@ -132,7 +131,15 @@ void BaseMonsterStatusComponent::applyPower() {
 
 void BaseMonsterStatusComponent::setCombatEffects(std::vector<Ref<kernel::ICombatEffect>> effects) {
     combatEffects_ = std::move(effects);
-    if (effects_) effects_->setData({combatEffects_.begin(), combatEffects_.end()});
+    showEffects();
+}
+
+void BaseMonsterStatusComponent::showEffects() {
+    if (!effects_) return;
+    // The row is as wide as its icons, so that anchored to the panel's right end it reaches inwards, not past it.
+    const auto n = static_cast<double>(combatEffects_.size());
+    effects_->setWidth(n > 0 ? n * CombatEffectProvider::SIZE + (n - 1) * EFFECT_GAP : 0);
+    effects_->setData({combatEffects_.begin(), combatEffects_.end()});
 }
 
 void BaseMonsterStatusComponent::tappedEffect(Object* item, DisplayObject* part) {

@@ -56,6 +56,7 @@ private:
     void followTouch(TouchEvent& event);
     void tappedEffect(Object* item, DisplayObject* part);
     void applyPower();
+    void showEffects();
 
     std::string title_;
     int level_ = 0;
