@@ -13,6 +13,7 @@ void Header::draw() {
     const HorizontalLayout row{.gap = gap_.value, .verticalAlign = VAlign::Middle};
     left_->setLayout(row);
     right_->setLayout(row);
+    fitRows();
     const Size left = validatedSize(*left_);
     const Size right = validatedSize(*right_);
     const double beforeTitle = padding().left + left.width + titleGap_.value;
@@ -33,6 +34,19 @@ void Header::draw() {
         titleIcon_->setPosition(field_->x() - titleIcon_->width() + titleIconOffset_.x,
                                 middle - titleIcon_->height() / 2 + titleIconOffset_.y);
     }
+}
+
+void Header::fitRows() {
+    left_->setScale(1);
+    right_->setScale(1);
+    const Extent width = room()[X];
+    if (!isSet(width.fixed)) return;
+    // Rows that would run into each other on a narrow bar both shrink, by the same share, until they meet the gap.
+    const double rows = validatedSize(*left_).width + validatedSize(*right_).width;
+    const double room = width.fixed - padding().horizontal() - titleGap_.value;
+    if (rows <= room || room <= 0) return;
+    left_->setScale(room / rows);
+    right_->setScale(room / rows);
 }
 
 void Header::setTitleIcon(display::DisplayObject* icon, display::Point offset) {

@@ -9,7 +9,8 @@ class TextField;
 
 namespace controls {
 
-/// A bar with a row of items at either end and a title in the middle, which shrinks rather than run into them.
+/// A bar with a row of items at either end and a title in the middle, which shrinks rather than run into them. Rows
+/// too wide for the bar together shrink as well.
 class Header : public Control {
 public:
     Header();
@@ -40,6 +41,8 @@ protected:
     const std::type_info& styleKind() const override { return typeid(Header); }
 
 private:
+    void fitRows();
+
     std::string title_;
     Styled<double> gap_;
     Styled<double> titleGap_;

@@ -224,5 +224,28 @@ TEST_F(LayoutTest, APanelPutsItsContentBetweenHeaderAndFooter) {
     EXPECT_EQ(panel->footer()->bounds(), (Rect{1, 64, 198, 35}));
 }
 
+TEST_F(LayoutTest, AHeaderTooNarrowForBothRowsShrinksThemAlikeUntilTheyNoLongerMeet) {
+    auto panel = root->add<Panel>();
+    panel->setLayout(AnchorLayout{});
+    panel->setSize(200, 100);
+    frames();
+    Header& header = *panel->header();
+    header.setTitleGap(4);
+    addBox(header.leftItems(), 120, 20);
+    addBox(header.rightItems(), 100, 30);
+    frames();
+    const Rect left = header.leftItems().boundsIn(panel);
+    const Rect right = header.rightItems().boundsIn(panel);
+    EXPECT_LE(left.x + left.width + 4, right.x + 1e-9) << "they keep the gap between them";
+    EXPECT_NEAR(left.width / 120, right.width / 100, 1e-9) << "both by the same share";
+    EXPECT_NEAR(right.x + right.width, 200, 1e-9);
+
+    // With room enough again they take their own size back.
+    panel->setWidth(400);
+    frames();
+    EXPECT_DOUBLE_EQ(header.leftItems().width(), 120);
+    EXPECT_DOUBLE_EQ(header.rightItems().width(), 100);
+}
+
 }  // namespace
 }  // namespace controls
