@@ -15,6 +15,7 @@
 #include "gui/view/details/MonsterDetailsScreenMediator.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/messages/playerMessages.h"
+#include "kernel/resources/ResourceManager.h"
 #include "kernel/vo/common/BalanceVO.h"
 #include "kernel/vo/equipment/MonsterItemVO.h"
 #include "kernel/vo/equipment/MonsterSkillVO.h"
@@ -373,6 +374,32 @@ TEST_F(MonsterDetailsTest, ThePopupOfAMonsterKnownOnlyFromTheCatalogueFillsInWhe
     wild->setComplexity(ComplexityE::HIGH);
     settle();
     EXPECT_EQ(popup->sections(), (std::vector<std::string>{"attributes", "skill"}));
+}
+
+// The section headings come from each language's bundle and must stay inside their bar.
+TEST_F(MonsterDetailsTest, EveryLanguageFitsTheSectionHeadings) {
+    auto& resources = kernel::ResourceManager::getInstance();
+    auto monster = detailedMonster();
+    for (const std::string locale :
+         {"en_US", "de_DE", "fr_FR", "it_IT", "es_ES", "pl_PL", "tr_TR", "pt_PT", "el_GR", "lt_LT"}) {
+        resources.setLocales({locale, "en_US"});
+        resources.addBundle(*make<kernel::ResourceBundle>(
+            locale, "ui", support::builtContentFile("locale/" + locale + "/ui.properties")));
+        resources.setLocaleChain({locale, "en_US"});
+        for (const std::string kind : {"skill", "talent", "item", "mastery"}) {
+            auto list = make<MonsterEquipmentListComponent>(kind, &MonsterEquipmentListUtils::getSkillMap, 2, 4);
+            stage->addChild(*list);
+            list->setMonster(monster.get());
+            list->validate();
+            ASSERT_EQ(list->subTitle(), kernel::localized("ui", "subTitleMonster_" + kind)) << locale;
+            const auto* subTitle = findText(list->subTitle());
+            ASSERT_TRUE(subTitle) << locale << " " << kind;
+            const Rect shown = subTitle->boundsIn(list.get());
+            EXPECT_LE(shown.x + shown.width, MonsterEquipmentListComponent::LIST_WIDTH) << locale << " " << kind;
+            list->removeFromParent(true);
+        }
+    }
+    resources.setLocaleChain({"en_US"});
 }
 
 TEST_F(MonsterDetailsTest, TrainingPointsTellWhatIsMissing) {
