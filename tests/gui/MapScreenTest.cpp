@@ -8,12 +8,14 @@
 #include "gui/components/map/MapScreen.h"
 #include "gui/components/map/StageProgressBar.h"
 #include "gui/components/tutorial/TutorialComponents.h"
+#include "kernel/resources/ResourceManager.h"
 #include "kernel/vo/user/PersonVO.h"
 #include "kernel/vo/user/UserVO.h"
 #include "kernel/vo/world/ContinentVO.h"
 #include "kernel/vo/world/DecorationVO.h"
 #include "kernel/vo/world/SpotVO.h"
 #include "kernel/vo/world/StageVO.h"
+#include "platform/controls/Label.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "support/OffscreenStage.h"
@@ -100,6 +102,44 @@ TEST_F(MapScreenTest, BuildsTheContinentWithLocksAndStarsAndPutsTheMarkerAtTheBe
     // The locked stage shows its level plate and padlock; the open one its ring, but no padlock.
     EXPECT_TRUE(providerOf(continent.stage(4))->layer(4)->visible());
     stage.screenshot("map-1_1");
+}
+
+TEST_F(MapScreenTest, TheLevelPlatesReadTheirTextAgainInANewLanguage) {
+    auto& resources = kernel::ResourceManager::getInstance();
+    const auto speak = [&resources](const std::string& locale) {
+        resources.setLocales({locale, "en_US"});
+        resources.addBundle(*make<kernel::ResourceBundle>(
+            locale, "ui", support::builtContentFile("locale/" + locale + "/ui.properties")));
+        resources.setLocaleChain({locale, "en_US"});
+    };
+    speak("en_US");
+    Continent continent(*user, "1_1", 8);
+    show(continent);
+    // The stage's texts: its number and, while it is locked, the plate's level.
+    const auto texts = [&] {
+        std::vector<std::string> found;
+        std::vector<display::DisplayObject*> open{providerOf(continent.stage(4))->layer(5)};
+        for (std::size_t next = 0; next < open.size(); ++next) {
+            if (const auto* label = dynamic_cast<controls::Label*>(open[next]); label && label->visible()) {
+                found.push_back(label->text());
+            }
+            if (const auto* container = dynamic_cast<display::Container*>(open[next])) {
+                for (const auto& child : container->children()) open.push_back(child.get());
+            }
+        }
+        return found;
+    };
+    const auto plateText = [&] {
+        for (const auto& text : texts()) {
+            if (text.size() > 1 && text.back() == '4') return text;
+        }
+        return std::string();
+    };
+    EXPECT_EQ(plateText(), "Level 4");
+
+    speak("fr_FR");
+    advance(100);
+    EXPECT_EQ(plateText(), "Niveau 4");
 }
 
 TEST_F(MapScreenTest, ReturningAfterALevelUpWalksTheMarkerAndPlaysTheUnlockOnce) {

@@ -222,7 +222,16 @@ void LocationIconProvider::setVo(Object* vo) {
         tutorialGroup_->vo = location;
         tutorialGroup_->interactionVO = location;
     }
+    if (!std::exchange(watchesLocales_, true)) {
+        kernel::ResourceManager::getInstance().onChange.add(bind(this, &LocationIconProvider::localesChanged));
+    }
     AnimatableLayerListProvider::setVo(vo);
+}
+
+void LocationIconProvider::localesChanged() {
+    // The level plate is sized to its text, so it follows the labels.
+    refreshLayer(5);
+    refreshLayer(4);
 }
 
 void LocationIconProvider::watchWait(LocationVO* location, bool watch) {
@@ -771,6 +780,9 @@ void LocationIconProvider::updateTouchBait() {
 
 void LocationIconProvider::destructor() {
     AnimatableLayerListProvider::destructor();
+    if (std::exchange(watchesLocales_, false)) {
+        kernel::ResourceManager::getInstance().onChange.remove(bind(this, &LocationIconProvider::localesChanged));
+    }
     for (const auto& container : containers_) {
         if (container) tween::killTweensOf(*container);
     }

@@ -90,6 +90,7 @@ private:
     void buildPictures();
     void watchWait(kernel::LocationVO* location, bool watch);
     void onWaitChanged();
+    void localesChanged();
     void onRewarding(bool rewarding);
     void interactedInTutorial(Object* vo);
     void addGlowRing(double delay);
@@ -105,6 +106,7 @@ private:
     bool showUnlock_ = false;
     bool showedUnlock_ = false;
     bool cooldownUpdateEnabled_ = true;
+    bool watchesLocales_ = false;
     bool rewardingInProgress_ = false;
     std::vector<Weak<LayoutGroup>> pushContainer_;
     Weak<kernel::LocationVO> watched_;
