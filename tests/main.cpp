@@ -7,6 +7,13 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:libSDL2\nleak:libdbus\n";
 }
 
+// The sanitizers' tracking of thread-local storage that is allocated on first use does not match this C library's
+// layout: the leak check at exit then reads a bogus range and crashes (a graphics driver loaded at run time has such
+// storage). Without the tracking, that storage is simply not scanned.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 // Null unless the leak sanitizer is linked in.
 extern "C" [[gnu::weak]] void __lsan_do_leak_check();
 
