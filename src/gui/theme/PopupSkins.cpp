@@ -20,6 +20,17 @@ constexpr double SIDE_PADDING = 7;
 /// A panel's size is a share of the stage's.
 constexpr Size LARGE{0.75, 0.8};
 constexpr Size SMALL{0.666, 0.5};
+/// On a stage narrower than 16:9 a panel keeps the width that it has on a 16:9 stage of the same height, as far as
+/// this margin at either side allows: its rows are laid out for that width.
+constexpr double WIDEST_SHAPE = 16.0 / 9;
+constexpr double NARROW_MARGIN = 10;
+
+double panelWidth(const display::Stage& stage, double share) {
+    const double width = stage.stageWidth() * share;
+    const double onWideStage = stage.stageHeight() * WIDEST_SHAPE * share;
+    if (width >= onWideStage) return width;
+    return std::max(width, std::min(onWideStage, stage.stageWidth() - 2 * NARROW_MARGIN));
+}
 
 Ref<LayoutGroup> makeFooter() {
     auto footer = make<LayoutGroup>(AnchorLayout{});
@@ -39,7 +50,7 @@ void skinBase(Panel& panel, Size share, const char* headerStyle) {
     panel.setFooterFactory(&makeFooter);
     panel.setLayoutData(centered());
     if (const auto* stage = display::Stage::current()) {
-        panel.setSize(stage->stageWidth() * share.width, stage->stageHeight() * share.height);
+        panel.setSize(panelWidth(*stage, share.width), stage->stageHeight() * share.height);
     }
 }
 

@@ -206,5 +206,26 @@ TEST_F(SettingsPopupOnAPhoneTest, EveryLanguageFitsInsideThePopup) {
     }
 }
 
+/// A tablet's view, 4:3: narrower still.
+class SettingsPopupOnATabletTest : public SettingsPopupTest {
+protected:
+    SettingsPopupOnATabletTest() : SettingsPopupTest(334, 250) {}
+};
+
+TEST_F(SettingsPopupOnATabletTest, EveryRowFitsBetweenThePopupsSides) {
+    SettingsPopup& popup = open();
+    messages->sendKernel(K::RESPONSE_LOGIN_STATE,
+                         std::optional<LoginStateVO>(LoginStateVO{.connected = false, .affiliate = "android"}));
+    settle();
+    // Inside the frame and its side padding, where the popup cuts off what reaches further.
+    const Rect box = popup.boundsIn(nullptr).inflated(-7, 0);
+    for (const auto& row : popup.children()) {
+        const Rect shown = row->boundsIn(nullptr);
+        EXPECT_GE(shown.x, box.x - 1e-9) << row->name() << " " << shown.width << " in " << box.width;
+        EXPECT_LE(shown.x + shown.width, box.x + box.width + 1e-9) << row->name() << " " << shown.width;
+    }
+    screenshot("settings-4x3");
+}
+
 }  // namespace
 }  // namespace gui
