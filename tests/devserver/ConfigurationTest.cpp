@@ -139,6 +139,20 @@ TEST_F(ConfigurationTest, BonusDaysFollowOneAnotherAndTheShopSortsAndTagsAsTheSc
     EXPECT_EQ(widths.size(), 1u) << "sort keys are compared as texts";
 }
 
+TEST_F(ConfigurationTest, AChestsItemsAndItsMonstersEachAddUpToAtMostCertainty) {
+    // The chest's preview shows the sum of its items' chances, and that of its monsters', as one chance each.
+    for (const Xml& chest : config["chests"].children()) {
+        std::map<std::string, double> sums;
+        for (const Xml& reward : chest.children("reward")) {
+            if (!reward.attribute("chance").empty())
+                sums[reward.attribute("type")] += std::stod(reward.attribute("chance"));
+        }
+        for (const auto& [type, sum] : sums)
+            EXPECT_LE(sum, 100) << type << " of the " << chest.attribute("rarity") << " chest "
+                                << chest.attribute("level");
+    }
+}
+
 TEST_F(ConfigurationTest, EveryMonsterHasAModelAndAnAttackReadyAtEveryLevel) {
     for (const Xml& monster : config["monsters/monsters"].children()) {
         const std::string sku = monster.attribute("id");
