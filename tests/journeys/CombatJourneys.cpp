@@ -1,12 +1,15 @@
 #include "gui/components/combat/items/BaseGroupedFunctionalItemsComponent.h"
 #include "gui/components/core/LayerList.h"
 #include "gui/components/generic/combat/CombatActivityCallout.h"
+#include "gui/components/popups/QuestionPopup.h"
 #include "gui/components/screens/combat/CombatOverRewardLine.h"
 #include "gui/components/screens/combat/CombatOverScreen.h"
 #include "gui/components/screens/combat/CombatScreen.h"
 #include "kernel/vo/combat/CombatResultVO.h"
+#include "platform/runtime/Window.h"
 #include "support/display.h"
 #include "support/journey/Journey.h"
+#include "support/journey/Monkey.h"
 #include "support/journey/fights.h"
 
 namespace {
@@ -70,6 +73,21 @@ TEST_F(Journey, CombatSurrenderEndsTheFightAsALoss) {
     game.pressBack();
     EXPECT_TRUE(game.waitForScreen("home"));
     game.waitUntil([this] { return !game.loaderShown(); }, "the loading screen to go");
+}
+
+/// On a 4:3 window the skill bar once lay over the surrender button, so that a tap on the flag chose a skill instead.
+TEST_F(Journey, CombatSurrenderButtonTakesTheTapInEveryWindowShape) {
+    ASSERT_TRUE(enterFight(game));
+    for (const auto& [width, height] : support::Monkey::WINDOW_SIZES) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        runtime::window().resize(width, height);
+        advance(500);
+        game.tap("COMBAT_SURRENDER_BUTTON");
+        // Waiting in vain fails the test.
+        if (!game.waitFor<gui::QuestionPopup>(2000)) continue;
+        game.pressBack();
+        game.waitUntil([this] { return !game.find<gui::QuestionPopup>(); }, "the question to close");
+    }
 }
 
 }  // namespace

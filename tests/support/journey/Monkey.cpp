@@ -29,10 +29,6 @@ constexpr int DRAG_STEPS = 3;
 /// A frame is drawn after every few events, as when a player's touches come faster than the frames.
 constexpr int EVENTS_PER_FRAME = 3;
 
-/// Landscape windows in the shapes of common phones and tablets. They are small, since the software renderer's time
-/// goes with the pixels drawn, and the monkey is there for the logic.
-constexpr std::pair<int, int> WINDOW_SIZES[] = {{320, 180}, {256, 192}, {390, 180}, {400, 240}, {480, 270}, {360, 216}};
-
 /// Controls that leave a screen which the back key keeps the player on, tried in this order.
 constexpr const char* WAYS_OUT[] = {"OK", "COMBAT_OVER_MAP_BUTTON", "COMBAT_SURRENDER_BUTTON"};
 

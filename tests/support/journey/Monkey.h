@@ -4,6 +4,7 @@
 #include <deque>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace support {
 
@@ -17,6 +18,10 @@ class Monkey {
 public:
     /// How often, in events, the monkey goes back to the map to show that it still can.
     static constexpr int MAP_CHECK_EVERY = 400;
+    /// Landscape windows in the shapes of common phones and tablets. They are small, since the software renderer's
+    /// time goes with the pixels drawn, and the monkey is there for the logic.
+    static constexpr std::pair<int, int> WINDOW_SIZES[] = {{320, 180}, {256, 192}, {390, 180},
+                                                           {400, 240}, {480, 270}, {360, 216}};
 
     Monkey(Game& game, Simulation& simulation, std::uint64_t seed);
 
