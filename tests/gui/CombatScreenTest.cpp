@@ -603,6 +603,33 @@ TEST_F(MonsterStatusTest, TheEffectIconsStandInsideThePanelOverTheRightEndOfItsB
     EXPECT_GT(std::max(shades[0].x, shades[1].x) + shades[0].width, box.x + box.width - 5) << "at the right end";
 }
 
+TEST_F(MonsterStatusTest, PanelsOfMonstersStandingCloseKeepToTheirHalvesOfTheScreen) {
+    const auto own = make<UserMonsterStatusComponent>();
+    layers->screenLayer().addChild(*own);
+    module->mediate<UserMonsterStatusMediator>(*own);
+    messages->sendKernel(KernelNotifications::COMBAT_START);
+    messages->sendKernel(KernelNotifications::RESPONSE_COMBAT_DATA, fight.get());
+    // As at a fight's start, while the camera still flies in: the monsters stand 40 points apart about the middle.
+    const double scale = (*stage).contentScale();
+    const auto at = [scale](const char* slot, double x) {
+        return kernel::MonsterScreenPositionVO{slot, {x * scale, 100}, {x * scale, 100}, {x * scale, 200}};
+    };
+    messages->sendKernel(KernelNotifications::RESPONSE_MONSTER_2D_POINT, at(CombatMonsterVO::PLAYER_SLOT, 200));
+    messages->sendKernel(KernelNotifications::RESPONSE_MONSTER_2D_POINT, at(CombatMonsterVO::OPPONENT_SLOT, 240));
+    advance(500);
+    const Rect left = own->boundsIn(nullptr);
+    const Rect right = panel->boundsIn(nullptr);
+    EXPECT_LE(left.x + left.width, right.x) << "they no longer overlap";
+    EXPECT_LE(left.x + left.width, 223);
+    EXPECT_GE(right.x, 223);
+
+    // Standing apart as the fight goes on, each is over its monster again.
+    messages->sendKernel(KernelNotifications::RESPONSE_MONSTER_2D_POINT, at(CombatMonsterVO::PLAYER_SLOT, 100));
+    advance(100);
+    EXPECT_NEAR(own->boundsIn(nullptr).x + own->width() / 2, 100, 1e-6);
+    module->unmediate(*own);
+}
+
 TEST_F(MonsterStatusTest, ShowsThePowerInTheFightAndNamesItsChangeOnlyWhereThereIsOne) {
     struct Case {
         double modified;

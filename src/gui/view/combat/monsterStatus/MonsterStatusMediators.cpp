@@ -20,6 +20,8 @@ namespace {
 constexpr double ABOVE_HEAD = 60;
 constexpr double BELOW_FEET = 8;
 constexpr double MIN_HEIGHT = 52;
+/// Kept free between the two panels at the middle of the screen.
+constexpr double MIDDLE_GAP = 6;
 /// The animations of the monster's own model during which its panel is out of the way.
 constexpr std::string_view HIDE_ANIMATIONS[] = {"jump", "win", "lose"};
 constexpr auto HOME = "home";
@@ -223,10 +225,20 @@ void BaseMonsterStatusMediator::onPosition(const kernel::MonsterScreenPositionVO
     const double scale = panel.stage() ? panel.stage()->contentScale() : 1;
     const double x = position.top.x / scale - panel.width() / 2;
     const double y = std::max(0.0, position.top.y / scale - ABOVE_HEAD);
-    panel.setPosition(x, y);
+    panel.setPosition(keptToItsHalf(x, panel.width()), y);
     panel.setHeight(std::max(MIN_HEIGHT, position.bottom.y / scale - y + BELOW_FEET));
     placed_ = x > 0;
     if (combatMonster_ && !isAnimating_ && !isMoving_) panel.show();
+}
+
+double BaseMonsterStatusMediator::keptToItsHalf(double x, double width) {
+    // While the camera still flies in at a fight's start the two monsters stand close, and their panels would
+    // overlap: each keeps to its own half of the screen.
+    const auto* stage = view().stage();
+    if (!stage) return x;
+    const double middle = stage->stageWidth() / 2;
+    if (presentation_ == kernel::CombatMonsterVO::PLAYER_SLOT) return std::min(x, middle - MIDDLE_GAP / 2 - width);
+    return std::max(x, middle + MIDDLE_GAP / 2);
 }
 
 void BaseMonsterStatusMediator::onTurnComplete() {

@@ -31,6 +31,7 @@ private:
     void takeMonster(kernel::CombatMonsterVO& monster);
     void onHealth(const kernel::HealthChangeVO& change);
     void onPosition(const kernel::MonsterScreenPositionVO& position);
+    double keptToItsHalf(double x, double width);
     void onTurnStart(kernel::TurnActionResultVO* action);
     void onNodeReceived(libraries::AnimationNodeVO* node);
     void onNodeComplete(libraries::AnimationNodeVO* node);
