@@ -2,12 +2,17 @@
 
 #include <curl/curl.h>
 
+#include "platform/runtime/EventLoop.h"
 #include "platform/runtime/Load.h"
 
 namespace runtime {
 namespace {
 
-constexpr double STALL_LIMIT_MS = 30'000;
+using namespace std::chrono_literals;
+
+constexpr Clock::Duration STALL_LIMIT = 30s;
+/// The loop polls far more often than this while it runs; a longer gap means that it was held up or suspended.
+constexpr Clock::Duration MAX_WATCHED_GAP = 1s;
 constexpr long FIRST_ERROR_STATUS = 400;
 constexpr long MAX_REDIRECTS = 5;
 constexpr long RECEIVE_BUFFER_BYTES = 256 * 1024;
@@ -89,7 +94,8 @@ struct HttpClient::Transfer {
     bool opened = false;
     std::int64_t bytesReported = 0;
     std::int64_t bytesMoved = 0;
-    double lastProgress = now();
+    Clock::Duration lastPoll = clock().elapsed();
+    Clock::Duration stalled{};
     std::optional<CURLcode> result;
 };
 
@@ -134,8 +140,8 @@ bool HttpClient::report(Transfer& transfer) {
 
     const std::int64_t moved = load.bytesLoaded() + transfer.info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T);
     const bool moves = std::exchange(transfer.bytesMoved, moved) != moved;
-    if (opens || moves) transfer.lastProgress = now();
-    if (!transfer.result && now() - transfer.lastProgress >= STALL_LIMIT_MS) transfer.result = CURLE_OPERATION_TIMEDOUT;
+    countStall(transfer, opens || moves);
+    if (!transfer.result && transfer.stalled >= STALL_LIMIT) transfer.result = CURLE_OPERATION_TIMEDOUT;
 
     if (transfer.bytesReported != load.bytesLoaded() && transfer.status() < FIRST_ERROR_STATUS) {
         transfer.bytesReported = load.bytesLoaded();
@@ -144,6 +150,18 @@ bool HttpClient::report(Transfer& transfer) {
     }
     if (transfer.result) finish(transfer);
     return opens || moves || transfer.result;
+}
+
+// Only time in which the loop was there to see the bytes counts. A jump of the clock while the application was in the
+// background or suspended would otherwise fail a call that the server is still answering, and a caller that resends
+// lost calls would have it carried out twice.
+void HttpClient::countStall(Transfer& transfer, bool progressed) {
+    const Clock::Duration gap = clock().elapsed() - std::exchange(transfer.lastPoll, clock().elapsed());
+    if (progressed) {
+        transfer.stalled = {};
+    } else if (isActive()) {
+        transfer.stalled += std::min(gap, MAX_WATCHED_GAP);
+    }
 }
 
 void HttpClient::finish(Transfer& transfer) {

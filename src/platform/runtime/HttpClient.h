@@ -28,6 +28,7 @@ private:
     struct Transfer;
 
     bool report(Transfer& transfer);
+    static void countStall(Transfer& transfer, bool progressed);
     void finish(Transfer& transfer);
 
     std::unique_ptr<Session> session_;

@@ -20,7 +20,8 @@ struct HttpRequest {
 
 struct LoadFailure {
     enum class Cause {
-        /// The connection could not be made, was lost, or made no progress for 30 seconds.
+        /// The connection could not be made, was lost, or made no progress in 30 seconds of the application running in
+        /// the foreground.
         InputOutput,
         /// The server's certificate was not accepted, or the address is not a web address.
         Security,

@@ -93,6 +93,26 @@ TEST_F(LoadTest, ThirtySecondsWithoutProgressCountAsALostConnection) {
     EXPECT_EQ(load->failure().cause, Cause::InputOutput);
 }
 
+TEST_F(LoadTest, TimeThatTheLoopDidNotWatchIsNoStall) {
+    server.serve("/stalled", {.delivery = Delivery::Stalled});
+    for (const bool inBackground : {true, false}) {
+        SCOPED_TRACE(inBackground ? "in the background" : "held up in the foreground");
+        notes.clear();
+        const auto load = get("/stalled");
+        load->start();
+        advance(0);
+
+        // The clock jumps in one step, as after the application was suspended.
+        setActive(!inBackground);
+        skip(145'000);
+        setActive(true);
+        EXPECT_THAT(notes, ElementsAre("open /stalled"));
+
+        advance(30'000);
+        EXPECT_THAT(notes, ElementsAre("open /stalled", "fail /stalled"));
+    }
+}
+
 TEST_F(LoadTest, AQueueIsSerialAndCanBePausedAndReorderedFromACallback) {
     for (const auto* path : {"/b", "/c"}) server.serve(path, {});
     LoadQueue& queue = LoadQueue::named("q", 1, true);

@@ -5,6 +5,7 @@
 #include "kernel/trellisk.h"
 #include "kernel/utils/Net.h"
 #include "net/model/services/SimpleWebRPC.h"
+#include "platform/runtime/EventLoop.h"
 #include "platform/runtime/LoadQueue.h"
 #include "support/Fixture.h"
 #include "support/HttpServer.h"
@@ -121,6 +122,21 @@ TEST_F(SimpleWebRPCTest, WithoutANetworkTheResendWaitsForTheMonitor) {
     kernel::Net::servicesQueue().setAutoLoad(true);
     kernel::Net::servicesQueue().resume();
     EXPECT_TRUE(awaitReply().as<domain::ResultResponse>());
+}
+
+TEST_F(SimpleWebRPCTest, ACallThatTheServerAnswersWhileTheGameIsInTheBackgroundIsSentOnce) {
+    server.serveOnce(OPEN_CHEST, {.body = SUCCESS.body, .delivery = HttpServer::Reply::Delivery::Stalled});
+    connect()->openChest({}, keep);
+    ASSERT_TRUE(runUntil([&] { return server.requests().size() == 1; }));
+
+    runtime::setActive(false);
+    skip(145'000);
+    runtime::setActive(true);
+    server.releaseStalled();
+
+    EXPECT_TRUE(awaitReply().as<domain::ResultResponse>());
+    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_THAT(log, IsEmpty());
 }
 
 TEST_F(SimpleWebRPCTest, AnErrorThatWouldAlsoReadAsTheExpectedReplyIsAnError) {
