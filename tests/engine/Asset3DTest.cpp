@@ -118,6 +118,16 @@ TEST_F(Assets3D, AnAtlasPageBecomesAnAtlasOfItsRegionsOnceItsFilesAreIn) {
     EXPECT_EQ(manager.numQueuedAssets(), 0) << "a loaded page is not queued again";
 }
 
+TEST_F(Assets3D, AQueueLoadedWhileTheContextIsLostWaitsForTheNextContext) {
+    requestContext();
+    queueFile("misc/a.json", R"({"speed": 2})");
+    gpu::Surface::instance().loseContext();
+    ASSERT_EQ(gpu::Surface::instance().context(), nullptr);
+    const auto reports = runQueue();
+    EXPECT_NE(gpu::Surface::instance().context(), nullptr);
+    EXPECT_EQ((*manager.getObject("a"))["speed"].number(), 2);
+}
+
 TEST_F(Assets3D, APurgedRunNeverEnds) {
     requestContext();
     std::vector<std::string> events;

@@ -251,13 +251,18 @@ std::string Asset3DManager::queue(QueueEntry entry, const std::string& shownName
 void Asset3DManager::loadQueue(const Callback<double>& onProgress) {
     if (!onProgress) throw std::invalid_argument("Argument 'onProgress' must not be null");
     if (queue_.empty()) return onProgress(1);
-    if (!gpu::Surface::instance().context()) {
-        throw std::logic_error("The GPU context must exist before 3D assets can be loaded");
-    }
     const auto run = make<Run>(*this, std::exchange(queue_, {}), onProgress);
     runs_.push_back(run);
     runsGoing_ += 1;
-    run->start();
+    if (!contextUsable()) log("Context lost before loading assets, waiting for the next one ...");
+    startWhenContextIsUsable(*run);
+}
+
+// A lost context comes back in a later turn: the run waits for it, as the processing of a file does.
+void Asset3DManager::startWhenContextIsUsable(Run& run) {
+    if (run.cancelled()) return;
+    if (contextUsable()) return run.start();
+    runtime::setTimeout(bind(this, [this, kept = Ref<Run>(&run)] { startWhenContextIsUsable(*kept); }), RETRY_MS);
 }
 
 void Asset3DManager::purgeQueue() {

@@ -52,7 +52,8 @@ public:
     /// A built-in resource has no name of its own: one must be given.
     std::string enqueueWithName(const EmbeddedResource& resource, const std::string& name,
                                 const AssetOptions* options = nullptr);
-    /// Reports rising fractions and, at the end, exactly 1. An empty queue reports 1 before it returns.
+    /// Reports rising fractions and, at the end, exactly 1. An empty queue reports 1 before it returns; without a GPU
+    /// context, as after its loss, the files wait for the next one.
     void loadQueue(const Callback<double>& onProgress);
     /// Cancels every run: none reports 1 any more.
     void purgeQueue();
@@ -130,6 +131,7 @@ private:
     };
 
     void log(const std::string& message) const;
+    void startWhenContextIsUsable(Run& run);
     void dispatch(const std::string& type, const std::string& data = {});
     std::string queue(QueueEntry entry, const std::string& shownName);
     void loadRawAsset(const QueueEntry& entry, const Callback<double>& onProgress,
