@@ -266,7 +266,8 @@ TEST_F(Journey, MonsterWearsAMasteryATalentAndAnItemFightsWithThemAndIsHealedAft
     game.waitUntil([&steps] { return steps.equipmentCalls() > 0; }, "the changes to reach the server");
     game.waitUntil([this] { return !game.loaderShown(); }, "the collection again");
     EXPECT_EQ(steps.equipmentCalls(), 1);
-    const auto& stored = server.player().monsters.at("Cindercub");
+    const devserver::Player player = server.player();
+    const auto& stored = player.monsters.at("Cindercub");
     EXPECT_EQ(stored.talent, talent->sku);
     EXPECT_NE(std::find(stored.items.begin(), stored.items.end(), item->sku), stored.items.end());
     EXPECT_NE(std::find(stored.masteries.begin(), stored.masteries.end(), mastery->sku), stored.masteries.end());
