@@ -21,11 +21,6 @@ double NumberUtils::between(double lowerLimit, double value, double upperLimit) 
     return numbers::min(numbers::max(lowerLimit, value), upperLimit);
 }
 
-double NumberUtils::toFixed(double value, int places) {
-    const double scale = std::pow(10.0, places);
-    return numbers::toInt32(value * scale) / scale;
-}
-
 std::uint32_t NumberUtils::incrementAndGet() {
     return counter++;
 }

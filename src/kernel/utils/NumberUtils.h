@@ -13,9 +13,6 @@ struct NumberUtils {
     /// `value` raised to the lower limit and then lowered to the upper, which therefore wins.
     static double between(double lowerLimit, double value, double upperLimit);
 
-    /// Cut off, towards zero, after `places` decimal places.
-    static double toFixed(double value, int places);
-
     /// A counter for the whole process; the first call returns 0.
     static std::uint32_t incrementAndGet();
 

@@ -24,7 +24,6 @@ public:
     /// Moves the window, without firing `onChange`.
     void update(int start, int end);
 
-    bool matches(const std::string& target) const;
     /// Whether a target is `targetPart`, or begins with all of its "_"-separated parts.
     bool matchesPartial(const std::string& targetPart) const;
 

@@ -32,11 +32,6 @@ void ProductVO::setOptionalPic(std::string texture) {
     invalidate();
 }
 
-void ProductVO::setIsUsable(bool usable) {
-    isUsable_ = usable;
-    invalidate();
-}
-
 void ProductVO::setCollecting(bool collecting) {
     collecting_ = collecting;
     invalidate();

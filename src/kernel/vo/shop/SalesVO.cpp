@@ -27,10 +27,4 @@ int SalesVO::percent() const {
     return sale ? sale->percent() : FULL_PRICE;
 }
 
-int SalesVO::salePrizeAmount() const {
-    if (!product_ || !product_->price()) return 0;
-    const double share = static_cast<double>(percent()) / FULL_PRICE;
-    return numbers::toInt32(std::ceil(product_->price()->amount() * share));
-}
-
 }  // namespace kernel

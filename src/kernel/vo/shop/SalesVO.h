@@ -27,8 +27,6 @@ public:
     /// The share of the price to pay.
     int percent() const;
     int savingPercent() const { return FULL_PRICE - percent(); }
-    /// The price to pay, rounded up; 0 for a product without a price.
-    int salePrizeAmount() const;
 
 private:
     static constexpr int FULL_PRICE = 100;
