@@ -131,7 +131,6 @@ public:
     }
 
     void unmediate(const Object& view) const;
-    bool isMediated(const Object& view) const;
 
 private:
     friend class Module;

@@ -29,7 +29,6 @@ protected:
         addRoute(KERNEL_SCOPE, message, handler, unpacking<Payload>(handler));
     }
 
-    void removeHandler(MessageName message, const core::CallbackTarget& handler);
     void removeKernelHandler(MessageName message, const core::CallbackTarget& handler);
     void removeAllHandlers();
 

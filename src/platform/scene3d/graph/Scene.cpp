@@ -37,8 +37,4 @@ Camera* Scene::activeCamera() const {
     return findEnabledCamera(*this);
 }
 
-void Scene::warmUp(Mesh& mesh) {
-    warmUps_.emplace_back(mesh);
-}
-
 }  // namespace scene3d

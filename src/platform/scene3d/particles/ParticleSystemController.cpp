@@ -11,7 +11,6 @@ namespace {
 
 using runtime::Json;
 
-constexpr int SERIALIZED_TYPE = 24;
 constexpr int TRIANGLES_PER_PARTICLE = 2;
 
 constexpr std::array<std::string_view, 5> TEXTURE_PROPERTIES{
@@ -53,21 +52,6 @@ Ref<ParticleSystemController> ParticleSystemController::fromObject(const Json& o
         if (const auto modifier = ParticleModifier::fromJson(entry)) controller->addModifier(*modifier);
     }
     return controller;
-}
-
-Json ParticleSystemController::toObject() const {
-    Json list = Json::array();
-    for (const auto& modifier : modifiers()) list.push(modifier.toJson());
-    Json object = Json::object({{"type", SERIALIZED_TYPE},
-                                {"modifiers", list},
-                                {"rate", emission().rate},
-                                {"startDirection", emission().direction},
-                                {"emitting", emitting},
-                                {"inWorldSpace", emission().inWorldSpace},
-                                {"lifetime", emission().lifetime.toJson()},
-                                {"emitterShape", emission().shape.toJson()}});
-    if (emission().velocity) object.set("startVelocity", emission().velocity->toJson());
-    return object;
 }
 
 Ref<ParticleSystemController> ParticleSystemController::clone() const {
@@ -127,13 +111,6 @@ void ParticleSystemController::setPlaying(bool playing) {
 void ParticleSystemController::play() {
     setTargetsVisible(true);
     setPlaying(true);
-}
-
-void ParticleSystemController::stop() {
-    setTargetsVisible(false);
-    simulation_.reset();
-    geometry_->setTriangleCount(0);
-    setPlaying(false);
 }
 
 void ParticleSystemController::disable() {

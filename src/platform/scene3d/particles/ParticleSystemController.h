@@ -20,7 +20,6 @@ public:
 
     /// Builds a controller from a scene file's entry and attaches it to the node.
     static Ref<ParticleSystemController> fromObject(const runtime::Json& object, Node& node);
-    runtime::Json toObject() const;
     Ref<ParticleSystemController> clone() const;
     Ref<Controller> forCopy() override { return clone(); }
 
@@ -43,8 +42,6 @@ public:
     void play();
     /// The particles freeze, and are still drawn.
     void pause() { setPlaying(false); }
-    /// Removes every particle.
-    void stop();
 
     /// Without it the living particles go on, and no more are born.
     bool emitting = true;
