@@ -32,13 +32,11 @@ struct CurrencyRow {
 std::optional<CurrencyRow> rowOf(CurrencyE currency) {
     switch (currency.value()) {
         case CurrencyE::FREE:
-            return CurrencyRow{Message<kernel::TriggerValue>("TUTORIAL=CURRENCY_FREE_AMOUNT"), AnimatedRewardE::FREE};
+            return CurrencyRow{KernelNotifications::TUTORIAL_CURRENCY_FREE_AMOUNT, AnimatedRewardE::FREE};
         case CurrencyE::PREMIUM:
-            return CurrencyRow{Message<kernel::TriggerValue>("TUTORIAL=CURRENCY_PREMIUM_AMOUNT"),
-                               AnimatedRewardE::PREMIUM};
+            return CurrencyRow{KernelNotifications::TUTORIAL_CURRENCY_PREMIUM_AMOUNT, AnimatedRewardE::PREMIUM};
         case CurrencyE::PVP:
-            return CurrencyRow{Message<kernel::TriggerValue>("TUTORIAL=CURRENCY_PVP_AMOUNT"),
-                               AnimatedRewardE::PVP_CREDITS};
+            return CurrencyRow{KernelNotifications::TUTORIAL_CURRENCY_PVP_AMOUNT, AnimatedRewardE::PVP_CREDITS};
         default: return std::nullopt;
     }
 }
