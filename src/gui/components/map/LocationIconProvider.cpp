@@ -307,127 +307,17 @@ void LocationIconProvider::update() {
 }
 
 Ref<DisplayObject> LocationIconProvider::createContent(int layerIndex) {
-    // The list has disposed the parts of the previous build: everything of the layer is made anew.
-    if (const auto& old = containers_[layerIndex]) tween::killTweensOf(*old);
-    if (const auto& oldInner = inner_[layerIndex]) {
-        removePush(*oldInner);
-        std::erase_if(pushContainer_, [&oldInner](const Weak<LayoutGroup>& part) { return part.get() == oldInner; });
-    }
-    if (layerIndex == 1) {
-        for (const auto& star : stars_) {
-            if (star.earned) tween::killTweensOf(*star.earned);
-        }
-    }
-    if (layerIndex == 5 && cooldownClock_) cooldownClock_->setTimer(nullptr);
-    Ref<LayoutGroup> container;
-    if (layerIndex == 1) {
-        tutorialGroup_ = make<TutorialLayoutGroup>(&TutorialLayoutGroup::cloneAs<LocationIconComponent, LocationVO>,
-                                                   bind(this, &LocationIconProvider::interactedInTutorial),
-                                                   generateHighlightId(location()), location(), location());
-        tutorialGroup_->setIsEnabled(enabled_);
-        container = tutorialGroup_;
-    } else {
-        container = make<LayoutGroup>();
-    }
-    containers_[layerIndex] = container;
+    forgetLayer(layerIndex);
+    const Ref<LayoutGroup> container = makeContainer(layerIndex);
     const auto inner = make<LayoutGroup>();
     switch (layerIndex) {
         case 0: shadowImg_ = image(*inner, ""); break;
-        case 1: {
-            bkgShadow_ = image(*inner, "map/environment/stage_icon_shadow", S, -12 * S);
-            progressBack_ = image(*inner, "map/environment/stage_icon_circle_progress_bar_back", S, 10 * S, 55 * S);
-            progress_ = make<StageProgressBar>();
-            progress_->setPosition(10 * S, 0);
-            progress_->setScale(S);
-            progress_->setVisible(false);
-            inner->addChild(*progress_);
-            lockedBkg_ = image(*inner, "");
-            unlockedBkg_ = image(*inner, "");
-            for (int k = 0; k < 3; ++k) {
-                stars_[k].empty = image(*inner, std::string(STAR_TEXTURES[k]) + "_locked", S, STAR_X[k], STAR_Y[k]);
-            }
-            for (int k = 0; k < 3; ++k) stars_[k].earned = image(*inner, STAR_TEXTURES[k], S, STAR_X[k], STAR_Y[k]);
-            break;
-        }
-        case 2:
-            image_ = imageLocked_ = nullptr;
-            run(movie_, false);
-            run(movieLocked_, false);
-            movie_ = movieLocked_ = nullptr;
-            buildPictures();
-            if (image_) inner->addChild(*image_);
-            if (movie_) inner->addChild(*movie_);
-            if (imageLocked_) inner->addChild(*imageLocked_);
-            if (movieLocked_) inner->addChild(*movieLocked_);
-            break;
-        case 3: {
-            numberBkg_ = image(*inner, "map/environment/stage_info_circle", 2 * S, 100 * S, 25 * S);
-            newSign_ = make<LayoutGroup>(AnchorLayout{});
-            newSign_->setY(25 * S);
-            newSign_->setVisible(false);
-            const auto stick =
-                newSign_->add<AtlasImageLoader>({.top = 0, .bottom = 0, .centerX = 0}, "map/environment/new_stick");
-            stick->setScale(0.5);
-            newSign_->add<AtlasImageLoader>({.top = 2, .right = 0, .left = 0}, "map/environment/new_sign", SCALED)
-                ->setHeight(10);
-            inner->addChild(*newSign_);
-            break;
-        }
-        case 4: {
-            levelBkg_ = make<AtlasImageLoader>("", SCALED);
-            levelBkg_->setPosition(5 * S, 60 * S);
-            levelBkg_->setVisible(false);
-            inner->addChild(*levelBkg_);
-            lock_ = make<LockComponent>();
-            lock_->setPosition(-5 * S, 45 * S);
-            lock_->setScale(S);
-            lock_->setVisible(false);
-            inner->addChild(*lock_);
-            run(clockIcon_, false);
-            clockIcon_ = make<display::MovieClip>(assets::Asset::getTextures("hud/movies/clock_00"), MOVIE_FPS);
-            clockIcon_->setPosition(-5 * S, 58 * S);
-            clockIcon_->setScale(S);
-            clockIcon_->setVisible(false);
-            inner->addChild(*clockIcon_);
-            break;
-        }
-        case 5: {
-            numberBox_ = make<LayoutGroup>(AnchorLayout{});
-            numberBox_->setPosition(100 * S, 25 * S);
-            numberBox_->setWidth(assets::Scale::floorDimension(114) * 2 * S / 0.8);
-            numberBox_->setHeight(assets::Scale::floorDimension(119) * 2 * S / 0.8);
-            numberBox_->setScale(0.8);
-            numberLabel_ = numberBox_->add<Label>(centered(0, -1), "small_bold");
-            numberLabel_->setVisible(false);
-            inner->addChild(*numberBox_);
-            levelLabel_ = make<Label>("large_bold");
-            levelLabel_->setPadding({.right = 5, .left = 20});
-            levelLabel_->setPosition(5 * S, 58 * S);
-            levelLabel_->setScale(S);
-            levelLabel_->setVisible(false);
-            inner->addChild(*levelLabel_);
-            cooldownClock_ = make<ClockComponent>("large_bold");
-            cooldownClock_->setEntities(1);
-            cooldownClock_->setPosition(18 * S, 60 * S);
-            cooldownClock_->setScale(S);
-            cooldownClock_->setVisible(false);
-            inner->addChild(*cooldownClock_);
-            newLabel_ = make<Label>("small_bold", kernel::localized("ui", "new"));
-            newLabel_->setPadding({.top = 5, .right = 5, .left = 5});
-            newLabel_->setScale(0.666);
-            newLabel_->setY(23 * S);
-            newLabel_->setVisible(false);
-            inner->addChild(*newLabel_);
-            break;
-        }
-        case 6:
-            if (particles_) {
-                particles_->onRewarding.remove(bind(this, &LocationIconProvider::onRewarding));
-                if (auto* animator = RewardAnimator::instance()) animator->unregisterSource(*particles_);
-            }
-            particles_ = make<LocationParticles>();
-            particles_->onRewarding.add(bind(this, &LocationIconProvider::onRewarding));
-            break;
+        case 1: buildBackground(*inner); break;
+        case 2: buildPictureLayer(*inner); break;
+        case 3: buildNewSign(*inner); break;
+        case 4: buildLockAndClock(*inner); break;
+        case 5: buildLabels(*inner); break;
+        case 6: buildParticles(); break;
         case 7: {
             touchBait_ = inner;
             inner->add<display::Quad>(1, 1, 0x000000)->setAlpha(0);
@@ -449,6 +339,133 @@ Ref<DisplayObject> LocationIconProvider::createContent(int layerIndex) {
     // The level plate takes the size of the level text, which the layer above it holds.
     if (layerIndex == 5) refreshLayer(4);
     return container;
+}
+
+void LocationIconProvider::forgetLayer(int layerIndex) {
+    // The list has disposed the parts of the previous build: everything of the layer is made anew.
+    if (const auto& old = containers_[layerIndex]) tween::killTweensOf(*old);
+    if (const auto& oldInner = inner_[layerIndex]) {
+        removePush(*oldInner);
+        std::erase_if(pushContainer_, [&oldInner](const Weak<LayoutGroup>& part) { return part.get() == oldInner; });
+    }
+    if (layerIndex == 1) {
+        for (const auto& star : stars_) {
+            if (star.earned) tween::killTweensOf(*star.earned);
+        }
+    }
+    if (layerIndex == 5 && cooldownClock_) cooldownClock_->setTimer(nullptr);
+}
+
+Ref<LayoutGroup> LocationIconProvider::makeContainer(int layerIndex) {
+    Ref<LayoutGroup> container;
+    if (layerIndex == 1) {
+        tutorialGroup_ = make<TutorialLayoutGroup>(&TutorialLayoutGroup::cloneAs<LocationIconComponent, LocationVO>,
+                                                   bind(this, &LocationIconProvider::interactedInTutorial),
+                                                   generateHighlightId(location()), location(), location());
+        tutorialGroup_->setIsEnabled(enabled_);
+        container = tutorialGroup_;
+    } else {
+        container = make<LayoutGroup>();
+    }
+    containers_[layerIndex] = container;
+    return container;
+}
+
+void LocationIconProvider::buildBackground(LayoutGroup& inner) {
+    bkgShadow_ = image(inner, "map/environment/stage_icon_shadow", S, -12 * S);
+    progressBack_ = image(inner, "map/environment/stage_icon_circle_progress_bar_back", S, 10 * S, 55 * S);
+    progress_ = make<StageProgressBar>();
+    progress_->setPosition(10 * S, 0);
+    progress_->setScale(S);
+    progress_->setVisible(false);
+    inner.addChild(*progress_);
+    lockedBkg_ = image(inner, "");
+    unlockedBkg_ = image(inner, "");
+    for (int k = 0; k < 3; ++k) {
+        stars_[k].empty = image(inner, std::string(STAR_TEXTURES[k]) + "_locked", S, STAR_X[k], STAR_Y[k]);
+    }
+    for (int k = 0; k < 3; ++k) stars_[k].earned = image(inner, STAR_TEXTURES[k], S, STAR_X[k], STAR_Y[k]);
+}
+
+void LocationIconProvider::buildPictureLayer(LayoutGroup& inner) {
+    image_ = imageLocked_ = nullptr;
+    run(movie_, false);
+    run(movieLocked_, false);
+    movie_ = movieLocked_ = nullptr;
+    buildPictures();
+    if (image_) inner.addChild(*image_);
+    if (movie_) inner.addChild(*movie_);
+    if (imageLocked_) inner.addChild(*imageLocked_);
+    if (movieLocked_) inner.addChild(*movieLocked_);
+}
+
+void LocationIconProvider::buildNewSign(LayoutGroup& inner) {
+    numberBkg_ = image(inner, "map/environment/stage_info_circle", 2 * S, 100 * S, 25 * S);
+    newSign_ = make<LayoutGroup>(AnchorLayout{});
+    newSign_->setY(25 * S);
+    newSign_->setVisible(false);
+    const auto stick =
+        newSign_->add<AtlasImageLoader>({.top = 0, .bottom = 0, .centerX = 0}, "map/environment/new_stick");
+    stick->setScale(0.5);
+    newSign_->add<AtlasImageLoader>({.top = 2, .right = 0, .left = 0}, "map/environment/new_sign", SCALED)
+        ->setHeight(10);
+    inner.addChild(*newSign_);
+}
+
+void LocationIconProvider::buildLockAndClock(LayoutGroup& inner) {
+    levelBkg_ = make<AtlasImageLoader>("", SCALED);
+    levelBkg_->setPosition(5 * S, 60 * S);
+    levelBkg_->setVisible(false);
+    inner.addChild(*levelBkg_);
+    lock_ = make<LockComponent>();
+    lock_->setPosition(-5 * S, 45 * S);
+    lock_->setScale(S);
+    lock_->setVisible(false);
+    inner.addChild(*lock_);
+    run(clockIcon_, false);
+    clockIcon_ = make<display::MovieClip>(assets::Asset::getTextures("hud/movies/clock_00"), MOVIE_FPS);
+    clockIcon_->setPosition(-5 * S, 58 * S);
+    clockIcon_->setScale(S);
+    clockIcon_->setVisible(false);
+    inner.addChild(*clockIcon_);
+}
+
+void LocationIconProvider::buildLabels(LayoutGroup& inner) {
+    numberBox_ = make<LayoutGroup>(AnchorLayout{});
+    numberBox_->setPosition(100 * S, 25 * S);
+    numberBox_->setWidth(assets::Scale::floorDimension(114) * 2 * S / 0.8);
+    numberBox_->setHeight(assets::Scale::floorDimension(119) * 2 * S / 0.8);
+    numberBox_->setScale(0.8);
+    numberLabel_ = numberBox_->add<Label>(centered(0, -1), "small_bold");
+    numberLabel_->setVisible(false);
+    inner.addChild(*numberBox_);
+    levelLabel_ = make<Label>("large_bold");
+    levelLabel_->setPadding({.right = 5, .left = 20});
+    levelLabel_->setPosition(5 * S, 58 * S);
+    levelLabel_->setScale(S);
+    levelLabel_->setVisible(false);
+    inner.addChild(*levelLabel_);
+    cooldownClock_ = make<ClockComponent>("large_bold");
+    cooldownClock_->setEntities(1);
+    cooldownClock_->setPosition(18 * S, 60 * S);
+    cooldownClock_->setScale(S);
+    cooldownClock_->setVisible(false);
+    inner.addChild(*cooldownClock_);
+    newLabel_ = make<Label>("small_bold", kernel::localized("ui", "new"));
+    newLabel_->setPadding({.top = 5, .right = 5, .left = 5});
+    newLabel_->setScale(0.666);
+    newLabel_->setY(23 * S);
+    newLabel_->setVisible(false);
+    inner.addChild(*newLabel_);
+}
+
+void LocationIconProvider::buildParticles() {
+    if (particles_) {
+        particles_->onRewarding.remove(bind(this, &LocationIconProvider::onRewarding));
+        if (auto* animator = RewardAnimator::instance()) animator->unregisterSource(*particles_);
+    }
+    particles_ = make<LocationParticles>();
+    particles_->onRewarding.add(bind(this, &LocationIconProvider::onRewarding));
 }
 
 void LocationIconProvider::buildPictures() {

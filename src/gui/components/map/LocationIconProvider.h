@@ -87,6 +87,17 @@ private:
     void refreshLabels();
     void refreshParticles();
     void updateTouchBait();
+    /// Lets go of what the previous build of the layer left: its tweens, its push part and its clock.
+    void forgetLayer(int layerIndex);
+    /// The layer's outer group; that of layer 1 is the part that tutorials point at.
+    Ref<LayoutGroup> makeContainer(int layerIndex);
+    // One function for each layer's parts.
+    void buildBackground(LayoutGroup& inner);
+    void buildPictureLayer(LayoutGroup& inner);
+    void buildNewSign(LayoutGroup& inner);
+    void buildLockAndClock(LayoutGroup& inner);
+    void buildLabels(LayoutGroup& inner);
+    void buildParticles();
     void buildPictures();
     void watchWait(kernel::LocationVO* location, bool watch);
     void onWaitChanged();
