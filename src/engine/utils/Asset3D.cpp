@@ -4,6 +4,7 @@
 
 #include "assets/IAssetProvider.h"
 #include "assets/Scale.h"
+#include "assets/placeholders.h"
 #include "engine/utils/Asset3DManager.h"
 #include "platform/core/ResetList.h"
 
@@ -19,12 +20,6 @@ const core::OnReset forgetManager([] {
     provider_ = nullptr;
     manager_ = nullptr;
 });
-
-void replaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {
-        text.replace(at, from.size(), to);
-    }
-}
 
 }  // namespace
 
@@ -47,11 +42,7 @@ Asset3DManager& Asset3D::manager() {
 }
 
 std::string Asset3D::resolvePlaceholders(const std::string& path) {
-    std::string resolved = path.substr(0, path.find('.'));
-    const std::string& device = provider().device();
-    replaceAll(resolved, "{X}", device + numbers::toText(manager().scaleFactor) + "x");
-    replaceAll(resolved, "{D}", device);
-    return resolved;
+    return assets::expandPlaceholders(path.substr(0, path.find('.')), provider().device(), manager().scaleFactor);
 }
 
 void Asset3D::enqueueAtlas(const std::string& path, int startPage, bool singlePage) {

@@ -26,7 +26,7 @@ struct Asset3D {
     static assets::IAssetProvider& provider();
     static Asset3DManager& manager();
 
-    /// Cuts the path at its first dot and fills in "{X}" and "{D}".
+    /// Cuts the path at its first dot and fills in the placeholders as a 2D asset path does.
     static std::string resolvePlaceholders(const std::string& path);
     /// Queues the numbered pages of an atlas, from `startPage` on while both files of a page exist.
     static void enqueueAtlas(const std::string& path, int startPage = 1, bool singlePage = false);
