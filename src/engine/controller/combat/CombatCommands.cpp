@@ -244,8 +244,17 @@ void AttackResponseReceivedCommand::execute(kernel::TurnActionResultVO* result) 
     proxy<Scene3DProxy>().turnResult = result;
     if (!result || !result->animationTree) return;
 
-    std::vector<std::string> before;
-    std::vector<std::string> after;
+    mergePassiveAnimations(*result);
+    libraries::AnimationTreeVO& first = *result->animationTree;
+    if (first.isActive() && first.skipTree()) return skip(*result, first);
+    const std::string_view trend = result->turnTrend();
+    aimCamera(*result, trend);
+    sendKernel(KernelNotifications::TURN_ANIMATION_START, result);
+    startTree(first, std::string(trend));
+}
+
+AttackResponseReceivedCommand::Passives AttackResponseReceivedCommand::takePassiveAnimations() {
+    Passives passives;
     bool markerSeen = false;
     for (const std::string& entry : std::exchange(kernel::PassiveAnimations::animations(), {})) {
         const bool isMarker =
@@ -256,55 +265,60 @@ void AttackResponseReceivedCommand::execute(kernel::TurnActionResultVO* result) 
             markerSeen = true;
             continue;
         }
-        (markerSeen ? after : before).push_back(entry);
+        (markerSeen ? passives.after : passives.before).push_back(entry);
     }
+    return passives;
+}
+
+Ref<libraries::AnimationTreeVO> AttackResponseReceivedCommand::stackPassive(libraries::AnimationTreeVO& tree,
+                                                                            const std::string& entry) {
+    const auto parts = text::split(entry, "|");
+    return libraries::StackedAnimationTreeVO::getObject(
+        tree, kernel::ActionVO::loadedAnimation(parts.back()), parts.back(), parts.front(),
+        parts.size() > 1 ? parts[1] : std::string{}, bind(this, &AttackResponseReceivedCommand::startTree));
+}
+
+void AttackResponseReceivedCommand::mergePassiveAnimations(kernel::TurnActionResultVO& result) {
+    const Passives passives = takePassiveAnimations();
+    const std::vector<std::string>& before = passives.before;
+    const std::vector<std::string>& after = passives.after;
     if (!before.empty() || !after.empty()) {
         libraries::AnimationLog::add(std::string("merging"), static_cast<double>(before.size()), std::string("+"),
                                      static_cast<double>(after.size()),
                                      std::string("passive animations around the active animation"));
     }
-    const auto starter = bind(this, &AttackResponseReceivedCommand::startTree);
-    const Ref<libraries::AnimationTreeVO> action = result->animationTree;
+    const Ref<libraries::AnimationTreeVO> action = result.animationTree;
     if (!after.empty()) {
         Ref<libraries::AnimationTreeVO> chain = passiveTree(after.back(), *action);
-        for (auto entry = after.rbegin() + 1; entry != after.rend(); ++entry) {
-            const auto parts = text::split(*entry, "|");
-            chain = libraries::StackedAnimationTreeVO::getObject(
-                *chain, kernel::ActionVO::loadedAnimation(parts.back()), parts.back(), parts.front(),
-                parts.size() > 1 ? parts[1] : std::string{}, starter);
-        }
-        result->animationTree = libraries::WrappedAnimationTreeVO::getObject(*action, *chain, starter);
+        for (auto entry = after.rbegin() + 1; entry != after.rend(); ++entry) chain = stackPassive(*chain, *entry);
+        result.animationTree = libraries::WrappedAnimationTreeVO::getObject(
+            *action, *chain, bind(this, &AttackResponseReceivedCommand::startTree));
     }
     for (auto entry = before.rbegin(); entry != before.rend(); ++entry) {
-        const auto parts = text::split(*entry, "|");
-        result->animationTree = libraries::StackedAnimationTreeVO::getObject(
-            *result->animationTree, kernel::ActionVO::loadedAnimation(parts.back()), parts.back(), parts.front(),
-            parts.size() > 1 ? parts[1] : std::string{}, starter);
+        result.animationTree = stackPassive(*result.animationTree, *entry);
     }
+}
 
-    libraries::AnimationTreeVO& first = *result->animationTree;
-    if (first.isActive() && first.skipTree()) {
-        libraries::AnimationLog::add(std::string("skip animation tree"));
-        // The trees after a skipped action still play their branches for the turn's trend.
-        first.setTrend(result->turnTrend());
-        first.setResetMonsters(bind(this, &AttackResponseReceivedCommand::resetMonsters));
-        skipped_ = &first;
-        runtime::setTimeout(bind(this, &AttackResponseReceivedCommand::completeSkipped), SKIP_DELAY_MS);
-        return;
-    }
-    const kernel::ActionVO* actionVO = result->action();
-    const std::string_view trend = result->turnTrend();
+void AttackResponseReceivedCommand::skip(kernel::TurnActionResultVO& result, libraries::AnimationTreeVO& first) {
+    libraries::AnimationLog::add(std::string("skip animation tree"));
+    // The trees after a skipped action still play their branches for the turn's trend.
+    first.setTrend(result.turnTrend());
+    first.setResetMonsters(bind(this, &AttackResponseReceivedCommand::resetMonsters));
+    skipped_ = &first;
+    runtime::setTimeout(bind(this, &AttackResponseReceivedCommand::completeSkipped), SKIP_DELAY_MS);
+}
+
+void AttackResponseReceivedCommand::aimCamera(kernel::TurnActionResultVO& result, std::string_view trend) {
+    const kernel::ActionVO* actionVO = result.action();
     const bool closeView = (actionVO && actionVO->kind == kernel::MonsterSkillKindE::FUNCTIONAL_ITEM) ||
                            trend == kernel::TurnTrend::CRITICAL || trend == kernel::TurnTrend::DODGE;
-    if (auto* camera = findProxy<CombatCameraProxy>()) {
-        if (closeView && result->getSource()) {
-            camera->playNormal(result->getSource()->presentation);
-        } else {
-            camera->resetPosition();
-        }
+    auto* camera = findProxy<CombatCameraProxy>();
+    if (!camera) return;
+    if (closeView && result.getSource()) {
+        camera->playNormal(result.getSource()->presentation);
+    } else {
+        camera->resetPosition();
     }
-    sendKernel(KernelNotifications::TURN_ANIMATION_START, result);
-    startTree(first, std::string(trend));
 }
 
 void AttackResponseReceivedCommand::completeSkipped() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "kernel/vo/fwd.h"
 #include "platform/mvc/Command.h"
@@ -61,6 +63,21 @@ private:
     void completeSkipped();
     void resetMonsters();
     Ref<libraries::AnimationTreeVO> passiveTree(const std::string& entry, libraries::AnimationTreeVO& action);
+
+    /// The passive animations that wait, split at the action's marker into those before and those after it.
+    struct Passives {
+        std::vector<std::string> before;
+        std::vector<std::string> after;
+    };
+    static Passives takePassiveAnimations();
+    /// The tree with the passive animation of the entry ("source|target|name") played before it.
+    Ref<libraries::AnimationTreeVO> stackPassive(libraries::AnimationTreeVO& tree, const std::string& entry);
+    /// Wraps the turn's tree in the passive animations around it.
+    void mergePassiveAnimations(kernel::TurnActionResultVO& result);
+    /// Lets a skipped tree complete a moment later without playing.
+    void skip(kernel::TurnActionResultVO& result, libraries::AnimationTreeVO& first);
+    /// Closes in on the actor for an item, a critical hit or a dodge; otherwise goes back to the overview.
+    void aimCamera(kernel::TurnActionResultVO& result, std::string_view trend);
 
     Ref<libraries::AnimationTreeVO> skipped_;
 };
