@@ -51,7 +51,19 @@ void HomeScreen::initialize() {
     catcher->setBlendMode(display::BlendMode::Add);
     setBackgroundSkin(catcher);
     place(*map_, fill());
+    buildTopBar();
+    buildMenuRow();
+    buildSideButtons();
+    buildContinentButton();
 
+    GuiSounds::playUI("screen_creation");
+    updateHighlight();
+    updateMapButton();
+    registerRewardAnimationParticipants();
+    TutorialComponents::instance().addContainer(*this);
+}
+
+void HomeScreen::buildTopBar() {
     xp_ = make<LevelXpComponent>();
     auto avatar = make<PushDecorator>(*xp_);
     avatar->sound = "menu";
@@ -65,7 +77,9 @@ void HomeScreen::initialize() {
         balance->onPlus.add(bind(this, [this](kernel::CurrencyE currency) { onBalance.execute(currency); }));
     }
     updateUser();
+}
 
+void HomeScreen::buildMenuRow() {
     auto row = menuRow_ = add<LayoutGroup>(
         {.right = EDGE, .bottom = EDGE, .left = EDGE},
         HorizontalLayout{.gap = ROW_GAP, .horizontalAlign = HAlign::Center, .verticalAlign = VAlign::Bottom});
@@ -95,7 +109,9 @@ void HomeScreen::initialize() {
     auto shopDecorator = make<PushDecorator>(*shop);
     shopDecorator->sound = "menu";
     row->place(*shopDecorator, {});
+}
 
+void HomeScreen::buildSideButtons() {
     const auto bonus = menuButtonOf("bonus", "icon_treasure_blk", 0, {}, SIDE_BUTTON_SIZE);
     bonus->setDefaultIcon(icon("hud/icons/icon_treasure_blk", SIDE_BUTTON_SIZE, SIDE_BUTTON_SIZE));
     bonusDecorator_ = make<PrimaryDecorator>(*bonus);
@@ -112,7 +128,9 @@ void HomeScreen::initialize() {
         decorator->sound = "menu";
         column->place(*decorator, {});
     }
+}
 
+void HomeScreen::buildContinentButton() {
     continentButton_ = make<Button>("menu");
     continentButton_->setName("home-continent");
     continentButton_->setSize(SIDE_BUTTON_SIZE, SIDE_BUTTON_SIZE);
@@ -135,12 +153,6 @@ void HomeScreen::initialize() {
     continentGroup->setSize(SIDE_BUTTON_SIZE, SIDE_BUTTON_SIZE);
     place(*continentGroup, {.right = EDGE, .bottom = EDGE});
     buttons_["continent"] = continentGroup;
-
-    GuiSounds::playUI("screen_creation");
-    updateHighlight();
-    updateMapButton();
-    registerRewardAnimationParticipants();
-    TutorialComponents::instance().addContainer(*this);
 }
 
 void HomeScreen::draw() {

@@ -59,6 +59,14 @@ protected:
     void localesChanged() override;
 
 private:
+    /// The avatar with the level and experience, and the balances.
+    void buildTopBar();
+    /// The monsters, arena, chamber and shop buttons along the bottom.
+    void buildMenuRow();
+    /// The bonus button on the right; the leaderboard and settings buttons on the left.
+    void buildSideButtons();
+    /// The continent switch in the lower right corner, with its level lock.
+    void buildContinentButton();
     Ref<Button> menuButtonOf(const std::string& kind, const std::string& icon, double iconOffsetY,
                              const std::string& highlightId = {}, double size = MENU_BUTTON_SIZE);
     void updateHighlight();
