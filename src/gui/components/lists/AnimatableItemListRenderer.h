@@ -26,7 +26,6 @@ protected:
     void initialize() override;
 
     void addPush(DisplayObject& part);
-    void removePush(DisplayObject& part);
     void addPrimary(DisplayObject& part, bool push = true);
     void removePrimary(DisplayObject& part, bool push = true);
     /// Touches and registrations take effect in one animate, 10 ms later.
