@@ -585,21 +585,6 @@ void Asset3DManager::removeTexture(const std::string& name, bool dispose) {
     textures_.erase(found);
 }
 
-void Asset3DManager::removeTextureAtlas(const std::string& name, bool dispose) {
-    log("Removing texture atlas '" + name + "'");
-    const auto found = atlases_.find(name);
-    if (found == atlases_.end()) return;
-    if (dispose) found->second->dispose();
-    atlases_.erase(found);
-}
-
-void Asset3DManager::dispose() {
-    for (const auto& [name, texture] : textures_) texture->dispose();
-    for (const auto& [name, atlas] : atlases_) atlas->dispose();
-    for (auto& [name, bytes] : byteArrays_) bytes.clear();
-    scenes_->purge();
-}
-
 void Asset3DManager::adoptCacheSize() const {
     const runtime::MemoryFigures memory = runtime::memoryFigures();
     const std::string report = "Low memory:\nFree memory: " + std::to_string(memory.freeMemory) +

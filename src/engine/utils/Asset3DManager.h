@@ -79,10 +79,7 @@ public:
     void addByteArray(const std::string& name, runtime::Bytes bytes);
     void addScene(const std::string& name, scene3d::Group& scene);
     void removeTexture(const std::string& name, bool dispose = true);
-    void removeTextureAtlas(const std::string& name, bool dispose = true);
 
-    /// Frees every item, and every scene; the names stay known.
-    void dispose();
     /// Reports the memory figures when the device runs short; it frees nothing by itself.
     void adoptCacheSize() const;
 

@@ -12,11 +12,6 @@ const core::OnReset forgetCounter([] { counter = 0; });
 
 }  // namespace
 
-int NumberUtils::compare(double x, double y) {
-    if (x < y) return -1;
-    return x == y ? 0 : 1;
-}
-
 double NumberUtils::between(double lowerLimit, double value, double upperLimit) {
     return numbers::min(numbers::max(lowerLimit, value), upperLimit);
 }

@@ -7,9 +7,6 @@ namespace kernel {
 
 /// Small numeric rules that the fight and the screens share.
 struct NumberUtils {
-    /// -1, 0 or 1; also 1 when either is NaN.
-    static int compare(double x, double y);
-
     /// `value` raised to the lower limit and then lowered to the upper, which therefore wins.
     static double between(double lowerLimit, double value, double upperLimit);
 

@@ -17,7 +17,6 @@ public:
 
     /// The share of the price that the player pays.
     int percent() const { return percent_; }
-    int savingPercent() const { return 100 - percent_; }
     const std::vector<std::string>& targets() const { return targets_; }
     bool isActive() const { return start_ <= 0 && end_ > 0; }
 

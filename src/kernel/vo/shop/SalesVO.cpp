@@ -22,9 +22,4 @@ void SalesVO::addSale(SaleVO& sale) {
     if (!lists::contains(sales_, Ref(sale))) sales_.emplace_back(sale);
 }
 
-int SalesVO::percent() const {
-    const SaleVO* sale = best();
-    return sale ? sale->percent() : FULL_PRICE;
-}
-
 }  // namespace kernel

@@ -24,13 +24,8 @@ public:
 
     bool hasActive() const { return best(); }
     SaleVO* best() const { return bestOf(sales_); }
-    /// The share of the price to pay.
-    int percent() const;
-    int savingPercent() const { return FULL_PRICE - percent(); }
 
 private:
-    static constexpr int FULL_PRICE = 100;
-
     Weak<IProduct> product_;
     List sales_;
 };
