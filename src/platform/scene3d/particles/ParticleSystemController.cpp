@@ -99,7 +99,7 @@ void ParticleSystemController::rebuildGeometry() {
     dataProvider_->set("formatFlags", simulation_.formatFlags());
     geometry_ = makeGeometry(simulation_.vertexLayout(), simulation_.maxParticleCount());
     for (const Target& target : meshes_) {
-        if (target.mesh && enabled_) target.mesh->setGeometry(geometry_);
+        if (target.mesh) target.mesh->setGeometry(geometry_);
     }
 }
 
@@ -111,20 +111,6 @@ void ParticleSystemController::setPlaying(bool playing) {
 void ParticleSystemController::play() {
     setTargetsVisible(true);
     setPlaying(true);
-}
-
-void ParticleSystemController::disable() {
-    setPlaying(false);
-    enabled_ = false;
-    for (const Target& target : meshes_) showOwnLook(target);
-}
-
-void ParticleSystemController::enable() {
-    setPlaying(true);
-    enabled_ = true;
-    for (const Target& target : meshes_) {
-        if (target.mesh) showParticles(*target.mesh);
-    }
 }
 
 void ParticleSystemController::dispose() {
@@ -151,7 +137,7 @@ void ParticleSystemController::targetAdded(Node& node) {
     for (const auto& [property, value] : own.values()) copyTextureProperty(property, value);
     own.onChange.add(bind(this, &ParticleSystemController::copyTextureProperty));
     mesh.bindings.add(*dataProvider_);
-    if (enabled_) showParticles(mesh);
+    showParticles(mesh);
 }
 
 void ParticleSystemController::targetRemoved(Node& node) {

@@ -48,10 +48,6 @@ public:
     void pauseEmission() { emitting = false; }
     void resumeEmission() { emitting = true; }
 
-    /// Shows the targets' own geometry and material, until `enable`.
-    void disable();
-    void enable();
-
     /// Final. It does not give the targets their own look back: to keep one, remove the controller from it first.
     void dispose();
 
@@ -84,7 +80,6 @@ private:
     std::vector<Target> meshes_;
     std::optional<double> lastTime_;
     bool playing_ = true;
-    bool enabled_ = true;
     bool disposed_ = false;
 };
 
