@@ -289,10 +289,6 @@ void Context::setStencilActions(Face face, Compare compareMode, StencilAction on
     applyStencil();
 }
 
-void Context::setErrorChecking(bool enabled) {
-    if (acceptStateCall()) errorChecking_ = enabled;
-}
-
 void Context::clear(double red, double green, double blue, double alpha, double depth, unsigned stencil,
                     unsigned mask) {
     if (isDisposed()) return;
@@ -311,7 +307,6 @@ void Context::clear(double red, double green, double blue, double alpha, double 
     applyWriteMasks();
     applyScissor();
     ++counts_.clears;
-    checkErrors();
 }
 
 void Context::drawTriangles(IndexBuffer& indices, int firstIndex, int triangleCount) {
@@ -328,7 +323,6 @@ void Context::drawTriangles(IndexBuffer& indices, int firstIndex, int triangleCo
                    reinterpret_cast<const void*>(std::intptr_t{firstIndex} * WORD_SIZE));
     ++counts_.drawCalls;
     counts_.triangles += triangles;
-    checkErrors();
 }
 
 bool Context::acceptStateCall() {
@@ -390,11 +384,6 @@ void Context::sendConstants() {
         const Program::Constants& wanted = program_->constants_[kind];
         glUniform4fv(wanted.location, wanted.registerCount, constants_[kind].data());
     }
-}
-
-void Context::checkErrors() const {
-    if (!errorChecking_) return;
-    if (const GLenum error = glGetError()) throw Error(fmt::format("The GPU reports error {:#x}.", error));
 }
 
 }  // namespace gpu

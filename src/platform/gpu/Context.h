@@ -77,8 +77,6 @@ public:
                            StencilAction onBothPass = StencilAction::Keep,
                            StencilAction onDepthFail = StencilAction::Keep,
                            StencilAction onStencilFail = StencilAction::Keep);
-    /// Makes clears and draws throw the driver's errors, at the price of waiting for it.
-    void setErrorChecking(bool enabled);
     Sampling samplingAt(int slot) const { return samplings_.at(slot); }
 
     /// Clears the whole target, whatever the write masks and the scissor say, and leaves those as they were.
@@ -116,7 +114,6 @@ private:
     void applyStencil() const;
     void prepareTextures();
     void sendConstants();
-    void checkErrors() const;
 
     std::unique_ptr<Driver> driver_;
     int backBufferWidth_ = 0;
@@ -131,7 +128,6 @@ private:
     bool depthMask_ = true;
     std::optional<PixelRect> scissor_;
     Stencil stencil_;
-    bool errorChecking_ = false;
     FrameCounts presentedCounts_;
     FrameCounts counts_;
     std::size_t totalMemory_ = 0;

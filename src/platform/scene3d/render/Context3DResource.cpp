@@ -125,10 +125,6 @@ Context3DResource& Context3DResource::setStencilActions(gpu::Face triangleFace, 
     return *this;
 }
 
-void Context3DResource::enableErrorChecking(bool enabled) {
-    if (changes(errorChecking_, enabled)) context_->setErrorChecking(enabled);
-}
-
 Context3DResource& Context3DResource::setProgramConstantsFromVector(gpu::ProgramKind kind, int firstRegister,
                                                                     std::span<const float> values, int registerCount) {
     context_->setProgramConstantsFromVector(kind, firstRegister, values, registerCount);

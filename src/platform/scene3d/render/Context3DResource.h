@@ -43,8 +43,6 @@ public:
                                          gpu::StencilAction onBothPass = gpu::StencilAction::Keep,
                                          gpu::StencilAction onDepthFail = gpu::StencilAction::Keep,
                                          gpu::StencilAction onDepthPassStencilFail = gpu::StencilAction::Keep);
-    bool enabledErrorChecking() const { return errorChecking_; }
-    void enableErrorChecking(bool enabled);
 
     /// Never cached.
     Context3DResource& setProgramConstantsFromVector(gpu::ProgramKind kind, int firstRegister,
@@ -77,7 +75,6 @@ private:
     State state_;
     std::array<VertexSlot, gpu::Context::SLOT_COUNT> vertexSlots_;
     std::tuple<Ref<gpu::Texture>, bool, int, int> target_;
-    bool errorChecking_ = false;
 };
 
 }  // namespace scene3d
