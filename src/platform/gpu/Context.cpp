@@ -53,14 +53,14 @@ public:
     }
     ~Driver() { runtime::window().destroyContext(); }
 
-    void renderTo(GLenum side, GLuint texture, std::pair<int, int> size, bool depthAndStencil) {
+    void renderTo(GLuint texture, std::pair<int, int> size, bool depthAndStencil) {
         if (depthAndStencil && size != depthSize_) {
             depthSize_ = size;
             glBindRenderbuffer(GL_RENDERBUFFER, depthAndStencil_);
             glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.first, size.second);
         }
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, side, texture, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                                   depthAndStencil ? depthAndStencil_ : 0);
     }
@@ -149,12 +149,7 @@ void Context::finish() const {
 
 Ref<Texture> Context::createTexture(int width, int height) {
     requireDriver();
-    return make<Texture>(*this, width, height, false);
-}
-
-Ref<Texture> Context::createCubeTexture(int size) {
-    requireDriver();
-    return make<Texture>(*this, size, size, true);
+    return make<Texture>(*this, width, height);
 }
 
 Ref<VertexBuffer> Context::createVertexBuffer(int wordsPerVertex) {
@@ -223,10 +218,9 @@ void Context::setScissorRectangle(const PixelRect* rectangle) {
     applyScissor();
 }
 
-void Context::setRenderToTexture(Texture& texture, bool depthAndStencil, int, int surfaceSelector) {
+void Context::setRenderToTexture(Texture& texture, bool depthAndStencil, int) {
     if (!acceptStateCall()) return;
-    driver_->renderTo(texture.sideTarget(surfaceSelector), texture.name(), {texture.width(), texture.height()},
-                      depthAndStencil);
+    driver_->renderTo(texture.name(), {texture.width(), texture.height()}, depthAndStencil);
     texture.mipmapsCurrent_ = false;
     target_ = texture;
     applyViewport();

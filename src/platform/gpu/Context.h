@@ -50,7 +50,6 @@ public:
     void finish() const;
 
     Ref<Texture> createTexture(int width, int height);
-    Ref<Texture> createCubeTexture(int size);
     Ref<VertexBuffer> createVertexBuffer(int wordsPerVertex);
     Ref<IndexBuffer> createIndexBuffer();
     Ref<Program> createProgram(const std::string& vertexSource, const std::string& fragmentSource);
@@ -65,7 +64,7 @@ public:
     void setColorMask(bool red, bool green, bool blue, bool alpha);
     /// Null switches the scissor off.
     void setScissorRectangle(const PixelRect* rectangle);
-    void setRenderToTexture(Texture& texture, bool depthAndStencil = false, int antiAlias = 0, int surfaceSelector = 0);
+    void setRenderToTexture(Texture& texture, bool depthAndStencil = false, int antiAlias = 0);
     void setRenderToBackBuffer();
     void setTextureAt(int slot, Texture* texture);
     /// Stays with the slot until it is set again; the 2D renderer changes that of slot 0 and puts it back.

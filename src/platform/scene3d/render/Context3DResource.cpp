@@ -77,9 +77,9 @@ Context3DResource& Context3DResource::setScissorRectangle(const std::shared_ptr<
 }
 
 Context3DResource& Context3DResource::setRenderToTexture(gpu::Texture& texture, bool enableDepthAndStencil,
-                                                         int antiAlias, int surfaceSelector) {
-    if (changes(target_, decltype(target_)(texture, enableDepthAndStencil, antiAlias, surfaceSelector))) {
-        context_->setRenderToTexture(texture, enableDepthAndStencil, antiAlias, surfaceSelector);
+                                                         int antiAlias) {
+    if (changes(target_, decltype(target_)(texture, enableDepthAndStencil, antiAlias))) {
+        context_->setRenderToTexture(texture, enableDepthAndStencil, antiAlias);
     }
     return *this;
 }

@@ -29,8 +29,7 @@ public:
     Context3DResource& setColorMask(bool red, bool green, bool blue, bool alpha);
     /// Rectangles are told apart by identity, not by their values.
     Context3DResource& setScissorRectangle(const std::shared_ptr<gpu::PixelRect>& rectangle);
-    Context3DResource& setRenderToTexture(gpu::Texture& texture, bool enableDepthAndStencil = false, int antiAlias = 0,
-                                          int surfaceSelector = 0);
+    Context3DResource& setRenderToTexture(gpu::Texture& texture, bool enableDepthAndStencil = false, int antiAlias = 0);
     Context3DResource& setRenderToBackBuffer();
     Context3DResource& setTextureAt(int sampler, gpu::Texture* texture);
     Context3DResource& setSamplingAt(int sampler, gpu::Sampling sampling);
@@ -74,7 +73,7 @@ private:
     Ref<gpu::Context> context_;
     State state_;
     std::array<VertexSlot, gpu::Context::SLOT_COUNT> vertexSlots_;
-    std::tuple<Ref<gpu::Texture>, bool, int, int> target_;
+    std::tuple<Ref<gpu::Texture>, bool, int> target_;
 };
 
 }  // namespace scene3d
