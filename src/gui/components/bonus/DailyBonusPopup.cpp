@@ -251,9 +251,6 @@ std::string DailyBonusPopup::nextCumulativeText() const {
 const std::string& DailyBonusPopup::streakText() const {
     return streak_->text();
 }
-const std::string& DailyBonusPopup::countdownText() const {
-    return next_->text();
-}
 const std::string& DailyBonusPopup::todaySticker() const {
     return todaySticker_->text();
 }

@@ -32,7 +32,6 @@ public:
     void setBonus(kernel::DailyBonusVO* bonus);
 
     const std::string& streakText() const;
-    const std::string& countdownText() const;
     const std::string& todaySticker() const;
     Control& todayBox() const { return *todayBox_; }
     Control& tomorrowBox() const { return *tomorrowBox_; }

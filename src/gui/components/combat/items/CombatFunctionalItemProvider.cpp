@@ -63,10 +63,6 @@ std::string CombatFunctionalItemProvider::counterText() const {
     return item ? std::to_string(item->amount()) : std::string();
 }
 
-double CombatFunctionalItemProvider::counterWidth() const {
-    return counterCont_ ? counterCont_->width() / FLAG_SCALE : 0;
-}
-
 std::string CombatFunctionalItemProvider::feedbackText() const {
     const auto* item = itemOf(item_);
     if (!item || !item_->feedback()) return {};

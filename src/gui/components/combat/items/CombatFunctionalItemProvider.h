@@ -50,7 +50,6 @@ public:
     std::string imageTexture() const;
     bool counterShown() const;
     std::string counterText() const;
-    double counterWidth() const;
     std::string feedbackText() const;
 
 protected:

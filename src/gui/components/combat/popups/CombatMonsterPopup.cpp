@@ -309,10 +309,6 @@ std::vector<std::string> CombatMonsterPopup::sections() const {
     return shown;
 }
 
-const std::string& CombatMonsterPopup::ownerIcon() const {
-    return imageOf(*ownerIcon_).textureName();
-}
-
 const std::string& CombatMonsterPopup::ownerCallout() const {
     return ownerIcon_->callout();
 }

@@ -54,7 +54,6 @@ public:
     LayerList* effectsList() const { return effectsList_; }
     LayerList* attributesList() const { return attributesList_; }
     LayerList* actionsList() const { return actionsList_; }
-    const std::string& ownerIcon() const;
     const std::string& ownerCallout() const;
     MonsterPowerComponent* power() const { return power_; }
 

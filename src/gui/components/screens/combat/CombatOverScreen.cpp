@@ -422,10 +422,6 @@ bool CombatOverScreen::againHighlighted() const {
     return againDecorator_ && againDecorator_->active();
 }
 
-bool CombatOverScreen::mapHighlighted() const {
-    return mapDecorator_ && mapDecorator_->active();
-}
-
 MonsterCardComponent* CombatOverScreen::cardOf(const std::string& sku) const {
     for (const auto& card : cards_) {
         if (card->name() == sku) return card;

@@ -66,7 +66,6 @@ public:
     bool cooldownShown() const { return cooldown_ && cooldown_->parent(); }
     bool againHighlighted() const;
     bool progressRunning() const { return progressRunning_; }
-    bool mapHighlighted() const;
 
     Signal<> onChest;
     Signal<> onAgain;
