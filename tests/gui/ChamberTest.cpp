@@ -119,6 +119,7 @@ TEST_F(ChamberTest, OnlyFreeUnlockedSlotsAreListedInOrderAndEachTapGoesItsWay) {
     EXPECT_EQ(dynamic_cast<ChestRewardProvider&>(popup->rewards().list().providerAt(0)).amountText(), "2-4");
     EXPECT_EQ(popup->startLabel(), "Open now");
     EXPECT_EQ(popup->price(), 20) << "the price of the whole hour";
+    EXPECT_FALSE(popup->clockHasBackdrop()) << "the time stands on the panel, not on a black box";
     screenshot("chest-popup-waiting");
 }
 

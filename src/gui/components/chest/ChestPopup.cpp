@@ -101,7 +101,8 @@ void ChestPopup::initialize() {
     lock_->setX(ICON_SIZE * 0.1);
     lock_->setVisible(false);
     icon->addChild(*lock_);
-    clock_ = time->add<ClockComponent>("bold");
+    // The time stands straight on the popup's panel, which already gives it a dark ground.
+    clock_ = time->add<ClockComponent>("bold", false);
     clock_->setEntities(CLOCK_UNITS);
     clock_->setScale(CLOCK_SCALE);
 
@@ -318,6 +319,10 @@ bool ChestPopup::startPulsing() const {
 }
 std::string ChestPopup::clockText() const {
     return clock_->text();
+}
+
+bool ChestPopup::clockHasBackdrop() const {
+    return clock_->backgroundSkin() != nullptr;
 }
 
 }  // namespace gui

@@ -47,6 +47,7 @@ public:
     int price() const { return price_; }
     bool startShown() const;
     std::string clockText() const;
+    bool clockHasBackdrop() const;
     TutorialResourceButton& startButton() const { return *start_; }
     ChestRewardsComponent& rewards() const { return *rewards_; }
     ChestMonstersComponent& monsters() const { return *monsters_; }
