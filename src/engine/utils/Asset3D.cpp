@@ -31,6 +31,10 @@ void Asset3D::setup(assets::IAssetProvider& provider) {
     manager_->numConnections = CONNECTIONS;
 }
 
+bool Asset3D::isSetUp() {
+    return provider_ != nullptr;
+}
+
 assets::IAssetProvider& Asset3D::provider() {
     if (!provider_) throw std::logic_error("The 3D assets have not been set up");
     return *provider_;
@@ -75,8 +79,22 @@ void Asset3D::loadQueue(const Callback<>& complete) {
     }));
 }
 
+void Asset3D::disposeAtlas(const std::string& path) {
+    const std::string resolved = resolvePlaceholders(path);
+    for (int page = 1;; ++page) {
+        const std::string key = resolved + "-" + std::to_string(page) + ".atf";
+        if (!provider().hasKey(key)) return;
+        const std::string segment = key.substr(key.rfind('/') + 1);
+        manager().removeTextureAtlas(segment.substr(0, segment.find('.')));
+    }
+}
+
 scene3d::TextureResource* Asset3D::getTexture(const std::string& name) {
     return manager().getTexture(name);
+}
+
+std::vector<Ref<scene3d::TextureResource>> Asset3D::getTextures(const std::string& prefix) {
+    return manager().getTextures(prefix);
 }
 
 }  // namespace engine

@@ -23,6 +23,7 @@ struct AssetOptions;
 struct Asset3D {
     /// Once; a second call throws and changes nothing.
     static void setup(assets::IAssetProvider& provider);
+    static bool isSetUp();
     static assets::IAssetProvider& provider();
     static Asset3DManager& manager();
 
@@ -36,7 +37,9 @@ struct Asset3D {
                                 const AssetOptions* options = nullptr);
     /// Calls back once, when everything queued so far is in; at once when nothing is queued.
     static void loadQueue(const Callback<>& complete = {});
+    static void disposeAtlas(const std::string& path);
     static scene3d::TextureResource* getTexture(const std::string& name);
+    static std::vector<Ref<scene3d::TextureResource>> getTextures(const std::string& prefix);
 };
 
 }  // namespace engine

@@ -191,6 +191,10 @@ std::string Asset3DManager::getExtensionFromUrl(const std::string& url) {
     return splitName(url).second;
 }
 
+void Asset3DManager::enqueue(const std::vector<std::string>& locations) {
+    for (const std::string& location : locations) enqueueWithName(location);
+}
+
 void Asset3DManager::enqueue(const runtime::File& entry) {
     if (!entry.exists()) return log("File or directory not found: '" + entry.url() + "'");
     if (entry.name().starts_with('.')) return;
@@ -530,6 +534,14 @@ std::vector<std::string> Asset3DManager::namesIn(const Map& store, const std::st
     return names;
 }
 
+std::vector<std::string> Asset3DManager::getTextureAtlasNames(const std::string& prefix) const {
+    return namesIn(atlases_, prefix);
+}
+
+std::vector<std::string> Asset3DManager::getXmlNames(const std::string& prefix) const {
+    return namesIn(xmls_, prefix);
+}
+
 std::vector<std::string> Asset3DManager::getObjectNames(const std::string& prefix) const {
     return namesIn(objects_, prefix);
 }
@@ -583,6 +595,58 @@ void Asset3DManager::removeTexture(const std::string& name, bool dispose) {
     if (found == textures_.end()) return;
     if (dispose) found->second->dispose();
     textures_.erase(found);
+}
+
+void Asset3DManager::removeTextureAtlas(const std::string& name, bool dispose) {
+    log("Removing texture atlas '" + name + "'");
+    const auto found = atlases_.find(name);
+    if (found == atlases_.end()) return;
+    if (dispose) found->second->dispose();
+    atlases_.erase(found);
+}
+
+void Asset3DManager::removeXml(const std::string& name) {
+    log("Removing xml '" + name + "'");
+    xmls_.erase(name);
+}
+
+void Asset3DManager::removeObject(const std::string& name) {
+    log("Removing object '" + name + "'");
+    objects_.erase(name);
+}
+
+void Asset3DManager::removeByteArray(const std::string& name) {
+    log("Removing byte array '" + name + "'");
+    byteArrays_.erase(name);
+}
+
+void Asset3DManager::removeScene(const std::string& name) {
+    log("Removing scene '" + name + "'");
+    scenes_->removeObject(name);
+}
+
+void Asset3DManager::dispose() {
+    for (const auto& [name, texture] : textures_) texture->dispose();
+    for (const auto& [name, atlas] : atlases_) atlas->dispose();
+    for (auto& [name, bytes] : byteArrays_) bytes.clear();
+    scenes_->purge();
+}
+
+void Asset3DManager::purge(int cacheSize) {
+    log("Purging all assets, emptying queue");
+    purgeQueue();
+    dispose();
+    textures_.clear();
+    atlases_.clear();
+    xmls_.clear();
+    objects_.clear();
+    byteArrays_.clear();
+    if (cacheSize >= 0) scenes_->setSize(cacheSize);
+}
+
+void Asset3DManager::purgeScenes() {
+    for (auto& [name, bytes] : byteArrays_) bytes.clear();
+    scenes_->purge();
 }
 
 void Asset3DManager::adoptCacheSize() const {

@@ -38,6 +38,7 @@ public:
     explicit Asset3DManager(double scaleFactor = 1, bool useMipMaps = false);
 
     // The queue, which every caller shares. A run takes what is queued when it starts.
+    void enqueue(const std::vector<std::string>& locations);
     /// A file, or every file in a folder and its subfolders, in name order; hidden ones are passed over.
     void enqueue(const runtime::File& entry);
     /// Every member that holds a resource, under the member's name.
@@ -70,6 +71,8 @@ public:
     /// Makes the scene the one used last.
     scene3d::Group* getScene(const std::string& name);
     bool hasScene(const std::string& name) const;
+    std::vector<std::string> getTextureAtlasNames(const std::string& prefix = {}) const;
+    std::vector<std::string> getXmlNames(const std::string& prefix = {}) const;
     std::vector<std::string> getObjectNames(const std::string& prefix = {}) const;
 
     void addTexture(const std::string& name, Texture3D& texture);
@@ -79,7 +82,18 @@ public:
     void addByteArray(const std::string& name, runtime::Bytes bytes);
     void addScene(const std::string& name, scene3d::Group& scene);
     void removeTexture(const std::string& name, bool dispose = true);
+    void removeTextureAtlas(const std::string& name, bool dispose = true);
+    void removeXml(const std::string& name);
+    void removeObject(const std::string& name);
+    void removeByteArray(const std::string& name);
+    /// Frees what the scene holds on the GPU.
+    void removeScene(const std::string& name);
 
+    /// Frees every item, and every scene; the names stay known.
+    void dispose();
+    /// Cancels the runs, frees and forgets everything; a size of 0 or more also resizes the scene cache.
+    void purge(int cacheSize = -1);
+    void purgeScenes();
     /// Reports the memory figures when the device runs short; it frees nothing by itself.
     void adoptCacheSize() const;
 

@@ -51,6 +51,11 @@ void LRUCache::purge() {
     shift(static_cast<int>(order_.size()));
 }
 
+void LRUCache::setSize(int maxSize) {
+    maxSize_ = maxSize;
+    evict();
+}
+
 void LRUCache::evict() {
     const int held = count();
     if (maxSize_ > 0 && held > maxSize_) {

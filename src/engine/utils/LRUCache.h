@@ -31,6 +31,7 @@ public:
     void purge();
 
     int size() const { return maxSize_; }
+    void setSize(int maxSize);
     int count() const { return static_cast<int>(entries_.size()); }
     /// Oldest first.
     std::vector<std::string> keys() const { return {order_.begin(), order_.end()}; }

@@ -196,6 +196,23 @@ void Scene3DUtils::setProviderTextureProperties(scene3d::Properties& dataProvide
     dataProvider.set(Names::DIFFUSE_TRANSFORM, region->transformationMatrix());
 }
 
+void Scene3DUtils::removeProviderTextureProperties(scene3d::Properties& dataProvider, const std::string& propertyName) {
+    const auto removeAll = [&](std::initializer_list<std::string> names) {
+        for (const std::string& name : names) dataProvider.remove(name);
+    };
+    const std::string format = propertyName + "Format";
+    const std::string mipMapping = propertyName + "MipMapping";
+    if (propertyName == Names::DIFFUSE_MAP) {
+        removeAll({propertyName, format, mipMapping, Names::UV_OFFSET, Names::UV_SCALE});
+    } else if (propertyName == Names::ALPHA_MAP) {
+        removeAll({propertyName, format, mipMapping, Names::ALPHA_MAP_UV_OFFSET, Names::ALPHA_MAP_UV_SCALE});
+    } else if (propertyName == Names::LIGHT_MAP) {
+        removeAll({propertyName, format, mipMapping, Names::LIGHT_MAP_UV_OFFSET, Names::LIGHT_MAP_UV_SCALE});
+    } else {
+        throw std::invalid_argument("Error: Unknown map format: " + propertyName);
+    }
+}
+
 void Scene3DUtils::resetEquipmentTextures(scene3d::Node& node, const std::vector<kernel::TextureVO>& texturePathList) {
     if (auto* controller = node.controller<MonsterEquipmentController>()) controller->resetTextures(texturePathList);
 }

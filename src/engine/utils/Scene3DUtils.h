@@ -55,6 +55,7 @@ struct Scene3DUtils {
     /// scale and format. A missing region is logged and changes nothing; another map name throws.
     static void setProviderTextureProperties(scene3d::Properties& dataProvider, const std::string& propertyName,
                                              const std::string& assetName, bool useFrame = false);
+    static void removeProviderTextureProperties(scene3d::Properties& dataProvider, const std::string& propertyName);
     /// Dresses the model through its equipment controller, if it has one.
     static void resetEquipmentTextures(scene3d::Node& node, const std::vector<kernel::TextureVO>& texturePathList);
 

@@ -55,6 +55,23 @@ std::vector<std::string>& TextureAtlas3D::getNames(const std::string& prefix, st
     return out;
 }
 
+std::vector<Ref<scene3d::TextureResource>>& TextureAtlas3D::getTextures(
+    const std::string& prefix, std::vector<Ref<scene3d::TextureResource>>& out) const {
+    std::vector<std::string> names;
+    for (const std::string& name : getNames(prefix, names)) out.emplace_back(getTexture(name));
+    return out;
+}
+
+const Rect* TextureAtlas3D::getRegion(const std::string& name) const {
+    const SubTexture3D* region = getTexture(name);
+    return region ? &region->region() : nullptr;
+}
+
+const std::optional<Rect>* TextureAtlas3D::getFrame(const std::string& name) const {
+    const SubTexture3D* region = getTexture(name);
+    return region ? &region->frame() : nullptr;
+}
+
 bool TextureAtlas3D::getRotation(const std::string& name) const {
     const SubTexture3D* region = getTexture(name);
     return region && region->rotated();
@@ -65,6 +82,14 @@ void TextureAtlas3D::addRegion(const std::string& name, const Rect& region, cons
     const auto made = make<SubTexture3D>(*texture_, region, false, frame, rotated);
     made->name = name;
     regions_[name] = made;
+    sortedNames_.reset();
+}
+
+void TextureAtlas3D::removeRegion(const std::string& name) {
+    const auto found = regions_.find(name);
+    if (found == regions_.end()) return;
+    found->second->dispose();
+    regions_.erase(found);
     sortedNames_.reset();
 }
 

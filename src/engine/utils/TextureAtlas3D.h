@@ -20,10 +20,15 @@ public:
     SubTexture3D* getTexture(const std::string& name) const;
     /// Appends the region names that begin with the prefix, sorted as text without regard to case.
     std::vector<std::string>& getNames(const std::string& prefix, std::vector<std::string>& out) const;
+    std::vector<Ref<scene3d::TextureResource>>& getTextures(const std::string& prefix,
+                                                            std::vector<Ref<scene3d::TextureResource>>& out) const;
+    const Rect* getRegion(const std::string& name) const;
+    const std::optional<Rect>* getFrame(const std::string& name) const;
     bool getRotation(const std::string& name) const;
 
     void addRegion(const std::string& name, const Rect& region, const std::optional<Rect>& frame = std::nullopt,
                    bool rotated = false);
+    void removeRegion(const std::string& name);
     /// Disposes the page; the regions draw from it and need no disposal of their own.
     void dispose();
 

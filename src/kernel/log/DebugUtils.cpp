@@ -58,9 +58,18 @@ const OrderedMap<std::string, std::vector<TimeLogVO>>& DebugUtils::timeLogs() {
     return logs.lines;
 }
 
+const std::string& DebugUtils::lastTimeLogging() {
+    return logs.last;
+}
+
 void DebugUtils::addTimeLogObserver(const Callback<std::string>& observer, const Callback<>& closer) {
     logs.lineAdded.add(observer);
     logs.closed.add(closer);
+}
+
+void DebugUtils::removeTimeLogObserver(const Callback<std::string>& observer, const Callback<>& closer) {
+    logs.lineAdded.remove(observer);
+    logs.closed.remove(closer);
 }
 
 }  // namespace kernel

@@ -33,9 +33,12 @@ struct DebugUtils {
 
     /// The lines by log id. They are only kept while a `closer` is registered.
     static const OrderedMap<std::string, std::vector<TimeLogVO>>& timeLogs();
+    /// The id of the log that was started last.
+    static const std::string& lastTimeLogging();
 
     /// `observer` is given the log's id after each kept line; `closer` is called when a log is closed.
     static void addTimeLogObserver(const Callback<std::string>& observer, const Callback<>& closer = nullptr);
+    static void removeTimeLogObserver(const Callback<std::string>& observer, const Callback<>& closer = nullptr);
 };
 
 }  // namespace kernel

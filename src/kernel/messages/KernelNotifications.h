@@ -105,6 +105,7 @@ struct KernelNotifications {
     static constexpr Message<> LOG_OUT{"LOG_OUT"};
     static constexpr Message<> REQUEST_LOGIN_STATE{"REQUEST_LOGIN_STATE"};
     static constexpr Message<std::optional<LoginStateVO>> RESPONSE_LOGIN_STATE{"RESPONSE_LOGIN_STATE"};
+    static constexpr Message<> TOGGLE_CENTER_CONNECTION{"TOGGLE_CENTER_CONNECTION"};
 
     // User, language and settings
 
@@ -258,6 +259,8 @@ struct KernelNotifications {
     /// The label.
     static constexpr Message<std::string> PLAY_LABELED_ANIMATION{"PLAY_LABELED_ANIMATION"};
     static constexpr Message<PreloadHint> PRELOAD_3D_ENVIRONMENT{"PRELOAD_3D_ENVIRONMENT"};
+    /// Its path.
+    static constexpr Message<std::string> UNLOAD_3D_ENVIRONMENT{"UNLOAD_3D_ENVIRONMENT"};
     static constexpr Message<PreloadHint> PRELOAD_3D_MONSTER{"PRELOAD_3D_MONSTER"};
     /// Its path.
     static constexpr Message<std::string> CHECK_3D_LIBRARY_LOADED{"CHECK_3D_LIBRARY_LOADED"};

@@ -36,10 +36,20 @@ std::optional<std::string> ResourceBundle::getString(const std::string& key, con
     return parameters.fill(found->second);
 }
 
+int ResourceBundle::getInt(const std::string& key) const {
+    return numbers::toInt32(getNumber(key));
+}
+
 double ResourceBundle::getNumber(const std::string& key) const {
     if (const auto value = getString(key)) return numbers::fromText(*value);
     Logger::instance().log(LogLevelE::WARNING, "ResourceBundle", "Property '" + key + "' not found.");
     return numbers::NOT_SET;
+}
+
+std::optional<std::string> ResourceBundle::getObject(const std::string& key) const {
+    const auto value = getString(key);
+    if (!value) Logger::instance().log(LogLevelE::WARNING, "ResourceBundle", "Property " + key + " not found.");
+    return value;
 }
 
 void ResourceBundle::dispose() {

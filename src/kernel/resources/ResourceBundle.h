@@ -35,7 +35,10 @@ public:
     bool hasProperty(const std::string& key) const { return data_.contains(key); }
     std::optional<std::string> getString(const std::string& key, const TextParameters& parameters = {}) const;
 
+    /// For a missing key these log a warning and give 0, NaN and nothing.
+    int getInt(const std::string& key) const;
     double getNumber(const std::string& key) const;
+    std::optional<std::string> getObject(const std::string& key) const;
 
     void dispose();
 

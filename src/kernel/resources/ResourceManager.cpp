@@ -76,6 +76,22 @@ std::optional<std::string> ResourceManager::findString(const std::string& id, co
     return bundle ? bundle->getString(key, parameters) : std::nullopt;
 }
 
+int ResourceManager::getInt(const std::string& id, const std::string& key, const std::string& locale) const {
+    const ResourceBundle* bundle = lookUp(id, key, locale);
+    return bundle ? bundle->getInt(key) : 0;
+}
+
+double ResourceManager::getNumber(const std::string& id, const std::string& key, const std::string& locale) const {
+    const ResourceBundle* bundle = lookUp(id, key, locale);
+    return bundle ? bundle->getNumber(key) : numbers::NOT_SET;
+}
+
+std::optional<std::string> ResourceManager::getObject(const std::string& id, const std::string& key,
+                                                      const std::string& locale) const {
+    const ResourceBundle* bundle = lookUp(id, key, locale);
+    return bundle ? bundle->getObject(key) : std::nullopt;
+}
+
 ResourceBundle* ResourceManager::bundleWith(const std::string& id, const std::string& key,
                                             const std::string& locale) const {
     for (const std::string& each : locale.empty() ? std::span(localeChain_) : std::span(&locale, 1)) {

@@ -43,6 +43,10 @@ public:
     /// `getString` for callers to whom a missing text differs from an empty one.
     std::optional<std::string> findString(const std::string& id, const std::string& key,
                                           const TextParameters& parameters = {}, const std::string& locale = {}) const;
+    int getInt(const std::string& id, const std::string& key, const std::string& locale = {}) const;
+    double getNumber(const std::string& id, const std::string& key, const std::string& locale = {}) const;
+    std::optional<std::string> getObject(const std::string& id, const std::string& key,
+                                         const std::string& locale = {}) const;
 
     /// The chain has been set, or bundles have come or gone: time to read texts again.
     Signal<> onChange;

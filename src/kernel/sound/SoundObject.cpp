@@ -17,6 +17,10 @@ std::string storeNameOf(const std::string& id) {
 SoundObject::SoundObject(std::string id, double volume)
     : id_(std::move(id)), name_(storeNameOf(id_)), volume_(volume) {}
 
+double SoundObject::volume() const {
+    return channel_ ? channel_->volume() : 0;
+}
+
 void SoundObject::setVolume(double volume) {
     volume_ = volume;
     if (channel_) channel_->setVolume(level());

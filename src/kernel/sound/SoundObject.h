@@ -28,6 +28,8 @@ public:
     bool isPlaying() const { return channel_ != nullptr; }
     bool paused() const { return paused_; }
 
+    /// The level at which it sounds; 0 while it does not.
+    double volume() const;
     void setVolume(double volume);
     /// NaN for none.
     double volumeFactor() const { return volumeFactor_; }

@@ -25,6 +25,15 @@ void Timekeeper::setValue(double time) {
     onChange.execute(numbers::toInt32(numbers::round(difference / SECOND_MS)));
 }
 
+void Timekeeper::setRealTimeValue() {
+    time_ = static_cast<double>(runtime::wallTime());
+}
+
+void Timekeeper::setRealTimeTick() {
+    tickFrequency_ = SECOND_MS;
+    tickDuration_ = SECOND_MS;
+}
+
 void Timekeeper::background() {
     if (!inBackgroundSince_) inBackgroundSince_ = runtime::wallTime();
     regulator_.cancel();

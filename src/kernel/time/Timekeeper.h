@@ -18,6 +18,8 @@ public:
     /// In milliseconds.
     double value() const { return time_; }
     void setValue(double time);
+    /// Makes the value the wall-clock time, silently.
+    void setRealTimeValue();
 
     /// What one tick adds to the value.
     double tickDuration() const { return tickDuration_; }
@@ -25,6 +27,7 @@ public:
     /// The real time that makes one tick.
     int tickFrequency() const { return tickFrequency_; }
     void setTickFrequency(int frequency) { tickFrequency_ = frequency; }
+    void setRealTimeTick();
 
     /// Real time that passes while the keeper is not ticking is lost.
     bool isTicking() const { return isTicking_; }

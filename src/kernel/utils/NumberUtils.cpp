@@ -12,8 +12,18 @@ const core::OnReset forgetCounter([] { counter = 0; });
 
 }  // namespace
 
+int NumberUtils::compare(double x, double y) {
+    if (x < y) return -1;
+    return x == y ? 0 : 1;
+}
+
 double NumberUtils::between(double lowerLimit, double value, double upperLimit) {
     return numbers::min(numbers::max(lowerLimit, value), upperLimit);
+}
+
+double NumberUtils::toFixed(double value, int places) {
+    const double scale = std::pow(10.0, places);
+    return numbers::toInt32(value * scale) / scale;
 }
 
 std::uint32_t NumberUtils::incrementAndGet() {

@@ -157,6 +157,12 @@ void Control::addStyleName(const std::string& name) {
     setStyleNames(std::move(names));
 }
 
+void Control::removeStyleName(const std::string& name) {
+    auto names = styleNames();
+    lists::removeFirst(names, name);
+    setStyleNames(std::move(names));
+}
+
 void Control::applyStyles() {
     if (!std::exchange(stylesPending_, false)) return;
     styling_ = true;

@@ -110,6 +110,7 @@ public:
     /// Makes this the only name; an empty one leaves none.
     void setStyleName(const std::string& name);
     void addStyleName(const std::string& name);
+    void removeStyleName(const std::string& name);
     bool hasStyleName(const std::string& name) const { return lists::contains(styleNames(), name); }
 
     virtual void invalidate(Invalid flags = Invalid::All);

@@ -28,6 +28,11 @@ void FrameScheduler::cancel(const Callback<>& call) {
     }
 }
 
+bool FrameScheduler::isPending(const Callback<>& call) const {
+    return call &&
+           std::any_of(entries_.begin(), entries_.end(), [&](const Entry& entry) { return entry.call == call; });
+}
+
 void FrameScheduler::add(Animatable& animation) {
     if (!contains(animation)) entries_.push_back({.animation = animation});
 }

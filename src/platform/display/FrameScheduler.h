@@ -22,6 +22,7 @@ public:
     void delayCall(Callback<> call, double seconds = 0);
     /// Cancels every pending call of that callback.
     void cancel(const Callback<>& call);
+    bool isPending(const Callback<>& call) const;
 
     /// Animations are held weakly. Adding one twice adds it once.
     void add(Animatable& animation);

@@ -53,6 +53,10 @@ int TextField::numLines() const {
     return lists::count(layoutFor(box_.x).lines);
 }
 
+double TextField::baseline() const {
+    return TextLayout::ASCENT * format_.size;
+}
+
 Rect TextField::localBounds() const {
     return {0, 0, std::isnan(box_.x) ? measure().x : box_.x, std::isnan(box_.y) ? measure(box_.x).y : box_.y};
 }

@@ -39,6 +39,8 @@ public:
     /// limit). An empty text is one line high.
     Point measure(double availableWidth = numbers::NOT_SET) const;
     int numLines() const;
+    /// From the top to the first line's baseline.
+    double baseline() const;
 
     Rect localBounds() const override;
     void paint(Painter& painter) override;

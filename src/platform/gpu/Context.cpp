@@ -53,14 +53,14 @@ public:
     }
     ~Driver() { runtime::window().destroyContext(); }
 
-    void renderTo(GLuint texture, std::pair<int, int> size, bool depthAndStencil) {
+    void renderTo(GLenum side, GLuint texture, std::pair<int, int> size, bool depthAndStencil) {
         if (depthAndStencil && size != depthSize_) {
             depthSize_ = size;
             glBindRenderbuffer(GL_RENDERBUFFER, depthAndStencil_);
             glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.first, size.second);
         }
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, side, texture, 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                                   depthAndStencil ? depthAndStencil_ : 0);
     }
@@ -149,7 +149,12 @@ void Context::finish() const {
 
 Ref<Texture> Context::createTexture(int width, int height) {
     requireDriver();
-    return make<Texture>(*this, width, height);
+    return make<Texture>(*this, width, height, false);
+}
+
+Ref<Texture> Context::createCubeTexture(int size) {
+    requireDriver();
+    return make<Texture>(*this, size, size, true);
 }
 
 Ref<VertexBuffer> Context::createVertexBuffer(int wordsPerVertex) {
@@ -218,9 +223,10 @@ void Context::setScissorRectangle(const PixelRect* rectangle) {
     applyScissor();
 }
 
-void Context::setRenderToTexture(Texture& texture, bool depthAndStencil, int) {
+void Context::setRenderToTexture(Texture& texture, bool depthAndStencil, int, int surfaceSelector) {
     if (!acceptStateCall()) return;
-    driver_->renderTo(texture.name(), {texture.width(), texture.height()}, depthAndStencil);
+    driver_->renderTo(texture.sideTarget(surfaceSelector), texture.name(), {texture.width(), texture.height()},
+                      depthAndStencil);
     texture.mipmapsCurrent_ = false;
     target_ = texture;
     applyViewport();
@@ -283,6 +289,10 @@ void Context::setStencilActions(Face face, Compare compareMode, StencilAction on
     applyStencil();
 }
 
+void Context::setErrorChecking(bool enabled) {
+    if (acceptStateCall()) errorChecking_ = enabled;
+}
+
 void Context::clear(double red, double green, double blue, double alpha, double depth, unsigned stencil,
                     unsigned mask) {
     if (isDisposed()) return;
@@ -301,6 +311,7 @@ void Context::clear(double red, double green, double blue, double alpha, double 
     applyWriteMasks();
     applyScissor();
     ++counts_.clears;
+    checkErrors();
 }
 
 void Context::drawTriangles(IndexBuffer& indices, int firstIndex, int triangleCount) {
@@ -317,6 +328,7 @@ void Context::drawTriangles(IndexBuffer& indices, int firstIndex, int triangleCo
                    reinterpret_cast<const void*>(std::intptr_t{firstIndex} * WORD_SIZE));
     ++counts_.drawCalls;
     counts_.triangles += triangles;
+    checkErrors();
 }
 
 bool Context::acceptStateCall() {
@@ -378,6 +390,11 @@ void Context::sendConstants() {
         const Program::Constants& wanted = program_->constants_[kind];
         glUniform4fv(wanted.location, wanted.registerCount, constants_[kind].data());
     }
+}
+
+void Context::checkErrors() const {
+    if (!errorChecking_) return;
+    if (const GLenum error = glGetError()) throw Error(fmt::format("The GPU reports error {:#x}.", error));
 }
 
 }  // namespace gpu

@@ -50,6 +50,7 @@ public:
     void finish() const;
 
     Ref<Texture> createTexture(int width, int height);
+    Ref<Texture> createCubeTexture(int size);
     Ref<VertexBuffer> createVertexBuffer(int wordsPerVertex);
     Ref<IndexBuffer> createIndexBuffer();
     Ref<Program> createProgram(const std::string& vertexSource, const std::string& fragmentSource);
@@ -64,7 +65,7 @@ public:
     void setColorMask(bool red, bool green, bool blue, bool alpha);
     /// Null switches the scissor off.
     void setScissorRectangle(const PixelRect* rectangle);
-    void setRenderToTexture(Texture& texture, bool depthAndStencil = false, int antiAlias = 0);
+    void setRenderToTexture(Texture& texture, bool depthAndStencil = false, int antiAlias = 0, int surfaceSelector = 0);
     void setRenderToBackBuffer();
     void setTextureAt(int slot, Texture* texture);
     /// Stays with the slot until it is set again; the 2D renderer changes that of slot 0 and puts it back.
@@ -76,6 +77,8 @@ public:
                            StencilAction onBothPass = StencilAction::Keep,
                            StencilAction onDepthFail = StencilAction::Keep,
                            StencilAction onStencilFail = StencilAction::Keep);
+    /// Makes clears and draws throw the driver's errors, at the price of waiting for it.
+    void setErrorChecking(bool enabled);
     Sampling samplingAt(int slot) const { return samplings_.at(slot); }
 
     /// Clears the whole target, whatever the write masks and the scissor say, and leaves those as they were.
@@ -113,6 +116,7 @@ private:
     void applyStencil() const;
     void prepareTextures();
     void sendConstants();
+    void checkErrors() const;
 
     std::unique_ptr<Driver> driver_;
     int backBufferWidth_ = 0;
@@ -127,6 +131,7 @@ private:
     bool depthMask_ = true;
     std::optional<PixelRect> scissor_;
     Stencil stencil_;
+    bool errorChecking_ = false;
     FrameCounts presentedCounts_;
     FrameCounts counts_;
     std::size_t totalMemory_ = 0;

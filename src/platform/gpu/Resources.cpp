@@ -8,6 +8,7 @@ namespace gpu {
 
 namespace {
 
+constexpr int CUBE_SIDES = 6;
 constexpr auto SHADER_PREAMBLE = "#version 300 es\nprecision highp float;\n";
 constexpr std::array<std::string_view, 2> CONSTANT_ARRAYS{"vertexConstants[0]", "fragmentConstants[0]"};
 
@@ -78,22 +79,29 @@ void Resource::setMemory(std::size_t bytes) {
     context_->totalMemory_ += bytes - std::exchange(memory_, bytes);
 }
 
-Texture::Texture(Context& context, int width, int height)
-    : Resource(context, generate(glGenTextures), deleteTexture), width_(width), height_(height) {
+Texture::Texture(Context& context, int width, int height, bool cube)
+    : Resource(context, generate(glGenTextures), deleteTexture), width_(width), height_(height), cube_(cube) {
+    const int sides = cube ? CUBE_SIDES : 1;
     bindForUpload(target(), name());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    setMemory(static_cast<std::size_t>(width) * height * Bitmap::CHANNELS);
+    for (int side = 0; side < sides; ++side) {
+        glTexImage2D(sideTarget(side), 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    setMemory(static_cast<std::size_t>(width) * height * Bitmap::CHANNELS * sides);
 }
 
-void Texture::upload(const Bitmap& bitmap) {
+void Texture::upload(const Bitmap& bitmap, int side) {
     if (bitmap.width() != width_ || bitmap.height() != height_) throw Error("The bitmap does not fit the texture.");
     bindForUpload(target(), name());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.data());
+    glTexSubImage2D(sideTarget(side), 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.data());
     mipmapsCurrent_ = false;
 }
 
 unsigned Texture::target() const {
-    return GL_TEXTURE_2D;
+    return cube_ ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
+}
+
+unsigned Texture::sideTarget(int side) const {
+    return cube_ ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + side : GL_TEXTURE_2D;
 }
 
 VertexBuffer::VertexBuffer(Context& context, int wordsPerVertex)

@@ -47,20 +47,22 @@ private:
 /// RGBA pixels. A bitmap's top row lies at v = 0; when rendered to, clip-space y = -1 does.
 class Texture final : public Resource {
 public:
-    Texture(Context& context, int width, int height);
+    Texture(Context& context, int width, int height, bool cube);
 
     int width() const { return width_; }
     int height() const { return height_; }
-    /// The bitmap must have the texture's size.
-    void upload(const Bitmap& bitmap);
+    /// The bitmap must have the texture's size. The sides of a cube are +x, -x, +y, -y, +z, -z.
+    void upload(const Bitmap& bitmap, int side = 0);
 
 private:
     friend class Context;
 
     unsigned target() const;
+    unsigned sideTarget(int side) const;
 
     int width_;
     int height_;
+    bool cube_;
     bool mipmapsCurrent_ = false;
 };
 

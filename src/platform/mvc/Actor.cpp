@@ -80,4 +80,8 @@ void Actor::unmediate(const Object& view) const {
     if (const auto entry = module().mediators_.extract(&view)) entry.mapped()->stop();
 }
 
+bool Actor::isMediated(const Object& view) const {
+    return module().mediators_.contains(&view);
+}
+
 }  // namespace mvc

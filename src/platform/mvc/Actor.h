@@ -131,6 +131,7 @@ public:
     }
 
     void unmediate(const Object& view) const;
+    bool isMediated(const Object& view) const;
 
 private:
     friend class Module;

@@ -28,6 +28,10 @@ void MediatorBase::stop() {
     removeAllHandlers();
 }
 
+void MediatorBase::removeHandler(MessageName message, const core::CallbackTarget& handler) {
+    removeRoute(LOCAL, message, handler);
+}
+
 void MediatorBase::removeKernelHandler(MessageName message, const core::CallbackTarget& handler) {
     removeRoute(KERNEL_SCOPE, message, handler);
 }

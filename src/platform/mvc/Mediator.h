@@ -29,6 +29,7 @@ protected:
         addRoute(KERNEL_SCOPE, message, handler, unpacking<Payload>(handler));
     }
 
+    void removeHandler(MessageName message, const core::CallbackTarget& handler);
     void removeKernelHandler(MessageName message, const core::CallbackTarget& handler);
     void removeAllHandlers();
 

@@ -13,6 +13,10 @@ void Library3DProxy::loadParticles() {
     Asset3D::enqueueAtlas(PARTICLE_ATLAS);
 }
 
+std::string Library3DProxy::getParticleTexture(const std::string& particle) {
+    return "3d-particles/" + (particle.empty() ? std::string("circle") : particle);
+}
+
 Ref<scene3d::ParticleSystemController> Library3DProxy::getParticleAssembler(const std::string& emitterName,
                                                                             scene3d::Node& target) {
     const runtime::Json* library = Asset3D::manager().getObject(EMITTER_LIBRARY);

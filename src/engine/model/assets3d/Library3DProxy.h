@@ -21,6 +21,7 @@ public:
     void loadEmitters() { addToLoad(EMITTER_LIBRARY); }
     void loadProjectilesLibrary() { addToLoad(PROJECTILES); }
 
+    static std::string getParticleTexture(const std::string& particle);
     /// A new emitter for the library's entry of that name, attached to the mesh; null when the library lacks it.
     static Ref<scene3d::ParticleSystemController> getParticleAssembler(const std::string& emitterName,
                                                                        scene3d::Node& target);

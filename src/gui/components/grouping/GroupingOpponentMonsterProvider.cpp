@@ -127,4 +127,16 @@ void GroupingOpponentMonsterProvider::refreshExtras() {
     }
 }
 
+bool GroupingOpponentMonsterProvider::labelShown() const {
+    return label_ && label_->visible();
+}
+
+std::string GroupingOpponentMonsterProvider::labelText() const {
+    return label_ ? label_->text() : std::string();
+}
+
+bool GroupingOpponentMonsterProvider::starBadgeShown() const {
+    return tag_ && tag_->visible();
+}
+
 }  // namespace gui

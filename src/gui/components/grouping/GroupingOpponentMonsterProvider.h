@@ -20,6 +20,10 @@ public:
     void destructor() override;
     std::string highlightPrefix() const override { return HIGHLIGHT_PREFIX; }
 
+    bool labelShown() const;
+    std::string labelText() const;
+    bool starBadgeShown() const;
+
 protected:
     void update() override;
 

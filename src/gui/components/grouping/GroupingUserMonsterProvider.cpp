@@ -136,4 +136,16 @@ void GroupingUserMonsterProvider::refreshExtras() {
     number_->setPosition(MonsterItemParts::WIDTH - number_->width(), lineY - number_->height() * 0.5);
 }
 
+bool GroupingUserMonsterProvider::emptyShown() const {
+    return empty_ && empty_->visible();
+}
+
+bool GroupingUserMonsterProvider::plusShown() const {
+    return plus_ && plus_->visible();
+}
+
+std::string GroupingUserMonsterProvider::numberText() const {
+    return numberLabel_ ? numberLabel_->text() : std::string();
+}
+
 }  // namespace gui

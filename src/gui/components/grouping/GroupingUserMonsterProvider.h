@@ -24,6 +24,10 @@ public:
     void setIsEnabled(bool enabled) override;
     std::string highlightPrefix() const override { return HIGHLIGHT_PREFIX; }
 
+    bool emptyShown() const;
+    bool plusShown() const;
+    std::string numberText() const;
+
 protected:
     void update() override;
     Object* tutorialVO() const override;

@@ -59,6 +59,16 @@ void AnimatableItemListRenderer::addPush(DisplayObject& part) {
     parts_.push_back({&part, part.position(), part.scale(), false, true});
 }
 
+void AnimatableItemListRenderer::removePush(DisplayObject& part) {
+    auto* known = find(part);
+    if (!known || !known->push) return;
+    rest(*known);
+    known->push = false;
+    known->pressed = false;
+    known->touchId = -1;
+    if (!known->primary) std::erase_if(parts_, [&](const Part& each) { return each.part.get() == &part; });
+}
+
 void AnimatableItemListRenderer::addPrimary(DisplayObject& part, bool push) {
     if (auto* known = find(part)) {
         known->primary = true;

@@ -26,6 +26,7 @@ protected:
     void initialize() override;
 
     void addPush(DisplayObject& part);
+    void removePush(DisplayObject& part);
     void addPrimary(DisplayObject& part, bool push = true);
     void removePrimary(DisplayObject& part, bool push = true);
     /// Touches and registrations take effect in one animate, 10 ms later.

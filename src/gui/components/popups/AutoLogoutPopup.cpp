@@ -52,6 +52,11 @@ void AutoLogoutPopup::dispose() {
     Popup::dispose();
 }
 
+void AutoLogoutPopup::setVo(kernel::AutoLogOutVO vo) {
+    vo_ = std::move(vo);
+    refresh();
+}
+
 void AutoLogoutPopup::initialize() {
     Popup::initialize();
     setLayout(AnchorLayout{});

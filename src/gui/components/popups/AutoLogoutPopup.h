@@ -16,6 +16,7 @@ public:
     void dispose() override;
 
     const kernel::AutoLogOutVO& vo() const { return vo_; }
+    void setVo(kernel::AutoLogOutVO vo);
     /// What a tap puts on the clipboard.
     std::string details() const;
     /// The text shown.

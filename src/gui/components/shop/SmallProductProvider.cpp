@@ -100,4 +100,24 @@ void SmallProductProvider::refresh() {
     }
 }
 
+std::string SmallProductProvider::pictureTexture() const {
+    return picture_ ? picture_->textureName() : std::string();
+}
+
+bool SmallProductProvider::priceShown() const {
+    return price_ && price_->visible();
+}
+
+std::string SmallProductProvider::priceText() const {
+    return price_ ? price_->text() : std::string();
+}
+
+bool SmallProductProvider::ownedShown() const {
+    return counter_ && counter_->visible();
+}
+
+std::string SmallProductProvider::ownedText() const {
+    return ownedLabel_ ? ownedLabel_->text() : std::string();
+}
+
 }  // namespace gui

@@ -18,6 +18,11 @@ public:
     void destructor() override;
 
     kernel::ProductVO* product() const { return product_; }
+    std::string pictureTexture() const;
+    bool priceShown() const;
+    std::string priceText() const;
+    bool ownedShown() const;
+    std::string ownedText() const;
 
 protected:
     void update() override { refresh(); }

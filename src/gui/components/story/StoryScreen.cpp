@@ -74,6 +74,10 @@ std::vector<std::string> StoryScreen::listAtlasInterest() const {
     return {"assets/{X}/story_" + story_->id};
 }
 
+double StoryScreen::blendAlpha() const {
+    return blend_ ? blend_->alpha() : 0;
+}
+
 std::string StoryScreen::wantedPicture() const {
     const auto* slide = story_ ? story_->currentSlide() : nullptr;
     if (!slide || !slide->bkg) return {};

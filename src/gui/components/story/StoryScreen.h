@@ -38,6 +38,7 @@ public:
     /// The texture of the picture shown, empty for none.
     const std::string& picture() const { return picture_; }
     TellBubbleComponent& bubble() const { return *bubble_; }
+    double blendAlpha() const;
 
     Signal<> onNext;
     Signal<> onHide;

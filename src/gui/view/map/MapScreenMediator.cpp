@@ -37,6 +37,10 @@ bool unlockedAtAll(const kernel::CombatLocationVO& location) {
 
 }  // namespace
 
+bool MapScreenMediator::startup() {
+    return firstMap;
+}
+
 void MapScreenMediator::onRegister() {
     kernel::DebugUtils::addTimeLogRegister(this);
     auto& screen = view();

@@ -15,6 +15,9 @@ public:
     static constexpr auto CONTINENT_LOADER = "map-continent";
     static constexpr auto HARVEST_LOADER = "continent-harvest-spot";
 
+    /// Until the first map of the run has shown its picture.
+    static bool startup();
+
 protected:
     void onRegister() override;
     void onRemove() override;

@@ -60,6 +60,11 @@ void ActionVO::addLoadInfo(const std::string& impactConfigId, const std::string&
     load(namesSomething(impactConfigId) ? Lineage{impactConfigId} : Lineage());
 }
 
+void ActionVO::whenLoaded(const Callback<>& onComplete) {
+    if (pendingLoads_ == 0) return onComplete();
+    loadCompletions_.push_back(onComplete);
+}
+
 // The lineage lists the descriptions that led to this action's own, which comes last.
 void ActionVO::load(const Lineage& lineage) {
     if (!lineage.empty()) {

@@ -38,6 +38,8 @@ public:
     /// missing is logged and left out. `onComplete` may run within the call.
     void addLoadInfo(const std::string& impactConfigId, const std::string& activeAnimationId = {},
                      const std::vector<std::string>& passiveAnimationIds = {}, const Callback<>& onComplete = {});
+    /// Calls back when the loading has ended: within the call, if none is under way.
+    void whenLoaded(const Callback<>& onComplete);
     /// The effect description; absent when there is none.
     const runtime::Xml& actionConfig() const { return actionConfig_; }
     /// Takes a description that was read elsewhere; what it spawns is not loaded.

@@ -18,6 +18,10 @@ void SaleVO::update(int start, int end) {
     ticker_->onChange.add(bind(this, &SaleVO::onTick));
 }
 
+bool SaleVO::matches(const std::string& target) const {
+    return lists::contains(targets_, target);
+}
+
 bool SaleVO::matchesPartial(const std::string& targetPart) const {
     if (targetPart.empty()) return false;
     return std::any_of(targets_.begin(), targets_.end(), [&](const std::string& target) {

@@ -17,12 +17,14 @@ public:
 
     /// The share of the price that the player pays.
     int percent() const { return percent_; }
+    int savingPercent() const { return 100 - percent_; }
     const std::vector<std::string>& targets() const { return targets_; }
     bool isActive() const { return start_ <= 0 && end_ > 0; }
 
     /// Moves the window, without firing `onChange`.
     void update(int start, int end);
 
+    bool matches(const std::string& target) const;
     /// Whether a target is `targetPart`, or begins with all of its "_"-separated parts.
     bool matchesPartial(const std::string& targetPart) const;
 

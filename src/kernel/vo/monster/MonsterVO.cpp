@@ -37,6 +37,11 @@ void MonsterVO::setId(std::string id) {
     invalidate();
 }
 
+void MonsterVO::setSku(std::string sku) {
+    sku_ = std::move(sku);
+    invalidate();
+}
+
 void MonsterVO::setRarity(RarityE rarity) {
     rarity_ = rarity;
     invalidate();
@@ -119,6 +124,13 @@ void MonsterVO::setTrainingProgress(double progress) {
 
 void MonsterVO::setTutorialLowHp(bool low) {
     tutorialLowHp_ = low;
+    invalidate();
+}
+
+void MonsterVO::clearEquipment() {
+    skills_.clear();
+    talents_.clear();
+    items_.clear();
     invalidate();
 }
 

@@ -39,6 +39,7 @@ public:
     const std::string& id() const { return id_; }
     void setId(std::string id);
     const std::string& sku() const { return sku_; }
+    void setSku(std::string sku);
     bool hasRarity() const { return rarity_.has_value(); }
     RarityE rarity() const { return rarity_.value_or(RarityE::COMMON); }
     void setRarity(RarityE rarity);
@@ -87,6 +88,7 @@ public:
     const Talents& talents() const { return talents_; }
     Items& items() { return items_; }
     const Items& items() const { return items_; }
+    void clearEquipment();
     /// An equipment change is on its way to the server.
     bool equipInProgress() const { return equipInProgress_; }
     void setEquipInProgress(bool inProgress);

@@ -27,11 +27,18 @@ public:
 
     /// Starts counting the skipped opponents afresh.
     void enterPvp() { skipped_ = 0; }
+    bool hasNextOpponent() const;
     /// Null when the next skip has no price.
     Ref<BalanceVO> nextOpponentPrice() const;
     void nextOpponent() { ++skipped_; }
 
     std::string getLeagueId(const PersonVO& person) const;
+    /// What a win brings in the person's league, or null.
+    Ref<RewardVO> getCombatReward(const PersonVO& person) const;
+    /// -1 when there are no leagues.
+    int getPointsToNext(const PersonVO& person) const;
+    /// Empty when there is none.
+    std::string getNextLeagueId(const PersonVO& person) const;
 
 private:
     runtime::Xml leagueOf(int rating) const;

@@ -31,6 +31,14 @@ int AchievementVO::achievedStep() const {
     return totalSteps();
 }
 
+double AchievementVO::currentProgressPercent() const {
+    return isWorkingOnStep() ? static_cast<double>(progress_) / goal() : 1;
+}
+
+std::string AchievementVO::currentProgressText() const {
+    return display(isWorkingOnStep() ? progress_ : goal()) + "/" + display(goal());
+}
+
 bool AchievementVO::isWorkingOnStep() const {
     return collectableRewards() == 0 && thresholdConfig.contains(achievedStep() + 1);
 }

@@ -42,6 +42,10 @@ public:
     int totalSteps() const { return thresholdConfig.empty() ? 0 : thresholdConfig.rbegin()->first; }
     int achievedStep() const;
     int collectableRewards() const { return achievedStep() - rewardsCollected_; }
+    /// From 0 to 1, towards the next step; 1 while a reward waits or when no step is left.
+    double currentProgressPercent() const;
+    /// As in "30/50".
+    std::string currentProgressText() const;
 
     std::string bundleName() const override { return "achievements"; }
     std::string resourceId() const override { return id_; }

@@ -32,6 +32,11 @@ void ProductVO::setOptionalPic(std::string texture) {
     invalidate();
 }
 
+void ProductVO::setIsUsable(bool usable) {
+    isUsable_ = usable;
+    invalidate();
+}
+
 void ProductVO::setCollecting(bool collecting) {
     collecting_ = collecting;
     invalidate();

@@ -30,6 +30,7 @@ public:
     const std::string& optionalPic() const { return optionalPic_; }
     void setOptionalPic(std::string texture);
     bool isUsable() const override { return isUsable_; }
+    void setIsUsable(bool usable);
     /// A purchase is running.
     bool collecting() const { return collecting_; }
     void setCollecting(bool collecting);

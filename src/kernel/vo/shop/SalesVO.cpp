@@ -22,4 +22,15 @@ void SalesVO::addSale(SaleVO& sale) {
     if (!lists::contains(sales_, Ref(sale))) sales_.emplace_back(sale);
 }
 
+int SalesVO::percent() const {
+    const SaleVO* sale = best();
+    return sale ? sale->percent() : FULL_PRICE;
+}
+
+int SalesVO::salePrizeAmount() const {
+    if (!product_ || !product_->price()) return 0;
+    const double share = static_cast<double>(percent()) / FULL_PRICE;
+    return numbers::toInt32(std::ceil(product_->price()->amount() * share));
+}
+
 }  // namespace kernel

@@ -10,6 +10,9 @@ namespace kernel {
 /// content is downloaded.
 class ContinentMapVO final : public TitleVO, public virtual IRestrictionHolder {
 public:
+    /// Negative when `a` comes first: from top to bottom, then from left to right.
+    static int sort(const ContinentMapVO& a, const ContinentMapVO& b);
+
     ContinentMapVO(std::string id, RestrictionByLevel& levelRestriction, std::string restrictedByLocation,
                    IRestriction& hasContentRestriction, display::Point position);
 

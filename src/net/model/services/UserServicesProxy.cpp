@@ -31,6 +31,7 @@ using kernel::Dudiz;
 using kernel::KernelNotifications;
 using kernel::RewardVO;
 
+constexpr auto BROWSER_NOTIFICATIONS_HOLDER = "set-browser-notifications";
 constexpr auto BOOTSTRAP_VERSION = "alpha";
 
 domain::CombatAction toCombatAction(const kernel::RawAction& stored) {
@@ -170,6 +171,16 @@ void UserServicesProxy::changeName(const std::string& name, kernel::UserVO& user
                         person.setName(accepted ? name : person.name());
                         onComplete(accepted);
                     }));
+}
+
+void UserServicesProxy::changeBrowserNotifications(bool enabled) {
+    requestLoader(BROWSER_NOTIFICATIONS_HOLDER);
+    domain::BooleanRequest request;
+    request.set_value(enabled);
+    users().setNotificationsEnabled(request, bind(this, [this](const domain::Reply& reply) {
+                                        onResult(reply);
+                                        releaseLoader(BROWSER_NOTIFICATIONS_HOLDER);
+                                    }));
 }
 
 void UserServicesProxy::requestCombatMessages(kernel::MessageTypeE messageType,

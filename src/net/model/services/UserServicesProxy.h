@@ -29,6 +29,7 @@ public:
     void changeLanguage(const std::string& language, const Callback<>& onComplete);
     /// `onComplete` is told whether the person now has that name.
     void changeName(const std::string& name, kernel::UserVO& user, const Callback<bool>& onComplete);
+    void changeBrowserNotifications(bool enabled);
 
     void requestCombatMessages(kernel::MessageTypeE messageType,
                                const Callback<std::vector<domain::CombatMessage>>& onComplete);

@@ -422,6 +422,14 @@ void ShopProxy::addSale(int start, int end, int percent, const Names& targets) {
     sales_.push_back(sale);
 }
 
+void ShopProxy::updateSale(int start, int end, int percent, const Names& targets) {
+    for (const auto& sale : sales_) {
+        if (sale->percent() != percent || sale->targets() != targets) continue;
+        return sale->update(start, end);
+    }
+    addSale(start, end, percent, targets);
+}
+
 void ShopProxy::addSalesToProduct(IProduct& product) const {
     const std::string ownTarget = product.tag() + "_" + product.sku();
     for (const auto& sale : sales_) {

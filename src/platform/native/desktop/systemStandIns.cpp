@@ -125,6 +125,11 @@ void DesktopNotifications::requestAuthorisation() {
     });
 }
 
+void DesktopSystemVolume::setVolume(double volume) {
+    volume_ = volume;
+    if (registered_) onChange.emit(volume);
+}
+
 std::string DesktopClipboard::text() const {
     if (!runtime::window().isOpen()) return text_;
     const std::unique_ptr<char, void (*)(void*)> shared(SDL_GetClipboardText(), SDL_free);

@@ -126,6 +126,8 @@ public:
     double volume() const override { return volume_; }
     void registerForChanges() override { registered_ = true; }
 
+    void setVolume(double volume);
+
 private:
     double volume_ = 1;
     bool registered_ = false;

@@ -6,6 +6,8 @@ namespace scene3d::primitives {
 namespace {
 
 struct Shared {
+    Ref<Geometry> quad;
+    Ref<Geometry> cube;
     Ref<Geometry> billboard;
 } shared;
 
@@ -90,6 +92,15 @@ Ref<Geometry> cube() {
     return surfaces.finish();
 }
 
+Ref<Geometry> sphere(int columns, int rows) {
+    Surfaces surfaces;
+    surfaces.add(columns, rows, [](double u, double v) {
+        const Vec3 normal = aroundY(u) * std::sin(numbers::PI * v) + UP * std::cos(numbers::PI * v);
+        return SurfacePoint{normal * 0.5, normal};
+    });
+    return surfaces.finish();
+}
+
 Ref<Geometry> cylinder(int columns, int rows, bool withUv) {
     Surfaces surfaces(withUv);
     surfaces.add(columns, rows - 1, [](double u, double v) {
@@ -101,6 +112,14 @@ Ref<Geometry> cylinder(int columns, int rows, bool withUv) {
 Ref<Geometry> billboard() {
     return make<Geometry>(VertexLayout{{2}}, std::vector<float>{-0.5, 0.5, 0.5, 0.5, -0.5, -0.5, 0.5, -0.5},
                           std::vector<std::uint32_t>{0, 2, 1, 1, 2, 3});
+}
+
+Geometry& sharedQuad() {
+    return keep(shared.quad, [] { return quad(true); });
+}
+
+Geometry& sharedCube() {
+    return keep(shared.cube, cube);
 }
 
 Geometry& sharedBillboard() {

@@ -37,4 +37,8 @@ Camera* Scene::activeCamera() const {
     return findEnabledCamera(*this);
 }
 
+void Scene::warmUp(Mesh& mesh) {
+    warmUps_.emplace_back(mesh);
+}
+
 }  // namespace scene3d

@@ -21,10 +21,16 @@ public:
     /// Properties that the shaders of every mesh in the scene can read.
     PropertyStack bindings;
 
+    /// Has the next drawing compile the shader of a mesh that is not in the scene, so that its like causes no stutter.
+    void warmUp(Mesh& mesh);
+    /// Hands over the meshes that wait for that, and forgets them.
+    std::vector<Ref<Mesh>> takeWarmUps() { return std::exchange(warmUps_, {}); }
+
 private:
     void collectControllers(const Node& node);
 
     std::vector<Ref<Controller>> due_;
+    std::vector<Ref<Mesh>> warmUps_;
 };
 
 }  // namespace scene3d

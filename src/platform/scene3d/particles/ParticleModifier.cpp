@@ -45,6 +45,16 @@ std::optional<ParticleModifier> ParticleModifier::fromJson(const Json& json) {
     return modifier;
 }
 
+Json ParticleModifier::toJson() const {
+    Json json = isColor() ? color.toJson() : number.toJson();
+    json.set("kind", nameOf(kind));
+    json.set("lowerBound", lowerBound);
+    json.set("upperBound", upperBound);
+    json.set("rows", rows);
+    json.set("columns", columns);
+    return json;
+}
+
 std::string ParticleModifier::nameOf(Kind kind) {
     return std::string(KIND_NAMES.at(static_cast<std::size_t>(kind)));
 }

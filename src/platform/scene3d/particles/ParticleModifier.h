@@ -30,6 +30,7 @@ struct ParticleModifier {
 
     /// Nothing for an unknown "kind".
     static std::optional<ParticleModifier> fromJson(const runtime::Json& json);
+    runtime::Json toJson() const;
 
     /// "startColor", "sizeOverTime" and so on. A ramp publishes its properties under this name.
     static std::string nameOf(Kind kind);

@@ -11,6 +11,7 @@ namespace {
 
 using runtime::Json;
 
+constexpr int SERIALIZED_TYPE = 24;
 constexpr int TRIANGLES_PER_PARTICLE = 2;
 
 constexpr std::array<std::string_view, 5> TEXTURE_PROPERTIES{
@@ -52,6 +53,21 @@ Ref<ParticleSystemController> ParticleSystemController::fromObject(const Json& o
         if (const auto modifier = ParticleModifier::fromJson(entry)) controller->addModifier(*modifier);
     }
     return controller;
+}
+
+Json ParticleSystemController::toObject() const {
+    Json list = Json::array();
+    for (const auto& modifier : modifiers()) list.push(modifier.toJson());
+    Json object = Json::object({{"type", SERIALIZED_TYPE},
+                                {"modifiers", list},
+                                {"rate", emission().rate},
+                                {"startDirection", emission().direction},
+                                {"emitting", emitting},
+                                {"inWorldSpace", emission().inWorldSpace},
+                                {"lifetime", emission().lifetime.toJson()},
+                                {"emitterShape", emission().shape.toJson()}});
+    if (emission().velocity) object.set("startVelocity", emission().velocity->toJson());
+    return object;
 }
 
 Ref<ParticleSystemController> ParticleSystemController::clone() const {
@@ -99,7 +115,7 @@ void ParticleSystemController::rebuildGeometry() {
     dataProvider_->set("formatFlags", simulation_.formatFlags());
     geometry_ = makeGeometry(simulation_.vertexLayout(), simulation_.maxParticleCount());
     for (const Target& target : meshes_) {
-        if (target.mesh) target.mesh->setGeometry(geometry_);
+        if (target.mesh && enabled_) target.mesh->setGeometry(geometry_);
     }
 }
 
@@ -111,6 +127,27 @@ void ParticleSystemController::setPlaying(bool playing) {
 void ParticleSystemController::play() {
     setTargetsVisible(true);
     setPlaying(true);
+}
+
+void ParticleSystemController::stop() {
+    setTargetsVisible(false);
+    simulation_.reset();
+    geometry_->setTriangleCount(0);
+    setPlaying(false);
+}
+
+void ParticleSystemController::disable() {
+    setPlaying(false);
+    enabled_ = false;
+    for (const Target& target : meshes_) showOwnLook(target);
+}
+
+void ParticleSystemController::enable() {
+    setPlaying(true);
+    enabled_ = true;
+    for (const Target& target : meshes_) {
+        if (target.mesh) showParticles(*target.mesh);
+    }
 }
 
 void ParticleSystemController::dispose() {
@@ -137,7 +174,7 @@ void ParticleSystemController::targetAdded(Node& node) {
     for (const auto& [property, value] : own.values()) copyTextureProperty(property, value);
     own.onChange.add(bind(this, &ParticleSystemController::copyTextureProperty));
     mesh.bindings.add(*dataProvider_);
-    showParticles(mesh);
+    if (enabled_) showParticles(mesh);
 }
 
 void ParticleSystemController::targetRemoved(Node& node) {

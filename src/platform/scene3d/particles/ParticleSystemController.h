@@ -20,6 +20,7 @@ public:
 
     /// Builds a controller from a scene file's entry and attaches it to the node.
     static Ref<ParticleSystemController> fromObject(const runtime::Json& object, Node& node);
+    runtime::Json toObject() const;
     Ref<ParticleSystemController> clone() const;
     Ref<Controller> forCopy() override { return clone(); }
 
@@ -42,11 +43,17 @@ public:
     void play();
     /// The particles freeze, and are still drawn.
     void pause() { setPlaying(false); }
+    /// Removes every particle.
+    void stop();
 
     /// Without it the living particles go on, and no more are born.
     bool emitting = true;
     void pauseEmission() { emitting = false; }
     void resumeEmission() { emitting = true; }
+
+    /// Shows the targets' own geometry and material, until `enable`.
+    void disable();
+    void enable();
 
     /// Final. It does not give the targets their own look back: to keep one, remove the controller from it first.
     void dispose();
@@ -80,6 +87,7 @@ private:
     std::vector<Target> meshes_;
     std::optional<double> lastTime_;
     bool playing_ = true;
+    bool enabled_ = true;
     bool disposed_ = false;
 };
 

@@ -19,6 +19,11 @@ Vec3 readColor(const Json& json) {
     return unpackColor(numbers::toUint32(json.number()));
 }
 
+Json writeColor(const Vec3& color) {
+    const glm::uvec3 bytes = color * 255.0 + 0.5;
+    return bytes.r << 24 | bytes.g << 16 | bytes.b << 8;
+}
+
 Vec3 randomHeading() {
     const double angle = 2 * numbers::PI * runtime::random();
     return {std::cos(angle), 0, std::sin(angle)};
@@ -38,6 +43,10 @@ std::optional<NumberSampler> NumberSampler::fromJson(const Json& json) {
     return std::nullopt;
 }
 
+Json NumberSampler::toJson() const {
+    return Json::object({{"id", int{RANDOM}}, {"minValue", min}, {"maxValue", max}});
+}
+
 double NumberSampler::draw() const {
     return min == max ? min : std::lerp(min, max, runtime::random());
 }
@@ -51,6 +60,10 @@ ColorSampler ColorSampler::betweenBoundsOf(const Json& json) {
     return {readColor(json["minColor"]), readColor(json["maxColor"])};
 }
 
+Json ColorSampler::toJson() const {
+    return Json::object({{"id", int{RANDOM}}, {"minColor", writeColor(min)}, {"maxColor", writeColor(max)}});
+}
+
 Vec3 ColorSampler::draw() const {
     return min == max ? min : glm::mix(min, max, runtime::random());
 }
@@ -60,6 +73,11 @@ EmitterShape EmitterShape::fromJson(const Json& json) {
     if (kind < CYLINDER || kind >= POINT) return {};
     return {static_cast<Kind>(kind), json["radius"].number(), json["innerRadius"].number(), json["height"].number(),
             json["angle"].number()};
+}
+
+Json EmitterShape::toJson() const {
+    return Json::object(
+        {{"id", int{kind}}, {"radius", radius}, {"innerRadius", innerRadius}, {"height", height}, {"angle", angle}});
 }
 
 EmitterShape::Birth EmitterShape::draw() const {

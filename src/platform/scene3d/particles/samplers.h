@@ -17,6 +17,7 @@ struct NumberSampler {
     static NumberSampler constant(double value) { return {value, value}; }
     /// Nothing for an "id" that is neither kind.
     static std::optional<NumberSampler> fromJson(const runtime::Json& json);
+    runtime::Json toJson() const;
 
     double draw() const;
     bool operator==(const NumberSampler&) const = default;
@@ -33,6 +34,7 @@ struct ColorSampler {
     static ColorSampler fromJson(const runtime::Json& json);
     /// Reads "minColor" and "maxColor", whatever the kind.
     static ColorSampler betweenBoundsOf(const runtime::Json& json);
+    runtime::Json toJson() const;
 
     Vec3 draw() const;
     bool operator==(const ColorSampler&) const = default;
@@ -53,6 +55,7 @@ struct EmitterShape {
 
     /// An unknown "id" gives a point.
     static EmitterShape fromJson(const runtime::Json& json);
+    runtime::Json toJson() const;
 
     Birth draw() const;
     bool operator==(const EmitterShape&) const = default;

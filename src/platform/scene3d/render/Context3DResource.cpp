@@ -77,9 +77,9 @@ Context3DResource& Context3DResource::setScissorRectangle(const std::shared_ptr<
 }
 
 Context3DResource& Context3DResource::setRenderToTexture(gpu::Texture& texture, bool enableDepthAndStencil,
-                                                         int antiAlias) {
-    if (changes(target_, decltype(target_)(texture, enableDepthAndStencil, antiAlias))) {
-        context_->setRenderToTexture(texture, enableDepthAndStencil, antiAlias);
+                                                         int antiAlias, int surfaceSelector) {
+    if (changes(target_, decltype(target_)(texture, enableDepthAndStencil, antiAlias, surfaceSelector))) {
+        context_->setRenderToTexture(texture, enableDepthAndStencil, antiAlias, surfaceSelector);
     }
     return *this;
 }
@@ -123,6 +123,10 @@ Context3DResource& Context3DResource::setStencilActions(gpu::Face triangleFace, 
         context_->setStencilActions(triangleFace, compareMode, onBothPass, onDepthFail, onDepthPassStencilFail);
     }
     return *this;
+}
+
+void Context3DResource::enableErrorChecking(bool enabled) {
+    if (changes(errorChecking_, enabled)) context_->setErrorChecking(enabled);
 }
 
 Context3DResource& Context3DResource::setProgramConstantsFromVector(gpu::ProgramKind kind, int firstRegister,

@@ -29,7 +29,8 @@ public:
     Context3DResource& setColorMask(bool red, bool green, bool blue, bool alpha);
     /// Rectangles are told apart by identity, not by their values.
     Context3DResource& setScissorRectangle(const std::shared_ptr<gpu::PixelRect>& rectangle);
-    Context3DResource& setRenderToTexture(gpu::Texture& texture, bool enableDepthAndStencil = false, int antiAlias = 0);
+    Context3DResource& setRenderToTexture(gpu::Texture& texture, bool enableDepthAndStencil = false, int antiAlias = 0,
+                                          int surfaceSelector = 0);
     Context3DResource& setRenderToBackBuffer();
     Context3DResource& setTextureAt(int sampler, gpu::Texture* texture);
     Context3DResource& setSamplingAt(int sampler, gpu::Sampling sampling);
@@ -42,6 +43,8 @@ public:
                                          gpu::StencilAction onBothPass = gpu::StencilAction::Keep,
                                          gpu::StencilAction onDepthFail = gpu::StencilAction::Keep,
                                          gpu::StencilAction onDepthPassStencilFail = gpu::StencilAction::Keep);
+    bool enabledErrorChecking() const { return errorChecking_; }
+    void enableErrorChecking(bool enabled);
 
     /// Never cached.
     Context3DResource& setProgramConstantsFromVector(gpu::ProgramKind kind, int firstRegister,
@@ -73,7 +76,8 @@ private:
     Ref<gpu::Context> context_;
     State state_;
     std::array<VertexSlot, gpu::Context::SLOT_COUNT> vertexSlots_;
-    std::tuple<Ref<gpu::Texture>, bool, int> target_;
+    std::tuple<Ref<gpu::Texture>, bool, int, int> target_;
+    bool errorChecking_ = false;
 };
 
 }  // namespace scene3d

@@ -62,6 +62,7 @@ void Renderer::draw(Scene& scene, Context3DResource& context, RenderTarget& back
         collect(scene, scene.transform.matrix());
     }
     noteChanges(scene);
+    warmUp(scene, context);
     drawItems(context, backBuffer);
     items_.clear();
     lights_.clear();
@@ -102,6 +103,14 @@ void Renderer::noteChanges(const Scene& scene) {
     knownLights_.clear();
     for (const auto& light : lights_) knownLights_.emplace_back(light, light->settings);
     sceneRevision_ = nextRevision();
+}
+
+// Drivers finish compiling at a program's first draw, so one triangle is drawn; the frame's clear then wipes it.
+void Renderer::warmUp(Scene& scene, Context3DResource& context) {
+    for (const auto& mesh : scene.takeWarmUps()) {
+        refreshDrawCall(*mesh);
+        submit({mesh, Mat4(1), 0}, 1, context);
+    }
 }
 
 void Renderer::drawItems(Context3DResource& context, RenderTarget& backBuffer) {

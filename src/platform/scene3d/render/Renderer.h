@@ -38,6 +38,7 @@ private:
     void collect(const Node& parent, const Mat4& parentToWorld);
     void addIfInView(Mesh& mesh, const Mat4& localToWorld);
     void noteChanges(const Scene& scene);
+    void warmUp(Scene& scene, Context3DResource& context);
     void drawItems(Context3DResource& context, RenderTarget& backBuffer);
     void refreshDrawCall(Mesh& mesh) const;
     void submit(const Item& item, int triangles, Context3DResource& context);

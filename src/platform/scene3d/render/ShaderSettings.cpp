@@ -65,7 +65,7 @@ bool Blending::keepsDestination(unsigned code) {
 
 void RenderTarget::bindAndClear(Context3DResource& context) const {
     if (gpu::Texture* surface = texture ? texture->getTexture(context) : nullptr) {
-        context.setRenderToTexture(*surface, useDepthAndStencil, antiAlias);
+        context.setRenderToTexture(*surface, useDepthAndStencil, antiAlias, surfaceSelector);
     } else {
         context.setRenderToBackBuffer();
     }

@@ -20,6 +20,7 @@ struct RenderTarget final : public virtual Object {
     Ref<TextureResource> texture;
     bool useDepthAndStencil = true;
     int antiAlias = 0;
+    int surfaceSelector = 0;
 };
 
 /// The fixed-function state of a render pass, in the codes of "codes.h". Once applied, it applies itself again
