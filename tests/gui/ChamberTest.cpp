@@ -120,6 +120,7 @@ TEST_F(ChamberTest, OnlyFreeUnlockedSlotsAreListedInOrderAndEachTapGoesItsWay) {
     EXPECT_EQ(popup->startLabel(), "Open now");
     EXPECT_EQ(popup->price(), 20) << "the price of the whole hour";
     EXPECT_FALSE(popup->clockHasBackdrop()) << "the time stands on the panel, not on a black box";
+    EXPECT_TRUE(popup->levelBadgeShown()) << "on the chest's picture";
     screenshot("chest-popup-waiting");
 }
 

@@ -45,6 +45,30 @@ int monsterChance(kernel::ChestVO& chest) {
     return numbers::toInt32(std::ceil(chance));
 }
 
+/// The chest's picture, which shows the level badge only while it shows the chest: without the chest under it, the
+/// badge would stand alone as a dark ball.
+class ChestPicture final : public AtlasImageLoader {
+public:
+    explicit ChestPicture(display::DisplayObject& badge) : badge_(&badge) {}
+
+    void atlasAvailable() override {
+        AtlasImageLoader::atlasAvailable();
+        showBadge();
+    }
+
+    void atlasUnavailable() override {
+        AtlasImageLoader::atlasUnavailable();
+        showBadge();
+    }
+
+private:
+    void showBadge() {
+        if (auto* badge = badge_.get()) badge->setVisible(source() != nullptr);
+    }
+
+    Weak<display::DisplayObject> badge_;
+};
+
 }  // namespace
 
 ChestPopup::ChestPopup(kernel::ChamberSlotVO& slot) : PopupNoFooter(localized("ui", "chestRarity_0")) {
@@ -59,13 +83,16 @@ void ChestPopup::createHeader() {
     chest->setSize(CHEST_SIZE, CHEST_SIZE);
     chest->setScale(0.75);
     chest->add<AtlasImageLoader>(fill(), "hud/bkg/treasure_shadow")->setScale(0.7);
-    chestPicture_ = chest->add<AtlasImageLoader>(fill());
-    // The badge sits on the chest's upper right corner.
-    auto badge = picture->add<LayoutGroup>(LayoutData{.top = -8, .right = 5}, AnchorLayout{});
+    auto badge = make<LayoutGroup>(AnchorLayout{});
     badge->setSize(29, 25);
     badge->setScale(0.75);
+    badge->setVisible(false);
     badge->add<AtlasImageLoader>(fill(), "hud/icons/icon_chestlevel");
     level_ = badge->add<Label>(centered(0, 1), "small_bold");
+    chestPicture_ = chest->add<ChestPicture>(fill(), *badge);
+    // The badge sits on the chest's upper right corner.
+    picture->place(*badge, LayoutData{.top = -8, .right = 5});
+    levelBadge_ = badge;
     invalidate(INVALID_BASE);
 }
 
@@ -319,6 +346,10 @@ bool ChestPopup::startPulsing() const {
 }
 std::string ChestPopup::clockText() const {
     return clock_->text();
+}
+
+bool ChestPopup::levelBadgeShown() const {
+    return levelBadge_ && levelBadge_->visible();
 }
 
 bool ChestPopup::clockHasBackdrop() const {

@@ -48,6 +48,7 @@ public:
     bool startShown() const;
     std::string clockText() const;
     bool clockHasBackdrop() const;
+    bool levelBadgeShown() const;
     TutorialResourceButton& startButton() const { return *start_; }
     ChestRewardsComponent& rewards() const { return *rewards_; }
     ChestMonstersComponent& monsters() const { return *monsters_; }
@@ -93,6 +94,7 @@ private:
 
     Ref<AtlasImageLoader> chestPicture_;
     Ref<Label> level_;
+    Ref<LayoutGroup> levelBadge_;
     Ref<MultiLineLabel> hint_;
     Ref<ChestRewardsComponent> rewards_;
     Ref<ChestMonstersComponent> monsters_;
