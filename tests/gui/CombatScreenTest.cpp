@@ -630,6 +630,19 @@ TEST_F(MonsterStatusTest, PanelsOfMonstersStandingCloseKeepToTheirHalvesOfTheScr
     module->unmediate(*own);
 }
 
+TEST_F(MonsterStatusTest, APanelPushedToTheTopEdgeKeepsTheBadgesOfItsEffectIconsOnTheScreen) {
+    messages->sendKernel(KernelNotifications::COMBAT_START);
+    messages->sendKernel(KernelNotifications::RESPONSE_COMBAT_DATA, fight.get());
+    // The monster's head stands so high that the panel would have to start above the screen.
+    const double scale = (*stage).contentScale();
+    const display::Point head{300 * scale, 10 * scale};
+    messages->sendKernel(
+        KernelNotifications::RESPONSE_MONSTER_2D_POINT,
+        kernel::MonsterScreenPositionVO{CombatMonsterVO::OPPONENT_SLOT, head, head, {300 * scale, 200 * scale}});
+    advance(100);
+    EXPECT_EQ(panel->boundsIn(nullptr).y, 2) << "the badges stick out 2 above the panel";
+}
+
 TEST_F(MonsterStatusTest, ShowsThePowerInTheFightAndNamesItsChangeOnlyWhereThereIsOne) {
     struct Case {
         double modified;

@@ -20,6 +20,9 @@ namespace {
 constexpr double ABOVE_HEAD = 60;
 constexpr double BELOW_FEET = 8;
 constexpr double MIN_HEIGHT = 52;
+/// The badges of the effect icons stick out this far above the panel's top: a panel pushed to the top edge of the
+/// screen keeps them on it.
+constexpr double BADGE_ROOM = 2;
 /// Kept free between the two panels at the middle of the screen.
 constexpr double MIDDLE_GAP = 6;
 /// The animations of the monster's own model during which its panel is out of the way.
@@ -224,7 +227,7 @@ void BaseMonsterStatusMediator::onPosition(const kernel::MonsterScreenPositionVO
     auto& panel = view();
     const double scale = panel.stage() ? panel.stage()->contentScale() : 1;
     const double x = position.top.x / scale - panel.width() / 2;
-    const double y = std::max(0.0, position.top.y / scale - ABOVE_HEAD);
+    const double y = std::max(BADGE_ROOM, position.top.y / scale - ABOVE_HEAD);
     panel.setPosition(keptToItsHalf(x, panel.width()), y);
     panel.setHeight(std::max(MIN_HEIGHT, position.bottom.y / scale - y + BELOW_FEET));
     placed_ = x > 0;
