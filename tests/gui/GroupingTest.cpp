@@ -25,7 +25,6 @@
 #include "gui/view/grouping/groupingCommands.h"
 #include "kernel/messages/combatMessages.h"
 #include "kernel/messages/worldMessages.h"
-#include "kernel/utils/DeviceBack.h"
 #include "kernel/vo/combat/CombatDataVO.h"
 #include "kernel/vo/combat/CombatMonsterVO.h"
 #include "kernel/vo/common/BalanceVO.h"
@@ -246,27 +245,6 @@ TEST_F(GroupingTest, ANotificationThatClearsTheScreensBringsTheHomeScreenBack) {
     EXPECT_LT(hide, hidden);
     EXPECT_FALSE(stage->replay);
     EXPECT_EQ(messages->count(KernelNotifications::TUTORIAL_PREVENTION_POPUP_CLOSED), 1);
-}
-
-TEST_F(GroupingTest, OnceTheScreenGoesBackTheBackKeyBelongsToTheScreenBeneath) {
-    /// Stands for the screen that the grouping screen was opened over, such as the fight's result.
-    struct Beneath final : kernel::IDeviceBackReceiver {
-        void goBack() override { ++backs; }
-        int backs = 0;
-    };
-    const auto beneath = make<Beneath>();
-    kernel::DeviceBack::addScreen(*beneath);
-    open();
-    advance(1500);
-
-    kernel::DeviceBack::goBack();
-    EXPECT_EQ(beneath->backs, 0) << "the grouping screen is the newest and takes the first press";
-    advance(300);
-    kernel::DeviceBack::goBack();
-    EXPECT_EQ(beneath->backs, 1) << "a press during the fade goes to the screen that shows again";
-    advance(1000);
-    EXPECT_EQ(find<GroupingScreen>(), nullptr);
-    EXPECT_EQ(messages->count(GUINotifications::GROUPING_SCREEN_HIDDEN), 1);
 }
 
 TEST_F(GroupingTest, ARematchRestartsTheFightAndTheBarCountsTheStart) {

@@ -626,9 +626,6 @@ void GroupingScreen::blendOut() {
 void GroupingScreen::goBack() {
     if (goingBack_ || combatStarted_) return;
     goingBack_ = true;
-    // From here on the screen is only fading away and has told the screens beneath to show again, so the back key
-    // belongs to them rather than to a screen that would ignore it until its disposal.
-    DeviceBack::removeScreen(*this);
     collection_->onAnimate.remove(bind(this, &GroupingScreen::collectionAnimate));
     collection_->hide();
     cover_->setVisible(true);
