@@ -144,6 +144,8 @@ TEST_F(Journey, FirstStartOfTheCollectionLeadsToTheFirstUpgrade) {
     ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "the upgrade to be explained", "first-upgrade-frame", false));
     ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "the last words", "first-upgrade-end", false));
     game.waitUntil([this] { return !game.findAnywhere<gui::TutorialScreen>(); }, "the tutorial to end");
+    // The report of the tutorial's end goes out after its screen has gone.
+    game.waitUntil([this] { return tutorialSteps(server, "Training").size() == 5; }, "the tutorial's end to arrive");
     EXPECT_EQ(tutorialSteps(server, "Training"), (std::vector<int>{1, 2, 3, 4, -1}));
 }
 
