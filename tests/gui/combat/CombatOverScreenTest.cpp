@@ -254,6 +254,21 @@ TEST_F(CombatOverScreenTest, ATapSkipsTheRevealToItsEndWithoutGlows) {
     EXPECT_EQ(screen->cards()[1]->filter(), nullptr) << "nothing lands after a skip";
 }
 
+/// The column of lines clips the strips that wait beyond its edge; an icon that stood out of its line was cut there.
+TEST_F(CombatOverScreenTest, EveryLineHoldsItsIconWholeInsideTheClippedColumn) {
+    show(true);
+    advance(5000);
+    ASSERT_FALSE(screen->lines().empty());
+    for (const auto& line : screen->lines()) {
+        SCOPED_TRACE(line->kind());
+        ASSERT_NE(line->icon(), nullptr);
+        const display::Rect icon = line->icon()->boundsIn(nullptr);
+        const display::Rect column = line->parent()->boundsIn(nullptr);
+        EXPECT_GE(icon.y, column.y);
+        EXPECT_LE(icon.y + icon.height, column.y + column.height);
+    }
+}
+
 TEST_F(CombatOverScreenTest, AnOpenStageIsDrawnSmallerAndLowerByItsMapOffset) {
     const auto world = make<kernel::WorldVO>("1");
     const auto continent = make<kernel::ContinentVO>(world.get(), "1_1");

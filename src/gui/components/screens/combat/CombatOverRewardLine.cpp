@@ -39,7 +39,8 @@ CombatOverRewardLine::CombatOverRewardLine(std::string kind, kernel::TextParamet
       missedTexture_(std::move(missedTexture)),
       amount_(amount),
       target_(target) {
-    setHeight(HEIGHT);
+    // The chest's icon is larger than the strip: its line grows with it, so that the column's clip leaves it whole.
+    setHeight(kind_ == CHEST ? CHEST_ICON_SIZE : HEIGHT);
 }
 
 void CombatOverRewardLine::initialize() {

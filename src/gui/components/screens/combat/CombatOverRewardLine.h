@@ -22,6 +22,8 @@ public:
     display::DisplayObject* target() const { return target_.get(); }
     /// The strip's offset from its place: the line's width until it has slid in, then 0.
     double stripX() const;
+    /// The icon on the strip; null before the line is drawn.
+    display::DisplayObject* icon() const { return icon_.get(); }
     /// The icon on its way to the target, while it flies.
     display::DisplayObject* flyingIcon() const { return flying_.get(); }
 
