@@ -29,7 +29,7 @@ using kernel::OwnershipE;
 /// The combat-over screen after a fight against a wild monster new to the player and one of a kind the player owns.
 class CombatOverScreenTest : public support::GuiFixture {
 protected:
-    CombatOverScreenTest() {
+    explicit CombatOverScreenTest(double stageWidth = 446) : GuiFixture(stageWidth) {
         support::installBuiltAtlases(*this, {"chests", "monstercards", "monsterstuff"});
         assets::Asset::atlasInterest({}, {"assets/{X}/chests", "assets/{X}/monstercards", "assets/{X}/monsterstuff"});
         advance(0);
@@ -285,6 +285,41 @@ TEST_F(CombatOverScreenTest, AnOpenStageIsDrawnSmallerAndLowerByItsMapOffset) {
     // 14 × (0.55 ÷ 0.35) × 0.5 = 11 lower than the middle.
     EXPECT_NEAR(icon->y() - middle, 11, 1e-9);
 }
+
+/// The same screen in the window shapes of a 16:9 phone, a 4:3 tablet and a tall 20:9 phone, by the width of a stage
+/// 250 high.
+class CombatOverOnEveryShapeTest : public CombatOverScreenTest, public testing::WithParamInterface<double> {
+protected:
+    CombatOverOnEveryShapeTest() : CombatOverScreenTest(GetParam()) {}
+
+    /// A victory over three catchable opponents, two of them new, with the progress of the stage: eight lines.
+    void showCrowded() {
+        result->opponents.push_back(support::sampleMonster("Zapkit", OwnershipE::FREE));
+        result->progressDetails = kernel::ProgressDetailsVO{.converted = 1, .survived = 40, .challenge = 20};
+        show(true);
+        advance(8000);
+        ASSERT_TRUE(screen->done());
+        ASSERT_EQ(screen->lines().size(), 8u);
+    }
+
+    /// The top of the area beneath the header, and the top of the button bar, in stage points.
+    double bodyTop() const { return screen->lines().front()->parent()->parent()->boundsIn(nullptr).y; }
+    double barTop() const { return (*stage).stageHeight() - 30; }
+};
+
+TEST_P(CombatOverOnEveryShapeTest, ManyLinesStayBetweenTheHeaderAndTheButtons) {
+    showCrowded();
+    for (const auto& line : screen->lines()) {
+        SCOPED_TRACE(line->kind());
+        const display::Rect box = line->boundsIn(nullptr);
+        EXPECT_GE(box.y, bodyTop() - 1e-6);
+        EXPECT_LE(box.y + box.height, barTop() + 1e-6);
+        EXPECT_LE(box.x + box.width, (*stage).stageWidth() + 1e-6);
+    }
+    screenshot(fmt::format("combat-over-crowded-{}", GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CombatOverOnEveryShapeTest, testing::Values(446.0, 334.0, 555.0));
 
 /// The mediator of a combat-over screen, alone in a module of its own.
 class CombatOverModule final : public mvc::Module {

@@ -137,12 +137,12 @@ void CombatOverScreen::initialize() {
     tween::to(*backdrop, BACKDROP_SECONDS, {tween::alpha(BACKDROP_ALPHA)});
 
     setLayout(AnchorLayout{});
-    auto body = add<LayoutGroup>({.top = 0, .right = 0, .bottom = BAR_HEIGHT, .left = 0},
-                                 HorizontalLayout{.verticalAlign = VAlign::Middle});
-    left_ = body->add<LayoutGroup>(
+    body_ = add<LayoutGroup>({.top = 0, .right = 0, .bottom = BAR_HEIGHT, .left = 0},
+                             HorizontalLayout{.verticalAlign = VAlign::Middle});
+    left_ = body_->add<LayoutGroup>(
         percent(50, 100),
         VerticalLayout{.gap = 10, .horizontalAlign = HAlign::Center, .verticalAlign = VAlign::Middle});
-    linesPart_ = body->add<LayoutGroup>(
+    linesPart_ = body_->add<LayoutGroup>(
         percent(50), VerticalLayout{.gap = 3, .padding = {.left = LINES_LEFT}, .horizontalAlign = HAlign::Left});
     // Strips wait beyond the right edge before they slide in.
     linesPart_->setClipContent(true);
@@ -249,10 +249,21 @@ bool CombatOverScreen::canBuild() const {
 }
 
 void CombatOverScreen::draw() {
+    fitLines();
     Screen::draw();
     if (!isInvalid(INVALIDATION_FLAG_RESULT) || !canBuild()) return;
     build();
     reveal();
+}
+
+void CombatOverScreen::fitLines() {
+    // A fight that brings many lines makes a column taller than the room above the buttons: it shrinks to fit.
+    if (!linesPart_ || !body_) return;
+    linesPart_->validate();
+    const double room = body_->actualHeight();
+    const double needed = linesPart_->actualHeight();
+    const double scale = room > 0 && needed > room ? room / needed : 1;
+    if (scale != linesPart_->scaleX()) linesPart_->setScale(scale);
 }
 
 void CombatOverScreen::build() {

@@ -78,6 +78,7 @@ protected:
 
 private:
     bool canBuild() const;
+    void fitLines();
     void build();
     void showLocation();
     void showCards(const std::vector<std::string>& fresh, const std::vector<std::string>& owned);
@@ -112,6 +113,7 @@ private:
     bool tutorial_ = false;
     bool built_ = false;
     bool done_ = false;
+    Ref<LayoutGroup> body_;
     Ref<LayoutGroup> left_;
     Ref<LayoutGroup> linesPart_;
     std::vector<Ref<CombatOverRewardLine>> lines_;
