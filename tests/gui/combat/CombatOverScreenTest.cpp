@@ -319,6 +319,19 @@ TEST_P(CombatOverOnEveryShapeTest, ManyLinesStayBetweenTheHeaderAndTheButtons) {
     screenshot(fmt::format("combat-over-crowded-{}", GetParam()));
 }
 
+TEST_P(CombatOverOnEveryShapeTest, ThreeCardsAndTheChestStayInTheLeftHalf) {
+    showCrowded();
+    const double half = (*stage).stageWidth() / 2;
+    std::vector<const display::DisplayObject*> parts{screen->chest()};
+    for (const auto& card : screen->cards()) parts.push_back(card.get());
+    for (const auto* part : parts) {
+        SCOPED_TRACE(part->name());
+        const display::Rect box = part->boundsIn(nullptr);
+        EXPECT_GE(box.x, 0);
+        EXPECT_LE(box.x + box.width, half + 1e-6);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, CombatOverOnEveryShapeTest, testing::Values(446.0, 334.0, 555.0));
 
 /// The mediator of a combat-over screen, alone in a module of its own.

@@ -62,6 +62,8 @@ constexpr double HEADER_FADE_SECONDS = 0.35;
 constexpr double XP_EXTRA_SECONDS = 1.5;
 constexpr double COOLDOWN_GAP = 20;
 constexpr double LINES_LEFT = 10;
+/// Room kept free at each side of the row of cards, for the corners of their frames.
+constexpr double ROW_SIDE = 5;
 constexpr std::uint32_t GLOW_COLOUR = 0xFFFFFF;
 constexpr double GLOW_BLUR = 2;
 
@@ -250,6 +252,7 @@ bool CombatOverScreen::canBuild() const {
 
 void CombatOverScreen::draw() {
     fitLines();
+    fitRewardRow();
     Screen::draw();
     if (!isInvalid(INVALIDATION_FLAG_RESULT) || !canBuild()) return;
     build();
@@ -264,6 +267,16 @@ void CombatOverScreen::fitLines() {
     const double needed = linesPart_->actualHeight();
     const double scale = room > 0 && needed > room ? room / needed : 1;
     if (scale != linesPart_->scaleX()) linesPart_->setScale(scale);
+}
+
+void CombatOverScreen::fitRewardRow() {
+    // Three cards and the chest are wider than the left half of a 4:3 screen: the row shrinks rather than run off it.
+    if (!rewardRow_ || !left_) return;
+    rewardRow_->validate();
+    const double room = left_->actualWidth() - 2 * ROW_SIDE;
+    const double needed = rewardRow_->actualWidth();
+    const double scale = room > 0 && needed > room ? room / needed : 1;
+    if (scale != rewardRow_->scaleX()) rewardRow_->setScale(scale);
 }
 
 void CombatOverScreen::build() {
@@ -335,10 +348,10 @@ void CombatOverScreen::showLocation() {
 
 void CombatOverScreen::showCards(const std::vector<std::string>& fresh, const std::vector<std::string>& owned) {
     const kernel::CombatResultVO& result = *result_;
-    auto row = left_->add<LayoutGroup>(HorizontalLayout{.gap = 10, .verticalAlign = VAlign::Middle});
-    cardRow_ = row->add<LayoutGroup>(HorizontalLayout{.gap = -CARD_OVERLAP, .verticalAlign = VAlign::Middle});
+    rewardRow_ = left_->add<LayoutGroup>(HorizontalLayout{.gap = 10, .verticalAlign = VAlign::Middle});
+    cardRow_ = rewardRow_->add<LayoutGroup>(HorizontalLayout{.gap = -CARD_OVERLAP, .verticalAlign = VAlign::Middle});
     cardRow_->setAlpha(0);
-    chestHolder_ = row->add<ResultPart>("COMBAT_OVER_CHEST", chestDrawing());
+    chestHolder_ = rewardRow_->add<ResultPart>("COMBAT_OVER_CHEST", chestDrawing());
     for (const auto& opponent : result.opponents) {
         const std::string& sku = opponent->sku();
         kernel::MonsterVO* own = nullptr;

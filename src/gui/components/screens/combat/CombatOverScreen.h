@@ -79,6 +79,7 @@ protected:
 private:
     bool canBuild() const;
     void fitLines();
+    void fitRewardRow();
     void build();
     void showLocation();
     void showCards(const std::vector<std::string>& fresh, const std::vector<std::string>& owned);
@@ -132,6 +133,8 @@ private:
     std::deque<int> pendingProgress_;
     /// What is left of the running amount after the star it gains.
     double progressRest_ = 0;
+    /// The cards and the chest side by side, when there are cards.
+    Ref<LayoutGroup> rewardRow_;
     Ref<LayoutGroup> cardRow_;
     std::vector<Ref<MonsterCardComponent>> cards_;
     Ref<LayoutGroup> chestHolder_;
