@@ -152,7 +152,8 @@ def build(out):
     out.sprite("hud/icons/unlock_circle", 8, 8, circle(4, 4, 3.6, shaded("cyan", "-halo"), 'opacity="0.9"'))
     out.sprite("hud/icons/icon_gold", 14, 14, badge(14, "gold", "gem"), grey="hud/icons_grey/icon_gold")
     out.sprite("hud/icons/icon_quorbite", 14, 14, badge(14, "yellow", "coin"), grey="hud/icons_grey/icon_quorbite")
-    out.sprite("hud/icons/icon_engram", 14, 14, badge(14, "cyan", "book"), grey="hud/icons_grey/icon_engram")
+    # Drawn at twice the size of the coins, since the places that show it at its own size show it halved.
+    out.sprite("hud/icons/icon_engram", 28, 28, badge(28, "cyan", "book"), grey="hud/icons_grey/icon_engram")
     for name, colour in (("pricelabel_quorbite", "yellow"), ("pricelabel_gold", "gold")):
         tag = (rect(0.5, 1.5, 23, 11, 4, hex_of("night"), stroke(width=0.8))
                + rect(1.3, 2.3, 21.4, 9.4, 3.4, extra=stroke(colour, 0.7, 0.9)))

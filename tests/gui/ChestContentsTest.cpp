@@ -1,3 +1,4 @@
+#include "assets/AtlasImageLoader.h"
 #include "gui/components/chest/ChestMonstersComponent.h"
 #include "gui/components/chest/ChestRewardsComponent.h"
 #include "kernel/vo/chest/ChestVO.h"
@@ -78,6 +79,35 @@ TEST_F(ChestMonstersTest, ShowsEachMonsterOnceForThePlayersSideOrTheNoneText) {
     settle();
     EXPECT_FALSE(row->hasSomething());
     EXPECT_TRUE(row->noneShown());
+}
+
+/// The icons on the bars of possible rewards, by texture, as the stage shows them.
+std::map<std::string, display::Rect> rewardIcons(display::DisplayObject& root) {
+    std::map<std::string, display::Rect> icons;
+    std::vector<display::DisplayObject*> open{&root};
+    for (std::size_t next = 0; next < open.size(); ++next) {
+        if (auto* image = dynamic_cast<AtlasImageLoader*>(open[next]);
+            image && image->textureName().starts_with("hud/icons/"))
+            icons[image->textureName()] = image->boundsIn(nullptr);
+        if (auto* container = dynamic_cast<display::Container*>(open[next])) {
+            for (const auto& child : container->children()) open.push_back(child.get());
+        }
+    }
+    return icons;
+}
+
+/// The training points icon is shown at half its size on the bar: drawn as small as the coins, it came out half
+/// their size.
+TEST_F(ChestMonstersTest, TheTrainingPointsIconOnItsBarIsAsLargeAsTheCoins) {
+    auto rewards = make<ChestRewardsComponent>();
+    rewards->setSize(300, 30);
+    layers->screenLayer().addChild(*rewards);
+    rewards->setChests({chest({reward("currency", "free", 5, 9), reward("trainingBook", "", 1)}, 10, 20)});
+    settle();
+    const auto icons = rewardIcons(*rewards);
+    ASSERT_TRUE(icons.contains("hud/icons/icon_quorbite"));
+    ASSERT_TRUE(icons.contains("hud/icons/icon_engram"));
+    EXPECT_NEAR(icons.at("hud/icons/icon_engram").height, icons.at("hud/icons/icon_quorbite").height, 1);
 }
 
 }  // namespace
