@@ -332,6 +332,19 @@ TEST_P(CombatOverOnEveryShapeTest, ThreeCardsAndTheChestStayInTheLeftHalf) {
     }
 }
 
+TEST_P(CombatOverOnEveryShapeTest, ALongMonsterNameStaysOnItsStrip) {
+    addTexts("monsters_monsters", "title_Cindercub=Cindercub the Elder of the Ashen Vale");
+    showCrowded();
+    for (const auto& line : screen->lines()) {
+        SCOPED_TRACE(line->kind());
+        ASSERT_NE(line->text(), nullptr);
+        const display::Rect text = line->text()->boundsIn(nullptr);
+        const display::Rect strip = line->text()->parent()->boundsIn(nullptr);
+        EXPECT_LE(text.x + text.width, strip.x + strip.width + 1e-6);
+    }
+    screenshot(fmt::format("combat-over-long-name-{}", GetParam()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, CombatOverOnEveryShapeTest, testing::Values(446.0, 334.0, 555.0));
 
 /// The mediator of a combat-over screen, alone in a module of its own.

@@ -12,6 +12,7 @@ constexpr double ICON_SIZE = 25;
 constexpr double CHEST_ICON_SIZE = 35;
 constexpr double CHEST_ICON_SHIFT = 5;
 constexpr double TEXT_LEFT = 30;
+constexpr double TEXT_RIGHT = 5;
 /// The strip ends short of the line's right edge, which lies on the screen's.
 constexpr double STRIP_MARGIN = 15;
 constexpr auto CHEST = "chest";
@@ -53,8 +54,8 @@ void CombatOverRewardLine::initialize() {
     icon_ = strip_->add<AtlasImageLoader>({.left = chest ? -CHEST_ICON_SHIFT : 0, .centerY = 0},
                                           amount_ > 0 ? receivedTexture_ : missedTexture_);
     icon_->setSize(side, side);
-    strip_->add<Label>({.left = TEXT_LEFT, .centerY = 0}, amount_ > 0 ? "small_bold" : "small_bold_grey",
-                       rewardText(kind_, amount_, parameters_));
+    text_ = strip_->add<Label>({.left = TEXT_LEFT, .centerY = 0}, amount_ > 0 ? "small_bold" : "small_bold_grey",
+                               rewardText(kind_, amount_, parameters_));
 }
 
 void CombatOverRewardLine::draw() {
@@ -62,10 +63,20 @@ void CombatOverRewardLine::draw() {
     if (!strip_) return;
     strip_->setWidth(std::max(0.0, width() - STRIP_MARGIN));
     strip_->setY((height() - STRIP_HEIGHT) / 2);
+    fitText();
     // Until it slides in, the strip waits just beyond the line's right edge, however wide the line grows.
     if (phase_ == Phase::Waiting || phase_ == Phase::Pending) strip_->setX(width());
     if (phase_ == Phase::Resting || phase_ == Phase::Flying) strip_->setX(0);
     if (phase_ == Phase::Pending && width() > 0) slide();
+}
+
+void CombatOverRewardLine::fitText() {
+    // A long monster name on a narrow screen would run past the strip's end: the text shrinks to the room it has.
+    text_->validate();
+    const double room = strip_->width() - TEXT_LEFT - TEXT_RIGHT;
+    const double needed = text_->actualWidth();
+    const double scale = room > 0 && needed > room ? room / needed : 1;
+    if (scale != text_->scaleX()) text_->setScale(scale);
 }
 
 double CombatOverRewardLine::stripX() const {

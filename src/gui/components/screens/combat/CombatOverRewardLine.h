@@ -24,6 +24,8 @@ public:
     double stripX() const;
     /// The icon on the strip; null before the line is drawn.
     display::DisplayObject* icon() const { return icon_.get(); }
+    /// The line's text; null before the line is drawn.
+    Label* text() const { return text_.get(); }
     /// The icon on its way to the target, while it flies.
     display::DisplayObject* flyingIcon() const { return flying_.get(); }
 
@@ -48,6 +50,7 @@ private:
     void fly();
     void landed();
     void removeFlyingIcon();
+    void fitText();
     display::Container* flightLayer() const;
 
     std::string kind_;
@@ -59,6 +62,7 @@ private:
     Phase phase_ = Phase::Waiting;
     Ref<LayoutGroup> strip_;
     Ref<AtlasImageLoader> icon_;
+    Ref<Label> text_;
     Ref<AtlasImageLoader> flying_;
 };
 
