@@ -139,7 +139,13 @@ Bitmap Context::readTexture(Texture& texture) {
 }
 
 void Context::present() {
-    if (!isDisposed()) runtime::window().present();
+    if (!isDisposed()) {
+        runtime::window().present();
+        // A window's swap hands the frame to the driver to be drawn; that of a surface without a display does not. A
+        // driver that draws in software then goes on gathering the commands of frame after frame, with what they
+        // need, until its store is full: hundreds of MB at a load.
+        glFlush();
+    }
     presentedCounts_ = std::exchange(counts_, {});
 }
 

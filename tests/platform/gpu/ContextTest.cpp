@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "platform/gpu/Context.h"
 #include "platform/gpu/Surface.h"
 #include "platform/gpu/TextureFile.h"
@@ -79,6 +81,38 @@ TEST_F(GpuContext, ALostContextTakesItsResourcesAlongAndIsReplacedLater) {
     EXPECT_THROW(context().setTextureAt(0, texture), Error);
     cover({0, 1, 0, 1});
     EXPECT_EQ(pixel(0, 0), GREEN);
+}
+
+TEST_F(GpuContext, APresentedFrameIsHandedToTheDriverSoThatFramesDoNotPileUp) {
+    // Each frame blends a few thousand triangles over the whole target. A software driver keeps what it needs to
+    // draw every one of them until the frame has been handed to it.
+    constexpr int TRIANGLES = 4'000;
+    constexpr int FRAMES = 12;
+    std::vector<float> corners;
+    std::vector<std::uint32_t> order;
+    for (int triangle = 0; triangle < TRIANGLES; ++triangle) {
+        corners.insert(corners.end(), {-1, -1, -1, 3, 3, -1});
+        for (int corner = 0; corner < 3; ++corner) order.push_back(triangle * 3 + corner);
+    }
+    const auto vertices = context().createVertexBuffer(2);
+    vertices->upload(corners);
+    const auto indices = context().createIndexBuffer();
+    indices->upload(order);
+    context().setProgram(
+        context().createProgram("layout(location = 0) in vec2 p; void main() { gl_Position = vec4(p, 0.0, 1.0); }",
+                                "out vec4 c; void main() { c = vec4(0.0, 1.0, 0.0, 0.01); }"));
+    context().setVertexBufferAt(0, vertices, 0, VertexFormat::Float2);
+    context().setBlendFactors(BlendFactor::SourceAlpha, BlendFactor::OneMinusSourceAlpha);
+
+    const auto frame = [&] {
+        context().drawTriangles(*indices);
+        context().present();
+    };
+    frame();
+    const std::size_t before = mallinfo2().uordblks;
+    for (int i = 0; i < FRAMES; ++i) frame();
+    const double grownMb = (static_cast<double>(mallinfo2().uordblks) - static_cast<double>(before)) / (1 << 20);
+    EXPECT_LT(grownMb, 4) << "held by the driver after " << FRAMES << " more frames";
 }
 
 TEST_F(GpuContext, RefusesWhatCannotWork) {
