@@ -57,7 +57,7 @@ private:
 
 class MonsterDetailsTest : public support::GuiFixture {
 protected:
-    MonsterDetailsTest() {
+    explicit MonsterDetailsTest(double stageWidth = 446) : GuiFixture(stageWidth) {
         support::installBuiltAtlases(*this, {"monstercards", "monsterdetails"});
         messages->watch(KernelNotifications::REQUEST_USER_MONSTERS, KernelNotifications::REQUEST_FREE_MONSTERS,
                         KernelNotifications::TUTORIAL_MONSTER_DETAILS_SCREEN,
@@ -449,6 +449,30 @@ TEST_F(MonsterDetailsTest, ASkillCardNamesItsMiniGameWithoutReportingTheSideName
         EXPECT_THAT(record.message, testing::Not(testing::HasSubstr("not found"))) << "a probe reported as missing";
     card->removeFromParent(true);
 }
+
+/// The screen in the window shapes of a 16:9 phone, a 4:3 tablet and a tall 20:9 phone, by the width of a stage 250
+/// high.
+class MonsterDetailsOnEveryShapeTest : public MonsterDetailsTest, public testing::WithParamInterface<double> {
+protected:
+    MonsterDetailsOnEveryShapeTest() : MonsterDetailsTest(GetParam()) {}
+};
+
+/// On a 4:3 screen the four entries of a row once ran under the monster's card and off the right edge.
+TEST_P(MonsterDetailsOnEveryShapeTest, TheListsStayInTheRightColumn) {
+    auto monster = detailedMonster();
+    auto& screen = open(*monster);
+    const double width = (*stage).stageWidth();
+    const double columnLeft = MonsterDetailsScreen::MARGIN + (width - 2 * MonsterDetailsScreen::MARGIN) * 0.45;
+    for (const auto* list : {&screen.skills(), &screen.talents()}) {
+        SCOPED_TRACE(list->kind());
+        const display::Rect box = list->boundsIn(nullptr);
+        EXPECT_GE(box.x, columnLeft - 1e-6);
+        EXPECT_LE(box.x + box.width, width - MonsterDetailsScreen::MARGIN + 1e-6);
+    }
+    screenshot(fmt::format("monster-details-{}", GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MonsterDetailsOnEveryShapeTest, testing::Values(446.0, 334.0, 555.0));
 
 }  // namespace
 }  // namespace gui

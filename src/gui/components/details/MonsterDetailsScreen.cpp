@@ -147,6 +147,28 @@ void MonsterDetailsScreen::initialize() {
     refresh();
 }
 
+void MonsterDetailsScreen::draw() {
+    Screen::draw();
+    // The column is measured in this pass; shrunk lists are laid out again in the next.
+    if (fitLists()) invalidate(Invalid::Layout);
+}
+
+bool MonsterDetailsScreen::fitLists() {
+    // A 4:3 screen's column is narrower than four entries side by side: the lists shrink rather than run under the
+    // card and off the right edge.
+    if (!scroller_) return false;
+    const double room = scroller_->actualWidth();
+    constexpr double NEEDED = MonsterEquipmentListComponent::LIST_WIDTH;
+    const double scale = room > 0 && room < NEEDED ? room / NEEDED : 1;
+    bool changed = false;
+    for (const auto& list : lists_) {
+        if (scale == list->scaleX()) continue;
+        list->setScale(scale);
+        changed = true;
+    }
+    return changed;
+}
+
 Ref<LayoutGroup> MonsterDetailsScreen::buildFrame() {
     auto frame = make<LayoutGroup>(AnchorLayout{});
     frame->add<AtlasImageLoader>({.top = 2.5, .right = -5, .bottom = -2.5, .left = -5}, "hud/bkg/monster_frame_shadow",

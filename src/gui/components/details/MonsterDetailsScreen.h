@@ -83,9 +83,11 @@ public:
 
 protected:
     void initialize() override;
+    void draw() override;
     std::string backButtonHighlightId() const override { return "MONSTER_DETAILS_SCREEN_BACK"; }
 
 private:
+    bool fitLists();
     void watch(bool watching);
     void monsterChanged() { refresh(); }
     void refresh();
