@@ -67,7 +67,8 @@ def build(out):
             out.sprite(f"monsterdetails/item/{sku}_{side}", SIZE, SIZE, tile(ITEM_COLOUR, pictogram, light(colour, 0.2)),
                        grey=f"monsterdetails/item_grey/{sku}_{side}")
     for game, (colour, pictogram) in MINI_GAMES.items():
-        out.sprite(f"monsterdetails/icons/{game}", 14, 14, badge(14, colour, pictogram))
+        # Drawn large: the settings show it at about a third of its size on a switch; elsewhere it is sized to fit.
+        out.sprite(f"monsterdetails/icons/{game}", 44, 44, badge(44, colour, pictogram))
     out.sprite("monsterdetails/icons/icon_swap", 18, 18, symbol("swap", 9, 9, 16, "white"))
     label = (rect(0.5, 0.5, 23, 10, 4, hex_of("night"), 'fill-opacity="0.92" ' + stroke(width=0.8))
              + rect(1.5, 1.5, 21, 3.5, 2, "#fff", 'opacity="0.15"'))

@@ -1,3 +1,5 @@
+#include "assets/Asset.h"
+#include "assets/AtlasImageLoader.h"
 #include "gui/components/popout/DropDownLayerList.h"
 #include "gui/components/settings/SettingsPopup.h"
 #include "gui/components/settings/SliderComponent.h"
@@ -159,6 +161,28 @@ TEST_F(SettingsPopupTest, OnlyMiniGameSwitchesTappedAnOddNumberOfTimesAreSentAtC
     ASSERT_EQ(messages->count(K::CHANGE_MINI_TUTORIAL_SEEN), 1);
     EXPECT_EQ(messages->last(K::CHANGE_MINI_TUTORIAL_SEEN).id, "timing");
     EXPECT_FALSE(messages->last(K::CHANGE_MINI_TUTORIAL_SEEN).seen) << "the record as received";
+}
+
+/// The switch shows its game's icon at about a third of its size: drawn as small as a badge, it was a speck.
+TEST_F(SettingsPopupTest, AMiniGameSwitchShowsItsIconLargeEnoughToRead) {
+    support::installBuiltAtlases(*this, {"monsterdetails"});
+    assets::Asset::atlasInterest({}, {"assets/{X}/monsterdetails"});
+    advance(0);
+    SettingsPopup& popup = open();
+    OnOffButton* timing = popup.tutorialSwitch("timing");
+    ASSERT_NE(timing, nullptr);
+    const AtlasImageLoader* icon = nullptr;
+    std::vector<display::DisplayObject*> open{timing};
+    for (std::size_t next = 0; next < open.size() && !icon; ++next) {
+        if (auto* image = dynamic_cast<AtlasImageLoader*>(open[next]);
+            image && image->textureName() == "monsterdetails/icons/timing")
+            icon = image;
+        if (auto* container = dynamic_cast<display::Container*>(open[next])) {
+            for (const auto& child : container->children()) open.push_back(child.get());
+        }
+    }
+    ASSERT_NE(icon, nullptr);
+    EXPECT_GE(icon->boundsIn(nullptr).height, timing->boundsIn(nullptr).height / 2);
 }
 
 TEST_F(SettingsPopupTest, ThePageButtonsOpenThePrivacyPolicyAndTheTermsOnTheWebsite) {
