@@ -61,6 +61,8 @@ TEST_F(Journey, CombatFightsByTouchesAndReturnsToTheMap) {
 TEST_F(Journey, CombatSurrenderEndsTheFightAsALoss) {
     ASSERT_TRUE(enterFight(game));
     game.tap("COMBAT_SURRENDER_BUTTON");
+    game.waitFor<gui::QuestionPopup>();
+    advance(1000);  // The question has grown to its size.
     game.screenshot("combat-surrender-question");
     game.tap("OK");
 
