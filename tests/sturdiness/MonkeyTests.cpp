@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <fstream>
 
 #include "kernel/log/LogVO.h"
 #include "support/journey/Journey.h"
@@ -10,8 +11,9 @@ using support::players::afterTutorial;
 using support::players::veteran;
 
 /// The suite plays a short run; the soak sets QUORBITS_MONKEY_EVENTS for the long one, and QUORBITS_MONKEY_SEED to
-/// play other events than the suite's.
+/// play other events than the suite's. QUORBITS_MONKEY_TRACE names a file for what was played, to compare two runs.
 constexpr int SHORT_RUN_EVENTS = 500;
+constexpr int REPLAYED_EVENTS = 300;
 
 int eventsToPlay() {
     const char* events = std::getenv("QUORBITS_MONKEY_EVENTS");
@@ -24,24 +26,51 @@ std::uint64_t seedOffset() {
 }
 
 /// A careless player on every screen. Warnings are the game's answer to what the monkey does (a tap on something that
-/// the player cannot afford, a lost context); an error is a fault.
+/// the player cannot afford, a lost context); an error is a fault. Every answer of the server reaches the game at a
+/// moment set by the events, so that a seed plays the same game on any machine.
 class Monkey : public support::Journey {
-protected:
-    Monkey() { log.allow(""); }
+public:
+    Monkey() {
+        log.allow("");
+        repeatable = true;
+    }
 
-    void play(const devserver::DevServer::Setup& player, std::uint64_t seed) {
+    void TestBody() override {}
+
+    /// Plays that many events, and returns each of them with its moment, then the calls that reached the server and
+    /// what the game logged.
+    std::vector<std::string> play(const devserver::DevServer::Setup& player, std::uint64_t seed, int events) {
+        std::vector<std::string> trace;
         game.startAs(player);
-        ASSERT_TRUE(game.waitForScreen("home"));
-        support::Monkey monkey(game, *this, seed + seedOffset());
-        ASSERT_TRUE(monkey.reachMap()) << "The map never took taps.";
-        monkey.play(eventsToPlay());
-        EXPECT_EQ(monkey.played(), eventsToPlay()) << monkey.recent() << "The log ends with:\n" << lastRecords();
+        if (!game.waitForScreen("home")) return trace;
+        support::Monkey monkey(game, *this, seed);
+        monkey.trace = &trace;
+        if (!monkey.reachMap()) {
+            ADD_FAILURE() << "The map never took taps.";
+            return trace;
+        }
+        monkey.play(events);
+        EXPECT_EQ(monkey.played(), events) << monkey.recent() << "The log ends with:\n" << lastRecords();
         EXPECT_TRUE(monkey.onMap()) << "The log ends with:\n" << lastRecords();
         for (const kernel::LogVO& record : log.records()) {
             if (record.level >= kernel::LogLevelE::ERROR) ADD_FAILURE() << "Logged: " << record.message;
+            trace.push_back(fmt::format("logged {} {}: {}", record.level.toString(), record.source, record.message));
+        }
+        for (const auto& call : server.calls()) {
+            trace.push_back(fmt::format("call {} of {} bytes, {:x}", call.name, call.request.size(),
+                                        std::hash<std::string_view>()(call.request)));
         }
         std::cout << "Monkey played " << monkey.played() << " events and reached the map " << monkey.mapVisits()
                   << " times.\n";
+        return trace;
+    }
+
+    void play(const devserver::DevServer::Setup& player, std::uint64_t seed) {
+        const std::vector<std::string> trace = play(player, seed + seedOffset(), eventsToPlay());
+        if (const char* file = std::getenv("QUORBITS_MONKEY_TRACE")) {
+            std::ofstream out(file);
+            for (const std::string& line : trace) out << line << "\n";
+        }
     }
 
     /// What the game said last, which tells why the monkey was stuck.
@@ -62,6 +91,18 @@ TEST_F(Monkey, PlaysANewcomersGameWithoutHarm) {
 
 TEST_F(Monkey, PlaysAVeteransGameWithoutHarm) {
     play(veteran, 2);
+}
+
+// Each run has a game, a server and a storage of its own, so that the second starts where the first did.
+TEST(MonkeyReplay, TheSameSeedPlaysTheSameGameAgain) {
+    const auto playOnce = [] { return Monkey().play(veteran, 3, REPLAYED_EVENTS); };
+    const std::vector<std::string> first = playOnce();
+    const std::vector<std::string> second = playOnce();
+    const auto [mine, theirs] = std::ranges::mismatch(first, second);
+    EXPECT_TRUE(mine == first.end() && theirs == second.end())
+        << "The runs part after " << (mine - first.begin()) << " of " << first.size() << " lines: '"
+        << (mine == first.end() ? "(end)" : *mine) << "' against '" << (theirs == second.end() ? "(end)" : *theirs)
+        << "'";
 }
 
 }  // namespace

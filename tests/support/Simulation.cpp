@@ -6,6 +6,7 @@
 #include "platform/runtime/Device.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/File.h"
+#include "platform/runtime/HttpClient.h"
 #include "platform/runtime/loop.h"
 
 namespace support {
@@ -81,7 +82,7 @@ bool Simulation::runUntil(const std::function<bool()>& condition, double limitMs
     while (!awaitTransfers(condition, deadline)) {
         if (clock.time >= end || RealClock::now() > deadline) return false;
         clock.time = nextStop(end, true);
-        if (loop::turn()) lastNews_ = RealClock::now();
+        if (turn()) lastNews_ = RealClock::now();
         loop::frameIfDue();
     }
     return true;
@@ -115,6 +116,23 @@ void Simulation::boot() {
     device.openUrl = appendTo(openedUrls);
 }
 
+bool Simulation::turn() {
+    if (repeatable) endTransfers();
+    return loop::turn();
+}
+
+void Simulation::endTransfers() {
+    const RealTime deadline = RealClock::now() + (stalled_ ? 0ms : transferPatience);
+    stalled_ = false;
+    while (loop::sourcesBusy() && !runtime::HttpClient::instance().moveQuietly()) {
+        if (RealClock::now() > deadline) {
+            stalled_ = true;
+            return;
+        }
+        std::this_thread::sleep_for(POLL_PERIOD);
+    }
+}
+
 void Simulation::runTo(Duration end, bool withFrames) {
     while (true) {
         runDueWork();
@@ -125,8 +143,8 @@ void Simulation::runTo(Duration end, bool withFrames) {
 }
 
 void Simulation::runDueWork() {
-    for (int turn = 0; turn < MAX_TURNS_PER_MOMENT; ++turn) {
-        loop::turn();
+    for (int count = 0; count < MAX_TURNS_PER_MOMENT; ++count) {
+        turn();
         if (loop::nextTimerDue().value_or(Duration::max()) > clock.time) return;
     }
 }
@@ -149,7 +167,7 @@ bool Simulation::awaitTransfers(const std::function<bool()>& condition, RealTime
         const bool isWaiting = busy && realNow - lastNews_ < transferPatience;
         if (realNow > deadline || !(hasWork || isWaiting)) return false;
 
-        if (loop::turn()) {
+        if (turn()) {
             lastNews_ = RealClock::now();
         } else if (!hasWork) {
             std::this_thread::sleep_for(POLL_PERIOD);

@@ -60,6 +60,10 @@ public:
     ManualClock clock;
     /// The real time that a silent transfer may hold the clock up. Lower it when the server is meant to stall.
     std::chrono::milliseconds transferPatience{20'000};
+    /// Makes a run repeat itself exactly: before every turn of the loop each transfer under way is carried to its end
+    /// while no time passes, so that every answer reaches the game at a moment set by the events alone, whatever the
+    /// machine's load. A server that stalls holds the clock up for `transferPatience` once, and then time goes on.
+    bool repeatable = false;
     /// What was given to `runtime::trace`, `runtime::warn` and the device's `openUrl`.
     std::vector<std::string> traces;
     std::vector<std::string> platformWarnings;
@@ -70,6 +74,8 @@ private:
     using RealTime = std::chrono::steady_clock::time_point;
 
     void boot();
+    bool turn();
+    void endTransfers();
     void runTo(Duration end, bool withFrames);
     void runDueWork();
     Duration nextStop(Duration end, bool withFrames) const;
@@ -77,6 +83,8 @@ private:
 
     std::filesystem::path folder_;
     RealTime lastNews_;
+    /// Set when the server kept a transfer waiting past the patience, until nothing is under way again.
+    bool stalled_ = false;
 };
 
 }  // namespace support

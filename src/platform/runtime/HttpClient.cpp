@@ -119,6 +119,18 @@ void HttpClient::abort(Load& load) {
 
 bool HttpClient::poll() {
     if (transfers_.empty()) return false;
+    perform();
+    bool news = false;
+    for (const auto& transfer : std::vector(transfers_)) news = report(*transfer) || news;
+    return news;
+}
+
+bool HttpClient::moveQuietly() {
+    if (!transfers_.empty()) perform();
+    return std::ranges::all_of(transfers_, [](const auto& transfer) { return transfer->result.has_value(); });
+}
+
+void HttpClient::perform() {
     int ignored = 0;
     curl_multi_perform(session_->multi, &ignored);
     while (const CURLMsg* message = curl_multi_info_read(session_->multi, &ignored)) {
@@ -126,10 +138,6 @@ bool HttpClient::poll() {
             if (transfer->handle == message->easy_handle) transfer->result = message->data.result;
         }
     }
-
-    bool news = false;
-    for (const auto& transfer : std::vector(transfers_)) news = report(*transfer) || news;
-    return news;
 }
 
 // A load that is cancelled on the way has dropped its callbacks, so the remaining steps do nothing for it.

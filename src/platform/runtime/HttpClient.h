@@ -23,10 +23,16 @@ public:
     bool poll() override;
     bool busy() const override { return !transfers_.empty(); }
 
+    /// Moves the bytes of the running transfers without telling anybody, and returns whether every one of them has
+    /// ended. The next poll reports all that happened meanwhile, in the order in which the loads began. For a driver
+    /// of the loop that wants each answer to reach the game at a moment that does not depend on the machine's speed.
+    bool moveQuietly();
+
 private:
     struct Session;
     struct Transfer;
 
+    void perform();
     bool report(Transfer& transfer);
     static void countStall(Transfer& transfer, bool progressed);
     void finish(Transfer& transfer);

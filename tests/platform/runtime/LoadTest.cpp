@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/LoadQueue.h"
 #include "support/Fixture.h"
@@ -111,6 +113,24 @@ TEST_F(LoadTest, TimeThatTheLoopDidNotWatchIsNoStall) {
         advance(30'000);
         EXPECT_THAT(notes, ElementsAre("open /stalled", "fail /stalled"));
     }
+}
+
+TEST_F(LoadTest, ARepeatableRunHearsEveryAnswerAtTheFirstTurnAndInTheOrderOfTheLoads) {
+    server.serve("/slow", {.delivery = Delivery::Stalled});
+    server.serve("/fast", {});
+    repeatable = true;
+    const auto slow = get("/slow");
+    slow->onComplete =
+        unowned([this](const Load& load) { notes.push_back(fmt::format("done {} at {}", load.name(), now())); });
+    slow->start();
+    get("/fast")->start();
+    const std::jthread release([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        server.releaseStalled();
+    });
+
+    advance(1000);
+    EXPECT_THAT(notes, ElementsAre("open /slow", "done /slow at 0", "open /fast", "done /fast"));
 }
 
 TEST_F(LoadTest, AQueueIsSerialAndCanBePausedAndReorderedFromACallback) {

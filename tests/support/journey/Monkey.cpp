@@ -248,6 +248,7 @@ std::string Monkey::recent() const {
 }
 
 void Monkey::note(std::string event) {
+    if (trace) trace->push_back(fmt::format("{} at {} us: {}", played_, simulation_.clock.time.count(), event));
     recent_.push_back(fmt::format("{}: {}", played_, std::move(event)));
     if (recent_.size() > RECENT_EVENTS) recent_.pop_front();
 }

@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace support {
 
@@ -44,6 +45,9 @@ public:
     std::string lastTraces() const;
     /// The classes of the screens and pop-ups that are visible.
     std::string popupsShown() const;
+
+    /// When set, receives every event with the moment that it was played at, to compare one run with another.
+    std::vector<std::string>* trace = nullptr;
 
 private:
     void playOne();

@@ -23,6 +23,8 @@ public:
 
     /// As in "UserService/openChest", in order of arrival.
     std::vector<std::string> callNames() const;
+    /// The calls with their requests, in order of arrival.
+    std::vector<ReceivedCall> calls() const;
 
     template <class Request>
     std::vector<Request> requestsTo(const std::string& callName) const {
@@ -34,8 +36,6 @@ public:
     }
 
 private:
-    std::vector<ReceivedCall> calls() const;
-
     mutable std::mutex callsMutex_;
     std::vector<ReceivedCall> calls_;
 };
