@@ -49,6 +49,14 @@ std::int64_t residentBytes() {
 
 const core::OnReset forgetChanges([] { device() = describeSystem(); });
 
+/// Blocks from this size up are mapped on their own and go back to the system as soon as they are freed.
+constexpr int LARGE_BLOCK_BYTES = 1 << 20;
+
+/// Large blocks come and go with every screen: decoded pictures and sounds, files read whole, the driver's textures.
+/// By default the C library raises the size from which it maps a block to that of the largest one freed so far, and
+/// from then on keeps such blocks in the heap, where what is freed stays resident until the heap's top is free.
+const int largeBlocksMapped = mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+
 }  // namespace
 
 double Device::dpi() const {
