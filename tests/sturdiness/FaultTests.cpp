@@ -52,13 +52,15 @@ Fault faultNamed(std::string_view name) {
 }
 
 /// Each call and download of the main road is spoilt in each way in turn. The game must come back to the map after a
-/// fight, or log the player out, and never hang; and after a restart it must show what the server holds.
+/// fight, or log the player out, and never hang; and after a restart it must show what the server holds. Every answer
+/// reaches the game at a moment set by the road alone, so that a row plays the same way on any machine.
 class Faults : public support::Journey, public testing::WithParamInterface<Spoilt> {
 protected:
     Faults() {
         // Warnings and errors are the game's report of the faults that the test makes.
         log.allow("");
         transferPatience = STALL_PATIENCE;
+        repeatable = true;
     }
 
     void start() { runtime::window().resize(SMALL_WIDTH, SMALL_HEIGHT); }
