@@ -183,6 +183,11 @@ void Bitmap::premultiply() {
     for (std::uint8_t *rgba = data(), *end = rgba + bytes_.size(); rgba != end; rgba += CHANNELS) {
         const unsigned alpha = rgba[3];
         if (alpha == OPAQUE) continue;
+        // Most of a page is either opaque or empty, so the two ends skip the arithmetic.
+        if (alpha == 0) {
+            rgba[0] = rgba[1] = rgba[2] = 0;
+            continue;
+        }
         for (int channel = 0; channel < 3; ++channel) rgba[channel] = (rgba[channel] * alpha + OPAQUE / 2) / OPAQUE;
     }
 }
