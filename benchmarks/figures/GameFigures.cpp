@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "gui/components/home/HomeScreen.h"
 #include "gui/components/screens/combat/CombatOverScreen.h"
@@ -147,12 +148,14 @@ TEST_F(Figures, Growth) {
     const double heldBefore = figures::heldByNewMegabytes();
     const std::map<std::string, int> liveBefore = core::liveObjectsByClass();
     const RealClock::time_point began = RealClock::now();
+    std::vector<double> readings{before};
     for (int fight = 0; fight < measured; ++fight) {
         ASSERT_NO_FATAL_FAILURE(fightOnce());
         // A line a fight tells steady growth from steps, and our objects and heap from the driver's memory.
         figures::trimHeap();
-        std::printf("after fight %d: %.1f MB resident, %.2f MB held by new, %zu objects\n", fight + 1,
-                    figures::residentMegabytes(), figures::heldByNewMegabytes(), core::liveObjectCount());
+        readings.push_back(figures::residentMegabytes());
+        std::printf("after fight %d: %.1f MB resident, %.2f MB held by new, %zu objects\n", fight + 1, readings.back(),
+                    figures::heldByNewMegabytes(), core::liveObjectCount());
     }
     figures::trimHeap();
     const double growth = figures::residentMegabytes() - before;
@@ -166,6 +169,7 @@ TEST_F(Figures, Growth) {
     report("growth_seconds_per_fight", millisecondsSince(began) / 1000 / measured, "s");
     report("growth_measured_mb", growth, "MB");
     report("growth_100_fights_mb", growth * 100 / measured, "MB");
+    report("growth_fitted_100_fights_mb", figures::slope(readings) * 100, "MB");
     if (figures::tracksHeldBytes()) report("growth_held_by_new_100_fights_mb", heldGrowth * 100 / measured, "MB");
 }
 

@@ -79,6 +79,22 @@ double percentile(std::vector<double> samples, double share) {
     return samples[std::min(index, samples.size() - 1)];
 }
 
+double slope(const std::vector<double>& readings) {
+    const auto count = static_cast<double>(readings.size());
+    if (readings.size() < 2) return 0;
+    const double middle = (count - 1) / 2;
+    double mean = 0;
+    for (const double reading : readings) mean += reading / count;
+    double covariance = 0;
+    double variance = 0;
+    for (std::size_t step = 0; step < readings.size(); ++step) {
+        const double offset = static_cast<double>(step) - middle;
+        covariance += offset * (readings[step] - mean);
+        variance += offset * offset;
+    }
+    return covariance / variance;
+}
+
 double residentMegabytes() {
     return statusMegabytes("VmRSS:");
 }

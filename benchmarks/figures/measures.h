@@ -15,6 +15,8 @@ void report(const std::string& name, double value, const std::string& unit);
 
 /// The value below which that share of the samples lies; 0.5 gives the median. Zero for no samples.
 double percentile(std::vector<double> samples, double share);
+/// The least-squares slope of readings taken at equal steps: their change a step. Zero for fewer than two.
+double slope(const std::vector<double>& readings);
 
 /// Resident memory of this process, now and at its peak.
 double residentMegabytes();
