@@ -234,20 +234,45 @@ TEST_F(SettingsPopupOnAPhoneTest, EveryLanguageFitsInsideThePopup) {
 class SettingsPopupOnATabletTest : public SettingsPopupTest {
 protected:
     SettingsPopupOnATabletTest() : SettingsPopupTest(334, 250) {}
+
+    /// Every row stands inside the frame and its side padding, where the popup cuts off what reaches further.
+    static void expectEveryRowInside(SettingsPopup& popup) {
+        const Rect box = popup.boundsIn(nullptr).inflated(-7, 0);
+        for (const auto& row : popup.children()) {
+            const Rect shown = row->boundsIn(nullptr);
+            EXPECT_GE(shown.x, box.x - 1e-9) << row->name() << " " << shown.width << " in " << box.width;
+            EXPECT_LE(shown.x + shown.width, box.x + box.width + 1e-9) << row->name() << " " << shown.width;
+        }
+    }
 };
+
+/// The Greek sign-in state once made its row wider than the popup, which cut it off at both sides.
+TEST_F(SettingsPopupOnATabletTest, EveryLanguagesSignInStateFitsBetweenThePopupsSides) {
+    for (const char* locale :
+         {"en_US", "de_DE", "fr_FR", "it_IT", "es_ES", "pl_PL", "tr_TR", "pt_PT", "el_GR", "lt_LT"}) {
+        SCOPED_TRACE(locale);
+        auto& resources = kernel::ResourceManager::getInstance();
+        resources.setLocales({locale, "en_US"});
+        resources.addBundle(*make<kernel::ResourceBundle>(
+            locale, "ui", support::builtContentFile(std::string("locale/") + locale + "/ui.properties")));
+        SettingsPopup& popup = open(locale);
+        resources.setLocaleChain({locale, "en_US"});
+        messages->sendKernel(K::RESPONSE_LOGIN_STATE,
+                             std::optional<LoginStateVO>(LoginStateVO{.connected = false, .affiliate = "android"}));
+        settle();
+        expectEveryRowInside(popup);
+        screenshot(std::string("settings-4x3-") + locale);
+        pressBackKey();
+        settle();
+    }
+}
 
 TEST_F(SettingsPopupOnATabletTest, EveryRowFitsBetweenThePopupsSides) {
     SettingsPopup& popup = open();
     messages->sendKernel(K::RESPONSE_LOGIN_STATE,
                          std::optional<LoginStateVO>(LoginStateVO{.connected = false, .affiliate = "android"}));
     settle();
-    // Inside the frame and its side padding, where the popup cuts off what reaches further.
-    const Rect box = popup.boundsIn(nullptr).inflated(-7, 0);
-    for (const auto& row : popup.children()) {
-        const Rect shown = row->boundsIn(nullptr);
-        EXPECT_GE(shown.x, box.x - 1e-9) << row->name() << " " << shown.width << " in " << box.width;
-        EXPECT_LE(shown.x + shown.width, box.x + box.width + 1e-9) << row->name() << " " << shown.width;
-    }
+    expectEveryRowInside(popup);
     screenshot("settings-4x3");
 }
 

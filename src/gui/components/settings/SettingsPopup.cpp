@@ -30,6 +30,7 @@ constexpr double GAP = 8;
 constexpr double SUB_HEADER_HEIGHT = 18;
 constexpr double LANGUAGE_BUTTON_WIDTH = 86;
 constexpr double LOGIN_ICON = 18;
+constexpr double LOGIN_GAP = 4;
 constexpr double LANGUAGE_BUTTON_HEIGHT = 20;
 constexpr int LANGUAGE_ROWS = 6;
 constexpr double LIST_MARGIN = 3;
@@ -128,6 +129,26 @@ void SettingsPopup::initialize() {
     showTutorials();
 }
 
+void SettingsPopup::draw() {
+    fitLoginLabel();
+    PopupNoFooter::draw();
+}
+
+void SettingsPopup::fitLoginLabel() {
+    // In a long language the sign-in state makes its row wider than a 4:3 popup: the state's text shrinks instead of
+    // being cut off at both sides.
+    if (!loginLabel_ || !languageRow_) return;
+    loginLabel_->validate();
+    const double text = loginLabel_->actualWidth();
+    const double rest = LANGUAGE_BUTTON_WIDTH + GAP + LOGIN_ICON + LOGIN_GAP;
+    const double room = actualWidth() - 2 * GAP - rest;
+    const double scale = text > 0 && room > 0 && text > room ? room / text : 1;
+    if (scale == loginLabel_->scaleX()) return;
+    loginLabel_->setScale(scale);
+    if (auto* login = dynamic_cast<Control*>(loginLabel_->parent())) login->invalidate(Invalid::Layout);
+    languageRow_->invalidate(Invalid::Layout);
+}
+
 Ref<LayoutGroup> SettingsPopup::subHeader(const std::string& key) {
     auto header = add<LayoutGroup>(percent(100), AnchorLayout{});
     header->setHeight(SUB_HEADER_HEIGHT);
@@ -167,7 +188,7 @@ void SettingsPopup::buildLanguageRow() {
     row->place(*languageList_, {});
     languageRow_ = row;
 
-    auto login = row->add<LayoutGroup>(HorizontalLayout{.gap = 4, .verticalAlign = VAlign::Middle});
+    auto login = row->add<LayoutGroup>(HorizontalLayout{.gap = LOGIN_GAP, .verticalAlign = VAlign::Middle});
     loginIcon_ = login->add<AtlasImageLoader>(LayoutData{}, "");
     loginIcon_->setSize(LOGIN_ICON, LOGIN_ICON);
     loginLabel_ = login->add<Label>("small_bold");

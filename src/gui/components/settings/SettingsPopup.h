@@ -55,9 +55,11 @@ public:
 
 protected:
     void initialize() override;
+    void draw() override;
     void localesChanged() override;
 
 private:
+    void fitLoginLabel();
     void buildIdRow();
     void buildLanguageRow();
     void buildSoundSection();
