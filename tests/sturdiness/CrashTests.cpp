@@ -1,5 +1,7 @@
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "gui/components/download/FileDownloadComponent.h"
 #include "gui/components/grouping/GroupingScreen.h"
@@ -9,6 +11,7 @@
 #include "gui/components/settings/SliderComponent.h"
 #include "kernel/vo/common/SettingsVO.h"
 #include "platform/runtime/Window.h"
+#include "shell/Shell.h"
 #include "support/display.h"
 #include "support/journey/Journey.h"
 #include "support/journey/Road.h"
@@ -21,6 +24,8 @@ using support::players::afterTutorial;
 
 constexpr int SMALL_WIDTH = 480;
 constexpr int SMALL_HEIGHT = 270;
+/// A little longer than the first start's download takes when the server answers at once.
+constexpr double FIRST_DOWNLOAD_MS = 1500;
 
 /// A moment of the work at which the client is killed: it has come when the test says so.
 struct Moment {
@@ -113,6 +118,33 @@ INSTANTIATE_TEST_SUITE_P(
         Moment{"ThreePacksAreInstalled",
                [](auto&, auto&, const fs::path& storage) { return installedPacks(storage) >= 3; }}),
     nameOf);
+
+/// The client killed at a moment of its first start that a seed draws, in a repeatable run, so that a seed stops the
+/// work at the same point on any machine. QUORBITS_CRASH_SEED draws other moments than the suite's.
+class CrashAtASeededMoment : public Crash, public testing::WithParamInterface<std::uint64_t> {};
+
+TEST_P(CrashAtASeededMoment, OfTheFirstStartLeavesWhatTheNextStartCompletes) {
+    repeatable = true;
+    const char* offset = std::getenv("QUORBITS_CRASH_SEED");
+    std::mt19937_64 chance(GetParam() + (offset ? std::strtoull(offset, nullptr, 10) : 0));
+    const double killedAfterMs = std::uniform_real_distribution<double>(0, FIRST_DOWNLOAD_MS)(chance);
+    start();
+    advance(killedAfterMs);
+    const fs::path storage = tempFolder() / "storage";
+    std::cout << fmt::format(
+        "Killed after {:.0f} ms on the screen '{}', {} an archive, {} unpacked files, with {} "
+        "packs installed\n",
+        killedAfterMs, game.shell() ? game.shell()->screenLayer().activeScreenID() : "",
+        anyFileBelow(storage, ".zip") ? "with" : "without", anyFileBelow(storage / "data", ".xml") ? "with" : "without",
+        installedPacks(storage));
+
+    killAndStartAgain();
+    ASSERT_EQ(road.play(false), Road::Outcome::Played);
+    EXPECT_FALSE(startAgainDownloads()) << "The content was not complete after the second start.";
+    road.expectToAgreeWith(server);
+}
+
+INSTANTIATE_TEST_SUITE_P(Crash, CrashAtASeededMoment, testing::Values(1, 2, 3, 4, 5, 6));
 
 class CrashInAFight : public Crash, public testing::WithParamInterface<Moment> {};
 
