@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
-#include <vector>
+#include <cstdlib>
 
 #include "platform/runtime/Device.h"
 
@@ -10,6 +10,10 @@ namespace {
 
 constexpr std::size_t MB = 1 << 20;
 
+// Called through pointers that the optimiser cannot see through, since it may leave out a block that is never read.
+void* (*volatile const allocate)(std::size_t) = std::malloc;
+void (*volatile const release)(void*) = std::free;
+
 TEST(MemoryTest, ALargeBlockGoesBackToTheSystemWhenFreedEvenAfterALargerOneWas) {
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -17,12 +21,11 @@ TEST(MemoryTest, ALargeBlockGoesBackToTheSystemWhenFreedEvenAfterALargerOneWas) 
 #endif
 #endif
     EXPECT_GT(memoryFigures().privateMemory, 0);
-    {
-        const std::vector<char> page(16 * MB, 1);  // a picture page decoded for its upload, then freed
-    }
+    release(allocate(16 * MB));  // a picture page decoded for its upload, then freed
     const std::size_t mappedBefore = mallinfo2().hblkhd;
-    const std::vector<char> smaller(4 * MB, 1);
-    EXPECT_GE(mallinfo2().hblkhd, mappedBefore + smaller.size());
+    void* smaller = allocate(4 * MB);
+    EXPECT_GE(mallinfo2().hblkhd, mappedBefore + 4 * MB);
+    release(smaller);
 }
 
 }  // namespace
