@@ -133,9 +133,22 @@ TEST_F(Figures, Fight) {
 TEST_F(Figures, Start) {
     reachMap();
     game.restart();
+    // The fades and fixed waits of the start take no time on the harness's clock, but the frames drawn during them
+    // are still rasterized in software, each in full. A device's GPU draws those while the fade runs, so the figure
+    // counts what the event thread does in every frame, and the driver's drawing only of the last one: the map.
+    const auto meter = make<figures::FrameMeter>();
+    meter->start();
     const RealClock::time_point launched = RealClock::now();
     ASSERT_EQ(road.play(false), support::Road::Outcome::Played);
-    report("start_ms", millisecondsSince(launched), "ms");
+    const double elapsed = millisecondsSince(launched);
+    meter->stop();
+    const std::vector<figures::FrameMeter::Frame>& drawn = meter->frames();
+    double rasterizing = 0;
+    for (const figures::FrameMeter::Frame& frame : drawn) rasterizing += frame.wholeMs - frame.handledMs;
+    if (!drawn.empty()) rasterizing -= drawn.back().wholeMs - drawn.back().handledMs;
+    report("start_frames", static_cast<double>(drawn.size()), "frames");
+    report("start_with_every_frame_rasterized_ms", elapsed, "ms");
+    report("start_ms", elapsed - rasterizing, "ms");
 }
 
 TEST_F(Figures, Growth) {
