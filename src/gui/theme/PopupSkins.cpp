@@ -21,15 +21,17 @@ constexpr double SIDE_PADDING = 7;
 constexpr Size LARGE{0.75, 0.8};
 constexpr Size SMALL{0.666, 0.5};
 /// On a stage narrower than 16:9 a panel keeps the width that it has on a 16:9 stage of the same height, as far as
-/// this margin at either side allows: its rows are laid out for that width.
+/// the screen's edges allow: its rows are laid out for that width. The fins of its title bar hang out of the panel on
+/// either side (the header's picture), and they keep this margin to the edges.
 constexpr double WIDEST_SHAPE = 16.0 / 9;
-constexpr double NARROW_MARGIN = 10;
+constexpr double HEADER_FINS = 16;
+constexpr double NARROW_MARGIN = 4;
 
 double panelWidth(const display::Stage& stage, double share) {
     const double width = stage.stageWidth() * share;
     const double onWideStage = stage.stageHeight() * WIDEST_SHAPE * share;
     if (width >= onWideStage) return width;
-    return std::max(width, std::min(onWideStage, stage.stageWidth() - 2 * NARROW_MARGIN));
+    return std::max(width, std::min(onWideStage, stage.stageWidth() - 2 * (HEADER_FINS + NARROW_MARGIN)));
 }
 
 Ref<LayoutGroup> makeFooter() {
