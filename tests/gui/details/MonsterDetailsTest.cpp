@@ -472,6 +472,22 @@ TEST_P(MonsterDetailsOnEveryShapeTest, TheListsStayInTheRightColumn) {
     screenshot(fmt::format("monster-details-{}", GetParam()));
 }
 
+/// On a 4:3 screen a shrunk list kept the height of its rows at full size, so the gap below the skills was about twice
+/// the layout's.
+TEST_P(MonsterDetailsOnEveryShapeTest, TheTalentsFollowTheSkillsAtTheLayoutsGap) {
+    auto monster = detailedMonster();
+    monster->talents().set("KeenEye", make<kernel::MonsterTalentVO>("KeenEye", monster.get()));
+    auto& screen = open(*monster);
+    ASSERT_TRUE(screen.talents().visible());
+    double skillsBottom = 0;
+    for (const auto& part : screen.skills().children()) {
+        const display::Rect box = part->boundsIn(nullptr);
+        skillsBottom = std::max(skillsBottom, box.y + box.height);
+    }
+    EXPECT_NEAR(screen.talents().boundsIn(nullptr).y - skillsBottom, MonsterDetailsScreen::LISTS_GAP, 1e-6);
+    screenshot(fmt::format("monster-details-talents-{}", GetParam()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, MonsterDetailsOnEveryShapeTest, testing::Values(446.0, 334.0, 555.0));
 
 }  // namespace

@@ -166,7 +166,9 @@ void MonsterEquipmentListComponent::showEntries(std::vector<Ref<Object>> entries
     const int count = rows();
     const double height = count == 0 ? 0 : count * MonsterEquipmentProvider::SIZE + (count - 1) * GAP + 2 * PADDING;
     list_->setHeight(height);
-    setHeight(LIST_TOP + height);
+    // A size is set in the parent's units: once the details screen has shrunk the list to a narrow column, its rows
+    // take that much less room there.
+    setHeight((LIST_TOP + height) * scaleY());
     setVisible(any);
     setIncludeInLayout(any);
 }
