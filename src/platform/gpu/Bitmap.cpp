@@ -1,9 +1,11 @@
 #include "platform/gpu/Bitmap.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <array>
+#include <csetjmp>
 #include <memory>
 #include <optional>
 
@@ -76,6 +78,74 @@ const PictureType* pictureType(SDL_RWops& stream, std::string_view bytes) {
     return nullptr;
 }
 
+/// The pages and pictures that the game ships are PNGs of 8-bit RGB or RGBA, which libpng writes straight into the
+/// bitmap's rows. The image library would decode them into a picture of its own, to be copied into the bitmap: for a
+/// large page, a second copy in memory, and the time to fill and copy it. The header comes first in every PNG.
+bool isPlainPng(std::string_view bytes) {
+    constexpr std::size_t DEPTH_AT = 24;
+    constexpr std::size_t TYPE_AT = 25;
+    const unsigned type = byteAt(bytes, TYPE_AT);
+    return byteAt(bytes, DEPTH_AT) == 8 && (type == PNG_COLOR_TYPE_RGB || type == PNG_COLOR_TYPE_RGBA);
+}
+
+enum class PngRead { Done, NotPlain, Damaged };
+
+struct PngInput {
+    std::string_view bytes;
+    std::size_t at = 0;
+};
+
+void readPngBytes(png_structp png, png_bytep into, std::size_t count) {
+    auto& input = *static_cast<PngInput*>(png_get_io_ptr(png));
+    if (count > input.bytes.size() - input.at) png_error(png, "the picture ends early");
+    std::copy_n(input.bytes.data() + input.at, count, into);
+    input.at += count;
+}
+
+/// Damage is reported by the result, not on the console.
+[[noreturn]] void stopReadingPng(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+void ignorePngWarning(png_structp, png_const_charp) {}
+
+/// libpng reports damage by jumping back to the `setjmp`, so nothing that needs destroying is made after it.
+PngRead readPlainPng(png_structp png, png_infop info, PngInput& input, std::vector<png_bytep>& rows, Size size) {
+    if (setjmp(png_jmpbuf(png))) return PngRead::Damaged;
+    png_set_read_fn(png, &input, readPngBytes);
+    // Each chunk's own checksum is still checked, which covers the compressed stream's checksum as well.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    png_read_info(png, info);
+    if (png_get_image_width(png, info) != static_cast<png_uint_32>(size.width) ||
+        png_get_image_height(png, info) != static_cast<png_uint_32>(size.height)) {
+        return PngRead::Damaged;
+    }
+    // A transparent colour is left to the image library.
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) return PngRead::NotPlain;
+    if (png_get_color_type(png, info) == PNG_COLOR_TYPE_RGB) png_set_filler(png, OPAQUE, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+    return PngRead::Done;
+}
+
+PngRead decodePlainPng(std::string_view bytes, Size size, std::optional<Bitmap>& bitmap) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, stopReadingPng, ignorePngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    PngRead read = PngRead::Damaged;
+    if (info) {
+        bitmap.emplace(size.width, size.height);
+        const std::size_t rowSize = static_cast<std::size_t>(size.width) * Bitmap::CHANNELS;
+        std::vector<png_bytep> rows(size.height);
+        for (int y = 0; y < size.height; ++y) rows[y] = bitmap->data() + y * rowSize;
+        PngInput input{bytes};
+        read = readPlainPng(png, info, input, rows, size);
+        if (read != PngRead::Done) bitmap.reset();
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    return read;
+}
+
 std::optional<Bitmap> decodePicture(std::string_view bytes) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return std::nullopt;
@@ -83,6 +153,13 @@ std::optional<Bitmap> decodePicture(std::string_view bytes) {
     if (!type) {
         SDL_RWclose(stream);
         return std::nullopt;
+    }
+    if (type->size == pngSize && isPlainPng(bytes)) {
+        std::optional<Bitmap> bitmap;
+        if (decodePlainPng(bytes, *pngSize(bytes), bitmap) != PngRead::NotPlain) {
+            SDL_RWclose(stream);
+            return bitmap;
+        }
     }
     const SdlSurface loaded(IMG_LoadTyped_RW(stream, SDL_TRUE, type->name), SDL_FreeSurface);
     if (!loaded || loaded->w > Bitmap::MAX_SIDE || loaded->h > Bitmap::MAX_SIDE) return std::nullopt;

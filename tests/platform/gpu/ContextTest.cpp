@@ -1,4 +1,5 @@
 #include <malloc.h>
+#include <png.h>
 
 #include "platform/gpu/Context.h"
 #include "platform/gpu/Surface.h"
@@ -143,6 +144,71 @@ TEST(TexturePageFile, IsReadWholeOrNotAtAll) {
     for (const std::string& damaged :
          {withByte(3, 2), withByte(4, 9), withByte(5, 4), page.substr(0, 9), page.substr(0, 40),
           support::texturePage(picture, 0), std::string(), std::string("<svg")}) {
+        EXPECT_FALSE(Bitmap::decode(damaged));
+    }
+}
+
+/// A PNG of two by two pixels, one transparent; `channelSize` 16 widens each 8-bit value.
+std::string pngOf(int colorType, int channelSize = 8, int interlace = PNG_INTERLACE_NONE, bool keyedColor = false) {
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp png, png_bytep data, std::size_t size) {
+            static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
+        },
+        nullptr);
+    png_set_IHDR(png, info, 2, 2, channelSize, colorType, interlace, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_color_16 key{.red = 0x30, .green = 0x40, .blue = 0x50};
+    if (keyedColor) png_set_tRNS(png, info, nullptr, 0, &key);
+    png_write_info(png, info);
+    const std::vector<std::uint8_t> rgba{0xFF, 0, 0,    0xFF, 0x30, 0x40, 0x50, 0x80,
+                                         0,    0, 0xFF, 0,    0x10, 0x20, 0x30, 0xFF};
+    const int channels = colorType == PNG_COLOR_TYPE_RGBA ? 4 : colorType == PNG_COLOR_TYPE_RGB ? 3 : 1;
+    std::vector<std::vector<std::uint8_t>> rows(2);
+    for (int at = 0; at < 4; ++at) {
+        for (int channel = 0; channel < channels; ++channel) {
+            const std::uint8_t value = rgba[at * 4 + (channels == 1 ? 1 : channel)];
+            rows[at / 2].insert(rows[at / 2].end(), channelSize / 8, value);
+        }
+    }
+    for (int pass = png_set_interlace_handling(png); pass > 0; --pass) {
+        for (auto& row : rows) png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+TEST(Bitmap, EveryKindOfPngIsReadWithItsOwnColoursAndAlpha) {
+    const auto picture = [](std::array<std::uint32_t, 4> argb) {
+        Bitmap bitmap(2, 2);
+        for (int at = 0; at < 4; ++at) bitmap.setPixel(at % 2, at / 2, argb[at]);
+        return bitmap;
+    };
+    const Bitmap straight = picture({RED, 0x80304050, 0x000000FF, 0xFF102030});
+    const Bitmap opaque = picture({RED, 0xFF304050, 0xFF0000FF, 0xFF102030});
+    const struct {
+        const char* kind;
+        std::string png;
+        Bitmap expected;
+    } cases[] = {
+        {"RGBA", pngOf(PNG_COLOR_TYPE_RGBA), straight},
+        {"RGB", pngOf(PNG_COLOR_TYPE_RGB), opaque},
+        {"interlaced RGBA", pngOf(PNG_COLOR_TYPE_RGBA, 8, PNG_INTERLACE_ADAM7), straight},
+        {"16-bit RGBA", pngOf(PNG_COLOR_TYPE_RGBA, 16), straight},
+        {"RGB with a transparent colour", pngOf(PNG_COLOR_TYPE_RGB, 8, PNG_INTERLACE_NONE, true),
+         picture({RED, 0x00304050, 0xFF0000FF, 0xFF102030})},
+        {"grey", pngOf(PNG_COLOR_TYPE_GRAY), picture({BLACK, 0xFF404040, BLACK, 0xFF202020})},
+    };
+    for (const auto& [kind, png, expected] : cases) EXPECT_EQ(Bitmap::decode(png), expected) << kind;
+
+    const std::string plain = pngOf(PNG_COLOR_TYPE_RGBA);
+    const std::size_t pixelsAt = plain.find("IDAT") + 4;
+    for (const std::string& damaged :
+         {plain.substr(0, pixelsAt + 4), std::string(plain).replace(pixelsAt + 2, 1, "?")}) {
         EXPECT_FALSE(Bitmap::decode(damaged));
     }
 }
