@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -9,25 +11,40 @@
 
 namespace runtime {
 
+class SampleSource;
 class SoundChannel;
 
-/// Decoded sound data. Without an audio device it plays all the same, in silence.
+/// A sound's data. MP3 bytes are kept as they came and decoded on the audio thread as they play; other sounds are
+/// decoded at once. Without an audio device it plays all the same, in silence.
 class Sound final : public virtual Object {
 public:
     /// From MP3 (or WAV) bytes; null if they cannot be decoded.
     static Ref<Sound> decode(std::string_view bytes);
 
-    explicit Sound(std::vector<std::uint8_t> samples) : samples_(std::move(samples)) {}
+    /// Samples in the device's format.
+    explicit Sound(std::vector<std::uint8_t> samples);
+    /// MP3 bytes that decode to `frames` frames in the device's format.
+    Sound(std::string mp3, std::size_t frames) : mp3_(std::move(mp3)), frames_(frames) {}
 
     double lengthMs() const;
+    /// What its data takes in memory while it lives.
+    std::size_t heldBytes() const { return samples_.size() + mp3_.size(); }
 
     /// Plays from `startMs` to the end, `times` times in all (0 counts as once). The channel need not be held.
     Ref<SoundChannel> play(double startMs, int times, double volume);
 
+    /// Every sample of one pass from `startMs` to the end, in the device's format, decoded the way a voice decodes
+    /// them as it plays.
+    std::vector<std::uint8_t> samplesFrom(double startMs) const;
+
 private:
     friend class SoundChannel;
 
+    std::unique_ptr<SampleSource> source(std::size_t skippedFrames) const;
+
     std::vector<std::uint8_t> samples_;
+    std::string mp3_;
+    std::size_t frames_;
 };
 
 /// One playback of a sound. Its position and its end follow the loop's clock rather than the audio device.

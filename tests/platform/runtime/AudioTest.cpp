@@ -1,0 +1,120 @@
+#include <SDL_mixer.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/runtime/Audio.h"
+#include "support/Fixture.h"
+#include "support/folders.h"
+
+namespace runtime {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double FRAMES_PER_MS = 44.1;
+constexpr std::size_t FRAME_BYTES = 4;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+/// The samples of the mixer's own loader, which decodes a whole file at once.
+std::vector<std::uint8_t> decodedWhole(const std::string& bytes) {
+    const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), Mix_FreeChunk);
+    if (!chunk) return {};
+    return {chunk->abuf, chunk->abuf + chunk->alen};
+}
+
+std::vector<fs::path> contentSounds() {
+    std::vector<fs::path> paths;
+    for (const auto& entry :
+         fs::recursive_directory_iterator(fs::path(support::buildFolder()) / "content" / "all" / "data" / "sounds")) {
+        if (entry.path().extension() == ".mp3") paths.push_back(entry.path());
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+/// An MP3 that `lame` makes of a tone, given as raw 16-bit samples of `speakers` at `kiloHertz`.
+std::string madeMp3(std::size_t frames, int speakers, const std::string& kiloHertz, const std::string& options) {
+    std::string pcm;
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        const auto sample = static_cast<std::int16_t>(9000 * std::sin(static_cast<double>(frame) * 0.07));
+        for (int speaker = 0; speaker < speakers; ++speaker) pcm.append(reinterpret_cast<const char*>(&sample), 2);
+    }
+    const fs::path folder = fs::temp_directory_path() / fmt::format("quorbits-audio-{}", getpid());
+    fs::create_directories(folder);
+    std::ofstream(folder / "in.raw", std::ios::binary) << pcm;
+    const std::string command =
+        fmt::format("lame --quiet -r -s {} -m {} {} '{}' '{}' 2>/dev/null", kiloHertz, speakers == 1 ? "m" : "j",
+                    options, (folder / "in.raw").string(), (folder / "out.mp3").string());
+    const int status = std::system(command.c_str());
+    std::string mp3 = status == 0 ? readFile(folder / "out.mp3") : "";
+    fs::remove_all(folder);
+    return mp3;
+}
+
+class AudioTest : public support::Fixture {
+protected:
+    /// The sound keeps only its MP3 bytes, and its length, found without decoding, is what decoding the whole file at
+    /// once gives. With `played`, what a voice decodes as it plays, from the start or from within, is that decoding's
+    /// samples.
+    static void expectKeptAndPlayedAsDecodedWhole(const std::string& bytes, bool played) {
+        // The frames that the converter makes of one block of the decoder's output, for a mono sound at half rate.
+        constexpr double BLOCK_FRAMES = 4096;
+        const Ref<Sound> sound = Sound::decode(bytes);
+        ASSERT_TRUE(sound);
+        const std::vector<std::uint8_t> whole = decodedWhole(bytes);
+        ASSERT_FALSE(whole.empty());
+
+        EXPECT_EQ(sound->heldBytes(), bytes.size());
+        EXPECT_LT(sound->heldBytes() * 5, whole.size());
+        EXPECT_DOUBLE_EQ(sound->lengthMs(), static_cast<double>(whole.size() / FRAME_BYTES) / FRAMES_PER_MS);
+        if (!played) return;
+        // From the start, from within the first block, from the very beginning of a later block, and from well within.
+        const double blockStartMs = (3 * BLOCK_FRAMES + 0.5) / FRAMES_PER_MS;
+        for (const double startMs : {0.0, 40.0, blockStartMs, sound->lengthMs() * 0.37}) {
+            if (startMs >= sound->lengthMs()) continue;
+            const auto skipped = static_cast<std::size_t>(startMs * FRAMES_PER_MS) * FRAME_BYTES;
+            EXPECT_TRUE(sound->samplesFrom(startMs) == std::vector(whole.begin() + skipped, whole.end())) << startMs;
+        }
+    }
+};
+
+// Every sound of the game; the samples of every seventh, to keep the test quick.
+TEST_F(AudioTest, TheGamesSoundsKeepTheirBytesAndPlayWhatDecodingThemWholeGives) {
+    constexpr std::size_t PLAYED_STRIDE = 7;
+    const std::vector<fs::path> paths = contentSounds();
+    ASSERT_GT(paths.size(), 100u);
+    for (std::size_t index = 0; index < paths.size(); ++index) {
+        SCOPED_TRACE(paths[index].filename().string());
+        expectKeptAndPlayedAsDecodedWhole(readFile(paths[index]), index % PLAYED_STRIDE == 0);
+    }
+}
+
+// Other rates and speakers, gapless files whose tag trims the encoder's delay and padding, and a length that fills
+// the converter's blocks exactly, which none of the game's sounds has.
+TEST_F(AudioTest, OtherMp3sKeepTheirBytesAndPlayWhatDecodingThemWholeGives) {
+    struct Case {
+        std::size_t frames;
+        int speakers;
+        std::string kiloHertz;
+        std::string options;
+    };
+    const Case cases[] = {
+        {17000, 1, "22.05", "-b 48 -t"},  // decodes to 9 blocks of 2,048 frames exactly
+        {30000, 1, "22.05", "-b 48"},    {20000, 1, "11.025", "-b 32 -t"},
+        {50000, 2, "44.1", "-b 128"},    {50000, 2, "22.05", "-b 64 -t"},
+    };
+    for (const Case& made : cases) {
+        SCOPED_TRACE(fmt::format("{} frames at {} kHz, {}", made.frames, made.kiloHertz, made.options));
+        expectKeptAndPlayedAsDecodedWhole(madeMp3(made.frames, made.speakers, made.kiloHertz, made.options), true);
+    }
+}
+
+}  // namespace
+}  // namespace runtime
