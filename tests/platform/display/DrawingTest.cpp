@@ -6,6 +6,7 @@
 #include "platform/runtime/Xml.h"
 #include "support/Fixture.h"
 #include "support/OffscreenStage.h"
+#include "support/allocations/AllocationCounter.h"
 
 namespace display {
 namespace {
@@ -163,6 +164,28 @@ TEST_F(Drawing, APicturePaintedFrameByFrameKeepsItsTexture) {
     EXPECT_THAT(at(4, 5), Shows(RED));
     EXPECT_EQ(stage.context().totalMemory(), memory);
     EXPECT_THROW(texture->updatePixels(gpu::Bitmap(2, 2)), std::logic_error);
+}
+
+TEST_F(Drawing, APicturePaintedFrameByFrameGoesToTheGpuWithoutACopyOfItsPixels) {
+    const auto texture = Texture::fromBitmap(gpu::Bitmap(64, 64, OPAQUE | RED));
+    const auto image = stage->add<Image>(texture);
+    image->setAlpha(0.5);
+    std::vector<gpu::Bitmap> paintings;
+    for (const std::uint32_t color : {GREEN, BLUE, RED}) paintings.emplace_back(64, 64, 0x80000000 | color);
+    // The software driver of the test machine compiles its shader variants in the first frames, and again for the
+    // first upload into a texture that it has drawn from.
+    for (int i = 0; i < 8; ++i) {
+        texture->updatePixels(gpu::Bitmap(64, 64, 0x80000000 | RED));
+        stage->draw(stage.context());
+    }
+
+    for (gpu::Bitmap& painting : paintings) {
+        texture->updatePixels(std::move(painting));
+        const std::size_t before = support::allocationCount();
+        stage->draw(stage.context());
+        EXPECT_EQ(support::allocationCount(), before);
+    }
+    EXPECT_THAT(at(5, 5), Shows(0x400000)) << "half of a half-transparent red, premultiplied once";
 }
 
 TEST_F(Drawing, ThePictureComesBackAfterAContextLoss) {

@@ -28,15 +28,20 @@ gpu::Texture* StoredPage::prepare(Renderer& renderer) {
     if (isDisposed() || width() == 0 || height() == 0) return nullptr;
     if (texture_ && texture_->isValid() && uploaded_) return texture_;
 
-    auto pixels = file_.empty() ? std::optional(bitmap_) : gpu::Bitmap::decode(file_);
-    if (!pixels) {
-        runtime::warn(fmt::format("the pixels of a {} x {} texture page are damaged", width(), height()));
-        dispose();
-        return nullptr;
+    std::optional<gpu::Bitmap> decoded;
+    if (!file_.empty()) {
+        decoded = gpu::Bitmap::decode(file_);
+        if (!decoded) {
+            runtime::warn(fmt::format("the pixels of a {} x {} texture page are damaged", width(), height()));
+            dispose();
+            return nullptr;
+        }
+        if (!isOpaque()) decoded->premultiply();
+    } else if (!std::exchange(premultiplied_, true)) {
+        bitmap_.premultiply();
     }
-    if (!isOpaque()) pixels->premultiply();
     if (!texture_ || !texture_->isValid()) texture_ = renderer.context().createTexture(width(), height());
-    texture_->upload(*pixels);
+    texture_->upload(decoded ? *decoded : bitmap_);
     uploaded_ = true;
     return texture_;
 }
@@ -47,6 +52,7 @@ void StoredPage::replacePixels(gpu::Bitmap bitmap) {
     }
     if (isDisposed()) return;
     bitmap_ = std::move(bitmap);
+    premultiplied_ = false;
     revise(width(), height());
     uploaded_ = false;
 }

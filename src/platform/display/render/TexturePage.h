@@ -56,6 +56,8 @@ public:
 
 private:
     gpu::Bitmap bitmap_;
+    /// A page made from pixels keeps them premultiplied from its first upload on, so that no upload copies them.
+    bool premultiplied_ = false;
     bool uploaded_ = false;
     std::string file_;
     Ref<gpu::Texture> texture_;
