@@ -1,5 +1,7 @@
 // The rules that the built content files must keep besides the configuration: texts, packs, scenes and pictures.
 
+#include <zlib.h>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -253,6 +255,39 @@ TEST_F(ContentTest, ThreeDAtlasesAreNeitherTrimmedNorRotated) {
             for (const char* trimmed : {"rotated", "frameX", "frameY", "frameWidth", "frameHeight"})
                 EXPECT_FALSE(region.hasAttribute(trimmed)) << list.filename() << " " << region.attribute("name");
         }
+    }
+}
+
+/// The first byte of each row of a texture page's pixels names the filter that the row was stored with.
+std::vector<int> pageRowFilters(const std::string& page) {
+    const std::string_view png = std::string_view(page).substr(page.find("\x89PNG"));
+    const auto word = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(png[at + i]);
+        return value;
+    };
+    std::string compressed;
+    for (std::size_t at = 8; at + 8 <= png.size(); at += 12 + word(at)) {
+        if (png.substr(at + 4, 4) == "IDAT") compressed += png.substr(at + 8, word(at));
+    }
+    const std::size_t rowSize = 1 + word(16) * 4;
+    std::string rows(rowSize * word(20), '\0');
+    uLongf size = rows.size();
+    if (uncompress(reinterpret_cast<Bytef*>(rows.data()), &size, reinterpret_cast<const Bytef*>(compressed.data()),
+                   compressed.size()) != Z_OK) {
+        return {-1};
+    }
+    std::vector<int> filters;
+    for (std::size_t row = 0; row < size; row += rowSize) filters.push_back(rows[row]);
+    return filters;
+}
+
+TEST_F(ContentTest, TexturePagesStoreTheirRowsUnfilteredWhichTheGameReadsFastest) {
+    const std::vector<fs::path> pages = filesIn(root / "assets/android", ".atf");
+    EXPECT_FALSE(pages.empty());
+    for (const fs::path& page : pages) {
+        const std::vector<int> filters = pageRowFilters(readFile(page));
+        EXPECT_EQ(std::ranges::count(filters, 0), lists::count(filters)) << page.filename();
     }
 }
 
