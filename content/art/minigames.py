@@ -32,8 +32,12 @@ PATTERNS = {
     "star": "M75 10L86 38L118 38L92 56L102 86L75 68L48 86L58 56L32 38L64 38Z",
 }
 
-AURA_W, AURA_H = 280, 290  # Each clip lies at (-140, -190) in the bubble's group: the centre is at (140, 190).
-AURA_X, AURA_Y = 140, 190
+# Each clip lies at (-140, -190) in the bubble's group, whose place is the anchor of what the bubble belongs to. The
+# bubble is drawn a little above that point: over the fighting monster it stays near the monster's middle and rises a
+# little as it grows, and in the tutorial, whose anchor lies low in the demonstration, it stays clear of the
+# description below.
+AURA_W, AURA_H = 280, 290
+AURA_X, AURA_Y = 140, 160
 
 
 def side_symbol(letter):

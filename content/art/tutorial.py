@@ -1,9 +1,14 @@
 """The tutorial's tapping hand: a gloved hand whose finger points at its top left corner, once lifted and once
 pressed with a little flash under the fingertip."""
 
-from style import circle, dark, halo, hex_of, light, stroke
+from style import at, circle, dark, halo, hex_of, light, stroke
 
-WIDTH, HEIGHT = 24, 30
+# The hand is drawn in a box of 24 x 30 and shown at two thirds of that. The mini-games' tutorials place it at a
+# point of a symbol or of their demonstration's middle, and at that size it stays above the description below; the
+# tutorial's pointer scales it to its own width.
+DRAWN_WIDTH, DRAWN_HEIGHT = 24, 30
+SCALE = 2 / 3
+WIDTH, HEIGHT = DRAWN_WIDTH * SCALE, DRAWN_HEIGHT * SCALE
 
 
 def hand(pressed):
@@ -24,5 +29,5 @@ def hand(pressed):
 
 
 def build(out):
-    out.sprite("hud/frg/hand1", WIDTH, HEIGHT, hand(True))
-    out.sprite("hud/frg/hand2", WIDTH, HEIGHT, hand(False))
+    out.sprite("hud/frg/hand1", WIDTH, HEIGHT, at(0, 0, hand(True), SCALE))
+    out.sprite("hud/frg/hand2", WIDTH, HEIGHT, at(0, 0, hand(False), SCALE))

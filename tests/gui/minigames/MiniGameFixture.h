@@ -36,7 +36,7 @@ class MiniGameFixture : public support::GuiFixture {
 public:
     static constexpr double MONSTER_X_PIXELS = 200;
 
-    MiniGameFixture() {
+    explicit MiniGameFixture(double stageWidth = 446) : GuiFixture(stageWidth) {
         support::installBuiltAtlases(*this, {"minigames", "monsterdetails"});
         assets::Asset::atlasInterest({}, {"assets/{X}/minigames", "assets/{X}/monsterdetails"});
         advance(0);

@@ -1,8 +1,14 @@
+#include "assets/Asset.h"
+#include "assets/AtlasImage.h"
 #include "assets/Scale.h"
 #include "gui/components/minigames/DrawingScreen.h"
 #include "gui/components/minigames/MiniGameTutorialPopups.h"
 #include "gui/components/minigames/TimingScreen.h"
+#include "gui/components/minigames/WhackAMoleScreen.h"
+#include "gui/components/text/ScrollLabel.h"
 #include "gui/minigames/MiniGameFixture.h"
+#include "platform/display/Image.h"
+#include "platform/gpu/Bitmap.h"
 
 namespace gui::testing {
 namespace {
@@ -11,7 +17,7 @@ using kernel::DifficultyE;
 
 class MiniGameTutorialTest : public MiniGameFixture {
 protected:
-    MiniGameTutorialTest() {
+    explicit MiniGameTutorialTest(double stageWidth = 446) : MiniGameFixture(stageWidth) {
         const std::string folder = "assets/" + std::to_string(assets::Scale::FACTOR()) + "x/";
         for (const auto& pattern : DrawingScreen::patternsOf(DifficultyE::NORMAL)) {
             writePackageFile("data/" + folder + pattern + ".png", support::builtContentFile(folder + pattern + ".png"));
@@ -29,6 +35,14 @@ protected:
     }
 
     void tapTickBox(BaseMiniGamesTutorialPopup& popup) { tapOn(*popup.tickBox()); }
+
+    void close(BaseMiniGamesTutorialPopup& popup) {
+        popup.goBack();  // the close button, the back key and the overlay all end here
+        settle();
+        module->unmediate(*find<BaseMiniGameScreen>());
+        messages->clear();
+        frames();
+    }
 
     /// The names of the mark and the go, in the order in which they went out.
     std::vector<std::string> markAndGo() const {
@@ -76,6 +90,115 @@ TEST_F(MiniGameTutorialTest, ATickedBoxMarksTheTutorialBeforeTheGameStarts) {
     EXPECT_EQ(markAndGo(), (std::vector<std::string>{"MARK_MINI_TUTORIAL", "START_MINI_GAME"}));
     EXPECT_EQ(messages->last(KernelNotifications::MARK_MINI_TUTORIAL), "timing");
 }
+
+/// The popups in the window shapes of a 16:9 phone, a 4:3 tablet and a tall 20:9 phone, by the width of a stage 250
+/// high.
+class MiniGameTutorialOnEveryShapeTest : public MiniGameTutorialTest, public ::testing::WithParamInterface<double> {
+protected:
+    MiniGameTutorialOnEveryShapeTest() : MiniGameTutorialTest(GetParam()) {}
+
+    /// Where a texture has pixels, as shares of its box (0 to 1 each way): found once by drawing it alone, large,
+    /// over a colour that no art of the demonstrations uses.
+    Rect inkOf(display::Texture& texture) {
+        if (const auto found = inks_.find(&texture); found != inks_.end()) return found->second;
+        constexpr std::uint32_t BACKGROUND = 0xFF00FF;
+        std::vector<std::pair<display::DisplayObject*, bool>> shown;
+        for (const auto& child : stage->children()) {
+            shown.emplace_back(child.get(), child->visible());
+            child->setVisible(false);
+        }
+        auto image = make<display::Image>(&texture);
+        image->setScale(std::min(stage->stageWidth() / texture.width(), stage->stageHeight() / texture.height()));
+        stage->addChild(*image);
+        const gpu::Bitmap picture = stage.render(BACKGROUND);
+        image->removeFromParent();
+        for (const auto& [child, visible] : shown) child->setVisible(visible);
+
+        const double pixels = picture.width() / stage->stageWidth();
+        const int width = static_cast<int>(image->width() * pixels),
+                  height = static_cast<int>(image->height() * pixels);
+        int left = width, top = height, right = -1, bottom = -1;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if ((picture.pixel(x, y) & 0xFFFFFF) == BACKGROUND) continue;
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                bottom = std::max(bottom, y);
+            }
+        }
+        const Rect ink = right < 0 ? Rect{}
+                                   : Rect{static_cast<double>(left) / width, static_cast<double>(top) / height,
+                                          static_cast<double>(right + 1 - left) / width,
+                                          static_cast<double>(bottom + 1 - top) / height};
+        return inks_[&texture] = ink;
+    }
+
+    /// A whack-a-mole symbol that pops in, and the tick of a hit, swell a little past a symbol's size for a tenth of
+    /// a second, as the elastic and the back ease that they grow by do; they count once they have that size.
+    static bool swelling(const display::Image& image) {
+        constexpr double MOST_SWELL = 1.5;
+        const auto* part = dynamic_cast<const assets::AtlasImage*>(&image);
+        if (!part || !part->textureName().starts_with("minigames/whackamole/")) return false;
+        const double size =
+            assets::Asset::getTexture("minigames/whackamole/p")->width() * WhackAMoleScreen::IMAGE_SCALING;
+        return part->width() > size + 1e-9 && part->width() <= MOST_SWELL * size;
+    }
+
+    /// Where an object and its children show pixels, in stage coordinates.
+    void collectInk(display::DisplayObject& object, std::vector<Rect>& found) {
+        if (!object.visible() || object.alpha() <= 0) return;
+        if (auto* image = dynamic_cast<display::Image*>(&object); image && image->texture() && !swelling(*image)) {
+            const Rect ink = inkOf(*image->texture());
+            const Rect box = image->localBounds();
+            const Rect local{box.x + ink.x * box.width, box.y + ink.y * box.height, ink.width * box.width,
+                             ink.height * box.height};
+            if (local.width > 0 && local.height > 0) found.push_back(image->matrixTo(nullptr).map(local));
+        }
+        if (auto* container = dynamic_cast<display::Container*>(&object)) {
+            for (const auto& child : container->children()) collectInk(*child, found);
+        }
+    }
+
+    std::map<const display::Texture*, Rect> inks_;
+};
+
+/// The symbols, the hand and the bubble once reached down into the description below the demonstration, and the tick
+/// of a hit once grew far beyond its symbol.
+TEST_P(MiniGameTutorialOnEveryShapeTest, TheDemonstrationStaysAboveTheDescription) {
+    constexpr double LOOP_MS = 12'000;
+    constexpr double STEP_MS = 25;
+    for (const std::string id : {"whackamole", "timing", "rapidclicking", "drawing"}) {
+        SCOPED_TRACE(id);
+        auto& popup = open(id);
+        auto& demo = *popup.children().at(0);
+        const auto* description = dynamic_cast<const ScrollLabel*>(popup.children().at(1).get());
+        ASSERT_TRUE(description);
+        advance(ScrollLabel::APPLY_DELAY_MS);
+        double textTop = description->boundsIn(nullptr).bottom();
+        for (const auto& line : description->content().children())
+            textTop = std::min(textTop, line->boundsIn(nullptr).y);
+        const Rect group = demo.boundsIn(nullptr);
+        // The farthest that the demonstration reaches to each side and down, over a loop and more.
+        double left = group.x, right = group.right(), bottom = group.y;
+        double lowestAt = 0;
+        for (double ms = 0; ms < LOOP_MS; ms += STEP_MS) {
+            advance(STEP_MS);
+            std::vector<Rect> drawn;
+            collectInk(demo, drawn);
+            for (const Rect& part : drawn) {
+                left = std::min(left, part.x);
+                right = std::max(right, part.right());
+                if (part.bottom() > bottom) bottom = part.bottom(), lowestAt = ms;
+            }
+        }
+        EXPECT_GE(left, group.x);
+        EXPECT_LE(right, group.right());
+        EXPECT_LE(bottom, textTop) << "at " << lowestAt << " ms; the group ends at " << group.bottom();
+        screenshot(fmt::format("minigame-tutorial-{}-{}", id, GetParam()));
+        close(popup);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MiniGameTutorialOnEveryShapeTest, ::testing::Values(446.0, 334.0, 555.0));
 
 }  // namespace
 }  // namespace gui::testing

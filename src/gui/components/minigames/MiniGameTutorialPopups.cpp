@@ -10,6 +10,7 @@
 #include "kernel/vo/user/UserVO.h"
 #include "platform/display/FrameScheduler.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Texture.h"
 #include "platform/runtime/EventLoop.h"
 
 namespace gui {
@@ -95,7 +96,8 @@ void BaseMiniGamesTutorialPopup::initialize() {
     setLayout(VerticalLayout{.horizontalAlign = HAlign::Center});
     if (const auto demo = createContainerContent()) addChild(*demo);
     setTitle(sidedText("title_", sideLetter(), gameId()));
-    const auto description = add<ScrollLabel>({.percentWidth = 100, .percentHeight = 30}, "small");
+    const auto description =
+        add<ScrollLabel>({.percentWidth = 100, .percentHeight = 30}, "small", HAlign::Center, VAlign::Middle);
     description->setText(sidedText("description_", sideLetter(), gameId()));
     update();
 }
@@ -200,7 +202,9 @@ void DrawingTutorialPopup::placed() {
     canvas_->setY((group_->actualHeight() - canvas_->height()) / 2);
     if (looping_) return;
     looping_ = true;
-    loop();
+    // The first pass measures the group before the popup gives it its share: the hand starts from the middle of the
+    // size that it ends up with.
+    after(0, bind(this, &DrawingTutorialPopup::loop));
 }
 
 void DrawingTutorialPopup::loop() {
@@ -280,7 +284,8 @@ void RapidClickingTutorialPopup::placed() {
     bubble_.group->setY(group_->actualHeight() * 6 / 7);
     if (looping_) return;
     looping_ = true;
-    loop();
+    // As for the drawing: the hand goes near the middle of the group's final size.
+    after(0, bind(this, &RapidClickingTutorialPopup::loop));
 }
 
 void RapidClickingTutorialPopup::loop() {
@@ -433,7 +438,9 @@ void WhackAMoleTutorialPopup::hitGood(const Callback<>& then) {
     tick_->setY(centre.y);
     tick_->setScale(0);
     tick_->setAlpha(1);
-    const double scale = good_->width() / std::max(tick_->width() / std::max(tick_->scaleX(), 1e-9), 1.0);
+    // Measured on its texture: at the scale 0 that it grows from, the image itself has no width.
+    const double tickWidth = tick_->texture() ? tick_->texture()->width() : 0;
+    const double scale = tickWidth > 0 ? good_->width() / tickWidth : 1;
     tween::to(*tick_, 0.2, {tween::x(good_->x()), tween::y(good_->y()), tween::scale(scale)},
               {.ease = tween::easeOut(tween::Curve::Back)});
     fade(*tick_, 0, 0.2, 0.3, then);
