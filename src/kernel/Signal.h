@@ -55,6 +55,15 @@ public:
         }
     }
 
+    /// Adds or removes the callback, for an observer that starts and stops following with one flag.
+    void watch(const Observer& callback, bool watching) {
+        if (watching) {
+            add(callback);
+        } else {
+            remove(callback);
+        }
+    }
+
     /// Callbacks that the current run has asked to add are still added.
     void removeAll() {
         if (isRunning()) {

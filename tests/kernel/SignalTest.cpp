@@ -32,6 +32,22 @@ TEST_F(SignalTest, RegistersOnceAndFillsAGapWithTheLastCallback) {
     EXPECT_EQ(run(), "fkh");
 }
 
+TEST_F(SignalTest, WatchingAddsOnceAndNotWatchingRemoves) {
+    struct Case {
+        std::vector<bool> watching;
+        std::string afterwards;
+    };
+    const Case cases[] = {
+        {{true}, "fg"}, {{true, true}, "fg"}, {{true, false}, "f"}, {{false}, "f"}, {{false, false, true}, "fg"},
+    };
+    for (const auto& [watching, afterwards] : cases) {
+        signal.removeAll();
+        signal.add(f);
+        for (const bool each : watching) signal.watch(g, each);
+        EXPECT_EQ(run(), afterwards);
+    }
+}
+
 TEST_F(SignalTest, ExecutingAllocatesNothing) {
     Signal<int, const std::string&> numbers;
     int sum = 0;
