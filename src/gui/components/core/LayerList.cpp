@@ -60,11 +60,7 @@ void LayerList::setTutorial(bool tutorial) {
     tutorial_ = tutorial;
     for (const auto& provider : providers_) {
         if (auto* tutorialProvider = dynamic_cast<ITutorialLayerListProvider*>(provider.get())) {
-            if (tutorial) {
-                tutorialProvider->onTutorialInteraction.add(bind(this, &LayerList::relayTutorialInteraction));
-            } else {
-                tutorialProvider->onTutorialInteraction.remove(bind(this, &LayerList::relayTutorialInteraction));
-            }
+            tutorialProvider->onTutorialInteraction.watch(bind(this, &LayerList::relayTutorialInteraction), tutorial);
         }
     }
     if (tutorial) {

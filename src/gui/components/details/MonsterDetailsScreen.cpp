@@ -299,10 +299,7 @@ void MonsterDetailsScreen::setMonster(kernel::MonsterVO* monster) {
 
 void MonsterDetailsScreen::watch(bool watching) {
     if (!monster_) return;
-    if (watching)
-        monster_->radio.add(bind(this, &MonsterDetailsScreen::monsterChanged));
-    else
-        monster_->radio.remove(bind(this, &MonsterDetailsScreen::monsterChanged));
+    monster_->radio.watch(bind(this, &MonsterDetailsScreen::monsterChanged), watching);
 }
 
 void MonsterDetailsScreen::setProduct(kernel::ProductVO* product) {

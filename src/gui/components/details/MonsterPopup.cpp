@@ -86,10 +86,7 @@ void MonsterPopupEquipmentProvider::setVo(Object* vo) {
 
 void MonsterPopupEquipmentProvider::watch(bool watching) {
     if (!equipment_) return;
-    if (watching)
-        equipment_->radio.add(bind(this, &MonsterPopupEquipmentProvider::changed));
-    else
-        equipment_->radio.remove(bind(this, &MonsterPopupEquipmentProvider::changed));
+    equipment_->radio.watch(bind(this, &MonsterPopupEquipmentProvider::changed), watching);
 }
 
 void MonsterPopupEquipmentProvider::destructor() {
@@ -284,10 +281,7 @@ void MonsterPopup::setMonster(kernel::MonsterVO* monster) {
 
 void MonsterPopup::watch(bool watching) {
     if (!monster_) return;
-    if (watching)
-        monster_->radio.add(bind(this, &MonsterPopup::changed));
-    else
-        monster_->radio.remove(bind(this, &MonsterPopup::changed));
+    monster_->radio.watch(bind(this, &MonsterPopup::changed), watching);
 }
 
 void MonsterPopup::draw() {

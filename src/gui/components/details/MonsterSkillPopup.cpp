@@ -45,10 +45,7 @@ void MonsterSkillPopup::setSkill(kernel::MonsterSkillVO* skill) {
 
 void MonsterSkillPopup::watch(bool watching) {
     if (!skill_) return;
-    if (watching)
-        skill_->radio.add(bind(this, &MonsterSkillPopup::update));
-    else
-        skill_->radio.remove(bind(this, &MonsterSkillPopup::update));
+    skill_->radio.watch(bind(this, &MonsterSkillPopup::update), watching);
 }
 
 void MonsterSkillPopup::draw() {

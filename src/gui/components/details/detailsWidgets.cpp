@@ -51,10 +51,7 @@ void MonsterDetailsLevelComponent::setMonster(kernel::MonsterVO* monster) {
 
 void MonsterDetailsLevelComponent::watch(bool watching) {
     if (!monster_) return;
-    if (watching)
-        monster_->radio.add(bind(this, &MonsterDetailsLevelComponent::refresh));
-    else
-        monster_->radio.remove(bind(this, &MonsterDetailsLevelComponent::refresh));
+    monster_->radio.watch(bind(this, &MonsterDetailsLevelComponent::refresh), watching);
 }
 
 void MonsterDetailsLevelComponent::refresh() {

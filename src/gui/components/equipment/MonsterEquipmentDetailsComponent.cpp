@@ -182,10 +182,7 @@ void MonsterEquipmentDetailsComponent::setEquipment(kernel::MonsterEquipmentVO* 
 
 void MonsterEquipmentDetailsComponent::watch(bool watching) {
     if (!equipment_) return;
-    if (watching)
-        equipment_->radio.add(bind(this, &MonsterEquipmentDetailsComponent::update));
-    else
-        equipment_->radio.remove(bind(this, &MonsterEquipmentDetailsComponent::update));
+    equipment_->radio.watch(bind(this, &MonsterEquipmentDetailsComponent::update), watching);
 }
 
 bool MonsterEquipmentDetailsComponent::ownedByPlayer() const {

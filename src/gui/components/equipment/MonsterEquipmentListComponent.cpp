@@ -81,10 +81,7 @@ void MonsterEquipmentListComponent::setMonster(kernel::MonsterVO* monster) {
 
 void MonsterEquipmentListComponent::watch(bool watching) {
     if (!monster_) return;
-    if (watching)
-        monster_->radio.add(bind(this, &MonsterEquipmentListComponent::changed));
-    else
-        monster_->radio.remove(bind(this, &MonsterEquipmentListComponent::changed));
+    monster_->radio.watch(bind(this, &MonsterEquipmentListComponent::changed), watching);
 }
 
 void MonsterEquipmentListComponent::setTutorial(bool tutorial) {
@@ -126,10 +123,7 @@ void MonsterEquipmentListComponent::watchEntries(bool watching) {
     for (const auto& entry : equipments_) {
         auto* equipment = dynamic_cast<kernel::MonsterEquipmentVO*>(entry.get());
         if (!equipment) continue;
-        if (watching)
-            equipment->radio.add(bind(this, &MonsterEquipmentListComponent::entryChanged));
-        else
-            equipment->radio.remove(bind(this, &MonsterEquipmentListComponent::entryChanged));
+        equipment->radio.watch(bind(this, &MonsterEquipmentListComponent::entryChanged), watching);
     }
 }
 

@@ -60,10 +60,7 @@ void MonsterEquipmentProvider::setVo(Object* vo) {
 
 void MonsterEquipmentProvider::watch(bool watching) {
     if (!equipment_) return;
-    if (watching)
-        equipment_->radio.add(bind(this, &MonsterEquipmentProvider::changed));
-    else
-        equipment_->radio.remove(bind(this, &MonsterEquipmentProvider::changed));
+    equipment_->radio.watch(bind(this, &MonsterEquipmentProvider::changed), watching);
 }
 
 void MonsterEquipmentProvider::destructor() {

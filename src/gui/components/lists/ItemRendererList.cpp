@@ -42,11 +42,7 @@ void ItemRendererList::setTutorial(bool tutorial) {
     const Callback<Object*> relay = bind(this, &ItemRendererList::relayTutorialInteraction);
     for (const auto& renderer : renderers_) {
         if (auto* guided = dynamic_cast<ITutorialItemRenderer*>(renderer.get())) {
-            if (tutorial) {
-                guided->onTutorialInteraction.add(relay);
-            } else {
-                guided->onTutorialInteraction.remove(relay);
-            }
+            guided->onTutorialInteraction.watch(relay, tutorial);
         }
     }
     if (!tutorial) TutorialComponents::instance().removeContainer(*this);

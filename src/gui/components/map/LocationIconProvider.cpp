@@ -236,17 +236,9 @@ void LocationIconProvider::localesChanged() {
 
 void LocationIconProvider::watchWait(LocationVO* location, bool watch) {
     if (auto* combat = asCombat(location)) {
-        if (watch) {
-            combat->onWaitChange.add(bind(this, &LocationIconProvider::onWaitChanged));
-        } else {
-            combat->onWaitChange.remove(bind(this, &LocationIconProvider::onWaitChanged));
-        }
+        combat->onWaitChange.watch(bind(this, &LocationIconProvider::onWaitChanged), watch);
     } else if (auto* spot = dynamic_cast<kernel::SpotVO*>(location)) {
-        if (watch) {
-            spot->onWaitChanged.add(bind(this, &LocationIconProvider::onWaitChanged));
-        } else {
-            spot->onWaitChanged.remove(bind(this, &LocationIconProvider::onWaitChanged));
-        }
+        spot->onWaitChanged.watch(bind(this, &LocationIconProvider::onWaitChanged), watch);
     }
     watched_ = watch ? location : nullptr;
 }

@@ -130,10 +130,7 @@ void MonsterCardComponent::setMonster(kernel::MonsterVO* monster) {
 
 void MonsterCardComponent::watch(bool watching) {
     if (!monster_) return;
-    if (watching)
-        monster_->radio.add(bind(this, &MonsterCardComponent::changed));
-    else
-        monster_->radio.remove(bind(this, &MonsterCardComponent::changed));
+    monster_->radio.watch(bind(this, &MonsterCardComponent::changed), watching);
 }
 
 void MonsterCardComponent::setForcedTrainingProgress(double progress) {

@@ -34,10 +34,7 @@ void MonsterProvider::setVo(Object* vo) {
 
 void MonsterProvider::watch(bool watching) {
     if (!monster_) return;
-    if (watching)
-        monster_->radio.add(bind(this, &MonsterProvider::update));
-    else
-        monster_->radio.remove(bind(this, &MonsterProvider::update));
+    monster_->radio.watch(bind(this, &MonsterProvider::update), watching);
 }
 
 void MonsterProvider::destructor() {

@@ -63,21 +63,15 @@ void MonsterDetailsScreenCommand::execute(const kernel::MonsterPreviewRequest& r
 
 void MonsterDetailsScreenMediator::subscribe(bool subscribing) {
     auto& screen = view();
-    const auto change = [subscribing](auto& signal, const auto& callback) {
-        if (subscribing)
-            signal.add(callback);
-        else
-            signal.remove(callback);
-    };
-    change(screen.onAnimate, bind(this, &MonsterDetailsScreenMediator::onAnimate));
-    change(screen.onBuy, bind(this, &MonsterDetailsScreenMediator::onBuy));
-    change(screen.onEquip, bind(this, &MonsterDetailsScreenMediator::onEquip));
-    change(screen.onEquipmentSelect, bind(this, &MonsterDetailsScreenMediator::onEquipmentSelect));
-    change(screen.onHeal, bind(this, &MonsterDetailsScreenMediator::onHeal));
-    change(screen.onShowMonster, bind(this, &MonsterDetailsScreenMediator::onShowMonster));
-    change(screen.onUnequip, bind(this, &MonsterDetailsScreenMediator::onUnequip));
-    change(screen.onUpgrade, bind(this, &MonsterDetailsScreenMediator::onUpgrade));
-    change(screen.onEquipmentsSetup, bind(this, &MonsterDetailsScreenMediator::onEquipmentsSetup));
+    screen.onAnimate.watch(bind(this, &MonsterDetailsScreenMediator::onAnimate), subscribing);
+    screen.onBuy.watch(bind(this, &MonsterDetailsScreenMediator::onBuy), subscribing);
+    screen.onEquip.watch(bind(this, &MonsterDetailsScreenMediator::onEquip), subscribing);
+    screen.onEquipmentSelect.watch(bind(this, &MonsterDetailsScreenMediator::onEquipmentSelect), subscribing);
+    screen.onHeal.watch(bind(this, &MonsterDetailsScreenMediator::onHeal), subscribing);
+    screen.onShowMonster.watch(bind(this, &MonsterDetailsScreenMediator::onShowMonster), subscribing);
+    screen.onUnequip.watch(bind(this, &MonsterDetailsScreenMediator::onUnequip), subscribing);
+    screen.onUpgrade.watch(bind(this, &MonsterDetailsScreenMediator::onUpgrade), subscribing);
+    screen.onEquipmentsSetup.watch(bind(this, &MonsterDetailsScreenMediator::onEquipmentsSetup), subscribing);
 }
 
 void MonsterDetailsScreenMediator::onRegister() {

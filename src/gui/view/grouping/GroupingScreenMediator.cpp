@@ -50,22 +50,15 @@ void GroupingScreenMediator::onRegister() {
 
 void GroupingScreenMediator::connect(bool connect) {
     auto& screen = view();
-    const auto link = [connect](auto& signal, const auto& callback) {
-        if (connect) {
-            signal.add(callback);
-        } else {
-            signal.remove(callback);
-        }
-    };
-    link(screen.onVisible, bind(this, &GroupingScreenMediator::visible));
-    link(screen.onCombat, bind(this, &GroupingScreenMediator::combat));
-    link(screen.onSkip, bind(this, &GroupingScreenMediator::skip));
-    link(screen.onDownload, bind(this, &GroupingScreenMediator::download));
-    link(screen.onFormula, bind(this, &GroupingScreenMediator::formula));
-    link(screen.onShop, bind(this, &GroupingScreenMediator::shop));
-    link(screen.onBalance, bind(this, &GroupingScreenMediator::balance));
-    link(screen.onExit, bind(this, &GroupingScreenMediator::exit));
-    link(screen.onUnlocked, bind(this, &GroupingScreenMediator::requestChances));
+    screen.onVisible.watch(bind(this, &GroupingScreenMediator::visible), connect);
+    screen.onCombat.watch(bind(this, &GroupingScreenMediator::combat), connect);
+    screen.onSkip.watch(bind(this, &GroupingScreenMediator::skip), connect);
+    screen.onDownload.watch(bind(this, &GroupingScreenMediator::download), connect);
+    screen.onFormula.watch(bind(this, &GroupingScreenMediator::formula), connect);
+    screen.onShop.watch(bind(this, &GroupingScreenMediator::shop), connect);
+    screen.onBalance.watch(bind(this, &GroupingScreenMediator::balance), connect);
+    screen.onExit.watch(bind(this, &GroupingScreenMediator::exit), connect);
+    screen.onUnlocked.watch(bind(this, &GroupingScreenMediator::requestChances), connect);
 }
 
 void GroupingScreenMediator::handleProducts(const kernel::ProductMap& products) {

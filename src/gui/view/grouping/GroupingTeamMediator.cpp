@@ -40,19 +40,12 @@ void GroupingTeamMediator::onRegister() {
 
 void GroupingTeamMediator::connectPanel(bool connect) {
     auto& panel = view();
-    const auto link = [connect](auto& signal, const auto& callback) {
-        if (connect) {
-            signal.add(callback);
-        } else {
-            signal.remove(callback);
-        }
-    };
-    link(panel.onSelected, bind(this, &GroupingTeamMediator::selected));
-    link(panel.onRemoved, bind(this, &GroupingTeamMediator::removed));
-    link(panel.onDropped, bind(this, &GroupingTeamMediator::dropped));
-    link(panel.onSwapped, bind(this, &GroupingTeamMediator::swapped));
-    link(panel.onEdit, bind(this, &GroupingTeamMediator::edit));
-    link(panel.onHeal, bind(this, &GroupingTeamMediator::heal));
+    panel.onSelected.watch(bind(this, &GroupingTeamMediator::selected), connect);
+    panel.onRemoved.watch(bind(this, &GroupingTeamMediator::removed), connect);
+    panel.onDropped.watch(bind(this, &GroupingTeamMediator::dropped), connect);
+    panel.onSwapped.watch(bind(this, &GroupingTeamMediator::swapped), connect);
+    panel.onEdit.watch(bind(this, &GroupingTeamMediator::edit), connect);
+    panel.onHeal.watch(bind(this, &GroupingTeamMediator::heal), connect);
 }
 
 void GroupingTeamMediator::onRemove() {

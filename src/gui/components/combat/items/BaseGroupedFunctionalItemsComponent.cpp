@@ -67,11 +67,7 @@ void BaseGroupedFunctionalItemsComponent::listen(bool listen) {
     for (const auto& each : list_) {
         kernel::FunctionalItemVO* item = each->item();
         if (!item) continue;
-        if (listen) {
-            item->radio.add(bind(this, &BaseGroupedFunctionalItemsComponent::itemsChanged));
-        } else {
-            item->radio.remove(bind(this, &BaseGroupedFunctionalItemsComponent::itemsChanged));
-        }
+        item->radio.watch(bind(this, &BaseGroupedFunctionalItemsComponent::itemsChanged), listen);
     }
 }
 

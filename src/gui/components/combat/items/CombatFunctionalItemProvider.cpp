@@ -22,11 +22,7 @@ kernel::FunctionalItemVO* itemOf(const kernel::CombatFunctionalItemVO* vo) {
 void CombatFunctionalItemProvider::listen(bool listen) {
     kernel::FunctionalItemVO* item = itemOf(item_);
     if (!item) return;
-    if (listen) {
-        item->radio.add(bind(this, &CombatFunctionalItemProvider::itemChanged));
-    } else {
-        item->radio.remove(bind(this, &CombatFunctionalItemProvider::itemChanged));
-    }
+    item->radio.watch(bind(this, &CombatFunctionalItemProvider::itemChanged), listen);
 }
 
 void CombatFunctionalItemProvider::setVo(Object* vo) {
