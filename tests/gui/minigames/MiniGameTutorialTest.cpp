@@ -1,12 +1,15 @@
 #include "assets/Asset.h"
 #include "assets/AtlasImage.h"
 #include "assets/Scale.h"
+#include "gui/components/decorators/PrimaryDecorator.h"
 #include "gui/components/minigames/DrawingScreen.h"
 #include "gui/components/minigames/MiniGameTutorialPopups.h"
 #include "gui/components/minigames/TimingScreen.h"
 #include "gui/components/minigames/WhackAMoleScreen.h"
 #include "gui/components/text/ScrollLabel.h"
 #include "gui/minigames/MiniGameFixture.h"
+#include "kernel/resources/ResourceBundle.h"
+#include "kernel/resources/ResourceManager.h"
 #include "platform/display/Image.h"
 #include "platform/gpu/Bitmap.h"
 
@@ -194,6 +197,30 @@ TEST_P(MiniGameTutorialOnEveryShapeTest, TheDemonstrationStaysAboveTheDescriptio
         EXPECT_LE(right, group.right());
         EXPECT_LE(bottom, textTop) << "at " << lowestAt << " ms; the group ends at " << group.bottom();
         screenshot(fmt::format("minigame-tutorial-{}-{}", id, GetParam()));
+        close(popup);
+    }
+}
+
+/// In Greek and Polish the box's label once ran under the OK button, and on a 4:3 screen in six of the ten languages.
+TEST_P(MiniGameTutorialOnEveryShapeTest, TheTickBoxsLabelEndsBeforeTheButtonInEveryLanguage) {
+    for (const char* locale :
+         {"en_US", "de_DE", "fr_FR", "it_IT", "es_ES", "pl_PL", "tr_TR", "pt_PT", "el_GR", "lt_LT"}) {
+        SCOPED_TRACE(locale);
+        auto& resources = kernel::ResourceManager::getInstance();
+        resources.setLocales({locale, "en_US"});
+        resources.addBundle(*make<kernel::ResourceBundle>(
+            locale, "ui", support::builtContentFile(std::string("locale/") + locale + "/ui.properties")));
+        resources.setLocaleChain({locale, "en_US"});
+        auto& popup = open("timing");
+        ASSERT_TRUE(popup.actionButton());
+        // The button pulses about its middle.
+        const Rect button = popup.actionButton()->boundsIn(nullptr);
+        const double buttonLeft =
+            button.x + button.width / 2 - popup.actionButton()->actualWidth() * PrimaryDecorator::PULSE_SCALE / 2;
+        const Rect tick = popup.tickBox()->boundsIn(nullptr);
+        EXPECT_LT(tick.right(), buttonLeft);
+        EXPECT_GT(tick.width, 0.6 * popup.actionButton()->actualWidth()) << "still readable";
+        if (std::string_view(locale) == "el_GR") screenshot(fmt::format("minigame-tutorial-el_GR-{}", GetParam()));
         close(popup);
     }
 }

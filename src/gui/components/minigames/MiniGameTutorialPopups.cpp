@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "assets/AtlasImage.h"
+#include "gui/components/decorators/PrimaryDecorator.h"
 #include "gui/components/minigames/DrawingComponent.h"
 #include "gui/components/minigames/WhackAMoleScreen.h"
 #include "gui/components/text/ScrollLabel.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr auto TEXTS = "miniGames";
 constexpr double PI = std::numbers::pi;
 constexpr double TICK_BOX_SIZE = 10;
+/// Between the end of the box's label and the action button.
+constexpr double TICK_LABEL_GAP = 4;
 /// How much lower the pressed hand lies.
 constexpr double PRESSED_OFFSET = 2;
 
@@ -112,9 +115,33 @@ void BaseMiniGamesTutorialPopup::createFooter() {
     box->add<AtlasImageLoader>(fill(), "monsterdetails/frg/outlined_frame", SCALED);
     tick_ = box->add<AtlasImageLoader>(fill(), "monsterdetails/icons/checkmark_white");
     tick_->setVisible(false);
-    tickGroup_->add<Label>("small")->setText(localized("ui", "dontShowAgain"));
+    tickLabel_ = tickGroup_->add<Label>("small");
+    tickLabel_->setText(localized("ui", "dontShowAgain"));
     tickGroup_->onTouch.add(bind(this, &BaseMiniGamesTutorialPopup::onTickTouch));
     footer()->place(*tickGroup_, {.left = 0, .centerY = 0});
+}
+
+void BaseMiniGamesTutorialPopup::draw() {
+    PopupWithUser::draw();
+    // The footer is laid out in this pass; a shrunk label is laid out again in the next.
+    if (fitTickLabel()) invalidate(Invalid::Layout);
+}
+
+bool BaseMiniGamesTutorialPopup::fitTickLabel() {
+    // In a long language, and on a 4:3 screen in most, the box's label reaches under the centred action button: it
+    // shrinks to the room beside the button instead.
+    if (!tickLabel_ || !footer() || !actionButton()) return false;
+    // The label's bounds, its text's shadow included, at its own scale; the button as far as its pulse reaches.
+    const Rect label = tickLabel_->boundsIn(footer());
+    const Rect button = actionButton()->boundsIn(footer());
+    const double reach = actionButton()->actualWidth() * PrimaryDecorator::PULSE_SCALE;
+    const double room = button.x + button.width / 2 - reach / 2 - TICK_LABEL_GAP - label.x;
+    const double text = tickLabel_->scaleX() > 0 ? label.width / tickLabel_->scaleX() : 0;
+    const double scale = text > 0 && room > 0 && text > room ? room / text : 1;
+    if (scale == tickLabel_->scaleX()) return false;
+    tickLabel_->setScale(scale);
+    tickGroup_->invalidate(Invalid::Layout);
+    return true;
 }
 
 void BaseMiniGamesTutorialPopup::update() {

@@ -43,6 +43,7 @@ protected:
 
     void initialize() final;
     void createFooter() override;
+    void draw() override;
     void userUpdate() override { update(); }
     /// The demonstration, which loops until the popup goes.
     virtual Ref<LayoutGroup> createContainerContent() { return nullptr; }
@@ -54,8 +55,11 @@ protected:
 
 private:
     void onTickTouch(TouchEvent& event);
+    /// Whether the box's label changed its size to stay beside the action button.
+    bool fitTickLabel();
 
     Ref<LayoutGroup> tickGroup_;
+    Ref<Label> tickLabel_;
     Ref<AtlasImageLoader> tick_;
     int touchId_ = NO_TOUCH;
     bool shown_ = false;
