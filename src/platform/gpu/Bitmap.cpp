@@ -108,9 +108,8 @@ void readPngBytes(png_structp png, png_bytep into, std::size_t count) {
 }
 void ignorePngWarning(png_structp, png_const_charp) {}
 
-/// libpng reports damage by jumping back to the `setjmp`, so nothing that needs destroying is made after it.
-PngRead readPlainPng(png_structp png, png_infop info, PngInput& input, std::vector<png_bytep>& rows, Size size) {
-    if (setjmp(png_jmpbuf(png))) return PngRead::Damaged;
+/// Reads up to the first row. Only for a caller under `setjmp`, to which libpng jumps back on damage.
+PngRead startPlainPng(png_structp png, png_infop info, PngInput& input, Size size) {
     png_set_read_fn(png, &input, readPngBytes);
     // Each chunk's own checksum is still checked, which covers the compressed stream's checksum as well.
     png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
@@ -122,11 +121,71 @@ PngRead readPlainPng(png_structp png, png_infop info, PngInput& input, std::vect
     // A transparent colour is left to the image library.
     if (png_get_valid(png, info, PNG_INFO_tRNS)) return PngRead::NotPlain;
     if (png_get_color_type(png, info) == PNG_COLOR_TYPE_RGB) png_set_filler(png, OPAQUE, PNG_FILLER_AFTER);
+    return PngRead::Done;
+}
+
+/// libpng reports damage by jumping back to the `setjmp`, so nothing that needs destroying is made after it.
+PngRead readPlainPng(png_structp png, png_infop info, PngInput& input, std::vector<png_bytep>& rows, Size size) {
+    if (setjmp(png_jmpbuf(png))) return PngRead::Damaged;
+    if (const PngRead started = startPlainPng(png, info, input, size); started != PngRead::Done) return started;
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
     png_read_image(png, rows.data());
     png_read_end(png, nullptr);
     return PngRead::Done;
+}
+
+/// The rows of a picture that is not interlaced come in the order of the file, so a band can be handed on as soon as
+/// it is read. `band` and `last` (for the rows left at the end) are made before the `setjmp`.
+PngRead readPlainPngInBands(png_structp png, png_infop info, PngInput& input, Size size, Bitmap& band, Bitmap& last,
+                            const std::function<void(Bitmap&, int)>& take) {
+    if (setjmp(png_jmpbuf(png))) return PngRead::Damaged;
+    if (const PngRead started = startPlainPng(png, info, input, size); started != PngRead::Done) return started;
+    png_read_update_info(png, info);
+    std::array<png_bytep, 1> row{};
+    for (int top = 0; top < size.height; top += band.height()) {
+        Bitmap& into = size.height - top < band.height() ? last : band;
+        for (int y = 0; y < into.height(); ++y) {
+            row[0] = into.data() + static_cast<std::size_t>(y) * size.width * Bitmap::CHANNELS;
+            png_read_rows(png, row.data(), nullptr, 1);
+        }
+        take(into, top);
+    }
+    png_read_end(png, nullptr);
+    return PngRead::Done;
+}
+
+/// A reader and its information, destroyed together however the reading ends.
+struct PngReading {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, stopReadingPng, ignorePngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+
+    PngReading() = default;
+    PngReading(const PngReading&) = delete;
+    PngReading& operator=(const PngReading&) = delete;
+    ~PngReading() { png_destroy_read_struct(&png, &info, nullptr); }
+};
+
+/// A PNG whose rows can be read one after another: plain, of a size that a bitmap can have, and not interlaced.
+std::optional<Size> bandableSize(std::string_view bytes) {
+    constexpr std::string_view SIGNATURE = "\x89PNG\r\n\x1a\n";
+    constexpr std::size_t INTERLACE_AT = 28;
+    const std::optional<Size> size = pngSize(bytes);
+    const bool fits = size && size->width > 0 && size->height > 0 && size->width <= Bitmap::MAX_SIDE &&
+                      size->height <= Bitmap::MAX_SIDE;
+    if (!bytes.starts_with(SIGNATURE) || !fits || !isPlainPng(bytes) || byteAt(bytes, INTERLACE_AT) != 0) return {};
+    return size;
+}
+
+PngRead decodePlainPngInBands(std::string_view bytes, Size size, int rows,
+                              const std::function<void(Bitmap&, int)>& take) {
+    PngReading reading;
+    if (!reading.info) return PngRead::Damaged;
+    const int bandRows = std::clamp(rows, 1, size.height);
+    Bitmap band(size.width, bandRows);
+    Bitmap last(size.width, size.height % bandRows);
+    PngInput input{bytes};
+    return readPlainPngInBands(reading.png, reading.info, input, size, band, last, take);
 }
 
 PngRead decodePlainPng(std::string_view bytes, Size size, std::optional<Bitmap>& bitmap) {
@@ -216,6 +275,24 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
     auto bitmap = decodePicture(bytes.substr(TextureFile::HEADER_SIZE));
     if (bitmap && (bitmap->width() != header->width || bitmap->height() != header->height)) return std::nullopt;
     return bitmap;
+}
+
+bool Bitmap::decodeInBands(std::string_view bytes, int rows, const std::function<void(Bitmap&, int)>& take) {
+    std::string_view picture = bytes;
+    std::optional<TextureFile> header;
+    if (TextureFile::hasSignature(bytes)) {
+        header = TextureFile::readHeader(bytes);
+        if (!header) return false;
+        picture = bytes.substr(TextureFile::HEADER_SIZE);
+    }
+    if (const std::optional<Size> size = bandableSize(picture)) {
+        if (header && (size->width != header->width || size->height != header->height)) return false;
+        const PngRead read = decodePlainPngInBands(picture, *size, rows, take);
+        if (read != PngRead::NotPlain) return read == PngRead::Done;
+    }
+    std::optional<Bitmap> whole = decode(bytes);
+    if (whole) take(*whole, 0);
+    return whole.has_value();
 }
 
 bool Bitmap::savePng(const std::string& path) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,11 @@ public:
 
     /// Reads a PNG, a JPEG or a texture page. Damaged bytes give nothing.
     static std::optional<Bitmap> decode(std::string_view bytes);
+    /// The same, for pixels that are needed only once, as on their way to the GPU: `take` is given the picture a band
+    /// at a time, with the row at which the band begins, and the band is overwritten after it returns. A plain PNG
+    /// comes in bands of `rows` rows, anything else in one band. False for damaged bytes, which may be found only
+    /// after some bands were taken.
+    static bool decodeInBands(std::string_view bytes, int rows, const std::function<void(Bitmap& band, int top)>& take);
     bool savePng(const std::string& path) const;
 
     int width() const { return width_; }

@@ -96,6 +96,15 @@ void Texture::upload(const Bitmap& bitmap, int side) {
     mipmapsCurrent_ = false;
 }
 
+void Texture::uploadRows(const Bitmap& rows, int top) {
+    if (cube_ || rows.width() != width_ || top < 0 || top + rows.height() > height_) {
+        throw Error("The rows do not fit the texture.");
+    }
+    bindForUpload(target(), name());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width_, rows.height(), GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    mipmapsCurrent_ = false;
+}
+
 unsigned Texture::target() const {
     return cube_ ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
 }

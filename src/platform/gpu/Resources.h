@@ -53,6 +53,8 @@ public:
     int height() const { return height_; }
     /// The bitmap must have the texture's size. The sides of a cube are +x, -x, +y, -y, +z, -z.
     void upload(const Bitmap& bitmap, int side = 0);
+    /// Replaces the rows from `top` on with those of a bitmap of the texture's width.
+    void uploadRows(const Bitmap& rows, int top);
 
 private:
     friend class Context;

@@ -188,6 +188,18 @@ TEST_F(Drawing, APicturePaintedFrameByFrameGoesToTheGpuWithoutACopyOfItsPixels) 
     EXPECT_THAT(at(5, 5), Shows(0x400000)) << "half of a half-transparent red, premultiplied once";
 }
 
+TEST_F(Drawing, APageFromAFileIsPutOnTheGpuBandByBandWithEveryRowInItsPlace) {
+    gpu::Bitmap stripes(4, 200, OPAQUE | RED);
+    for (int y = 100; y < 200; ++y) {
+        for (int x = 0; x < 4; ++x) stripes.setPixel(x, y, y < 150 ? OPAQUE | GREEN : 0x80000000 | BLUE);
+    }
+    const auto image = stage->add<Image>(Texture::fromFile(support::texturePage(stripes, 1)));
+    image->setScale(0.5);
+    EXPECT_THAT(at(1, 10), Shows(RED));
+    EXPECT_THAT(at(1, 60), Shows(GREEN));
+    EXPECT_THAT(at(1, 90), Shows(0x000080));
+}
+
 TEST_F(Drawing, ThePictureComesBackAfterAContextLoss) {
     stage->add<Image>(framedTexture())->setFilter(make<GlowFilter>(WHITE));
     stage->add<TextField>("Again", TextFormat{.size = 20, .color = WHITE})->setY(40);

@@ -213,6 +213,44 @@ TEST(Bitmap, EveryKindOfPngIsReadWithItsOwnColoursAndAlpha) {
     }
 }
 
+TEST(Bitmap, IsReadInBandsOfTheRowsAskedForWhereItsRowsComeInOrder) {
+    Bitmap tall(3, 5, 0x80123456);
+    tall.setPixel(2, 4, RED);
+    tall.setPixel(0, 2, BLACK);
+    const struct {
+        const char* kind;
+        std::string bytes;
+        int rows;
+        std::vector<int> tops;
+    } cases[] = {
+        {"texture page", support::texturePage(tall, 1), 2, {0, 2, 4}},
+        {"plain PNG", pngOf(PNG_COLOR_TYPE_RGB), 1, {0, 1}},
+        {"interlaced PNG", pngOf(PNG_COLOR_TYPE_RGBA, 8, PNG_INTERLACE_ADAM7), 1, {0}},
+        {"PNG with a transparent colour", pngOf(PNG_COLOR_TYPE_RGB, 8, PNG_INTERLACE_NONE, true), 1, {0}},
+    };
+    for (const auto& [kind, bytes, rows, tops] : cases) {
+        const std::optional<Bitmap> whole = Bitmap::decode(bytes);
+        ASSERT_TRUE(whole) << kind;
+        Bitmap joined(whole->width(), whole->height());
+        std::vector<int> taken;
+        const bool read = Bitmap::decodeInBands(bytes, rows, [&](Bitmap& band, int top) {
+            taken.push_back(top);
+            ASSERT_EQ(band.width(), joined.width());
+            const std::size_t rowSize = static_cast<std::size_t>(band.width()) * Bitmap::CHANNELS;
+            std::copy_n(band.data(), band.height() * rowSize, joined.data() + top * rowSize);
+        });
+        EXPECT_TRUE(read) << kind;
+        EXPECT_EQ(taken, tops) << kind;
+        EXPECT_EQ(joined, *whole) << kind;
+    }
+
+    const std::string page = support::texturePage(tall, 1);
+    for (const std::string& damaged :
+         {page.substr(0, page.size() - 20), std::string(page).replace(5, 1, 1, 4), std::string("<svg")}) {
+        EXPECT_FALSE(Bitmap::decodeInBands(damaged, 2, [](Bitmap&, int) {}));
+    }
+}
+
 TEST(Bitmap, ShrinkingKeepsSolidAreasOpaqueAndEdgesUndarkened) {
     Bitmap picture(4, 2, RED);
     picture.setPixel(3, 0, 0);

@@ -28,22 +28,25 @@ gpu::Texture* StoredPage::prepare(Renderer& renderer) {
     if (isDisposed() || width() == 0 || height() == 0) return nullptr;
     if (texture_ && texture_->isValid() && uploaded_) return texture_;
 
-    std::optional<gpu::Bitmap> decoded;
-    if (!file_.empty()) {
-        decoded = gpu::Bitmap::decode(file_);
-        if (!decoded) {
-            runtime::warn(fmt::format("the pixels of a {} x {} texture page are damaged", width(), height()));
-            dispose();
-            return nullptr;
-        }
-        if (!isOpaque()) decoded->premultiply();
-    } else if (!std::exchange(premultiplied_, true)) {
-        bitmap_.premultiply();
-    }
     if (!texture_ || !texture_->isValid()) texture_ = renderer.context().createTexture(width(), height());
-    texture_->upload(decoded ? *decoded : bitmap_);
+    if (file_.empty()) {
+        if (!std::exchange(premultiplied_, true)) bitmap_.premultiply();
+        texture_->upload(bitmap_);
+    } else if (!uploadFile()) {
+        runtime::warn(fmt::format("the pixels of a {} x {} texture page are damaged", width(), height()));
+        dispose();
+        return nullptr;
+    }
     uploaded_ = true;
     return texture_;
+}
+
+/// A band at a time, so that a large page is never held decoded beside its texture.
+bool StoredPage::uploadFile() {
+    return gpu::Bitmap::decodeInBands(file_, UPLOAD_BAND_ROWS, [this](gpu::Bitmap& band, int top) {
+        if (!isOpaque()) band.premultiply();
+        texture_->uploadRows(band, top);
+    });
 }
 
 void StoredPage::replacePixels(gpu::Bitmap bitmap) {

@@ -55,6 +55,11 @@ public:
     void replacePixels(gpu::Bitmap bitmap);
 
 private:
+    /// Half a MB of a page 2048 pixels wide.
+    static constexpr int UPLOAD_BAND_ROWS = 64;
+
+    bool uploadFile();
+
     gpu::Bitmap bitmap_;
     /// A page made from pixels keeps them premultiplied from its first upload on, so that no upload copies them.
     bool premultiplied_ = false;
