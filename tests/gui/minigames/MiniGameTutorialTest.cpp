@@ -203,14 +203,10 @@ TEST_P(MiniGameTutorialOnEveryShapeTest, TheDemonstrationStaysAboveTheDescriptio
 
 /// In Greek and Polish the box's label once ran under the OK button, and on a 4:3 screen in six of the ten languages.
 TEST_P(MiniGameTutorialOnEveryShapeTest, TheTickBoxsLabelEndsBeforeTheButtonInEveryLanguage) {
-    for (const char* locale :
-         {"en_US", "de_DE", "fr_FR", "it_IT", "es_ES", "pl_PL", "tr_TR", "pt_PT", "el_GR", "lt_LT"}) {
+    for (const char* locale : support::LANGUAGES) {
         SCOPED_TRACE(locale);
-        auto& resources = kernel::ResourceManager::getInstance();
-        resources.setLocales({locale, "en_US"});
-        resources.addBundle(*make<kernel::ResourceBundle>(
-            locale, "ui", support::builtContentFile(std::string("locale/") + locale + "/ui.properties")));
-        resources.setLocaleChain({locale, "en_US"});
+        support::addBuiltTexts(locale);
+        kernel::ResourceManager::getInstance().setLocaleChain({locale, "en_US"});
         auto& popup = open("timing");
         ASSERT_TRUE(popup.actionButton());
         // The button pulses about its middle.

@@ -248,15 +248,11 @@ protected:
 
 /// The Greek sign-in state once made its row wider than the popup, which cut it off at both sides.
 TEST_F(SettingsPopupOnATabletTest, EveryLanguagesSignInStateFitsBetweenThePopupsSides) {
-    for (const char* locale :
-         {"en_US", "de_DE", "fr_FR", "it_IT", "es_ES", "pl_PL", "tr_TR", "pt_PT", "el_GR", "lt_LT"}) {
+    for (const char* locale : support::LANGUAGES) {
         SCOPED_TRACE(locale);
-        auto& resources = kernel::ResourceManager::getInstance();
-        resources.setLocales({locale, "en_US"});
-        resources.addBundle(*make<kernel::ResourceBundle>(
-            locale, "ui", support::builtContentFile(std::string("locale/") + locale + "/ui.properties")));
+        support::addBuiltTexts(locale);
         SettingsPopup& popup = open(locale);
-        resources.setLocaleChain({locale, "en_US"});
+        kernel::ResourceManager::getInstance().setLocaleChain({locale, "en_US"});
         messages->sendKernel(K::RESPONSE_LOGIN_STATE,
                              std::optional<LoginStateVO>(LoginStateVO{.connected = false, .affiliate = "android"}));
         settle();

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "kernel/resources/ResourceBundle.h"
+#include "kernel/resources/ResourceManager.h"
 #include "support/Simulation.h"
 #include "support/folders.h"
 
@@ -44,6 +46,13 @@ void installBuiltAtlases(const Simulation& simulation, const std::vector<std::st
 
 std::string builtContentFile(const std::string& path) {
     return readFile(contentRoot() / path);
+}
+
+void addBuiltTexts(const std::string& locale, const std::string& bundle) {
+    auto& resources = kernel::ResourceManager::getInstance();
+    resources.setLocales({locale, "en_US"});
+    resources.addBundle(*make<kernel::ResourceBundle>(
+        locale, bundle, builtContentFile("locale/" + locale + "/" + bundle + ".properties")));
 }
 
 }  // namespace support

@@ -13,4 +13,11 @@ void installBuiltAtlases(const Simulation& simulation, const std::vector<std::st
 /// A file of the built content, as in "assets/properties/positions/continent_1_1.properties".
 std::string builtContentFile(const std::string& path);
 
+/// The ten languages that the game speaks.
+inline constexpr const char* LANGUAGES[] = {"en_US", "de_DE", "fr_FR", "it_IT", "es_ES",
+                                            "pl_PL", "tr_TR", "pt_PT", "el_GR", "lt_LT"};
+/// Adds the built texts of a bundle in that language, with English behind it. The game speaks it once the test sets
+/// the locale chain.
+void addBuiltTexts(const std::string& locale, const std::string& bundle = "ui");
+
 }  // namespace support
