@@ -144,11 +144,21 @@ TEST_F(Figures, Start) {
     meter->stop();
     const std::vector<figures::FrameMeter::Frame>& drawn = meter->frames();
     double rasterizing = 0;
-    for (const figures::FrameMeter::Frame& frame : drawn) rasterizing += frame.wholeMs - frame.handledMs;
-    if (!drawn.empty()) rasterizing -= drawn.back().wholeMs - drawn.back().handledMs;
+    double inFrames = 0;
+    for (const figures::FrameMeter::Frame& frame : drawn) {
+        rasterizing += frame.wholeMs - frame.handledMs;
+        inFrames += frame.handledMs;
+    }
+    const double lastRasterizing = drawn.empty() ? 0 : drawn.back().wholeMs - drawn.back().handledMs;
+    rasterizing -= lastRasterizing;
     report("start_frames", static_cast<double>(drawn.size()), "frames");
     report("start_with_every_frame_rasterized_ms", elapsed, "ms");
     report("start_ms", elapsed - rasterizing, "ms");
+    // Where it goes: the frames (most of it in the few that first draw a screen's pages), and the turns between
+    // them (files, replies, timers).
+    report("start_in_frames_ms", inFrames, "ms");
+    report("start_costliest_frame_ms", figures::percentile(meter->handledMs(), 1), "ms");
+    report("start_between_frames_ms", elapsed - rasterizing - inFrames - lastRasterizing, "ms");
 }
 
 TEST_F(Figures, Growth) {
