@@ -36,6 +36,7 @@ struct GroupingSteps {
         EXPECT_TRUE(game.waitForScreen("home"));
         auto* home = game.waitFor<gui::HomeScreen>();
         game.waitUntil([home] { return home && home->map().tapsEnabled(); }, "the map to take taps");
+        game.dragIntoReach(location);
         game.tap(location);
         auto* screen = game.waitFor<gui::GroupingScreen>();
         if (!screen) throw std::runtime_error("No grouping screen");
@@ -158,6 +159,7 @@ TEST_F(Journey, GroupingPaysToSkipADungeonsCooldown) {
     ASSERT_TRUE(home);
     game.waitUntil([home] { return home->map().tapsEnabled(); }, "the map to take taps");
     advance(500);
+    game.dragIntoReach("MAP_DUNGEON_PROVIDER_1_1_1");
     game.screenshot("map-resting-dungeon");  // The map counts the rest down over the dungeon.
     game.tap("MAP_DUNGEON_PROVIDER_1_1_1");
     auto* shown = game.waitFor<gui::GroupingScreen>();

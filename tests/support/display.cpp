@@ -84,7 +84,10 @@ std::string pngBytes(const gpu::Bitmap& picture) {
 }
 
 std::string saveScreenshot(const gpu::Bitmap& frame, const std::string& name) {
-    const std::filesystem::path path = fmt::format("{}/screenshots/{}.png", buildFolder(), name);
+    // Pictures of another window shape go to a folder of their own, so that they do not replace those of the phone.
+    const char* folder = std::getenv("QUORBITS_SCREENSHOTS");
+    const std::filesystem::path path = folder && *folder ? fmt::format("{}/{}.png", folder, name)
+                                                         : fmt::format("{}/screenshots/{}.png", buildFolder(), name);
     std::filesystem::create_directories(path.parent_path());
     savePng(frame, path);
     return path;

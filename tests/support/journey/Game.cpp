@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "assets/Asset.h"
@@ -10,6 +12,7 @@
 #include "kernel/log/Logger.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/scroll/ScrollContainer.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/gpu/Context.h"
@@ -35,6 +38,19 @@ bool showsText(display::DisplayObject& object, const std::string& text) {
     return false;
 }
 
+/// The phone's window, or the shape that `QUORBITS_JOURNEY_WINDOW` ("1024x768") asks for, to look at the journeys
+/// on other screens.
+std::pair<int, int> windowSize() {
+    int width = runtime::Window::DEFAULT_WIDTH, height = runtime::Window::DEFAULT_HEIGHT;
+    const char* asked = std::getenv("QUORBITS_JOURNEY_WINDOW");
+    int askedWidth = 0, askedHeight = 0;
+    if (asked && std::sscanf(asked, "%dx%d", &askedWidth, &askedHeight) == 2 && askedWidth > 0 && askedHeight > 0) {
+        width = askedWidth;
+        height = askedHeight;
+    }
+    return {width, height};
+}
+
 }  // namespace
 
 Game::Game(Simulation& simulation, TestServer& server) : simulation_(simulation), server_(server) {}
@@ -48,7 +64,8 @@ void Game::start() {
     std::string basics = server_.basicsProperties();
     for (const auto& [key, value] : settings) basics += "\n" + key + "=" + value;
     simulation_.writePackageFile("data/basics.properties", basics);
-    runtime::window().resize(runtime::Window::DEFAULT_WIDTH, runtime::Window::DEFAULT_HEIGHT);
+    const auto [width, height] = windowSize();
+    runtime::window().resize(width, height);
     watchForMissingContent();
     client_ = make<shellAndroid::AndroidMain>();
 }
@@ -126,6 +143,62 @@ void Game::tap(const std::string& control, double limitMs) {
     if (!waitUntil([&] { return find(control) != nullptr; }, "the control " + control, limitMs)) return;
     support::tap(centerOf(*find(control)));
     simulation_.frames();
+}
+
+bool Game::inReach(display::DisplayObject& control) const {
+    const display::Point middle = centerOf(control);
+    const display::Rect screen{0, 0, stage()->stageWidth(), stage()->stageHeight()};
+    if (!screen.contains(middle)) return false;
+    // What scrolls the control, if anything does: a touch there reaches it when it lands on that, and not on what lies
+    // over it. A list may take touches on a part of its item other than the control.
+    const display::DisplayObject* holder = &control;
+    while (holder && !dynamic_cast<const controls::ScrollContainer*>(holder)) holder = holder->parent();
+    if (!holder) holder = &control;
+    for (const display::DisplayObject* hit = stage()->hitTest(middle); hit; hit = hit->parent()) {
+        if (hit == holder) return true;
+    }
+    return false;
+}
+
+void Game::dragIntoReach(const std::string& control) {
+    constexpr int MOST_DRAGS = 4;
+    constexpr int STEPS = 20;
+    constexpr double STEP_MS = 16;
+    constexpr double HOLD_MS = 200;
+    constexpr double SETTLE_MS = 3000;
+    if (!waitUntil([&] { return find(control) != nullptr; }, "the control " + control)) return;
+    for (int drag = 0; drag < MOST_DRAGS; ++drag) {
+        display::DisplayObject* target = find(control);
+        if (!target || inReach(*target)) return;
+        // The finger goes down in the middle of the stage and moves as far as the control lies from there, which
+        // brings the control to the middle as far as the screen under the finger scrolls.
+        const display::Point from{stage()->stageWidth() / 2, stage()->stageHeight() / 2};
+        const display::Point at = centerOf(*target);
+        const display::Point by{from.x - at.x, from.y - at.y};
+        press(from);
+        for (int step = 1; step <= STEPS; ++step) {
+            simulation_.advance(STEP_MS);
+            moveFinger({from.x + by.x * step / STEPS, from.y + by.y * step / STEPS});
+        }
+        // The finger rests before it lifts, so that the screen does not fly on.
+        simulation_.advance(HOLD_MS);
+        lift({from.x + by.x, from.y + by.y});
+        // Until what was dragged has come to rest.
+        display::Point last = centerOf(*target);
+        int still = 0;
+        (void)simulation_.runUntil(
+            [&] {
+                display::DisplayObject* now = find(control);
+                if (!now) return true;
+                const display::Point place = centerOf(*now);
+                still = place.x == last.x && place.y == last.y ? still + 1 : 0;
+                last = place;
+                return still >= STEPS;
+            },
+            SETTLE_MS);
+    }
+    display::DisplayObject* target = find(control);
+    if (!target || !inReach(*target)) ADD_FAILURE() << "Dragged in vain to bring " << control << " into reach";
 }
 
 void Game::pressBack() {

@@ -69,6 +69,10 @@ public:
 
     /// Waits for the control and touches its middle; fails the test when it does not come.
     void tap(const std::string& control, double limitMs = DEFAULT_WAIT_MS);
+    /// As a player does with what lies off the screen or under another control: drags what is under the middle of the
+    /// stage, the map for one, until a touch at the control's middle reaches the control. Fails the test when some
+    /// drags do not bring it there.
+    void dragIntoReach(const std::string& control);
     void pressBack();
 
     /// These fail the test and return false when the wait is over first.
@@ -96,6 +100,8 @@ public:
 private:
     display::DisplayObject* findWhere(const std::function<bool(display::DisplayObject&)>& test,
                                       bool hiddenToo = false) const;
+    /// A touch at the control's middle reaches it, and not what lies over it.
+    bool inReach(display::DisplayObject& control) const;
     void installPackage();
     void watchForMissingContent();
 

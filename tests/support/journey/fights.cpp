@@ -45,6 +45,7 @@ gui::CombatScreen* enterFightAt(Game& game, const std::string& location) {
     auto* home = game.waitFor<gui::HomeScreen>();
     if (!home) return nullptr;
     game.waitUntil([home] { return home->map().tapsEnabled(); }, "the map to take taps");
+    game.dragIntoReach(location);
     game.tap(location);
     auto* grouping = game.waitFor<gui::GroupingScreen>();
     if (!grouping) return nullptr;
