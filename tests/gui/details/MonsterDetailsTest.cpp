@@ -1,3 +1,4 @@
+#include "gui/components/common/ClockComponent.h"
 #include "gui/components/common/ResourceButton.h"
 #include "gui/components/core/LayerList.h"
 #include "gui/components/details/MonsterDetailsScreen.h"
@@ -9,6 +10,7 @@
 #include "gui/components/equipment/MonsterEquipmentListComponent.h"
 #include "gui/components/equipment/MonsterEquipmentUnlockAnimation.h"
 #include "gui/components/generic/combat/CombatActivityCallout.h"
+#include "gui/components/monster/MonsterHealthPointsBar.h"
 #include "gui/components/tutorial/TutorialButton.h"
 #include "gui/model/ValueProxy.h"
 #include "gui/view/core/ScreenMediator.h"
@@ -486,6 +488,31 @@ TEST_P(MonsterDetailsOnEveryShapeTest, TheTalentsFollowTheSkillsAtTheLayoutsGap)
     }
     EXPECT_NEAR(screen.talents().boundsIn(nullptr).y - skillsBottom, MonsterDetailsScreen::LISTS_GAP, 1e-6);
     screenshot(fmt::format("monster-details-talents-{}", GetParam()));
+}
+
+/// On a 4:3 screen the health of a monster that heals ran into its countdown on the card's narrow bar.
+TEST_P(MonsterDetailsOnEveryShapeTest, AHealingMonstersHealthAndCountdownStayApartOnTheBar) {
+    auto monster = detailedMonster();
+    monster->healthRegeneration().setup(monster->MAXHP(), 60, monster->MAXHP() / 2);
+    monster->setHP(monster->MAXHP() / 2);
+    auto& screen = open(*monster);
+    settle();
+    auto& bar = screen.healthBar();
+    ASSERT_TRUE(bar.clockShown());
+    const display::Rect box = bar.boundsIn(nullptr);
+    std::vector<display::Rect> texts;
+    for (const auto& part : bar.children()) {
+        if (!dynamic_cast<controls::Label*>(part.get()) && !dynamic_cast<ClockComponent*>(part.get())) continue;
+        texts.push_back(part->boundsIn(nullptr));
+        EXPECT_GE(part->scaleX(), 0.75) << "still readable";
+    }
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_FALSE(texts[0].intersects(texts[1])) << texts[0].right() << " over " << texts[1].x;
+    for (const display::Rect& text : texts) {
+        EXPECT_GE(text.x, box.x);
+        EXPECT_LE(text.right(), box.right());
+    }
+    screenshot(fmt::format("monster-details-healing-{}", GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MonsterDetailsOnEveryShapeTest, testing::Values(446.0, 334.0, 555.0));

@@ -14,6 +14,8 @@ constexpr double REFLECTION_OVERHANG = 12;
 constexpr double SWEEP_SECONDS = 2;
 constexpr double SWEEP_DELAY = 1;
 constexpr double CLOCK_RIGHT = 3;
+/// Between the health and the countdown, where the bar is too narrow for the health in its middle.
+constexpr double TEXT_GAP = 3;
 constexpr int CLOCK_UNITS = 2;
 
 bool isNumber(double value) {
@@ -92,6 +94,32 @@ void MonsterHealthPointsBar::draw() {
     const bool resized = isInvalid(Invalid::Size);
     LayoutGroupLocaled::draw();
     if (resized && clock_) setupShimmer();
+    // The texts are measured in this pass; moved or shrunk ones are laid out again in the next.
+    if (fitTexts()) invalidate(Invalid::Layout);
+}
+
+bool MonsterHealthPointsBar::fitTexts() {
+    // On a narrow bar, such as the details' card on a 4:3 screen, the centred health would run into the countdown at
+    // the right end: the health then keeps to the middle of the room left of the countdown, and both shrink as far as
+    // they need to fit side by side.
+    if (!label_ || !clock_) return false;
+    const double width = actualWidth();
+    const double text = label_->actualWidth();
+    const double countdown = clock_->actualWidth();
+    double scale = 1;
+    double centre = 0;
+    if (clock_->visible() && width > 0 && width / 2 + text / 2 + TEXT_GAP > width - CLOCK_RIGHT - countdown) {
+        scale = std::min(1.0, (width - 2 * CLOCK_RIGHT - TEXT_GAP) / (text + countdown));
+        const double roomRight = width - CLOCK_RIGHT - countdown * scale - TEXT_GAP;
+        centre = (CLOCK_RIGHT + roomRight) / 2 - width / 2;
+    }
+    LayoutData data = label_->layoutData();
+    if (scale == label_->scaleX() && centre == data.centerX) return false;
+    label_->setScale(scale);
+    clock_->setScale(scale);
+    data.centerX = centre;
+    label_->setLayoutData(data);
+    return true;
 }
 
 void MonsterHealthPointsBar::redraw() {

@@ -69,6 +69,8 @@ private:
     void showText(double value, double maximum);
     void applyRegeneration();
     void setupShimmer();
+    /// Whether the health and the countdown changed their size or place to stay apart.
+    bool fitTexts();
     void killTweens();
 
     double health_ = numbers::NOT_SET;
