@@ -1,8 +1,12 @@
 #include <SDL_mixer.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include "platform/runtime/Audio.h"
 #include "support/Fixture.h"
@@ -57,6 +61,67 @@ std::string madeMp3(std::size_t frames, int speakers, const std::string& kiloHer
     fs::remove_all(folder);
     return mp3;
 }
+
+/// What the device is given after the voices are mixed, block by block, listened to on the audio thread.
+class DeviceOutput {
+public:
+    DeviceOutput() { Mix_SetPostMix(&DeviceOutput::listen, this); }
+    ~DeviceOutput() { Mix_SetPostMix(nullptr, nullptr); }
+
+    DeviceOutput(const DeviceOutput&) = delete;
+    DeviceOutput& operator=(const DeviceOutput&) = delete;
+
+    /// Whether a block with a loud sample comes within a few seconds.
+    bool heard() {
+        loudBlocks_ = 0;
+        return waitFor([this] { return loudBlocks_ > 0; });
+    }
+
+    /// Whether a block of nothing but silence comes within a few seconds.
+    bool quiet() {
+        const int from = quietBlocks_;
+        return waitFor([&] { return quietBlocks_ > from; });
+    }
+
+    /// Whether the next `count` blocks are all silent.
+    bool silentFor(int count) {
+        loudest_ = 0;
+        const int from = blocks_;
+        const bool came = waitFor([&] { return blocks_ > from + count; });
+        return came && loudest_ == 0;
+    }
+
+private:
+    static constexpr int LOUD = 2000;
+
+    static bool waitFor(const std::function<bool()>& condition) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > limit) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+
+    static void SDLCALL listen(void* self, Uint8* stream, int length) {
+        auto& output = *static_cast<DeviceOutput*>(self);
+        int loudest = 0;
+        for (int at = 0; at + 1 < length; at += 2) {
+            std::int16_t sample = 0;
+            std::memcpy(&sample, stream + at, sizeof(sample));
+            loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
+        }
+        if (loudest > output.loudest_) output.loudest_ = loudest;
+        if (loudest > LOUD) ++output.loudBlocks_;
+        if (loudest == 0) ++output.quietBlocks_;
+        ++output.blocks_;
+    }
+
+    std::atomic<int> blocks_ = 0;
+    std::atomic<int> loudBlocks_ = 0;
+    std::atomic<int> quietBlocks_ = 0;
+    std::atomic<int> loudest_ = 0;
+};
 
 class AudioTest : public support::Fixture {
 protected:
@@ -114,6 +179,52 @@ TEST_F(AudioTest, OtherMp3sKeepTheirBytesAndPlayWhatDecodingThemWholeGives) {
         SCOPED_TRACE(fmt::format("{} frames at {} kHz, {}", made.frames, made.kiloHertz, made.options));
         expectKeptAndPlayedAsDecodedWhole(madeMp3(made.frames, made.speakers, made.kiloHertz, made.options), true);
     }
+}
+
+// Through the mixer on the silent device, which plays in real time: a voice is given back when its channel is stopped,
+// or once it has both ended on the clock and played out on the device, and a play finds no voice while all are held.
+TEST_F(AudioTest, VoicesAreGivenBackWhenChannelsStopOrEndAndThereAreThirtyTwo) {
+    constexpr int VOICES = 32;
+    const Ref<Sound> sound = Sound::decode(madeMp3(13230, 1, "44.1", "-b 64"));
+    ASSERT_TRUE(sound);
+    DeviceOutput output;
+    int stoppedEnded = 0;
+    int playedEnded = 0;
+
+    const Ref<SoundChannel> stopped = sound->play(0, 1, 1);
+    const Ref<SoundChannel> played = sound->play(0, 1, 1);
+    stopped->onComplete.add(unowned([&] { ++stoppedEnded; }));
+    played->onComplete.add(unowned([&] { ++playedEnded; }));
+    EXPECT_TRUE(output.heard());
+    advance(sound->lengthMs() / 3);
+    stopped->stop();
+    EXPECT_EQ(SoundChannel::sounding(), std::vector{played});
+    advance(sound->lengthMs());
+    EXPECT_TRUE(SoundChannel::sounding().empty());
+    EXPECT_EQ(stoppedEnded, 0);
+    EXPECT_EQ(playedEnded, 1);
+    EXPECT_TRUE(output.quiet());
+
+    // Every voice held in silence, so that a play beyond them is heard only if it found one.
+    std::vector<Ref<SoundChannel>> held;
+    for (int index = 0; index < VOICES; ++index) held.push_back(sound->play(0, 100, 0));
+    int beyondEnded = 0;
+    const Ref<SoundChannel> beyond = sound->play(0, 1, 1);
+    beyond->onComplete.add(unowned([&] { ++beyondEnded; }));
+    EXPECT_EQ(SoundChannel::sounding().size(), VOICES + 1u);
+    EXPECT_TRUE(output.silentFor(5));
+    // The last one held has a voice: both of those used before were given back.
+    held.back()->setVolume(1);
+    EXPECT_TRUE(output.heard());
+
+    // The play without a voice still ends on the clock.
+    advance(sound->lengthMs());
+    EXPECT_EQ(beyondEnded, 1);
+    EXPECT_EQ(SoundChannel::sounding(), held);
+    for (const Ref<SoundChannel>& channel : held) channel->stop();
+    EXPECT_TRUE(SoundChannel::sounding().empty());
+    EXPECT_TRUE(output.quiet());
+    EXPECT_EQ(playedEnded, 1);
 }
 
 }  // namespace
