@@ -183,8 +183,10 @@ void Game::dragIntoReach(const std::string& control) {
         // The finger rests before it lifts, so that the screen does not fly on.
         simulation_.advance(HOLD_MS);
         lift({from.x + by.x, from.y + by.y});
-        // Until what was dragged has come to rest.
-        display::Point last = centerOf(*target);
+        // Until what was dragged has come to rest. The drag may have rebuilt the control, so it is looked up again.
+        const display::DisplayObject* dragged = find(control);
+        if (!dragged) continue;
+        display::Point last = centerOf(*dragged);
         int still = 0;
         (void)simulation_.runUntil(
             [&] {
