@@ -51,4 +51,7 @@ void fuzzOne(std::string_view bytes) {
     }
     // As at the end of a fight, whose lines the effects have written.
     BattleLog::instance().clean();
+    // A record's changes are announced by a timeout that holds the record until it runs, which in the game is a
+    // tenth of a second later. No time passes here, so the records would pile up behind their timeouts: announce now.
+    for (const CombatMonsterVO* monster : {player.get(), opponent.get()}) monster->monster->validateNowIfNeeded();
 }
