@@ -65,17 +65,32 @@ def _region(name, corner, cell):
     return f'  <SubTexture name={quoteattr(name)} x="{x}" y="{y}" width="{width}" height="{height}"/>\n'
 
 
-def pack(atlas_name, pictures, scale):
-    """Returns (size, PNG, region list) for each page. Names with equal pictures share a region."""
-    cells = {picture.digest: _cell(picture, scale) for picture in pictures.values()}
+def pack(atlas_name, pictures, scale, groups=None):
+    """Returns (size, PNG, region list) for each page. Names with equal pictures share a region.
+
+    `groups` gives some names a page group: pictures of different groups never share a page, so that a screen that
+    draws one group's pictures puts only their pages on the GPU. Ungrouped pictures come first, then each group in
+    the order of its name. A picture named in several groups is on the pages of each.
+    """
+    groups = groups or {}
+    cells = {}
+    for name, picture in pictures.items():
+        key = (groups.get(name, ""), picture.digest)
+        if key not in cells:
+            cells[key] = _cell(picture, scale)
     pages = []
-    for number, corners in enumerate(_shelve({key: cell.size for key, cell in cells.items()}), 1):
+    for group in sorted({group for group, _ in cells}):
+        sizes = {key: cell.size for key, cell in cells.items() if key[0] == group}
+        pages += [(group, corners) for corners in _shelve(sizes)]
+    result = []
+    for number, (group, corners) in enumerate(pages, 1):
         size = [max(corner[axis] + cells[key].size[axis] for key, corner in corners.items()) for axis in (0, 1)]
         page = Image.new("RGBA", size)
         for key, corner in corners.items():
             page.paste(cells[key], corner)
-        regions = "".join(_region(name, corners[picture.digest], cells[picture.digest])
-                          for name, picture in sorted(pictures.items()) if picture.digest in corners)
+        keys = {name: (groups.get(name, ""), picture.digest) for name, picture in pictures.items()}
+        regions = "".join(_region(name, corners[keys[name]], cells[keys[name]])
+                          for name in sorted(pictures) if keys[name] in corners)
         xml = f'<TextureAtlas imagePath="{atlas_name}-{number}.atf">\n{regions}</TextureAtlas>\n'
-        pages.append((size, encode_page(page), xml))
-    return pages
+        result.append((size, encode_page(page), xml))
+    return result

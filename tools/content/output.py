@@ -30,6 +30,7 @@ class Output:
         self._loose_pictures = {}
         self._slices = {}
         self._copies = {}
+        self._pages = {}
 
     def file(self, path, content):
         _add(self._files, path, content.encode() if isinstance(content, str) else content, "file")
@@ -41,28 +42,37 @@ class Output:
         if self._texts.get((bundle, key)) != translations:
             _add(self._texts, (bundle, key), translations, "text")
 
-    def sprite(self, name, width, height, body, insets=None, grey=None):
+    def sprite(self, name, width, height, body, insets=None, grey=None, page=None):
         """A 2D texture such as "hud/icons/icon_health", drawn by SVG elements in a box of width x height points.
 
         `insets` (one number, or left, top, right, bottom) makes it a nine-slice; `grey` names a greyed copy.
+        `page` names a page group of the atlas: pictures of different groups lie on different pages, and only the
+        pages that a screen draws from go to the GPU. The greyed copy goes with its original.
         """
-        self.picture(name, _drawing(name, width, height, body, PIXELS_PER_POINT), insets, grey)
+        self.picture(name, _drawing(name, width, height, body, PIXELS_PER_POINT), insets, grey, page)
 
-    def picture(self, name, picture, insets=None, grey=None):
+    def picture(self, name, picture, insets=None, grey=None, page=None):
         """A 2D texture from a `raster.Picture` of PIXELS_PER_POINT."""
         _add(self._sprites, name, picture, "texture")
         if insets is not None:
             self._slices[name] = insets if isinstance(insets, (tuple, list)) else (insets,) * 4
+        if page is not None:
+            self._pages[name] = page
         if grey:
-            self.copy(grey, name, grey=True)
+            self.copy(grey, name, grey=True, page=page)
 
-    def copy(self, name, original, grey=False):
+    def copy(self, name, original, grey=False, page=None):
         """Another name for a 2D texture, which may come from any generator and lie in another atlas."""
         _add(self._copies, name, (original, grey), "texture")
+        if page is not None:
+            self._pages[name] = page
 
-    def texture3d(self, atlas_path, name, picture=None, size=None, body=None):
-        """A region of a 3D atlas such as "3d-stages/shared": a `Picture`, or SVG elements in a box of `size` pixels."""
+    def texture3d(self, atlas_path, name, picture=None, size=None, body=None, page=None):
+        """A region of a 3D atlas such as "3d-stages/shared": a `Picture`, or SVG elements in a box of `size` pixels.
+        `page` as for `sprite`."""
         _add(self._textures, (atlas_path, name), picture or _drawing(name, *size, body, 1), "3D texture")
+        if page is not None:
+            self._pages[(atlas_path, name)] = page
 
     def png(self, path, width, height, body):
         """A picture file of its own, drawn by SVG elements in a box of width x height pixels."""
@@ -116,11 +126,17 @@ class Output:
         for (atlas_path, name), picture in self.textures3d().items():
             spatial[atlas_path][name] = picture
 
-        jobs = [(f"assets/android/{factor}x/{name}", pictures, pixels / PIXELS_PER_POINT, pixels / factor)
+        flat_groups = {name: {each: self._pages[each] for each in pictures if each in self._pages}
+                       for name, pictures in flat.items()}
+        spatial_groups = {path: {each: self._pages[(path, each)] for each in pictures if (path, each) in self._pages}
+                          for path, pictures in spatial.items()}
+        jobs = [(f"assets/android/{factor}x/{name}", pictures, pixels / PIXELS_PER_POINT, pixels / factor,
+                 flat_groups[name])
                 for name, pictures in flat.items() for factor, pixels in PIXELS_PER_POINT_BY_FACTOR.items()]
-        jobs += [(f"assets/android/x/{path}", pictures, 1, 1) for path, pictures in spatial.items()]
-        calls = [(path.split("/")[-1], pictures, scale) for path, pictures, scale, _ in jobs]
-        for (path, _, _, density), pages in zip(jobs, cached_map(atlas.pack, calls)):
+        jobs += [(f"assets/android/x/{path}", pictures, 1, 1, spatial_groups[path])
+                 for path, pictures in spatial.items()]
+        calls = [(path.split("/")[-1], pictures, scale, groups) for path, pictures, scale, _, groups in jobs]
+        for (path, _, _, density, _), pages in zip(jobs, cached_map(atlas.pack, calls)):
             for number, (size, png, regions) in enumerate(pages, 1):
                 self.file(f"{path}-{number}.atf", atlas.texture_page(size, png, density))
                 self.file(f"{path}-{number}.xml", regions)
