@@ -1,6 +1,7 @@
 #include "gui/components/common/ClockComponent.h"
 #include "gui/components/common/ResourceButton.h"
 #include "gui/components/core/LayerList.h"
+#include "gui/components/decorators/PrimaryDecorator.h"
 #include "gui/components/details/MonsterDetailsScreen.h"
 #include "gui/components/details/MonsterPopup.h"
 #include "gui/components/details/MonsterSkillPopup.h"
@@ -513,6 +514,40 @@ TEST_P(MonsterDetailsOnEveryShapeTest, AHealingMonstersHealthAndCountdownStayApa
         EXPECT_LE(text.right(), box.right());
     }
     screenshot(fmt::format("monster-details-healing-{}", GetParam()));
+}
+
+/// On a 4:3 screen the row under the frame was so narrow that the train button's price tags stood over the heal
+/// button, and the pulsing train button came close to it.
+TEST_P(MonsterDetailsOnEveryShapeTest, TheTrainButtonsPriceEndsBeforeTheHealButton) {
+    levels = make<kernel::MonsterLevelingVO>(runtime::Xml::parse(
+        R"(<levels><level id="1" tpBase="200"><price currency="free" amount="500"/></level></levels>)"));
+    auto monster = detailedMonster();
+    monster->setTrainingProgress(1);
+    monster->healthRegeneration().setup(monster->MAXHP(), 60, monster->MAXHP() / 2);
+    monster->setHP(monster->MAXHP() / 2);
+    auto& screen = open(*monster);
+    auto& train = screen.upgradeButton();
+    auto& heal = screen.healButton();
+    ASSERT_TRUE(train.visible() && heal.visible());
+    ASSERT_TRUE(train.tagsShown() && heal.tagsShown());
+    // Each button at rest is at the top-left corner of its decorator; the train button pulses about its middle.
+    const auto atRest = [](const ResourceButton& button, const display::Rect& local) {
+        const Point corner = button.parent()->localToGlobal({local.x, local.y});
+        return display::Rect{corner.x, corner.y, local.width, local.height};
+    };
+    const display::Rect trainBox = atRest(train, {0, 0, train.actualWidth(), train.actualHeight()});
+    const display::Rect healBox = atRest(heal, {0, 0, heal.actualWidth(), heal.actualHeight()});
+    double tagsRight = trainBox.right();
+    for (auto* tag : train.tags()) tagsRight = std::max(tagsRight, atRest(train, tag->boundsIn(&train)).right());
+    EXPECT_LE(tagsRight, healBox.x) << "the train button's price ends before the heal button";
+    const double pulsedRight = trainBox.x + trainBox.width * (1 + PrimaryDecorator::PULSE_SCALE) / 2;
+    EXPECT_GE(healBox.x - pulsedRight, 6) << "the pulsing train button keeps apart from the heal button";
+    EXPECT_GE(screen.trainingArrow().boundsIn(nullptr).x, 0) << "the arrow over the row's left end";
+    for (const auto* part : {&trainBox, &healBox}) {
+        EXPECT_GE(part->x, 0);
+        EXPECT_LE(part->bottom(), (*stage).stageHeight());
+    }
+    screenshot(fmt::format("monster-details-train-{}", GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MonsterDetailsOnEveryShapeTest, testing::Values(446.0, 334.0, 555.0));

@@ -33,6 +33,9 @@ private:
 /// TRIGGERED register on it; decorators treat it as a button.
 class ResourceButton : public LayoutGroup {
 public:
+    /// How far the row of tags reaches past the button's right edge.
+    static constexpr double TAGS_OVERHANG = 10;
+
     ResourceButton();
     void dispose() override;
 

@@ -1,5 +1,6 @@
 #include "gui/components/details/MonsterDetailsScreen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/Asset.h"
@@ -56,6 +57,10 @@ constexpr double ARROW_BOUNCE_SECONDS = 0.5;
 constexpr double ARROW_BOUNCE_SCALE = 1.15;
 constexpr double LEVEL_SHARE = 48;
 constexpr double UPGRADE_SHARE = 45;
+/// Where the frame begins, right of the attributes' column. The bottom row begins there too where it has room.
+constexpr double FRAME_LEFT = ATTRIBUTE_WIDTH + COLUMN_GAP;
+/// The narrowest bottom row whose gap between its two buttons holds the price tags that reach past the left one.
+constexpr double ROW_MIN_WIDTH = ResourceButton::TAGS_OVERHANG * 100 / (100 - UPGRADE_SHARE - LEVEL_SHARE);
 constexpr int LIST_COUNT = 3;
 /// The padlock of a locked entry hangs below its last row; the column leaves room for it.
 constexpr double LOCK_OVERHANG = 14;
@@ -90,13 +95,13 @@ void MonsterDetailsScreen::initialize() {
     setBackgroundSkin(makeScreenBackdrop());
     setLayout(HorizontalLayout{.padding = Insets{.top = MARGIN, .right = MARGIN, .left = MARGIN}});
 
-    auto left = add<LayoutGroup>(percent(LEFT_SHARE, 100), AnchorLayout{});
+    leftPart_ = add<LayoutGroup>(percent(LEFT_SHARE, 100), AnchorLayout{});
     attributes_ = make<TutorialLayerList>(&LayerList::provide<AttributeProvider>, AttributeProvider::LAYERS,
                                           VerticalLayout{.gap = 3, .horizontalAlign = HAlign::Left},
                                           "MONSTER_DETAILS_ATTRIBUTES");
     attributes_->setSize(ATTRIBUTE_WIDTH, ATTRIBUTE_HEIGHT);
     attributes_->setLayoutData({.top = 0, .left = 0});
-    left->addChild(*attributes_);
+    leftPart_->addChild(*attributes_);
 
     trainingBox_ = make<TrainingPointsComponent>();
     trainingBox_->setSize(TRAINING_SIZE, TRAINING_SIZE);
@@ -104,15 +109,14 @@ void MonsterDetailsScreen::initialize() {
     trainingBox_->onUpdateCurrent.add(bind(this, &MonsterDetailsScreen::onTrainingCounted));
     auto trainingDecorator = make<PushDecorator>(*trainingBox_);
     trainingDecorator->setLayoutData({.bottom = BOTTOM_ROW + MARGIN + TAG_ROOM, .left = 0});
-    left->addChild(*trainingDecorator);
+    leftPart_->addChild(*trainingDecorator);
 
     auto frame = buildFrame();
-    frame->setLayoutData(
-        {.top = 0, .right = 0, .bottom = BOTTOM_ROW + MARGIN + TAG_ROOM, .left = ATTRIBUTE_WIDTH + COLUMN_GAP});
-    left->addChild(*frame);
-    auto bottom = buildBottomRow();
-    bottom->setLayoutData({.right = 0, .bottom = MARGIN, .left = ATTRIBUTE_WIDTH + COLUMN_GAP});
-    left->addChild(*bottom);
+    frame->setLayoutData({.top = 0, .right = 0, .bottom = BOTTOM_ROW + MARGIN + TAG_ROOM, .left = FRAME_LEFT});
+    leftPart_->addChild(*frame);
+    bottomRow_ = buildBottomRow();
+    bottomRow_->setLayoutData({.right = 0, .bottom = MARGIN, .left = FRAME_LEFT});
+    leftPart_->addChild(*bottomRow_);
 
     scroller_ = make<ScrollContainer>(VerticalLayout{
         .gap = LISTS_GAP, .padding = Insets{.bottom = LOCK_OVERHANG}, .horizontalAlign = HAlign::Center});
@@ -149,8 +153,9 @@ void MonsterDetailsScreen::initialize() {
 
 void MonsterDetailsScreen::draw() {
     Screen::draw();
-    // The column is measured in this pass; shrunk lists are laid out again in the next.
-    if (fitLists()) invalidate(Invalid::Layout);
+    // The columns are measured in this pass; what was fitted to them is laid out again in the next.
+    const bool listsFitted = fitLists();
+    if (fitBottomRow() || listsFitted) invalidate(Invalid::Layout);
 }
 
 bool MonsterDetailsScreen::fitLists() {
@@ -167,6 +172,25 @@ bool MonsterDetailsScreen::fitLists() {
         changed = true;
     }
     return changed;
+}
+
+bool MonsterDetailsScreen::fitBottomRow() {
+    // A 4:3 screen's frame is narrower than a row whose left button's price tags end before the right button begins:
+    // there the row reaches further left, under the training points box, as far as it needs, and the arrow that
+    // overlaps its left end stays on the screen.
+    if (!leftPart_ || !bottomRow_ || !arrowBox_) return false;
+    const double room = leftPart_->actualWidth();
+    if (!(room > 0)) return false;
+    const double rowLeft = std::clamp(room - ROW_MIN_WIDTH, 0.0, FRAME_LEFT);
+    const double arrowLeft = std::max(-ARROW_WIDTH / 2, -(rowLeft + MARGIN));
+    LayoutData row = bottomRow_->layoutData();
+    LayoutData arrow = arrowBox_->layoutData();
+    if (row.left == rowLeft && arrow.left == arrowLeft) return false;
+    row.left = rowLeft;
+    arrow.left = arrowLeft;
+    bottomRow_->setLayoutData(row);
+    arrowBox_->setLayoutData(arrow);
+    return true;
 }
 
 Ref<LayoutGroup> MonsterDetailsScreen::buildFrame() {

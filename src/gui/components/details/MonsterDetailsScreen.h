@@ -78,6 +78,7 @@ public:
     ResourceButton& healButton() const { return *heal_; }
     ResourceButton& buyButton() const { return *buy_; }
     ResourceButton& upgradeButton() const { return *upgrade_; }
+    LayoutGroup& trainingArrow() const { return *arrowBox_; }
     bool arrowBounces() const;
     bool frozen() const { return frozen_; }
 
@@ -88,6 +89,7 @@ protected:
 
 private:
     bool fitLists();
+    bool fitBottomRow();
     void watch(bool watching);
     void monsterChanged() { refresh(); }
     void refresh();
@@ -124,6 +126,8 @@ private:
     bool publishPending_ = false;
     unsigned listsSetUp_ = 0;
 
+    Ref<LayoutGroup> leftPart_;
+    Ref<LayoutGroup> bottomRow_;
     Ref<LayerList> attributes_;
     Ref<TrainingPointsComponent> trainingBox_;
     Ref<MonsterViewportComponent> viewport_;
