@@ -14,6 +14,10 @@ namespace {
 
 constexpr int WORD_SIZE = 4;
 constexpr int VALUES_PER_REGISTER = 4;
+/// Frames handed to the driver and not yet drawn, at most: as many as a window's chain of buffers lets through.
+constexpr int FRAMES_IN_FLIGHT = 2;
+/// A driver that has not drawn a frame by then is stuck; the game goes on rather than hang with it.
+constexpr GLuint64 FRAME_WAIT_NS = 1'000'000'000;
 
 // Each in the order of its enumeration.
 constexpr GLenum COMPARES[] = {GL_NEVER, GL_EQUAL, GL_GREATER, GL_GEQUAL, GL_LESS, GL_LEQUAL, GL_NOTEQUAL, GL_ALWAYS};
@@ -51,7 +55,23 @@ public:
         glGenFramebuffers(1, &framebuffer_);
         glGenRenderbuffers(1, &depthAndStencil_);
     }
-    ~Driver() { runtime::window().destroyContext(); }
+    ~Driver() {
+        for (GLsync fence : frameFences_)
+            if (fence) glDeleteSync(fence);
+        runtime::window().destroyContext();
+    }
+
+    /// Marks the end of a frame that has been handed to the driver, and waits until the one FRAMES_IN_FLIGHT frames
+    /// before it has been drawn, as a window's chain of buffers makes a program wait.
+    void frameSent() {
+        GLsync& oldest = frameFences_[nextFence_];
+        if (oldest) {
+            glClientWaitSync(oldest, 0, FRAME_WAIT_NS);
+            glDeleteSync(oldest);
+        }
+        oldest = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        nextFence_ = (nextFence_ + 1) % FRAMES_IN_FLIGHT;
+    }
 
     void renderTo(GLenum side, GLuint texture, std::pair<int, int> size, bool depthAndStencil) {
         if (depthAndStencil && size != depthSize_) {
@@ -85,6 +105,8 @@ private:
     GLuint depthAndStencil_ = 0;
     std::pair<int, int> depthSize_;
     std::map<std::array<bool, 3>, GLuint> samplers_;
+    std::array<GLsync, FRAMES_IN_FLIGHT> frameFences_{};
+    int nextFence_ = 0;
 };
 
 Context::Context() {
@@ -141,10 +163,12 @@ Bitmap Context::readTexture(Texture& texture) {
 void Context::present() {
     if (!isDisposed()) {
         runtime::window().present();
-        // A window's swap hands the frame to the driver to be drawn; that of a surface without a display does not. A
-        // driver that draws in software then goes on gathering the commands of frame after frame, with what they
-        // need, until its store is full: hundreds of MB at a load.
+        // A window's swap hands the frame to the driver to be drawn, and its chain of buffers holds the program back
+        // while the driver is behind; that of a surface without a display does neither. A driver that draws in
+        // software then goes on gathering the commands of frame after frame, with what they need: hundreds of MB at
+        // a load, and some 80 MB of frames in waiting that it never gives back.
         glFlush();
+        driver_->frameSent();
     }
     presentedCounts_ = std::exchange(counts_, {});
 }
