@@ -1,6 +1,7 @@
 // An action's animation description, built into a tree of animation nodes.
 
 #include "common.h"
+#include "libraries/animationTree/AnimationLog.h"
 #include "libraries/animationTree/AnimationTreeVO.h"
 #include "platform/runtime/Json.h"
 
@@ -11,4 +12,7 @@ void fuzzOne(std::string_view bytes) {
     tree->buildTree(*description, Callback<>());
     tree->triggerCallback();
     libraries::AnimationTreeVO::dumpActives();
+    // The trees write their steps to the animation log, which a fight clears as it starts. No fight starts here, so
+    // the lines of every input would pile up: clear it, as the next fight would.
+    libraries::AnimationLog::clear();
 }
