@@ -36,7 +36,8 @@ def build(out):
         colour = light(colour, 0.2) if code == "blk" else colour
         out.sprite(f"hud/bkg/mf_{code}_back", 24, 24, rarity_back(colour), insets=6, grey=f"hud/bkg_grey/mf_{code}_back")
         backdrop = f'<g transform="scale({BACKDROP_PIXELS / 24})">{rarity_back(colour)}</g>'
-        out.texture3d("3d", f"3d/rarity_back/back_{RARITY_LETTERS[code]}", size=(BACKDROP_PIXELS,) * 2, body=backdrop)
+        out.texture3d("3d", f"3d/rarity_back/back_{RARITY_LETTERS[code]}", size=(BACKDROP_PIXELS,) * 2, body=backdrop,
+                      page="rarity_back")
     power_frame = (rect(0.5, 0.5, 23, 13, 6.5, hex_of("night"), 'fill-opacity="0.92" ' + stroke(width=0.8))
                    + rect(1.4, 1.4, 21.2, 11.2, 5.6, extra=stroke("gold", 0.7, 0.9)))
     out.sprite("hud/frg/monster_power_frame", 24, 14, power_frame, insets=(6, 0, 6, 0),

@@ -228,9 +228,10 @@ def locations():
 
 def build(out):
     for name in ARENAS:
-        out.texture3d("3d-stages/shared", f"shared/{name}", size=(GROUND_PIXELS,) * 2, body=ground(name))
-        out.texture3d("3d-skybox", f"3d-skybox/{name}", size=SKY_SIZE, body=sky(name, 25 / 40))
-    out.texture3d("3d-skybox", "3d-skybox/sky01", size=SKY_SIZE, body=sky("meadow", 30 / 40))
+        # A fight draws one ground and one sky, so each has a page of its own.
+        out.texture3d("3d-stages/shared", f"shared/{name}", size=(GROUND_PIXELS,) * 2, body=ground(name), page=name)
+        out.texture3d("3d-skybox", f"3d-skybox/{name}", size=SKY_SIZE, body=sky(name, 25 / 40), page=name)
+    out.texture3d("3d-skybox", "3d-skybox/sky01", size=SKY_SIZE, body=sky("meadow", 30 / 40), page="sky01")
 
     out.file(f"{WATER_CLIP}.png", water_strip())
     out.file(f"{WATER_CLIP}.clip", f'<clip picture="lagoon_water.png" frames="{WATER_FRAMES}" fps="{WATER_FPS}"/>')

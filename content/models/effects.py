@@ -114,7 +114,7 @@ def projectiles():
 def build(out):
     for element, colour in ELEMENTS.items():
         out.texture3d("3d", f"3d/element_circles/{element}", size=(CIRCLE_PIXELS,) * 2,
-                      body=element_circle(element, colour))
+                      body=element_circle(element, colour), page="element_circles")
     out.texture3d("3d-particles", "3d-particles/circle", size=(PARTICLE_PIXELS,) * 2, body=particle())
     for frame in range(1, SHEET_FRAMES + 1):
         out.texture3d("3d-particles", f"3d-particles/hit/{frame}", size=(SHEET_PIXELS,) * 2, body=hit_frame(frame))

@@ -338,6 +338,7 @@ def build(out):
         out.file(f"assets/properties/monsters/{sku}.properties", labels)
         for letter, (skin, portrait) in looks.items():
             name = f"{sku}_{letter}"
-            out.texture3d("3d-monsters", f"3d-monsters/{name}", skin)
+            # A fight shows a few skins of many, so each has a page of its own.
+            out.texture3d("3d-monsters", f"3d-monsters/{name}", skin, page=name)
             out.picture(f"monstercards/default/{name}", portrait, grey=f"monstercards/grey/{name}")
             out.picture(f"monstercards/black/{name}", silhouette)

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "assets/MobileAssetProvider.h"
@@ -11,6 +12,7 @@
 #include "engine/utils/TextureAtlas3D.h"
 #include "platform/gpu/Context.h"
 #include "platform/gpu/Surface.h"
+#include "platform/gpu/TextureFile.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/scene3d/animation/AnimationController.h"
@@ -116,6 +118,89 @@ TEST_F(Assets3D, AnAtlasPageBecomesAnAtlasOfItsRegionsOnceItsFilesAreIn) {
 
     Asset3D::enqueueAtlas("assets/{D}x/3d-particles");
     EXPECT_EQ(manager.numQueuedAssets(), 0) << "a loaded page is not queued again";
+}
+
+/// The built atlas's pages that hold these regions and the number of its pages.
+std::map<std::string, std::string> pagesHolding(const std::vector<std::string>& regions, int& pageCount) {
+    std::map<std::string, std::string> pages;
+    for (pageCount = 1;; ++pageCount) {
+        const std::string xml = builtFile("assets/android/x/3d-skybox-" + std::to_string(pageCount) + ".xml");
+        if (xml.empty()) break;
+        for (const std::string& region : regions) {
+            if (xml.find('"' + region + '"') != std::string::npos)
+                pages[region] = "3d-skybox-" + std::to_string(pageCount);
+        }
+    }
+    pageCount -= 1;
+    return pages;
+}
+
+TEST_F(Assets3D, APageIsDecodedAtTheFirstLookUpOfOneOfItsRegionsAndThenDrawsItsPixels) {
+    requestContext();
+    int pageCount = 0;
+    const auto pages = pagesHolding({"3d-skybox/meadow", "3d-skybox/cavern"}, pageCount);
+    ASSERT_GT(pageCount, 2);
+    ASSERT_NE(pages.at("3d-skybox/meadow"), pages.at("3d-skybox/cavern"));
+    for (int page = 1; page <= pageCount; ++page) {
+        for (const char* extension : {".atf", ".xml"}) {
+            const std::string file = "assets/android/x/3d-skybox-" + std::to_string(page) + extension;
+            writePackageFile("data/" + file, builtFile(file));
+        }
+    }
+    for (const char* extension : {".atf", ".xml"}) {
+        writePackageFile(std::string("data/assets/android/x/3d-particles-1") + extension,
+                         builtFile(std::string("assets/android/x/3d-particles-1") + extension));
+    }
+    Asset3D::enqueueAtlas("assets/{D}x/3d-skybox");
+    Asset3D::enqueueAtlasDecodedWhenLoaded("assets/{D}x/3d-particles");
+    runQueue();
+    const auto kept = [this](const std::string& page) {
+        return manager.getTextureAtlas(page)->texture().hasKeptFile();
+    };
+    for (int page = 1; page <= pageCount; ++page) EXPECT_TRUE(kept("3d-skybox-" + std::to_string(page)));
+    EXPECT_FALSE(kept("3d-particles-1")) << "looked up only in running frames, so decoded as it loads";
+    EXPECT_GE(manager.getTextureNames("3d-skybox/").size(), 5u) << "the regions are known before their pixels";
+
+    // Nothing of a page still kept as its file is lost with the context.
+    gpu::Surface::instance().loseContext();
+    ASSERT_TRUE(runUntil([] { return gpu::Surface::instance().context() != nullptr; }));
+    advance(10);
+    EXPECT_EQ(manager.numLostTextures(), 0);
+
+    auto* sky = dynamic_cast<SubTexture3D*>(Asset3D::getTexture("3d-skybox/meadow"));
+    ASSERT_NE(sky, nullptr);
+    EXPECT_FALSE(kept(pages.at("3d-skybox/meadow")));
+    EXPECT_TRUE(kept(pages.at("3d-skybox/cavern"))) << "a page none of whose regions is wanted stays undecoded";
+
+    gpu::Context& context = *gpu::Surface::instance().context();
+    const auto cache = make<scene3d::Context3DResource>(context);
+    gpu::Texture* texture = sky->getTexture(*cache);
+    ASSERT_NE(texture, nullptr);
+    const auto file = gpu::Bitmap::decode(builtFile("assets/android/x/" + pages.at("3d-skybox/meadow") + ".atf"));
+    EXPECT_TRUE(context.readTexture(*texture) == *file) << "the page's own pixels";
+}
+
+TEST_F(Assets3D, APageFoundDamagedAtTheFirstLookUpIsReportedOnceAndItsRegionsAreGone) {
+    requestContext();
+    const std::string page = builtFile("assets/android/x/3d-skybox-1.atf");
+    writePackageFile("data/assets/android/x/3d-skybox-1.atf",
+                     page.substr(0, gpu::TextureFile::HEADER_SIZE) + "not a picture");
+    writePackageFile("data/assets/android/x/3d-skybox-1.xml", builtFile("assets/android/x/3d-skybox-1.xml"));
+    std::vector<std::string> events;
+    manager.onEvent.add(
+        unowned([&events](std::string type, std::string name) { events.push_back(type + " " + name); }));
+    Asset3D::enqueueAtlas("assets/{D}x/3d-skybox", 1, true);
+    runQueue();
+    const std::vector<std::string> regions = manager.getTextureNames("3d-skybox/");
+    ASSERT_FALSE(regions.empty());
+    EXPECT_TRUE(events.empty()) << "its header is sound";
+
+    log.expect("damaged texture page");
+    EXPECT_EQ(Asset3D::getTexture(regions.front()), nullptr);
+    EXPECT_THAT(events, ElementsAre("parseError 3d-skybox-1"));
+    EXPECT_EQ(manager.getTextureAtlas("3d-skybox-1"), nullptr);
+    EXPECT_TRUE(Asset3D::getTextures("3d-skybox/").empty());
+    EXPECT_EQ(events.size(), 1u);
 }
 
 TEST_F(Assets3D, AQueueLoadedWhileTheContextIsLostWaitsForTheNextContext) {

@@ -1,3 +1,4 @@
+#include "SceneFixture.h"
 #include "assets/Asset.h"
 #include "devserver/players.h"
 #include "engine/EngineModule.h"
@@ -86,6 +87,7 @@ TEST_F(Fight, AFightOfTheCombatFlowPlaysInTheSceneToItsEnd) {
     showScene();
     enter("s_1_1_2");
     ASSERT_TRUE(runUntil([this] { return messages->count(K::COMBAT_START) == 1; })) << "the scene never stood";
+    const std::set<std::string> decodedInTheLoading = support::regionsOnDecodedPages();
     stage->sendKernel(K::COMBAT_VISIBLE);
     ASSERT_TRUE(runUntil([this] { return messages->count(K::COMBAT_READY) == 1; }));
     screenshot("fight-ready");
@@ -99,6 +101,7 @@ TEST_F(Fight, AFightOfTheCombatFlowPlaysInTheSceneToItsEnd) {
     EXPECT_GE(messages->count(K::UPDATE_HEALTH_BAR), 1);
     advance(2000);
     screenshot("fight-over");
+    EXPECT_EQ(support::regionsOnDecodedPages(), decodedInTheLoading) << "a page was decoded while the fight ran";
 
     stage->exit();
     EXPECT_TRUE(runUntil([this] { return stage->finished; }));

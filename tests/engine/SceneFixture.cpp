@@ -7,6 +7,8 @@
 #include "assets/MobileAssetProvider.h"
 #include "engine/EngineModule.h"
 #include "engine/utils/Asset3D.h"
+#include "engine/utils/Asset3DManager.h"
+#include "engine/utils/TextureAtlas3D.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/phases/PhaseCommands.h"
 #include "kernel/vo/combat/CombatDataVO.h"
@@ -102,6 +104,16 @@ std::string support::builtContentText(const std::string& path) {
     std::ostringstream bytes;
     bytes << file.rdbuf();
     return bytes.str();
+}
+
+std::set<std::string> support::regionsOnDecodedPages() {
+    engine::Asset3DManager& manager = engine::Asset3D::manager();
+    std::vector<std::string> names;
+    for (const std::string& name : manager.getTextureAtlasNames()) {
+        const engine::TextureAtlas3D& atlas = *manager.getTextureAtlas(name);
+        if (!atlas.texture().hasKeptFile()) atlas.getNames("", names);
+    }
+    return {names.begin(), names.end()};
 }
 
 namespace engine {

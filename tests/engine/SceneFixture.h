@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "kernel/vo/fwd.h"
 #include "support/kernel/KernelFixture.h"
 #include "support/kernel/MessageRecorder.h"
@@ -17,6 +19,8 @@ namespace support {
 
 /// A file of the built content, as text.
 std::string builtContentText(const std::string& path);
+/// The regions of the loaded 3D atlases whose pages have been decoded.
+std::set<std::string> regionsOnDecodedPages();
 
 }  // namespace support
 

@@ -187,6 +187,21 @@ TEST_F(Scene, ASwapPutsTheIncomingMonsterIntoTheSlot) {
     support::saveScreenshot(draw(), "scene-after-swap");
 }
 
+TEST_F(Scene, TheFightsLoadingDecodesThePagesOfAllItMayShowAndNoOther) {
+    // The player's reserve may come in and either side may change colour in mid-fight: those skins are decoded now
+    // too, as are the particles, which hits look up only when they start.
+    enterFight();
+    std::set<std::string> decoded = support::regionsOnDecodedPages();
+    EXPECT_TRUE(decoded.contains("3d-particles/hit/1"));
+    std::erase_if(decoded, [](const std::string& name) { return name.starts_with("3d-particles/"); });
+    EXPECT_THAT(decoded,
+                testing::ElementsAre("3d-monsters/Cindercub_e", "3d-monsters/Cindercub_p", "3d-monsters/Puddlefin_e",
+                                     "3d-monsters/Puddlefin_p", "3d-monsters/Zapkit_e", "3d-monsters/Zapkit_p",
+                                     "3d-skybox/sky01", "3d/element_circles/air", "3d/element_circles/earth",
+                                     "3d/element_circles/fire", "3d/element_circles/neutral",
+                                     "3d/element_circles/water", "shared/meadow"));
+}
+
 TEST_F(Scene, ThePreviewLoadsAMonsterOutsideAFightAndHandsOutItsModel) {
     shell->watch(K::COMBAT_ASSETS_LOADED, K::RESPONSE_3D_PREVIEW_MONSTER_MESH);
     const auto monster = make<kernel::MonsterVO>("m-1", "Zapkit", kernel::OwnershipE::USER);

@@ -50,6 +50,16 @@ std::string Asset3D::resolvePlaceholders(const std::string& path) {
 }
 
 void Asset3D::enqueueAtlas(const std::string& path, int startPage, bool singlePage) {
+    queueAtlasPages(path, startPage, singlePage, nullptr);
+}
+
+void Asset3D::enqueueAtlasDecodedWhenLoaded(const std::string& path) {
+    const AssetOptions options{
+        .scaleFactor = manager().scaleFactor, .mipMapping = manager().useMipMaps, .decodeWhenLoaded = true};
+    queueAtlasPages(path, 1, false, &options);
+}
+
+void Asset3D::queueAtlasPages(const std::string& path, int startPage, bool singlePage, const AssetOptions* options) {
     const std::string resolved = resolvePlaceholders(path);
     const std::size_t slash = resolved.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string{} : resolved.substr(0, slash + 1);
@@ -58,7 +68,7 @@ void Asset3D::enqueueAtlas(const std::string& path, int startPage, bool singlePa
         const std::string stem = folder + base + "-" + std::to_string(page);
         if (!provider().hasKey(stem + ".atf") || !provider().hasKey(stem + ".xml")) return;
         if (!manager().getTextureAtlas(base + "-" + std::to_string(page))) {
-            manager().enqueueWithName(provider().getAssetPath(stem + ".atf"));
+            manager().enqueueWithName(provider().getAssetPath(stem + ".atf"), {}, options);
             manager().enqueueWithName(provider().getAssetPath(stem + ".xml"));
         }
         if (singlePage) return;

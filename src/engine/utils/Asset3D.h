@@ -31,6 +31,9 @@ struct Asset3D {
     static std::string resolvePlaceholders(const std::string& path);
     /// Queues the numbered pages of an atlas, from `startPage` on while both files of a page exist.
     static void enqueueAtlas(const std::string& path, int startPage = 1, bool singlePage = false);
+    /// The same for an atlas whose regions are first looked up in running frames: its pages are decoded as soon as
+    /// they load, in the loading that queued them, rather than at that look-up.
+    static void enqueueAtlasDecodedWhenLoaded(const std::string& path);
     /// Queues a key that the provider knows; any other is skipped without a word.
     static void enqueue(const std::string& path);
     static void enqueueWithName(const std::string& path, const std::string& name = {},
@@ -40,6 +43,9 @@ struct Asset3D {
     static void disposeAtlas(const std::string& path);
     static scene3d::TextureResource* getTexture(const std::string& name);
     static std::vector<Ref<scene3d::TextureResource>> getTextures(const std::string& prefix);
+
+private:
+    static void queueAtlasPages(const std::string& path, int startPage, bool singlePage, const AssetOptions* options);
 };
 
 }  // namespace engine

@@ -394,12 +394,12 @@ void Asset3DManager::storeRawBytes(const QueueEntry& entry, runtime::Bytes bytes
                                    std::vector<runtime::Xml>& atlasXmls) {
     if (gpu::TextureFile::hasSignature(bytes)) {
         const auto texture = makeTexture(entry);
-        if (texture->setContentFromATF(bytes)) {
+        const bool read =
+            entry.options.decodeWhenLoaded ? texture->setContentFromATF(bytes) : texture->keepATF(std::move(bytes));
+        if (read) {
             addTexture(entry.name, *texture);
         } else {
-            kernel::Logger::instance().log(kernel::LogLevelE::ERROR, "Asset3DManager",
-                                           "damaged texture page " + entry.location);
-            dispatch("parseError", entry.name);
+            reportDamagedPage(entry.location, entry.name);
         }
         return;
     }
@@ -472,10 +472,37 @@ void Asset3DManager::cleanupScene(scene3d::Group& scene) {
     Scene3DUtils::cleanupParticleSystem(scene);
 }
 
-scene3d::TextureResource* Asset3DManager::getTexture(const std::string& name) const {
-    if (const auto found = textures_.find(name); found != textures_.end()) return found->second;
+void Asset3DManager::reportDamagedPage(const std::string& location, const std::string& name) {
+    kernel::Logger::instance().log(kernel::LogLevelE::ERROR, "Asset3DManager", "damaged texture page " + location);
+    dispatch("parseError", name);
+}
+
+// Scenes look their textures up while they are built, in a loading, so that a page decoded here is never decoded in a
+// running frame.
+scene3d::TextureResource* Asset3DManager::withDecodedPage(scene3d::TextureResource& wanted, Texture3D& page,
+                                                          const std::string& pageName) {
+    if (!page.hasKeptFile()) return &wanted;
+    log("Decoding texture page '" + pageName + "'");
+    if (page.decodeKeptFile()) return &wanted;
+    const Ref<Texture3D> damaged = &page;
+    const std::string location = damaged->rawAsset;
+    if (textures_.contains(pageName)) {
+        removeTexture(pageName);
+    } else {
+        removeTextureAtlas(pageName);
+    }
+    reportDamagedPage(location, pageName);
+    return nullptr;
+}
+
+scene3d::TextureResource* Asset3DManager::getTexture(const std::string& name) {
+    if (const auto found = textures_.find(name); found != textures_.end()) {
+        return withDecodedPage(*found->second, *found->second, name);
+    }
     for (const auto& [atlasName, atlas] : atlases_) {
-        if (SubTexture3D* region = atlas->getTexture(name)) return region;
+        if (SubTexture3D* region = atlas->getTexture(name)) {
+            return withDecodedPage(*region, atlas->texture(), std::string(atlasName));
+        }
     }
     return nullptr;
 }
@@ -490,9 +517,11 @@ std::vector<std::string> Asset3DManager::getTextureNames(const std::string& pref
     return names;
 }
 
-std::vector<Ref<scene3d::TextureResource>> Asset3DManager::getTextures(const std::string& prefix) const {
+std::vector<Ref<scene3d::TextureResource>> Asset3DManager::getTextures(const std::string& prefix) {
     std::vector<Ref<scene3d::TextureResource>> found;
-    for (const std::string& name : getTextureNames(prefix)) found.emplace_back(getTexture(name));
+    for (const std::string& name : getTextureNames(prefix)) {
+        if (scene3d::TextureResource* texture = getTexture(name)) found.emplace_back(texture);
+    }
     return found;
 }
 

@@ -60,9 +60,10 @@ public:
     int numQueuedAssets() const { return static_cast<int>(queue_.size()); }
     bool isLoading() const { return runsGoing_ > 0; }
 
-    // Look-ups; null when absent.
-    scene3d::TextureResource* getTexture(const std::string& name) const;
-    std::vector<Ref<scene3d::TextureResource>> getTextures(const std::string& prefix = {}) const;
+    // Look-ups; null when absent. A texture page kept as its file is decoded at the first look-up of one of its
+    // regions, and one found damaged then is reported and forgotten.
+    scene3d::TextureResource* getTexture(const std::string& name);
+    std::vector<Ref<scene3d::TextureResource>> getTextures(const std::string& prefix = {});
     std::vector<std::string> getTextureNames(const std::string& prefix = {}) const;
     TextureAtlas3D* getTextureAtlas(const std::string& name) const;
     std::optional<runtime::Xml> getXml(const std::string& name) const;
@@ -148,6 +149,10 @@ private:
     bool processResult(const QueueEntry& entry, Result& result, std::vector<runtime::Xml>& atlasXmls);
     void storeRawBytes(const QueueEntry& entry, runtime::Bytes bytes, std::vector<runtime::Xml>& atlasXmls);
     void buildAtlas(const runtime::Xml& atlasXml);
+    /// The texture, once its page is decoded; null, and the page forgotten, when the page is damaged.
+    scene3d::TextureResource* withDecodedPage(scene3d::TextureResource& wanted, Texture3D& page,
+                                              const std::string& pageName);
+    void reportDamagedPage(const std::string& location, const std::string& name);
     Ref<Texture3D> makeTexture(const QueueEntry& entry);
     void restoreTexture(scene3d::TextureResource& lost);
     void countRestored();

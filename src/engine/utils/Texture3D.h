@@ -11,6 +11,9 @@ struct AssetOptions {
     double scaleFactor = 1;
     bool mipMapping = false;
     scene3d::ParserOptions parser;
+    /// A texture page is kept as its file until one of its regions is looked up, unless this asks for its pixels as
+    /// soon as it has loaded.
+    bool decodeWhenLoaded = false;
 };
 
 /// A texture of the 3D side that remembers the file it came from, so that it can be loaded again when the GPU context

@@ -147,6 +147,12 @@ void CombatAssetsLoadedCommand::execute() {
             player && player->monster && opponent->monster && player->monster->sku() == opponent->monster->sku();
         placeMonster(Scene3DProxy::OPPONENT, *opponent, sameKind);
     }
+    for (const kernel::CombatMonsterTeamVO* team : {data->playerTeam.get(), data->opponentTeam.get()}) {
+        if (!team) continue;
+        for (const auto& member : team->members()) {
+            if (member->monster) MonstersProxy::prepareTextures(*member->monster);
+        }
+    }
     kernel::DebugUtils::addTimeLog("monsters done", this);
     sendKernel(KernelNotifications::SET_COMBAT_PRELOAD_PENDING, false);
     sendKernel(KernelNotifications::REQUEST_TURN);

@@ -9,8 +9,10 @@
 
 namespace engine {
 
+// Hits and emitters look their frames up only when they start, in the middle of a fight, so the particle pages are
+// decoded as they load.
 void Library3DProxy::loadParticles() {
-    Asset3D::enqueueAtlas(PARTICLE_ATLAS);
+    Asset3D::enqueueAtlasDecodedWhenLoaded(PARTICLE_ATLAS);
 }
 
 std::string Library3DProxy::getParticleTexture(const std::string& particle) {

@@ -1,6 +1,7 @@
 #include "engine/model/assets3d/MonstersProxy.h"
 
 #include "engine/parts/controllers/monster/MonsterEquipmentController.h"
+#include "engine/utils/Asset3D.h"
 #include "engine/utils/Scene3DUtils.h"
 #include "kernel/vo/monster/MonsterVO.h"
 #include "platform/runtime/EventLoop.h"
@@ -36,6 +37,16 @@ Ref<scene3d::Group> MonstersProxy::getMonsterByPath(const kernel::MonsterVO& mon
     Scene3DUtils::playIdleAnimationByGroup(*model);
     model->transform = {};
     return model;
+}
+
+void MonstersProxy::prepareTextures(const kernel::MonsterVO& monster) {
+    Asset3D::getTexture(monster.EL().getTexturePath());
+    for (const kernel::TextureVO& layer : monster.texturePathList()) {
+        if (layer.type != kernel::TextureVO::SKIN) continue;
+        for (const std::string& colour : {layer.color, layer.colorOpposite}) {
+            if (!colour.empty()) Asset3D::getTexture(colour);
+        }
+    }
 }
 
 void MonstersProxy::addElementCircle(scene3d::Group& model, const std::string& texturePath) {

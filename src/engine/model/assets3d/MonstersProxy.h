@@ -16,6 +16,9 @@ public:
 
     /// The cached model, or a copy of it; null when it is not loaded.
     Ref<scene3d::Group> getMonsterByPath(const kernel::MonsterVO& monster, bool clone = false);
+    /// Looks up every texture that the monster's model may show in a fight, its element circle and both colours of
+    /// its skin, so that their pages are decoded in the fight's loading and not when it comes in or changes colour.
+    static void prepareTextures(const kernel::MonsterVO& monster);
 
 protected:
     AssetOptions generateParserOptions(const std::string&) override { return {}; }

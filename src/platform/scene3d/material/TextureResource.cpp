@@ -10,6 +10,7 @@ void TextureResource::setContentFromBitmapData(gpu::Bitmap bitmap) {
     width_ = bitmap.width();
     height_ = bitmap.height();
     pending_ = std::move(bitmap);
+    std::string().swap(file_);
     awaitingContent_ = false;
 }
 
@@ -20,7 +21,34 @@ bool TextureResource::setContentFromATF(std::string_view bytes) {
     return bitmap.has_value();
 }
 
+bool TextureResource::keepATF(std::string bytes) {
+    const auto header = gpu::TextureFile::readHeader(bytes);
+    if (!header) return false;
+    if (header->width != width_ || header->height != height_) texture_ = nullptr;
+    width_ = header->width;
+    height_ = header->height;
+    pending_.reset();
+    file_ = std::move(bytes);
+    awaitingContent_ = false;
+    return true;
+}
+
+bool TextureResource::decodeKeptFile() {
+    if (file_.empty()) return true;
+    auto bitmap = gpu::Bitmap::decode(std::exchange(file_, {}));
+    if (bitmap) {
+        setContentFromBitmapData(std::move(*bitmap));
+        return true;
+    }
+    width_ = 0;
+    height_ = 0;
+    texture_ = nullptr;
+    return false;
+}
+
 gpu::Texture* TextureResource::getTexture(Context3DResource& context) {
+    // Whoever keeps a page undecoded decodes it before it is drawn; this is only the last resort.
+    decodeKeptFile();
     if (awaitingContent_ || !hasContent()) return nullptr;
     if (!texture_) {
         texture_ = context.context().createTexture(width_, height_);
@@ -33,7 +61,7 @@ gpu::Texture* TextureResource::getTexture(Context3DResource& context) {
 void TextureResource::onContextChanged() {
     if (!texture_ || texture_->isValid()) return;
     texture_ = nullptr;
-    if (pending_) return;
+    if (pending_ || !file_.empty()) return;
     awaitingContent_ = !contextLost.empty();
     contextLost.emit(*this);
 }
@@ -42,6 +70,7 @@ void TextureResource::dispose() {
     if (texture_) texture_->dispose();
     texture_ = nullptr;
     pending_.reset();
+    std::string().swap(file_);
     awaitingContent_ = true;
     contextLost.removeAll();
 }

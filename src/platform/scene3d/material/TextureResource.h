@@ -16,7 +16,7 @@ namespace scene3d {
 class Context3DResource;
 
 /// A texture of the 3D side. It keeps its pixels only until they are on the GPU, so after a loss of the context its
-/// owner has to set them again.
+/// owner has to set them again. A texture page may also be kept as its file, undecoded, until it is wanted.
 class TextureResource : public virtual Object {
 public:
     /// With a size and no content, it can be rendered into.
@@ -33,6 +33,14 @@ public:
     void setContentFromBitmapData(gpu::Bitmap bitmap);
     /// Reads a texture page. Damaged bytes give false and change nothing.
     bool setContentFromATF(std::string_view bytes);
+    /// Keeps the file of a texture page and reads only its header, which gives the size; the pixels wait for
+    /// `decodeKeptFile`, or for the first draw at the latest. Bytes without a sound header give false and change
+    /// nothing.
+    bool keepATF(std::string bytes);
+    bool hasKeptFile() const { return !file_.empty(); }
+    /// Decodes a kept file into the pixels that wait for the GPU; true when there was nothing to decode. Damaged
+    /// pixels give false and leave the texture without content.
+    bool decodeKeptFile();
 
     /// Null once disposed, and from a loss of the context until the content has been set again.
     virtual gpu::Texture* getTexture(Context3DResource& context);
@@ -46,6 +54,7 @@ private:
     int width_;
     int height_;
     std::optional<gpu::Bitmap> pending_;
+    std::string file_;
     bool awaitingContent_ = false;
     Ref<gpu::Texture> texture_;
 };
