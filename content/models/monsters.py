@@ -340,5 +340,6 @@ def build(out):
             name = f"{sku}_{letter}"
             # A fight shows a few skins of many, so each has a page of its own.
             out.texture3d("3d-monsters", f"3d-monsters/{name}", skin, page=name)
-            out.picture(f"monstercards/default/{name}", portrait, grey=f"monstercards/grey/{name}")
-            out.picture(f"monstercards/black/{name}", silhouette)
+            # A monster's cards lie on a page of their own, so that a fight puts only its monsters' on the GPU.
+            out.picture(f"monstercards/default/{name}", portrait, grey=f"monstercards/grey/{name}", page=sku)
+            out.picture(f"monstercards/black/{name}", silhouette, page=sku)

@@ -1,6 +1,7 @@
 """Collects what the content sources make, and turns it into the files that the client reads."""
 
 from collections import defaultdict
+from fnmatch import fnmatchcase
 
 import atlas
 import style
@@ -31,6 +32,7 @@ class Output:
         self._slices = {}
         self._copies = {}
         self._pages = {}
+        self._page_patterns = []
 
     def file(self, path, content):
         _add(self._files, path, content.encode() if isinstance(content, str) else content, "file")
@@ -66,6 +68,12 @@ class Output:
         _add(self._copies, name, (original, grey), "texture")
         if page is not None:
             self._pages[name] = page
+
+    def pages(self, group, *patterns):
+        """Puts every 2D texture whose name matches one of `patterns` (`*` and `?` as in a shell, any generator's
+        texture) in the page group `group`, as `page=` would. A texture given a group where it is made keeps it, and
+        of several patterns that match a name the one given first decides."""
+        self._page_patterns += [(pattern, group) for pattern in patterns]
 
     def texture3d(self, atlas_path, name, picture=None, size=None, body=None, page=None):
         """A region of a 3D atlas such as "3d-stages/shared": a `Picture`, or SVG elements in a box of `size` pixels.
@@ -126,7 +134,8 @@ class Output:
         for (atlas_path, name), picture in self.textures3d().items():
             spatial[atlas_path][name] = picture
 
-        flat_groups = {name: {each: self._pages[each] for each in pictures if each in self._pages}
+        pages = self._pages | self._matched_pages([name for pictures in flat.values() for name in pictures])
+        flat_groups = {name: {each: pages[each] for each in pictures if each in pages}
                        for name, pictures in flat.items()}
         spatial_groups = {path: {each: self._pages[(path, each)] for each in pictures if (path, each) in self._pages}
                           for path, pictures in spatial.items()}
@@ -140,6 +149,17 @@ class Output:
             for number, (size, png, regions) in enumerate(pages, 1):
                 self.file(f"{path}-{number}.atf", atlas.texture_page(size, png, density))
                 self.file(f"{path}-{number}.xml", regions)
+
+    def _matched_pages(self, names):
+        found = {}
+        for pattern, group in self._page_patterns:
+            matches = [name for name in names if fnmatchcase(name, pattern)]
+            if not matches:
+                raise ValueError(f"No texture matches the page pattern {pattern}")
+            for name in matches:
+                if name not in self._pages:
+                    found.setdefault(name, group)
+        return found
 
 
 def _drawing(name, width, height, body, scale):
