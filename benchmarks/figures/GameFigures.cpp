@@ -177,8 +177,11 @@ TEST_F(Figures, Growth) {
         // A line a fight tells steady growth from steps, and our objects and heap from the driver's memory.
         figures::trimHeap();
         readings.push_back(figures::residentMegabytes());
-        std::printf("after fight %d: %.1f MB resident, %.2f MB held by new, %zu objects\n", fight + 1, readings.back(),
-                    figures::heldByNewMegabytes(), core::liveObjectCount());
+        // Texture memory tells pictures shown for the first time, such as a reward's, from memory that is lost.
+        const gpu::Context* context = gpu::Surface::instance().context();
+        const double texturesMb = context ? static_cast<double>(context->totalMemory()) / (1 << 20) : 0;
+        std::printf("after fight %d: %.1f MB resident, %.2f MB held by new, %.1f MB of textures, %zu objects\n",
+                    fight + 1, readings.back(), figures::heldByNewMegabytes(), texturesMb, core::liveObjectCount());
     }
     figures::trimHeap();
     const double growth = figures::residentMegabytes() - before;
