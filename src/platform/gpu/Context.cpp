@@ -14,8 +14,10 @@ namespace {
 
 constexpr int WORD_SIZE = 4;
 constexpr int VALUES_PER_REGISTER = 4;
-/// Frames handed to the driver and not yet drawn, at most: as many as a window's chain of buffers lets through.
-constexpr int FRAMES_IN_FLIGHT = 2;
+/// Frames handed to the driver and not yet drawn, at most, when a present returns. With one, the driver draws a frame
+/// while the next is made, as with a window's two buffers; with more, a driver that draws in software sets up more
+/// frames in waiting over time, and keeps each.
+constexpr int FRAMES_IN_FLIGHT = 1;
 /// A driver that has not drawn a frame by then is stuck; the game goes on rather than hang with it.
 constexpr GLuint64 FRAME_WAIT_NS = 1'000'000'000;
 
@@ -62,7 +64,7 @@ public:
     }
 
     /// Marks the end of a frame that has been handed to the driver, and waits until the one FRAMES_IN_FLIGHT frames
-    /// before it has been drawn, as a window's chain of buffers makes a program wait.
+    /// before it has been drawn, as a window's buffers make a program wait.
     void frameSent() {
         GLsync& oldest = frameFences_[nextFence_];
         if (oldest) {
@@ -163,8 +165,8 @@ Bitmap Context::readTexture(Texture& texture) {
 void Context::present() {
     if (!isDisposed()) {
         runtime::window().present();
-        // A window's swap hands the frame to the driver to be drawn, and its chain of buffers holds the program back
-        // while the driver is behind; that of a surface without a display does neither. A driver that draws in
+        // A window's swap hands the frame to the driver to be drawn, and its buffers hold the program back while the
+        // driver is behind; that of a surface without a display does neither. A driver that draws in
         // software then goes on gathering the commands of frame after frame, with what they need: hundreds of MB at
         // a load, and some 80 MB of frames in waiting that it never gives back.
         glFlush();
