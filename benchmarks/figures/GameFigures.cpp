@@ -166,7 +166,13 @@ TEST_F(Figures, Growth) {
     const int measured = setting ? std::atoi(setting) : 100;
     reachMap();
     for (int fight = 0; fight < WARM_UP_FIGHTS; ++fight) ASSERT_NO_FATAL_FAILURE(fightOnce());
-    figures::trimHeap();
+    // Each reading waits until the driver has drawn what it was handed, so that a frame that happens to be in flight
+    // at the moment is not read as growth, and gives the heap's free pages back.
+    const auto settle = [] {
+        if (const gpu::Context* context = gpu::Surface::instance().context()) context->finish();
+        figures::trimHeap();
+    };
+    settle();
     const double before = figures::residentMegabytes();
     const double heldBefore = figures::heldByNewMegabytes();
     const std::map<std::string, int> liveBefore = core::liveObjectsByClass();
@@ -175,7 +181,7 @@ TEST_F(Figures, Growth) {
     for (int fight = 0; fight < measured; ++fight) {
         ASSERT_NO_FATAL_FAILURE(fightOnce());
         // A line a fight tells steady growth from steps, and our objects and heap from the driver's memory.
-        figures::trimHeap();
+        settle();
         readings.push_back(figures::residentMegabytes());
         // Texture memory tells pictures shown for the first time, such as a reward's, from memory that is lost.
         const gpu::Context* context = gpu::Surface::instance().context();
@@ -183,7 +189,7 @@ TEST_F(Figures, Growth) {
         std::printf("after fight %d: %.1f MB resident, %.2f MB held by new, %.1f MB of textures, %zu objects\n",
                     fight + 1, readings.back(), figures::heldByNewMegabytes(), texturesMb, core::liveObjectCount());
     }
-    figures::trimHeap();
+    settle();
     const double growth = figures::residentMegabytes() - before;
     const double heldGrowth = figures::heldByNewMegabytes() - heldBefore;
     for (const auto& [name, count] : core::liveObjectsByClass()) {
