@@ -80,6 +80,11 @@ TEST_F(DecoratorTest, PulsesStopWhileAPopupIsOpenOutsideIt) {
 TEST_F(DecoratorTest, TheSweepOfASecondaryButtonKeepsClearOfItsRim) {
     const auto decorator = decorate<SecondaryDecorator>();
     EXPECT_EQ(decorator->numChildren(), 3) << "the button, the sweep and its mask";
+    const auto& sweep = dynamic_cast<const display::Container&>(decorator->childAt(1));
+    const double width = 60 - 1;
+    EXPECT_DOUBLE_EQ(sweep.x(), 0.5);
+    EXPECT_DOUBLE_EQ(sweep.childAt(0).x(), sweep.x() + width) << "the band starts at the container's x + W";
+    EXPECT_DOUBLE_EQ(sweep.childAt(0).y(), -width - SecondaryDecorator::BAND_OVERHANG);
     kernel::Popups::adjustAmount(1);
     EXPECT_EQ(decorator->numChildren(), 1);
     kernel::Popups::adjustAmount(-1);

@@ -94,7 +94,9 @@ bool SecondaryDecorator::arrange() {
     mask_->setPosition(sweep_->x(), sweep_->y());
     const double start = -width - BAND_OVERHANG;
     band_->setSize(BAND_WIDTH, std::sqrt(2 * width * width) + BAND_OVERHANG);
-    band_->setPosition(width, start);
+    // The band hangs from the container's right edge as measured from the control's own origin, so the inset
+    // that moved the container counts once more here.
+    band_->setPosition(sweep_->x() + width, start);
     addChild(*sweep_);
     addChild(*mask_);
     sweep_->setMask(mask_);
