@@ -64,10 +64,13 @@ public:
         }
     }
 
-    /// Callbacks that the current run has asked to add are still added.
+    /// Callbacks that the current run has asked to add are still added. During a run, the callbacks not yet asked to
+    /// be removed join the removals, in list order, after those asked for already: the order in which removals are
+    /// applied decides where the added callbacks end up.
     void removeAll() {
         if (isRunning()) {
-            requests().toRemove = callbacks_;
+            List& removals = requests().toRemove;
+            for (const Observer& callback : callbacks_) addOnce(removals, callback);
             return;
         }
         callbacks_.clear();

@@ -22,7 +22,7 @@ protected:
 
     Signal<> signal;
     std::string calls;
-    Callback<> f = noting('f'), g = noting('g'), h = noting('h'), k = noting('k');
+    Callback<> f = noting('f'), g = noting('g'), h = noting('h'), k = noting('k'), m = noting('m');
 };
 
 TEST_F(SignalTest, RegistersOnceAndFillsAGapWithTheLastCallback) {
@@ -83,6 +83,8 @@ TEST_F(SignalTest, ChangesDuringARunWaitForItsEnd) {
         {[&] { signal.add(k), signal.remove(k); }, "fgh"},
         {[&] { signal.add(k), signal.remove(k), signal.add(k); }, "fghk"},
         {[&] { signal.add(k), signal.removeAll(); }, "k"},
+        // The removal asked for first is applied first, so the additions keep their order.
+        {[&] { signal.add(k), signal.add(m), signal.remove(g), signal.removeAll(); }, "km"},
         {[&] { signal.add(k), signal.dispose(); }, ""},
     };
     for (const auto& [change, afterwards] : cases) {
