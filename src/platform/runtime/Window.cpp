@@ -50,6 +50,13 @@ bool isOffscreen() {
     return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
 }
 
+/// Where the desktop leaves no usable area to read, the size stays as it is.
+std::pair<int, int> sizeOnScreen(int width, int height) {
+    SDL_Rect area;
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0) return {width, height};
+    return fittedSize(width, height, area.w, area.h);
+}
+
 const core::OnReset restoreWindow([] {
     window().resized.removeAll();
     window().resize(Window::DEFAULT_WIDTH, Window::DEFAULT_HEIGHT);
@@ -68,6 +75,17 @@ public:
     bool busy() const override { return false; }
 };
 
+std::pair<int, int> fittedSize(int width, int height, int areaWidth, int areaHeight) {
+    // In whole numbers, so that the shape is kept without a rounding of reals: the area is relatively wider than the
+    // shape when its width times the shape's height is the larger product.
+    if (static_cast<long long>(areaWidth) * height >= static_cast<long long>(areaHeight) * width) {
+        const int fittedHeight = std::min(height, areaHeight);
+        return {static_cast<int>(static_cast<long long>(fittedHeight) * width / height), fittedHeight};
+    }
+    const int fittedWidth = std::min(width, areaWidth);
+    return {fittedWidth, static_cast<int>(static_cast<long long>(fittedWidth) * height / width)};
+}
+
 Window::~Window() {
     destroyContext();
     if (window_) SDL_DestroyWindow(window_);
@@ -77,7 +95,10 @@ bool Window::open(const std::string& title) {
     if (!window_) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail();
         for (const auto& [attribute, value] : CONTEXT_ATTRIBUTES) SDL_GL_SetAttribute(attribute, value);
-        if (!createSurface(title, width_, height_)) return false;
+        // A desktop's screen may be smaller than the window's size, which would cut its edges off; an offscreen
+        // surface keeps the size that it is asked for.
+        const auto [width, height] = isOffscreen() ? std::pair(width_, height_) : sizeOnScreen(width_, height_);
+        if (!createSurface(title, width, height)) return false;
         SDL_EnableScreenSaver();
         pump_ = make<EventPump>();
     }

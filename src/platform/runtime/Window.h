@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "platform/core/core.h"
 #include "platform/runtime/input.h"
@@ -64,6 +65,10 @@ private:
     int height_ = DEFAULT_HEIGHT;
     std::string lastError_;
 };
+
+/// The size of the shape of `width` by `height` that fills as much of an area as it can, and no more than that size:
+/// a window that opens on a small screen shrinks to fit it and keeps its shape.
+std::pair<int, int> fittedSize(int width, int height, int areaWidth, int areaHeight);
 
 /// Between tests the window and its context stay, since they are slow to make; size and listeners are reset.
 Window& window();

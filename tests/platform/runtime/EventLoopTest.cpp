@@ -118,6 +118,23 @@ TEST_F(EventLoopTest, TheLocalCalendarFollowsTheOffsetAndRunsOver) {
     EXPECT_EQ(LocalTime::at(time.toWallTime()).toString(), "2025-03-03 23:00:00");
 }
 
+TEST(WindowTest, OpensNoLargerThanTheScreenAndKeepsItsShape) {
+    struct Case {
+        int areaWidth, areaHeight;
+        std::pair<int, int> size;
+    };
+    const Case cases[] = {
+        {1920, 1080, {1280, 720}},  // room to spare: the size asked for
+        {1280, 720, {1280, 720}},   // exactly the size
+        {1024, 768, {1024, 576}},   // narrower: the width decides
+        {1366, 705, {1253, 705}},   // a wide screen under a panel: the height decides
+        {800, 1280, {800, 450}},    // upright
+    };
+    for (const auto& [areaWidth, areaHeight, size] : cases) {
+        EXPECT_EQ(fittedSize(1280, 720, areaWidth, areaHeight), size) << areaWidth << "x" << areaHeight;
+    }
+}
+
 TEST_F(EventLoopTest, TheWindowTurnsTheMouseIntoAFingerAndEscapeIntoTheBackKey) {
     ASSERT_TRUE(window().createContext()) << window().lastError();
     EXPECT_EQ(device().dpi(), 288);
