@@ -133,6 +133,27 @@ TEST_F(ChestOpeningTest, TheChestIsAskedForOnceAndItsCardsComeOneTapAtATime) {
     EXPECT_EQ(find<ChestOpeningScreen>(), nullptr);
 }
 
+// The banner drops in, rises to its place near the top and then moves behind the chest, which lays the screen out
+// again: it must stay where its rise ended.
+TEST_F(ChestOpeningTest, TheTitleBannerStaysWhereItRoseAsTheChestOpens) {
+    auto& screen = show();
+    messages->sendKernel(K::CHEST_REWARDS_RECEIVED, rewards());
+    messages->sendKernel(K::RELEASE_LOADER, std::string("open-chest"));
+    chests->send(GUINotifications::HIDE_LOADER);
+    auto* title = findText("Rare chest");
+    ASSERT_NE(title, nullptr);
+    display::DisplayObject& banner = *title->parent();
+    advance(1400);
+    EXPECT_GT(banner.y(), 10) << "still rising";
+    advance(200);
+    screen.validate();
+    EXPECT_DOUBLE_EQ(banner.y(), 10);
+    EXPECT_EQ(screen.childIndex(banner), 2) << "behind the chest";
+    advance(3000);
+    screen.validate();
+    EXPECT_DOUBLE_EQ(banner.y(), 10);
+}
+
 // A card's sound may outlast the card; the next card cuts it off and plays its own from the start.
 TEST_F(ChestOpeningTest, EachCardPlaysItsSoundFromTheStart) {
     constexpr int SOUND_MS = 20'000;

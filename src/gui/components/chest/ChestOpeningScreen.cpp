@@ -169,7 +169,9 @@ void ChestOpeningScreen::initialize() {
     counter_ = counterGroup_->add<Label>(centered(0, 2), "bold");
     counterGroup_->setVisible(false);
 
-    banner_ = add<LayoutGroup>(LayoutData{.top = 0, .centerX = 0}, AnchorLayout{});
+    // Only centred by the layout: its height on the screen belongs to the title's tweens, and a layout pass (moving it
+    // behind the chest runs one) must not pull it back to the top.
+    banner_ = add<LayoutGroup>(LayoutData{.centerX = 0}, AnchorLayout{});
     banner_->setHeight(BANNER_HEIGHT);
     bannerBackground_ = banner_->add<AtlasImageLoader>(fill(), "chests/banner/sticker_gre", SCALED);
     title_ = banner_->add<Label>(centered(0, -9), "superLarge_bold");
