@@ -71,8 +71,8 @@ Context3DResource& Context3DResource::setColorMask(bool red, bool green, bool bl
     return *this;
 }
 
-Context3DResource& Context3DResource::setScissorRectangle(const std::shared_ptr<gpu::PixelRect>& rectangle) {
-    if (changes(state_.scissor, rectangle)) context_->setScissorRectangle(rectangle.get());
+Context3DResource& Context3DResource::setScissorRectangle(const std::optional<gpu::PixelRect>& rectangle) {
+    if (changes(state_.scissor, rectangle)) context_->setScissorRectangle(rectangle ? &*rectangle : nullptr);
     return *this;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <tuple>
 
 #include "platform/gpu/Context.h"
@@ -27,8 +28,8 @@ public:
     Context3DResource& setBlendFactors(gpu::BlendFactor source, gpu::BlendFactor destination);
     Context3DResource& setCulling(gpu::Face triangleCulling);
     Context3DResource& setColorMask(bool red, bool green, bool blue, bool alpha);
-    /// Rectangles are told apart by identity, not by their values.
-    Context3DResource& setScissorRectangle(const std::shared_ptr<gpu::PixelRect>& rectangle);
+    /// None switches the scissor off.
+    Context3DResource& setScissorRectangle(const std::optional<gpu::PixelRect>& rectangle);
     Context3DResource& setRenderToTexture(gpu::Texture& texture, bool enableDepthAndStencil = false, int antiAlias = 0,
                                           int surfaceSelector = 0);
     Context3DResource& setRenderToBackBuffer();
@@ -67,7 +68,7 @@ private:
         std::optional<std::pair<gpu::BlendFactor, gpu::BlendFactor>> blendFactors;
         std::optional<gpu::Face> culling;
         std::optional<std::array<bool, 4>> colorMask;
-        std::shared_ptr<gpu::PixelRect> scissor;
+        std::optional<gpu::PixelRect> scissor;
         std::array<Ref<gpu::Texture>, gpu::Context::SLOT_COUNT> textures;
         std::optional<std::array<unsigned, 3>> stencilReference;
         std::optional<std::tuple<gpu::Face, gpu::Compare, std::array<gpu::StencilAction, 3>>> stencilActions;

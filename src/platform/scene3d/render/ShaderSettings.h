@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 
 #include "platform/core/core.h"
 #include "platform/gpu/States.h"
@@ -34,7 +34,8 @@ public:
     /// Null for the back buffer.
     Ref<RenderTarget> renderTarget;
     bool depthWriteEnabled = true;
-    std::shared_ptr<gpu::PixelRect> scissorRectangle;
+    /// None draws the whole target.
+    std::optional<gpu::PixelRect> scissorRectangle;
     /// Draws the pass's meshes from the farthest to the nearest.
     bool depthSortDrawCalls = false;
     unsigned stencilTriangleFace = FaceCode::BOTH;
