@@ -261,6 +261,16 @@ TEST_F(ConfigurationTest, EveryFormulaBracketsASecondSubtraction) {
     for (const std::string& formula : formulas) EXPECT_FALSE(subtractsTwiceUnbracketed(formula)) << formula;
 }
 
+// The effect's callout shows the strength of a lasting change under "Impact"; without it the column stays blank.
+TEST_F(ConfigurationTest, EveryLastingChangeOfAValueNamesTheImpactItShows) {
+    for (const Xml& impact : filesIn("impacts")) {
+        for (const Xml& effect : impact.descendants("effect")) {
+            if (!effect.child("continuous") || !effect.child("formular")) continue;
+            EXPECT_FALSE(effect.child("influencePercent").text().empty()) << effect.attribute("id");
+        }
+    }
+}
+
 TEST_F(ConfigurationTest, TheCombatRulesKnowEveryNameAndRating) {
     for (const Xml& impact : filesIn("impacts")) {
         SCOPED_TRACE(impact.toString());
