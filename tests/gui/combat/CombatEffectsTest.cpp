@@ -147,5 +147,36 @@ TEST_F(CombatEffectsTest, TappingAnEffectIconExplainsItWithoutOpeningTheMonster)
     EXPECT_EQ(tapped, 0);
 }
 
+TEST_F(CombatEffectsTest, ThePanelsNameKeepsClearOfItsEffectIcons) {
+    support::installBuiltAtlases(*this, {"combat"});
+    assets::Asset::atlasInterest({}, {"assets/{X}/combat"});
+    advance(0);
+    const auto panel = make<OpponentMonsterStatusComponent>();
+    panel->setLayoutData({.top = 40, .left = 40});
+    layers->interactionLayer().addChild(*panel);
+    panel->setMonsterTitle("Thunderclaw");
+    panel->show();
+    settle();
+    auto* name = findText("Thunderclaw");
+    ASSERT_NE(name, nullptr);
+    const double fullWidth = name->boundsIn(nullptr).width;
+
+    for (const std::size_t icons : {1u, 3u, 4u}) {
+        SCOPED_TRACE(icons);
+        panel->setCombatEffects(
+            std::vector<Ref<kernel::ICombatEffect>>(icons, make<FixedEffect>(EffectTypeE::BUFF, 0)));
+        settle();
+        const Rect row = panel->effectRow()->boundsIn(nullptr);
+        const Rect shown = name->boundsIn(nullptr);
+        EXPECT_FALSE(shown.intersects(row)) << "the name ends at " << shown.right() << ", the icons begin at " << row.x;
+        EXPECT_GE(shown.x, panel->boundsIn(nullptr).x);
+        EXPECT_GT(shown.width, 0);
+    }
+    panel->setCombatEffects({});
+    settle();
+    EXPECT_DOUBLE_EQ(name->boundsIn(nullptr).width, fullWidth) << "without icons the name has its whole room again";
+    screenshot("status-panel-name");
+}
+
 }  // namespace
 }  // namespace gui

@@ -23,6 +23,8 @@ constexpr double MIN_HEIGHT = 52;
 constexpr double POWER_TOP = 41;
 constexpr double POWER_LEFT_OF_MIDDLE = 7;
 constexpr double POWER_SCALE = 0.75;
+constexpr double NAME_LEFT = 2;
+constexpr double NAME_SCALE = 0.85;
 
 }  // namespace
 
@@ -57,8 +59,8 @@ void BaseMonsterStatusComponent::initialize() {
     health_->setHeight(10);
     elementIcon_ = cell->add<AtlasImageLoader>({.right = 0, .bottom = 0});
     elementIcon_->setSize(12, 12);
-    name_ = add<Label>({.top = 0, .left = 2}, "bold");
-    name_->setScale(0.85);
+    name_ = add<Label>({.top = 0, .left = NAME_LEFT}, "bold");
+    name_->setScale(NAME_SCALE);
     effects_ = add<LayerList>({.top = 0, .right = 0}, &LayerList::provide<CombatEffectProvider>,
                               CombatEffectProvider::LAYERS, HorizontalLayout{.gap = EFFECT_GAP});
     effects_->setHeight(CombatEffectProvider::SIZE);
@@ -81,7 +83,19 @@ void BaseMonsterStatusComponent::draw() {
         health_->setCurrent(animated ? std::clamp(animationStart_ + animationDelta_, 0.0, max_) : current_);
     }
     if (backgroundSkin()) backgroundSkin()->setHeight(actualHeight());
+    fitName();
     LayoutGroupLocaled::draw();
+}
+
+void BaseMonsterStatusComponent::fitName() {
+    if (!name_ || !effects_) return;
+    // The name and the effect icons share the top edge: the name shrinks into the room that the icons leave it.
+    name_->setScale(NAME_SCALE);
+    name_->validate();
+    const double icons = effects_->width() > 0 ? effects_->width() + EFFECT_GAP : 0;
+    const double room = std::max(0.0, WIDTH - NAME_LEFT - icons);
+    const double shown = name_->width();
+    if (shown > room) name_->setScale(NAME_SCALE * room / shown);
 }
 
 void BaseMonsterStatusComponent::setMonsterTitle(const std::string& title) {
@@ -140,6 +154,7 @@ void BaseMonsterStatusComponent::showEffects() {
     const auto n = static_cast<double>(combatEffects_.size());
     effects_->setWidth(n > 0 ? n * CombatEffectProvider::SIZE + (n - 1) * EFFECT_GAP : 0);
     effects_->setData({combatEffects_.begin(), combatEffects_.end()});
+    invalidate(Invalid::Layout);
 }
 
 void BaseMonsterStatusComponent::tappedEffect(Object* item, DisplayObject* part) {

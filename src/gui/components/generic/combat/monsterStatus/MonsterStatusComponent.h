@@ -57,6 +57,7 @@ private:
     void tappedEffect(Object* item, DisplayObject* part);
     void applyPower();
     void showEffects();
+    void fitName();
 
     std::string title_;
     int level_ = 0;
