@@ -13,6 +13,8 @@ using kernel::LogLevelE;
 constexpr auto FILE_NAME = "tindercrag.db";
 constexpr int PAGE_SIZE = 1024;
 constexpr int NONE = -1;
+/// The database's own file beside the cache's, while a write is unfinished.
+constexpr auto JOURNAL_SUFFIX = "-journal";
 
 constexpr auto CREATE_COMBAT =
     "CREATE TABLE IF NOT EXISTS combat (uid INTEGER PRIMARY KEY, type TEXT, id TEXT, source INTEGER, target INTEGER, "
@@ -31,15 +33,44 @@ int intIn(const runtime::SqlRow& row, const std::string& column) {
 }  // namespace
 
 CombatCache::CombatCache() {
+    const runtime::File file = runtime::File::inStorage(FILE_NAME);
     try {
-        database_.emplace(runtime::File::inStorage(FILE_NAME), kernel::LocalDevice::OFFSET(trellisk::ACCESS),
-                          PAGE_SIZE);
-        database_->execute(CREATE_COMBAT);
+        open(file);
+        return;
     } catch (const runtime::SqlError& error) {
-        report(LogLevelE::WARNING, error);
         database_.reset();
+        if (!error.damaged) {
+            report(LogLevelE::WARNING, error);
+            return;
+        }
+        // Kept as it is, a damaged file would switch the cache off in every run to come.
+        if (!setAside(file, error)) return;
     }
-    run(LogLevelE::WARNING, CREATE_HEALTH);
+    try {
+        open(file);
+    } catch (const runtime::SqlError& error) {
+        database_.reset();
+        report(LogLevelE::WARNING, error);
+    }
+}
+
+void CombatCache::open(const runtime::File& file) {
+    database_.emplace(file, kernel::LocalDevice::OFFSET(trellisk::ACCESS), PAGE_SIZE);
+    database_->checkIntact();
+    database_->execute(CREATE_COMBAT);
+    database_->execute(CREATE_HEALTH);
+}
+
+bool CombatCache::setAside(const runtime::File& file, const runtime::SqlError& damage) {
+    // An unfinished write's journal belongs to the damaged file, and would be played into the new one.
+    const runtime::File journal = runtime::File::inStorage(file.path() + JOURNAL_SUFFIX);
+    if (journal.exists()) journal.moveTo(runtime::File::inStorage(file.path() + ".damaged" + JOURNAL_SUFFIX));
+    const bool moved = file.setAside();
+    kernel::Logger::instance().log(LogLevelE::WARNING, "CombatCache",
+                                   moved ? file.url() + " is damaged and has been set aside: " + damage.what()
+                                         : file.url() + " is damaged and cannot be set aside: " + damage.what(),
+                                   damage.details);
+    return moved;
 }
 
 void CombatCache::addAction(const kernel::RawAction& action) {

@@ -6,10 +6,15 @@
 #include "kernel/log/LogVO.h"
 #include "platform/runtime/Sql.h"
 
+namespace runtime {
+class File;
+}
+
 namespace mobile {
 
-/// The combat cache as an encrypted database in the storage. Failures are logged and lose only what they concern;
-/// a database that does not open disables the cache for the run.
+/// The combat cache as an encrypted database in the storage. Failures are logged and lose only what they concern.
+/// A damaged file is set aside and a new one started; a database that does not open otherwise (locked, say, or on a
+/// storage that cannot be written) is left as it is and disables the cache for the run.
 class CombatCache final : public kernel::ICombatCache {
 public:
     CombatCache();
@@ -20,6 +25,10 @@ public:
 
 private:
     using Rows = std::vector<runtime::SqlRow>;
+
+    void open(const runtime::File& file);
+    /// False if the file could not be moved, which leaves the cache without a database.
+    static bool setAside(const runtime::File& file, const runtime::SqlError& damage);
 
     /// Nothing if the statement failed, which is logged at that level.
     std::optional<Rows> run(kernel::LogLevelE failureLevel, const std::string& statement,

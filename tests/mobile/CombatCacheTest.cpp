@@ -1,9 +1,11 @@
 #include <csignal>
+#include <functional>
 
 #include "kernel/trellisk.h"
 #include "kernel/utils/LocalDevice.h"
 #include "mobile/CombatCache.h"
 #include "platform/runtime/File.h"
+#include "platform/runtime/Sql.h"
 #include "support/kernel/KernelFixture.h"
 
 namespace mobile {
@@ -45,16 +47,92 @@ TEST_F(CombatCacheTest, FlushingStartsAfresh) {
     EXPECT_THAT(nextRun->generateRawActions(), ElementsAre(FIGHT[1]));
 }
 
-TEST_F(CombatCacheTest, ADamagedFileDisablesTheCacheWithOneWarning) {
-    writeStorageFile("tindercrag.db", std::string(2048, 'x'));
-    log.expect("not a database");
-    const auto cache = make<CombatCache>();
+/// Ways in which the file of an earlier run can come back damaged, each made from a file that holds a fight.
+struct Damage {
+    const char* name;
+    std::function<std::string(const std::string& fight)> spoil;
+};
 
-    cache->addAction(FIGHT[1]);
-    cache->flushActions();
+std::string nameOf(const testing::TestParamInfo<Damage>& row) {
+    return row.param.name;
+}
 
-    EXPECT_THAT(cache->generateRawActions(), IsEmpty());
-    EXPECT_EQ(log.problems().size(), 1u);
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+class DamagedCombatCache : public CombatCacheTest, public testing::WithParamInterface<Damage> {
+protected:
+    static constexpr auto FILE_NAME = "tindercrag.db";
+
+    /// The bytes of a file that holds a long fight, written by a run that has ended.
+    std::string fightFile() {
+        {
+            const auto cache = make<CombatCache>();
+            for (int round = 0; round < 20; ++round) {
+                for (const RawAction& action : FIGHT) cache->addAction(action);
+            }
+        }
+        restart();
+        return runtime::File::inStorage(FILE_NAME).read().value();
+    }
+};
+
+TEST_P(DamagedCombatCache, IsSetAsideAndANewOneKeepsTheNextFight) {
+    const std::string damaged = GetParam().spoil(fightFile());
+    writeStorageFile(FILE_NAME, damaged);
+    log.expect("set aside");
+
+    make<CombatCache>()->addAction(FIGHT[1]);
+    restart();
+
+    const auto nextRun = make<CombatCache>();
+    EXPECT_THAT(nextRun->generateRawActions(), ElementsAre(FIGHT[1]));
+    EXPECT_TRUE(runtime::File::inStorage(std::string(FILE_NAME) + ".damaged").read() == damaged)
+        << "The damaged file was not kept aside as it was.";
+    EXPECT_EQ(log.problems().size(), 1u) << testing::PrintToString(log.problems());
+}
+
+std::string garbled(std::string bytes) {
+    for (std::size_t at = bytes.size() / 2; at < bytes.size(); at += 97) bytes[at] = static_cast<char>(~bytes[at]);
+    return bytes;
+}
+
+std::string madeWithAnotherKey(const std::string&) {
+    const runtime::File file = runtime::File::inStorage("foreign.db");
+    {
+        runtime::SqlDatabase foreign(file, "another key 16b!", 1024);
+        foreign.execute("CREATE TABLE combat (uid INTEGER PRIMARY KEY, type TEXT)");
+        foreign.execute("INSERT INTO combat VALUES (0, '1')");
+    }
+    return file.read().value();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CombatCache, DamagedCombatCache,
+    testing::Values(Damage{"Garbage", [](const std::string&) { return std::string(2048, 'x'); }},
+                    Damage{"CutShort",
+                           [](const std::string& fight) { return fight.substr(0, fight.size() / 2 + 100); }},
+                    Damage{"CutToItsFirstPage", [](const std::string& fight) { return fight.substr(0, 1024); }},
+                    Damage{"Garbled", garbled}, Damage{"MadeWithAnotherKey", madeWithAnotherKey}),
+    nameOf);
+
+TEST_F(CombatCacheTest, ALockedFileIsLeftAsItIsAndOnlyThisRunGoesWithoutTheCache) {
+    make<CombatCache>()->addAction(FIGHT[0]);
+    restart();
+    runtime::SqlDatabase holder(runtime::File::inStorage("tindercrag.db"),
+                                kernel::LocalDevice::OFFSET(trellisk::ACCESS), 1024);
+    holder.execute("BEGIN EXCLUSIVE");
+    holder.execute("SELECT * FROM combat");
+    log.expect("locked");
+
+    const auto locked = make<CombatCache>();
+    locked->addAction(FIGHT[1]);
+    EXPECT_THAT(locked->generateRawActions(), IsEmpty());
+    holder.execute("COMMIT");
+
+    EXPECT_THAT(make<CombatCache>()->generateRawActions(), ElementsAre(FIGHT[0]));
+    EXPECT_FALSE(runtime::File::inStorage("tindercrag.db.damaged").exists());
 }
 
 TEST_F(CombatCacheTest, TheDeviceKeepsTheFirstCache) {

@@ -124,6 +124,10 @@ bool File::moveTo(const File& target) const {
     return !error;
 }
 
+bool File::setAside() const {
+    return moveTo(inStorage(path_ + ".damaged"));
+}
+
 bool File::makeParentFolders() const {
     if (!isWritable()) return false;
     std::error_code error;

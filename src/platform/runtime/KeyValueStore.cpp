@@ -43,7 +43,7 @@ bool KeyValueStore::flush() {
 
 void KeyValueStore::setAside(const std::string& reason) const {
     warn(file_.url() + " is damaged and has been set aside: " + reason);
-    file_.moveTo(File::inStorage(file_.path() + ".damaged"));
+    file_.setAside();
 }
 
 }  // namespace runtime

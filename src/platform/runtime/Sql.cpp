@@ -12,6 +12,9 @@ namespace {
 
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+/// The extended result codes keep the primary one in their low byte.
+constexpr int PRIMARY_CODE = 0xff;
+
 int bindValue(sqlite3_stmt* statement, int index, const SqlValue& value) {
     if (const auto* integer = std::get_if<std::int64_t>(&value)) return sqlite3_bind_int64(statement, index, *integer);
     if (const auto* real = std::get_if<double>(&value)) return sqlite3_bind_double(statement, index, *real);
@@ -92,7 +95,10 @@ SqlDatabase::SqlDatabase(const File& file, std::string_view key, int pageSize) :
 
 std::vector<SqlRow> SqlDatabase::execute(const std::string& statement, const std::vector<SqlValue>& parameters) {
     const auto require = [&](bool succeeded) {
-        if (!succeeded) throw SqlError(sqlite3_errmsg(connection_.get()), statement);
+        if (succeeded) return;
+        const int primary = sqlite3_errcode(connection_.get()) & PRIMARY_CODE;
+        throw SqlError(sqlite3_errmsg(connection_.get()), statement,
+                       primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB);
     };
 
     sqlite3_stmt* raw = nullptr;
@@ -106,6 +112,15 @@ std::vector<SqlRow> SqlDatabase::execute(const std::string& statement, const std
     while ((status = sqlite3_step(raw)) == SQLITE_ROW) rows.push_back(readRow(raw));
     require(status == SQLITE_DONE);
     return rows;
+}
+
+void SqlDatabase::checkIntact() {
+    constexpr auto CHECK = "PRAGMA quick_check";
+    const std::vector<SqlRow> findings = execute(CHECK);
+    // One row of one column, whose name is the database's own; "ok", or one row for each fault found.
+    const bool answered = !findings.empty() && !findings.front().values.empty();
+    const std::string first = answered ? findings.front().text(findings.front().values.begin()->first) : "no answer";
+    if (first != "ok") throw SqlError("the file is damaged: " + first, CHECK, true);
 }
 
 }  // namespace runtime

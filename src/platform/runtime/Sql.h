@@ -18,10 +18,13 @@ using SqlValue = std::variant<std::monostate, std::int64_t, double, std::string>
 
 /// A failed database operation: `what()` is the database's message, `details` says what was attempted.
 struct SqlError : std::runtime_error {
-    SqlError(const std::string& message, std::string attempted)
-        : std::runtime_error(message), details(std::move(attempted)) {}
+    SqlError(const std::string& message, std::string attempted, bool damagedFile = false)
+        : std::runtime_error(message), details(std::move(attempted)), damaged(damagedFile) {}
 
     std::string details;
+    /// The file is damaged, or is no database that this key opens, which cannot be told apart. A locked or
+    /// unwritable file, a full disk or a faulty statement are not damage.
+    bool damaged;
 };
 
 /// One row of a result. Values convert to the type asked for; NULL and unknown columns give the fallback.
@@ -43,6 +46,8 @@ public:
 
     /// Runs one statement, with the parameters bound to its "?" marks in order.
     std::vector<SqlRow> execute(const std::string& statement, const std::vector<SqlValue>& parameters = {});
+    /// Reads the whole file and throws a damaged `SqlError` unless every page of it is sound.
+    void checkIntact();
 
 private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
