@@ -447,11 +447,12 @@ void MonsterProxy::requestPvpMonster(const MonsterTeamVO& team, const PersonVO& 
     const UserSideE side = person.side();
     config().loadMonsters(skus, bind(this, [this, members, side, complexity, result, callback] {
                               for (const auto& id : members) {
-                                  MonsterVO& monster = *getMonster(id);
-                                  if (monster.complexity() >= ComplexityE::MEDIUM) continue;
-                                  resetEquipment(monster);
-                                  MonsterUtils::configureMonster(monster, config().getMonster(monster.sku()), side);
-                                  inventory().calculateTrainingProgress(monster);
+                                  // Records forgotten during the load (the proxy has ended) are left as they are.
+                                  MonsterVO* monster = getMonster(id);
+                                  if (!monster || monster->complexity() >= ComplexityE::MEDIUM) continue;
+                                  resetEquipment(*monster);
+                                  MonsterUtils::configureMonster(*monster, config().getMonster(monster->sku()), side);
+                                  inventory().calculateTrainingProgress(*monster);
                               }
                               const auto finish = [this, result, callback] {
                                   deliver(KernelNotifications::RESPONSE_PVP_MONSTERS, result, callback);

@@ -321,6 +321,21 @@ TEST_F(MonsterProxyTest, AnotherPlayersMonstersAreConfiguredOnThatPlayersSide) {
     EXPECT_TRUE(monsters().getMonster("m_Sproutle")->tutorialLowHp());
 }
 
+TEST_F(MonsterProxyTest, ARivalsTeamWhoseRecordsAreGoneWhenItsFilesArriveIsLeftAlone) {
+    monsters().addPvpMonsters({dto("r_Sproutle", "Sproutle", 6)});
+    auto rivalTeam = make<MonsterTeamVO>("pvp");
+    rivalTeam->addSlot("r_Sproutle");
+    auto rival = make<PersonVO>("r", "Rival", runtime::Xml{});
+    int answers = 0;
+    monsters().requestPvpMonster(*rivalTeam, *rival, ComplexityE::MEDIUM,
+                                 bind(messages.get(), [&](const MonsterMap&) { ++answers; }));
+
+    // The proxy ends, and forgets every record, while the monster files are still on their way.
+    net->unmapProxy<MonsterProxy>();
+    settle();
+    EXPECT_EQ(answers, 1);
+}
+
 TEST_F(MonsterProxyTest, TeamChangesMoveTheTeamMarksOfConfiguredMonsters) {
     auto& inventory = get<InventoryProxy>();
     for (const auto* id : {"a_Sproutle", "b_Cindercub", "c_Sproutle"}) {
