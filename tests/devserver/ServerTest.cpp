@@ -1,4 +1,9 @@
 #include <httplib.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
 
 #include "domain/proto/bootstrap.pb.h"
 #include "domain/proto/common.pb.h"
@@ -13,6 +18,9 @@ using testing::Contains;
 using testing::HasSubstr;
 
 namespace {
+
+/// Far more than the program needs to read the content and give up.
+constexpr int PATIENCE_SECONDS = 30;
 
 class ServerTest : public support::Fixture {
 protected:
@@ -148,6 +156,24 @@ TEST_F(ServerTest, DownloadsAndTheSignInTakeFaultsByTheirNames) {
 TEST_F(ServerTest, ATakenPortIsReported) {
     EXPECT_THROW(devserver::DevServer({.content = support::buildFolder() + "/content", .port = server->port()}),
                  std::runtime_error);
+
+    // The program ends at once, saying where it could not listen, rather than waiting for ever.
+    const std::string address = fmt::format("127.0.0.1:{}", server->port());
+    const auto started = std::chrono::steady_clock::now();
+    FILE* program = popen(fmt::format("timeout {} '{}/bin/quorbits-devserver' --port {} 2>&1", PATIENCE_SECONDS,
+                                      support::buildFolder(), server->port())
+                              .c_str(),
+                          "r");
+    ASSERT_TRUE(program);
+    std::string said;
+    std::array<char, 256> buffer{};
+    while (fgets(buffer.data(), buffer.size(), program)) said += buffer.data();
+    const int status = pclose(program);
+
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << said;
+    EXPECT_THAT(said, HasSubstr("Cannot listen on " + address));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(PATIENCE_SECONDS / 2));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -56,6 +57,7 @@ struct HttpServer::State {
 
     httplib::Server server;
     std::thread thread;
+    std::atomic<bool> listeningEnded = false;
     int port = 0;
     std::mutex mutex;
     std::condition_variable releases;
@@ -72,9 +74,18 @@ HttpServer::HttpServer() : state_(std::make_unique<State>()) {
     state_->server.Get(".*", handle).Post(".*", handle).set_keep_alive_max_count(1).set_tcp_nodelay(true);
     state_->port = state_->server.bind_to_any_port(HOST);
     if (state_->port < 0) throw std::runtime_error("Unable to listen on a loopback port.");
-    state_->thread = std::thread([this] { state_->server.listen_after_bind(); });
-    // A server that is not yet running would miss being stopped.
-    while (!state_->server.is_running()) std::this_thread::yield();
+    state_->thread = std::thread([this] {
+        state_->server.listen_after_bind();
+        state_->listeningEnded = true;
+    });
+    // A server that is not yet running would miss being stopped. One that ends at once may never be seen running.
+    while (!state_->server.is_running()) {
+        if (state_->listeningEnded) {
+            state_->thread.join();
+            throw std::runtime_error(fmt::format("Unable to listen on {}:{}.", HOST, state_->port));
+        }
+        std::this_thread::yield();
+    }
 }
 
 HttpServer::~HttpServer() {

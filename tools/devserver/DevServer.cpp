@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <fstream>
 
 #include "domain/codec.h"
@@ -127,9 +128,18 @@ private:
         if (port == 0 ? port_ < 0 : !server_.bind_to_port(HOST, port))
             throw std::runtime_error(fmt::format("Cannot listen on {}:{}", HOST, port));
 
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        // A stop that came before this would be missed.
-        while (!server_.is_running()) std::this_thread::yield();
+        thread_ = std::thread([this] {
+            server_.listen_after_bind();
+            listeningEnded_ = true;
+        });
+        // A stop that came before the server runs would be missed. One that ends at once may never be seen running.
+        while (!server_.is_running()) {
+            if (listeningEnded_) {
+                thread_.join();
+                throw std::runtime_error(fmt::format("Cannot listen on {}:{}", HOST, port_));
+            }
+            std::this_thread::yield();
+        }
     }
 
     /// Spoils a download for which a fault is planned; the mount point serves the others.
@@ -197,6 +207,7 @@ private:
     std::filesystem::path contentFolder_;
     httplib::Server server_;
     std::thread thread_;
+    std::atomic<bool> listeningEnded_ = false;
     int port_ = 0;
 
     std::mutex mutex_;
