@@ -33,13 +33,18 @@ std::string deltaOf(const std::string& key, const std::string& version) {
     return fmt::format("{}|versions/{}/{}.zip.csv", archiveOf(key, version), version, key);
 }
 
-/// The client never computes a digest, so any text that follows the content will do.
+/// The client never computes a digest, so any 32 hexadecimal digits that tell the contents apart will do.
 std::string digestOf(const std::string& content) {
-    return "0a1b2c" + content;
+    std::string digest;
+    for (const unsigned char letter : content) digest += fmt::format("{:02x}", letter);
+    digest.resize(32, '0');
+    return digest;
 }
 
 std::string singleFileOf(const std::string& name, const std::string& content) {
-    return fmt::format("/_0a/1b/2c/{}/{}", content, name);
+    const std::string digest = digestOf(content);
+    return fmt::format("/_{}/{}/{}/{}/{}", digest.substr(0, 2), digest.substr(2, 2), digest.substr(4, 2),
+                       digest.substr(6), name);
 }
 
 /// "f/0" and so on, of which the first `changed` differ from those of another call.
@@ -253,6 +258,27 @@ TEST_F(DownloadManagerTest, AHostileServerTouchesNothingOutsideTheContentFolder)
     EXPECT_EQ(stored("precious"), "mine");
     EXPECT_EQ(installed(), (Files{{"fine", "g"}}));
     EXPECT_THAT(std::vector<fs::path>(fs::directory_iterator(tempFolder()), {}), ElementsAre(tempFolder() / "storage"));
+}
+
+TEST_F(DownloadManagerTest, AListedDigestThatIsNoDigestChoosesNoAddress) {
+    publish("core", OLD, {{"a", "old"}, {"b", "old"}});
+    update();
+    log.allow("whose digest is none");
+    const std::string hostile[] = {"aabbcc/../../../../../auth?id=x&x=", "0a1b2c3d4e5f60718293a4b5c6d7e8f9a", "short",
+                                   "0a1b2c3d4e5f60718293a4b5c6d7e8fz"};
+    std::string lines = "a;" + digestOf("new") + "\nb;" + digestOf("old");
+    for (std::size_t i = 0; i < std::size(hostile); ++i) lines += fmt::format("\nb{};{}", i, hostile[i]);
+    server.serve(fmt::format("/versions/{}/core.zip.csv", NEW), {lines});
+    server.serve(singleFileOf("a", "new"), {"new"});
+    server.serve("/auth", {"a page that is no content"});
+    index += fmt::format("core {}\n", NEW);
+    server.serve(INDEX, {index});
+
+    EXPECT_THAT(update(), ElementsAre(deltaOf("core", NEW)));
+    for (const std::string& path : server.requestedPaths()) {
+        EXPECT_FALSE(text::contains(path, "..") || text::contains(path, "auth")) << path;
+    }
+    EXPECT_EQ(installed(), (Files{{"a", "new"}, {"b", "old"}}));
 }
 
 TEST_F(DownloadManagerTest, APackWithAFailedFileIsNotRecordedAndComesWholeNextTime) {

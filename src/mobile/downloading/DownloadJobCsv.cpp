@@ -66,6 +66,10 @@ void DownloadJobCsv::findMissingFiles(const std::vector<ListedFile>& listed) {
         if (!runtime::File::isContainedPath(file.path)) {
             kernel::Logger::instance().log(kernel::LogLevelE::WARNING, "DownloadJobCsv",
                                            fmt::format("skipping unsafe path '{}' of {}", file.path, pack().list));
+        } else if (!file.serverPath()) {
+            kernel::Logger::instance().log(
+                kernel::LogLevelE::WARNING, "DownloadJobCsv",
+                fmt::format("skipping '{}' of {}, whose digest is none: '{}'", file.path, pack().list, *file.digest));
         } else if (!missing_.contains(file.path) && digests[file.path] != file.digest) {
             missing_.set(file.path, {.listed = file});
         }
@@ -78,7 +82,7 @@ void DownloadJobCsv::fetchMissingFiles() {
 
     assetLoader_ = make<runtime::LoadQueue>(FILE_CONNECTIONS, false);
     for (const auto& [path, file] : missing_) {
-        const Ref<Load> load = makeLoad(file.listed.serverPath(), path, keep, giveUp);
+        const Ref<Load> load = makeLoad(*file.listed.serverPath(), path, keep, giveUp);
         load->onProgress = bind(this, &DownloadJobCsv::onFileProgress);
         assetLoader_->append(*load);
     }

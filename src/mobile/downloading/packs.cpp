@@ -9,6 +9,7 @@ constexpr std::array ASSETS_WHITE_LIST{"bootstrap", "core", "continent"};
 constexpr std::size_t VERSION_LENGTH = 14;
 constexpr std::array<std::size_t, 6> VERSION_FIELD_LENGTHS{4, 2, 2, 2, 2, 2};
 constexpr auto LIST_EXTENSION = ".zip.csv";
+constexpr std::size_t DIGEST_LENGTH = 32;
 
 /// Unlike `substr`, it is empty beyond the end.
 std::string slice(const std::string& whole, std::size_t start, std::size_t length = std::string::npos) {
@@ -53,8 +54,13 @@ JobPath::JobPath(const std::string& jobPath)
     key = text::join(pieces, "_");
 }
 
-std::string ListedFile::serverPath() const {
+std::optional<std::string> ListedFile::serverPath() const {
     const std::string hex = digest.value_or("");
+    const bool isDigest =
+        hex.size() == DIGEST_LENGTH && std::ranges::all_of(hex, [](char digit) {
+            return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f') || (digit >= 'A' && digit <= 'F');
+        });
+    if (!isDigest) return std::nullopt;
     return fmt::format("_{}/{}/{}/{}/{}", slice(hex, 0, 2), slice(hex, 2, 2), slice(hex, 4, 2), slice(hex, 6),
                        text::percentEncode(text::split(path, "/").back()));
 }

@@ -36,8 +36,9 @@ struct ListedFile {
     /// The digest of a listed path for which there is no file.
     static constexpr auto NO_FILE = "0";
 
-    /// Where the content server keeps it.
-    std::string serverPath() const;
+    /// Where the content server keeps it. The digest becomes a part of that address, so a digest that is not one (32
+    /// hexadecimal digits) gives none: it could point anywhere on the server.
+    std::optional<std::string> serverPath() const;
 
     /// Relative to the content folder.
     std::string path;
