@@ -3,6 +3,8 @@
 #include <fstream>
 #include <random>
 
+#include "domain/proto/bootstrap.pb.h"
+#include "domain/proto/combat.pb.h"
 #include "gui/components/download/FileDownloadComponent.h"
 #include "gui/components/grouping/GroupingScreen.h"
 #include "gui/components/screens/combat/CombatOverScreen.h"
@@ -90,6 +92,19 @@ protected:
         return downloaded;
     }
 
+    /// From the map to the player's first turn of a fight.
+    bool enterAFight() {
+        if (road.play(false) != Road::Outcome::Played) return false;
+        game.tap("MAP_STAGE_PROVIDER_1_1_1");
+        auto* grouping = game.waitFor<gui::GroupingScreen>();
+        if (!grouping || !game.waitUntil([grouping] { return grouping->checkedIn(); }, "the grouping to check in"))
+            return false;
+        game.tap("GROUPING_FIGHT_BUTTON");
+        if (!game.waitForScreen("combat")) return false;
+        auto* combat = game.findAnywhere<gui::CombatScreen>();
+        return combat && game.waitUntil([combat] { return combat->enabled(); }, "the first turn");
+    }
+
     Road road{game, *this};
 };
 
@@ -150,14 +165,7 @@ class CrashInAFight : public Crash, public testing::WithParamInterface<Moment> {
 
 TEST_P(CrashInAFight, LosesNoResultThatTheServerHas) {
     start();
-    ASSERT_EQ(road.play(false), Road::Outcome::Played);
-    game.tap("MAP_STAGE_PROVIDER_1_1_1");
-    auto* grouping = game.waitFor<gui::GroupingScreen>();
-    ASSERT_TRUE(grouping && game.waitUntil([grouping] { return grouping->checkedIn(); }, "the grouping to check in"));
-    game.tap("GROUPING_FIGHT_BUTTON");
-    ASSERT_TRUE(game.waitForScreen("combat"));
-    auto* combat = game.findAnywhere<gui::CombatScreen>();
-    ASSERT_TRUE(combat && game.waitUntil([combat] { return combat->enabled(); }, "the first turn"));
+    ASSERT_TRUE(enterAFight());
     game.tap("COMBAT_SURRENDER_BUTTON");
     game.tap("OK");
     ASSERT_TRUE(killWhen(GetParam()));
@@ -184,6 +192,24 @@ INSTANTIATE_TEST_SUITE_P(Crash, CrashInAFight,
                                                     return over && over->done();
                                                 }}),
                          nameOf);
+
+TEST_F(Crash, InAFightAfterADamagedCombatCacheHandsTheRoundToTheServer) {
+    // The cache of an earlier run, damaged; it would switch the cache off for good.
+    writeStorageFile("tindercrag.db", std::string(4096, 'x'));
+    start();
+    ASSERT_TRUE(enterAFight());
+    // The round has begun, and what the log has gained since the fight's start is only in the cache.
+    const std::size_t before = server.requestsTo<domain::CombatLogRequest>("CombatService/transferCombatLog").size();
+
+    killAndStartAgain();
+    ASSERT_EQ(road.play(false), Road::Outcome::Played);
+    const auto starts = server.requestsTo<domain::BootstrapRequest>("UserService/bootstrap");
+    ASSERT_FALSE(starts.empty());
+    EXPECT_GT(starts.back().actions_size(), 0) << "The round did not reach the server.";
+    EXPECT_EQ(server.requestsTo<domain::CombatLogRequest>("CombatService/transferCombatLog").size(), before);
+    EXPECT_TRUE(fs::exists(tempFolder() / "storage/tindercrag.db.damaged"));
+    road.expectToAgreeWith(server);
+}
 
 /// The sound is switched off, and the client is killed so many frames later.
 class CrashAfterASettingsChange : public Crash, public testing::WithParamInterface<int> {
