@@ -30,6 +30,19 @@ int intIn(const runtime::SqlRow& row, const std::string& column) {
     return static_cast<int>(row.integer(column, NONE));
 }
 
+/// False if the file could not be moved, which leaves the cache without a database.
+bool setAside(const runtime::File& file, const runtime::SqlError& damage) {
+    // An unfinished write's journal belongs to the damaged file, and would be played into the new one.
+    const runtime::File journal = runtime::File::inStorage(file.path() + JOURNAL_SUFFIX);
+    if (journal.exists()) journal.moveTo(runtime::File::inStorage(file.path() + ".damaged" + JOURNAL_SUFFIX));
+    const bool moved = file.setAside();
+    kernel::Logger::instance().log(LogLevelE::WARNING, "CombatCache",
+                                   moved ? file.url() + " is damaged and has been set aside: " + damage.what()
+                                         : file.url() + " is damaged and cannot be set aside: " + damage.what(),
+                                   damage.details);
+    return moved;
+}
+
 }  // namespace
 
 CombatCache::CombatCache() {
@@ -59,18 +72,6 @@ void CombatCache::open(const runtime::File& file) {
     database_->checkIntact();
     database_->execute(CREATE_COMBAT);
     database_->execute(CREATE_HEALTH);
-}
-
-bool CombatCache::setAside(const runtime::File& file, const runtime::SqlError& damage) {
-    // An unfinished write's journal belongs to the damaged file, and would be played into the new one.
-    const runtime::File journal = runtime::File::inStorage(file.path() + JOURNAL_SUFFIX);
-    if (journal.exists()) journal.moveTo(runtime::File::inStorage(file.path() + ".damaged" + JOURNAL_SUFFIX));
-    const bool moved = file.setAside();
-    kernel::Logger::instance().log(LogLevelE::WARNING, "CombatCache",
-                                   moved ? file.url() + " is damaged and has been set aside: " + damage.what()
-                                         : file.url() + " is damaged and cannot be set aside: " + damage.what(),
-                                   damage.details);
-    return moved;
 }
 
 void CombatCache::addAction(const kernel::RawAction& action) {

@@ -27,8 +27,6 @@ private:
     using Rows = std::vector<runtime::SqlRow>;
 
     void open(const runtime::File& file);
-    /// False if the file could not be moved, which leaves the cache without a database.
-    static bool setAside(const runtime::File& file, const runtime::SqlError& damage);
 
     /// Nothing if the statement failed, which is logged at that level.
     std::optional<Rows> run(kernel::LogLevelE failureLevel, const std::string& statement,

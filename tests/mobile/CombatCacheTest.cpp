@@ -123,7 +123,6 @@ TEST_F(CombatCacheTest, ALockedFileIsLeftAsItIsAndOnlyThisRunGoesWithoutTheCache
     runtime::SqlDatabase holder(runtime::File::inStorage("tindercrag.db"),
                                 kernel::LocalDevice::OFFSET(trellisk::ACCESS), 1024);
     holder.execute("BEGIN EXCLUSIVE");
-    holder.execute("SELECT * FROM combat");
     log.expect("locked");
 
     const auto locked = make<CombatCache>();
