@@ -11,6 +11,10 @@
 
 namespace domain {
 
+/// The HTTP header that names one call. Every resend of the call carries the same value, which no other call has, so
+/// that the server can tell a resend from a new call and carry the call out only once.
+inline constexpr auto CALL_KEY_HEADER = "Idempotency-Key";
+
 /// Bytes that are no message of the wanted type.
 class DecodeError : public std::runtime_error {
 public:

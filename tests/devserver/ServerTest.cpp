@@ -31,18 +31,27 @@ protected:
         return text::split(reply->get_header_value("Set-Cookie"), ";").front();
     }
 
-    httplib::Result post(const std::string& cookie, const std::string& name, const std::string& body) {
-        return client().Post("/api/" + name + ".proto", {{"Cookie", cookie}}, body, "application/x-protobuf");
+    httplib::Result post(const std::string& cookie, const std::string& name, const std::string& body,
+                         const std::string& key = {}) {
+        httplib::Headers headers{{"Cookie", cookie}};
+        if (!key.empty()) headers.emplace("Idempotency-Key", key);
+        return client().Post("/api/" + name + ".proto", headers, body, "application/x-protobuf");
     }
 
     BootstrapResponse bootstrap(const std::string& cookie) {
         return decode<BootstrapResponse>(post(cookie, "UserService/bootstrap", encode(BootstrapRequest()))->body);
     }
 
-    httplib::Result rename(const std::string& cookie, const std::string& name) {
+    httplib::Result rename(const std::string& cookie, const std::string& name, const std::string& key = {}) {
         IdRequest request;
         request.set_id(name);
-        return post(cookie, "UserService/setName", encode(request));
+        return post(cookie, "UserService/setName", encode(request), key);
+    }
+
+    httplib::Result buyOrbs(const std::string& cookie, const std::string& key) {
+        IdRequest request;
+        request.set_id("SmallOrbs");
+        return post(cookie, "ShopService/buy", encode(request), key);
     }
 
     std::optional<TestServer> server{std::in_place, *this, tempFolder() / "players.db"};
@@ -137,16 +146,44 @@ TEST_F(ServerTest, SpoiltRepliesFollowACallThatTookEffect) {
     EXPECT_EQ(server->player().name, "Cyd");
 }
 
+TEST_F(ServerTest, ACallThatComesAgainUnderItsKeyIsAnsweredAsBeforeAndCarriedOutOnce) {
+    server->prepare(support::players::afterTutorial);
+    const std::string ada = signIn("ada");
+    const std::string first = buyOrbs(ada, "k1")->body;
+    EXPECT_EQ(buyOrbs(ada, "k1")->body, first);
+    server->injectFault(Fault::hangUp(), "ShopService/buy");
+    EXPECT_FALSE(buyOrbs(ada, "k2"));
+    const std::string second = buyOrbs(ada, "k2")->body;
+    EXPECT_NE(second, first);
+    EXPECT_EQ(buyOrbs(ada, "k2")->body, second);
+    EXPECT_EQ(server->player().balances.at("free"), 500 - 2 * 90);
+
+    // A key may not stand for another call, nor for the same call with another request.
+    EXPECT_EQ(decode<ErrorResponse>(rename(ada, "Ada", "k1")->body).type(), INVALID_ARGUMENT);
+    EXPECT_EQ(decode<ErrorResponse>(post(ada, "ShopService/buy", "", "k1")->body).type(), INVALID_ARGUMENT);
+    EXPECT_EQ(server->player().name, "Explorer");
+
+    // The keys of each player are their own, and only the latest are kept.
+    for (int call = 0; call < 64; ++call) rename(ada, "Ada", "r" + std::to_string(call));
+    buyOrbs(ada, "k1");
+    EXPECT_EQ(server->player().balances.at("free"), 500 - 3 * 90);
+    server->prepare(support::players::afterTutorial);
+    buyOrbs(signIn("bob"), "k1");
+    EXPECT_EQ(server->player().balances.at("free"), 500 - 90);
+}
+
 TEST_F(ServerTest, DownloadsAndTheSignInTakeFaultsByTheirNames) {
     const std::string index = client().Get("/content/latest/latest.txt")->body;
     server->injectFault(Fault::error(AUTO_LOGOUT), "content/latest/*.txt");
     server->injectFault(Fault::cutShort(), "content/latest/latest.txt");
+    server->injectFault(Fault::hangUp(), "content/latest/latest.txt");
     server->injectFault(Fault::fail(), "auth");
     // A fault without a name waits for a game call.
     server->injectFault(Fault::fail());
 
     EXPECT_EQ(client().Get("/content/latest/latest.txt")->status, 403);
     EXPECT_EQ(client().Get("/content/latest/latest.txt")->body, index.substr(0, index.size() / 2));
+    EXPECT_FALSE(client().Get("/content/latest/latest.txt"));
     EXPECT_EQ(client().Get("/content/latest/latest.txt")->body, index);
     EXPECT_EQ(client().Get("/auth?id=device&lang=en")->status, 500);
     const std::string cookie = signIn("device");

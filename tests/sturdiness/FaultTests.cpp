@@ -1,7 +1,22 @@
 #include "domain/proto/common.pb.h"
+#include "kernel/messages/KernelNotifications.h"
+#include "kernel/utils/BalanceUtils.h"
+#include "kernel/vo/chest/ChamberSlotVO.h"
+#include "kernel/vo/common/BalanceVO.h"
+#include "kernel/vo/monster/MonsterVO.h"
+#include "kernel/vo/shop/ProductVO.h"
+#include "kernel/vo/user/UserVO.h"
+#include "net/model/inventory/InventoryProxy.h"
+#include "net/model/services/MonsterServicesProxy.h"
+#include "net/model/services/ShopServicesProxy.h"
+#include "net/model/services/UniverseServicesProxy.h"
+#include "net/model/services/UserServicesProxy.h"
+#include "net/model/user/UserProxy.h"
+#include "net/model/world/WorldProxy.h"
 #include "platform/runtime/Window.h"
 #include "support/journey/Journey.h"
 #include "support/journey/Road.h"
+#include "support/net/NetFixture.h"
 
 namespace {
 
@@ -90,6 +105,120 @@ INSTANTIATE_TEST_SUITE_P(MainRoad, Faults, testing::ValuesIn(everyFaultOfEveryCa
                              std::string name = std::string(row.param.call) + "_" + row.param.fault;
                              std::ranges::replace_if(
                                  name, [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
+
+/// A call that changes the player: how the player is set up for it, how the client makes it, and what of the player
+/// it changes. `make` returns by how much a call that is carried out once changes `measure`.
+struct Change {
+    const char* call;
+    std::function<void(devserver::Player&)> setUp;
+    std::function<int(support::NetFixture&)> make;
+    std::function<int(const devserver::Player&)> measure;
+};
+
+void PrintTo(const Change& change, std::ostream* out) {
+    *out << change.call;
+}
+
+kernel::MonsterVO& ownMonster(support::NetFixture& fixture, const std::string& sku) {
+    for (const auto& [id, monster] : fixture.proxy<net::InventoryProxy>().monsters()) {
+        if (monster->sku() == sku) return *monster;
+    }
+    throw std::logic_error("The player has no " + sku);
+}
+
+std::vector<Change> callsThatChangeThePlayer() {
+    using devserver::Player;
+    using support::NetFixture;
+    const auto noSetUp = [](Player&) {};
+    const auto coins = [](const Player& player) { return player.balances.at("free"); };
+    constexpr devserver::Seconds LONG_AGO = 1;
+    return {
+        {"ShopService/buy", noSetUp,
+         [](NetFixture& fixture) {
+             constexpr int PRICE = 90;
+             const auto orbs = make<kernel::ProductVO>("SmallOrbs");
+             orbs->setPrice(make<kernel::BalanceVO>(kernel::CurrencyE::FREE, PRICE).get());
+             fixture.proxy<net::ShopServicesProxy>().purchase(*orbs, unowned([](bool) {}));
+             return -PRICE;
+         },
+         coins},
+        {"UserService/openChest", [=](Player& player) { player.chests.at(0).opensAt = LONG_AGO; },
+         [](NetFixture& fixture) {
+             fixture.proxy<net::UserServicesProxy>().openChest(*fixture.proxy<net::InventoryProxy>().chamber().get(0),
+                                                               true, 0);
+             return -1;
+         },
+         [](const Player& player) { return static_cast<int>(player.chests.size()); }},
+        {"UniverseService/harvestSpot", noSetUp,
+         [](NetFixture& fixture) {
+             fixture.proxy<net::UniverseServicesProxy>().harvest(*fixture.proxy<net::WorldProxy>().getSpot("1_1_1"));
+             return 1;
+         },
+         [](const Player& player) { return static_cast<int>(player.spotsReadyAt.size()); }},
+        {"MonsterService/train", noSetUp,
+         [](NetFixture& fixture) {
+             fixture.proxy<net::MonsterServicesProxy>().train(ownMonster(fixture, "Cindercub"), {}, {});
+             return 1;
+         },
+         [](const Player& player) { return player.monsters.at("Cindercub").level; }},
+        {"MonsterService/instantHeal", [](Player& player) { player.monsters.at("Cindercub").health = 1; },
+         [](NetFixture& fixture) {
+             kernel::MonsterVO& hurt = ownMonster(fixture, "Cindercub");
+             const int rest = hurt.healthRegeneration().timeToMax();
+             fixture.proxy<net::MonsterServicesProxy>().healInstantly(hurt, rest, {});
+             return -kernel::BalanceUtils::calculateSkipTimeFreeAmount(rest);
+         },
+         coins},
+        {"UserService/claimDailyBonus", [](Player& player) { player.bonus.claimed = false; },
+         [](NetFixture& fixture) {
+             const kernel::DailyBonusVO* bonus = fixture.proxy<net::UserProxy>().bonus();
+             if (!bonus) throw std::logic_error("No bonus is due");
+             fixture.proxy<net::UserServicesProxy>().claimBonus(*bonus, {});
+             return 1;
+         },
+         [](const Player& player) { return player.bonus.claimed ? 1 : 0; }},
+    };
+}
+
+/// The server carries out each call that changes the player, and then the connection breaks before the whole reply has
+/// arrived. The client sends the call again, which must not be carried out a second time, and must end up showing
+/// what the server holds, without logging the player out.
+class LostReplies : public support::NetFixture, public testing::WithParamInterface<Change> {
+protected:
+    LostReplies() {
+        log.expect("send service call");
+        messages->watch(kernel::KernelNotifications::AUTO_LOGOUT);
+    }
+};
+
+TEST_P(LostReplies, OfCallsThatChangeThePlayerLetEachTakeEffectOnce) {
+    const Change& change = GetParam();
+    server.prepare(support::players::veteran);
+    server.editPlayer(change.setUp);
+    startUpCompletely();
+    const devserver::Player before = server.player();
+
+    server.injectFault(Fault::hangUp(), change.call);
+    const int expected = change.make(*this);
+    ASSERT_TRUE(runUntil([&] { return std::ranges::count(server.callNames(), change.call) == 2; }));
+    finishTransfers();
+    advance(0);
+
+    const devserver::Player after = server.player();
+    EXPECT_EQ(change.measure(after) - change.measure(before), expected);
+    EXPECT_EQ(messages->count(kernel::KernelNotifications::AUTO_LOGOUT), 0);
+    kernel::UserVO& user = *proxy<net::UserProxy>().userVO();
+    EXPECT_EQ(user.getBalance(kernel::CurrencyE::FREE).amount(), after.balances.at("free"));
+    EXPECT_EQ(user.getBalance(kernel::CurrencyE::PREMIUM).amount(), after.balances.at("premium"));
+    EXPECT_EQ(user.level(), after.level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sturdiness, LostReplies, testing::ValuesIn(callsThatChangeThePlayer()),
+                         [](const testing::TestParamInfo<Change>& row) {
+                             std::string name = row.param.call;
+                             std::ranges::replace(name, '/', '_');
                              return name;
                          });
 

@@ -44,8 +44,12 @@ void deliver(const HttpServer::Reply& reply, httplib::Response& response) {
 struct HttpServer::State {
     Reply replyTo(const httplib::Request& request) {
         std::unique_lock lock(mutex);
-        requests.push_back({request.method, request.path, request.body, request.get_header_value("Content-Type"),
-                            request.get_header_value("Cookie")});
+        requests.push_back({request.method,
+                            request.path,
+                            request.body,
+                            request.get_header_value("Content-Type"),
+                            request.get_header_value("Cookie"),
+                            {request.headers.begin(), request.headers.end()}});
         Reply reply = lasting.contains(request.path) ? lasting[request.path] : Reply{.status = 404};
         if (auto& queue = once[request.path]; !queue.empty()) {
             reply = queue.front();

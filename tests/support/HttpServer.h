@@ -34,6 +34,8 @@ public:
         std::string body;
         std::string contentType;
         std::string cookie;
+        /// Every header, by its name as sent.
+        std::map<std::string, std::string> headers;
     };
 
     HttpServer();

@@ -58,7 +58,21 @@ std::string spoilt(const Fault& fault, std::string body) {
 }
 
 bool spoilsAnswer(const Fault& fault) {
-    return fault.kind == Fault::Kind::CutShort || fault.kind == Fault::Kind::Garble;
+    return fault.kind == Fault::Kind::CutShort || fault.kind == Fault::Kind::Garble ||
+           fault.kind == Fault::Kind::HangUp;
+}
+
+/// Sets the answer, spoilt if there is a fault that spoils answers.
+void deliver(const std::optional<Fault>& fault, std::string body, const char* type, httplib::Response& response) {
+    if (!fault || fault->kind != Fault::Kind::HangUp)
+        return response.set_content(fault ? spoilt(*fault, std::move(body)) : std::move(body), type);
+
+    // A byte more than the whole is announced, so that an empty answer is cut as well.
+    const std::string half = body.substr(0, body.size() / 2);
+    response.set_content_provider(body.size() + 1, type, [half](size_t, size_t, httplib::DataSink& sink) {
+        sink.write(half.data(), half.size());
+        return false;
+    });
 }
 
 void spoil(const Fault& fault, httplib::Response& response) {
@@ -159,7 +173,7 @@ private:
         if (!runtime::File::isContainedPath(path)) return httplib::Server::HandlerResponse::Unhandled;
         std::ostringstream file;
         file << std::ifstream(contentFolder_ / path, std::ios::binary).rdbuf();
-        response.set_content(spoilt(*fault, file.str()), "application/octet-stream");
+        deliver(fault, file.str(), "application/octet-stream", response);
         return httplib::Server::HandlerResponse::Handled;
     }
 
@@ -174,15 +188,16 @@ private:
         const std::string session = game_.signIn(
             {identifier, request.get_param_value("lang"), numbers::intFromText(request.get_param_value("tO"))});
         response.set_header("Set-Cookie", fmt::format("{}{}; Path=/; HttpOnly", SESSION_COOKIE, session));
-        response.set_content(fault ? spoilt(*fault, "OK") : "OK", "text/plain");
+        deliver(fault, "OK", "text/plain", response);
     }
 
     void onCall(const httplib::Request& request, httplib::Response& response) {
         const ReceivedCall call{request.matches[1], request.body};
         const std::optional<Fault> fault = admit(call.name, &call);
         if (fault && !spoilsAnswer(*fault)) return spoil(*fault, response);
-        std::string answer = game_.answer(sessionOf(request), call.name, call.request);
-        response.set_content(fault ? spoilt(*fault, std::move(answer)) : std::move(answer), PROTOBUF);
+        std::string answer = game_.answer(sessionOf(request), call.name, call.request,
+                                          request.get_header_value(domain::CALL_KEY_HEADER));
+        deliver(fault, std::move(answer), PROTOBUF, response);
     }
 
     /// Reports a game call and sits out a stall. Returns any other fault that was planned for it. A fault without a

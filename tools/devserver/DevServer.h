@@ -7,7 +7,7 @@ namespace devserver {
 
 /// What the server does with a call instead of answering it properly.
 struct Fault {
-    enum class Kind { Fail, Drop, Stall, Error, CutShort, Garble };
+    enum class Kind { Fail, Drop, Stall, Error, CutShort, Garble, HangUp };
 
     /// Status 500 with a body.
     static Fault fail() { return {Kind::Fail}; }
@@ -19,6 +19,9 @@ struct Fault {
     static Fault cutShort() { return {Kind::CutShort}; }
     /// The call takes effect, but bytes of the reply are changed.
     static Fault garble() { return {Kind::Garble}; }
+    /// The call takes effect, but the connection is closed halfway through the reply, which the client sees as a lost
+    /// connection.
+    static Fault hangUp() { return {Kind::HangUp}; }
     /// An `ErrorResponse` of that `domain::ErrorType`.
     static Fault error(int type, std::string data = {}) { return {Kind::Error, type, std::move(data)}; }
 

@@ -5,14 +5,10 @@
 #include "devserver/calls/Api.h"
 #include "devserver/players.h"
 #include "devserver/rules/progress.h"
+#include "platform/runtime/EventLoop.h"
 
 namespace devserver {
 namespace {
-
-std::string newSessionKey() {
-    std::random_device device;
-    return fmt::format("{:08x}{:08x}{:08x}{:08x}", device(), device(), device(), device());
-}
 
 std::string encodeRefusal(const Refusal& refusal) {
     domain::ErrorResponse error;
@@ -46,16 +42,32 @@ std::string Game::signIn(const SignIn& request) {
     player.utcOffset = std::clamp<int>(request.utcOffset, -DAY, DAY);
     store_.save(player);
 
-    const std::string session = newSessionKey();
+    const std::string session = runtime::uniqueKey();
     playerIdBySession_[session] = currentId_ = player.id;
     return session;
 }
 
-std::string Game::answer(const std::string& session, const std::string& name, std::string_view request) {
+std::string Game::answer(const std::string& session, const std::string& name, std::string_view request,
+                         const std::string& callKey) {
     const std::scoped_lock lock(mutex_);
+    const auto signedIn = playerIdBySession_.find(session);
+    if (signedIn == playerIdBySession_.end()) return encodeRefusal({domain::INVALID_SESSION, "Not signed in"});
+    const std::string& playerId = signedIn->second;
+    if (callKey.empty()) return carryOut(playerId, name, request);
+
+    const std::size_t requestHash = std::hash<std::string_view>()(request);
+    if (const AnsweredCalls::Answered* earlier = answered_.find(playerId, callKey)) {
+        if (earlier->call == name && earlier->requestHash == requestHash) return earlier->reply;
+        return encodeRefusal({domain::INVALID_ARGUMENT, "The call's key is that of another call"});
+    }
+    std::string reply = carryOut(playerId, name, request);
+    answered_.remember(playerId, {callKey, name, requestHash, reply});
+    return reply;
+}
+
+std::string Game::carryOut(const std::string& playerId, const std::string& name, std::string_view request) {
     try {
-        require(playerIdBySession_.contains(session), "Not signed in", domain::INVALID_SESSION);
-        Player player = store_.load(playerIdBySession_.at(session));
+        Player player = store_.load(playerId);
         Call call = callFor(player);
         std::string reply = api_->answer(name, call, request);
         store_.save(player);

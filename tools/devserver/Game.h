@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "devserver/state/AnsweredCalls.h"
 #include "devserver/state/GameConfig.h"
 #include "devserver/state/PlayerStore.h"
 
@@ -27,8 +28,11 @@ public:
 
     /// Finds or makes the player of that identifier, and returns a new session's key.
     std::string signIn(const SignIn& request);
-    /// The reply to a call such as "UserService/openChest": its own message or an `ErrorResponse`, as bytes.
-    std::string answer(const std::string& session, const std::string& name, std::string_view request);
+    /// The reply to a call such as "UserService/openChest": its own message or an `ErrorResponse`, as bytes. A call
+    /// that comes again with the `callKey` of one already answered gets that reply again and is not carried out; an
+    /// empty key is no key.
+    std::string answer(const std::string& session, const std::string& name, std::string_view request,
+                       const std::string& callKey = {});
 
     /// Makes a player (see players.h), whom the next unknown identifier signs in as.
     void prepare(const Setup& setup);
@@ -46,6 +50,7 @@ public:
     void advanceClock(Seconds seconds);
 
 private:
+    std::string carryOut(const std::string& playerId, const std::string& name, std::string_view request);
     Call callFor(Player& player) const;
     std::string addPlayer(const Setup& setup);
 
@@ -54,6 +59,7 @@ private:
     const std::unique_ptr<const Api> api_;
     PlayerStore store_;
     std::map<std::string, std::string> playerIdBySession_;
+    AnsweredCalls answered_;
     std::optional<std::string> preparedId_;
     std::string currentId_;
     std::function<Seconds()> clock_;

@@ -187,6 +187,11 @@ void seedRandom(std::uint64_t seed) {
     chance().seed(seed);
 }
 
+std::string uniqueKey() {
+    std::random_device entropy;
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+}
+
 void loop::addSource(Source& source) {
     if (!lists::contains(state().sources, &source)) state().sources.emplace_back(source);
 }

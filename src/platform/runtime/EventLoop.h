@@ -71,5 +71,8 @@ int exitStatus();
 double random();
 /// Makes the draws repeatable. A run starts from QUORBITS_RANDOM_SEED if that is set.
 void seedRandom(std::uint64_t seed);
+/// 128 bits of the system's entropy as 32 hexadecimal digits, for names that no other run or device may give again.
+/// They never come from `random`, which a setting can seed and which 32 bits of seed start.
+std::string uniqueKey();
 
 }  // namespace runtime

@@ -58,6 +58,9 @@ struct HttpClient::Transfer {
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendBytes);
         curl_easy_setopt(handle, CURLOPT_WRITEDATA, &load->content_);
         if (load->request().body) attachBody(load->request());
+        for (const auto& [name, value] : load->request().headers)
+            headers = curl_slist_append(headers, (name + ": " + value).c_str());
+        if (headers) curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
         curl_multi_add_handle(session.multi, handle);
     }
 
@@ -70,7 +73,6 @@ struct HttpClient::Transfer {
     void attachBody(const HttpRequest& request) {
         headers = curl_slist_append(headers, ("Content-Type: " + request.contentType).c_str());
         headers = curl_slist_append(headers, "Expect:");
-        curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
         curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
         curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body->data());
         // On a reused connection that drops, the library would send the call again behind the caller's back.

@@ -5,8 +5,22 @@
 #include "platform/runtime/loop.h"
 
 namespace runtime {
+namespace {
 
-Load::Load(HttpRequest request, std::string name) : request_(std::move(request)), name_(std::move(name)) {}
+/// A line break would end the header early and let the rest pass for a header or a body of its own.
+bool fitsOnAHeaderLine(std::string_view text) {
+    return text.find_first_of("\r\n") == std::string_view::npos;
+}
+
+}  // namespace
+
+Load::Load(HttpRequest request, std::string name) : request_(std::move(request)), name_(std::move(name)) {
+    for (const auto& [header, value] : request_.headers) {
+        const bool named = !header.empty() && header.find(':') == std::string::npos;
+        if (!named || !fitsOnAHeaderLine(header) || !fitsOnAHeaderLine(value))
+            throw std::invalid_argument("Not a header line: " + header);
+    }
+}
 
 void Load::start() {
     if (state_ != State::Waiting) return;

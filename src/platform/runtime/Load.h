@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/core.h"
 #include "platform/runtime/File.h"
@@ -16,6 +18,8 @@ struct HttpRequest {
     /// With a body the request is a POST, without one a GET.
     std::optional<Bytes> body;
     std::string contentType;
+    /// Further header lines, by name and value. Neither may hold a line break.
+    std::vector<std::pair<std::string, std::string>> headers;
 };
 
 struct LoadFailure {

@@ -54,6 +54,21 @@ TEST_F(LoadTest, APostCarriesItsBytesAndTheCookieOfAnEarlierReply) {
     EXPECT_EQ(now(), 0);
 }
 
+TEST_F(LoadTest, ARequestCarriesItsOwnHeadersAndRefusesOnesThatWouldBreakTheLine) {
+    server.serve("/call", {});
+    const std::pair<std::string, std::string> key{"X-Call", "k1"};
+    fetch({.url = server.url("/call"), .headers = {key}});
+    fetch({.url = server.url("/call"), .body = "x", .contentType = "text/plain", .headers = {key}});
+
+    for (const auto& request : server.requests()) EXPECT_EQ(request.headers.at("X-Call"), "k1") << request.method;
+    EXPECT_EQ(server.requests().at(1).contentType, "text/plain");
+    for (const auto& [name, value] : {std::pair{"X-Call", "k\r\nX-Other: 1"}, {"X-Call: 1", ""}, {"", "v"}}) {
+        EXPECT_THROW(make<Load>(HttpRequest{.url = server.url("/call"), .headers = {{name, value}}}),
+                     std::invalid_argument)
+            << name;
+    }
+}
+
 TEST_F(LoadTest, ProgressKnowsTheTotalOnlyWhenTheServerStatesIt) {
     for (const auto& [delivery, total] : {std::pair{Delivery::Whole, 500'000}, {Delivery::Chunked, 0}}) {
         server.serve("/file", {.body = std::string(500'000, 'x'), .delivery = delivery});

@@ -93,6 +93,8 @@ void SimpleWebRPC::send(const std::string& qualifiedMethodName, const ProtoMessa
     call->method = qualifiedMethodName;
     call->request = {urlPrefix_ + pathOf(qualifiedMethodName) + ".proto", domain::encode(request),
                      contentType(request)};
+    // Kept in the call, so that its resends carry it too: the server answers them as it answered the first.
+    call->request.headers = {{domain::CALL_KEY_HEADER, runtime::uniqueKey()}};
     call->rpcResult = rpcResult;
     call->responseType = std::unique_ptr<const ProtoMessage>(responseType.New());
     Net::servicesQueue().append(*createLoad(call));

@@ -13,7 +13,9 @@ namespace net {
 /// Carries remote calls to the game server as HTTP posts, through the one serial queue that all transports share.
 ///
 /// A must-reach transport reports its calls to the network monitor, resends a call that lost its connection until it
-/// gets through, and logs what goes wrong. Any other transport hands each failure straight to the caller.
+/// gets through, and logs what goes wrong. Any other transport hands each failure straight to the caller. Each call
+/// carries a key of its own, the same on every resend, so that a call that the server carried out before its reply was
+/// lost is answered as before rather than carried out again.
 class SimpleWebRPC final : public virtual Object {
 public:
     /// `urlPrefix` ends in "/".

@@ -2,9 +2,8 @@
 
 #include <SDL.h>
 
-#include <random>
-
 #include "platform/runtime/Device.h"
+#include "platform/runtime/EventLoop.h"
 #include "platform/runtime/Unzip.h"
 #include "platform/runtime/Window.h"
 
@@ -27,12 +26,6 @@ std::string variableFor(const std::string& key) {
         previous = letter;
     }
     return name;
-}
-
-// Not from `runtime::random`, which can be seeded and so guessed.
-std::string newDeviceId() {
-    std::random_device entropy;
-    return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
 }
 
 bool writePrivately(const File& file, std::string_view bytes) {
@@ -96,7 +89,7 @@ std::string DesktopDeviceInfo::uniqueId() {
     const File file = File::inStorage(DEVICE_ID_FILE);
     if (id.empty()) id = text::trim(file.read().value_or(""));
     if (id.empty()) {
-        id = newDeviceId();
+        id = runtime::uniqueKey();
         if (!writePrivately(file, id)) runtime::warn("Unable to write " + file.url());
     }
     return id;

@@ -112,6 +112,24 @@ TEST_F(SimpleWebRPCTest, ResendsALostCallWithADoublingDelayAheadOfLaterCalls) {
     EXPECT_THAT(log, ElementsAre("WARNING send service call 'com.kavro.tindercrag.UserService.openChest' 11 times"));
 }
 
+TEST_F(SimpleWebRPCTest, EveryResendOfACallCarriesItsKeyAndEveryNewCallANewOne) {
+    server.serveOnce(OPEN_CHEST, DROPPED);
+    server.serveOnce(OPEN_CHEST, DROPPED);
+    const auto users = connect();
+    users->openChest({}, keep);
+    users->setName({}, keep);
+    ASSERT_TRUE(runUntil([&] { return replies.size() == 2; }));
+    connect()->openChest({}, keep);
+    awaitReply();
+
+    std::vector<std::string> keys;
+    for (const HttpServer::Request& request : server.requests()) keys.push_back(request.headers.at("Idempotency-Key"));
+    ASSERT_EQ(keys.size(), 5u);
+    EXPECT_THAT(keys[0], testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_THAT(keys, ElementsAre(keys[0], keys[0], keys[0], keys[3], keys[4]));
+    EXPECT_EQ(std::set(keys.begin(), keys.end()).size(), 3u);
+}
+
 TEST_F(SimpleWebRPCTest, WithoutANetworkTheResendWaitsForTheMonitor) {
     monitor->online = false;
     server.serveOnce(OPEN_CHEST, DROPPED);
