@@ -57,6 +57,40 @@ TEST_F(LeaderboardPopupTest, AsksForTheListAndShowsThePlayersRowFifthFromTheTop)
     screenshot("leaderboard");
 }
 
+// A board a little shorter than its rows once scrolled to the player at its end and showed half of the first row.
+TEST_F(LeaderboardPopupTest, TheBoardShowsNoRowCutInHalf) {
+    for (const auto& [size, userRank] : {std::pair{8, 8}, std::pair{30, 20}, std::pair{30, 30}, std::pair{3, 3}}) {
+        SCOPED_TRACE(std::to_string(size) + " rows, the player at " + std::to_string(userRank));
+        module->send(GUINotifications::SHOW_LEADERBOARD_POPUP);
+        settle();
+        auto* popup = find<LeaderboardPopup>();
+        ASSERT_NE(popup, nullptr);
+        messages->sendKernel(KernelNotifications::RESPONSE_LEADERBOARD, board(size, userRank));
+        settle();
+        const auto& view = *popup->board();
+        const Point topLeft = view.localToGlobal({0, 0});
+        const Point bottomRight = view.localToGlobal({view.width(), view.height()});
+        const Rect shown{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+        int whole = 0;
+        for (int rank = 1; rank <= size; ++rank) {
+            DisplayObject* row = findText("Player " + std::to_string(rank));
+            while (row && !dynamic_cast<LeaderboardEntryItemRenderer*>(row)) row = row->parent();
+            if (!row) continue;
+            const Rect box = row->boundsIn(nullptr);
+            const Rect seen = box.intersection(shown);
+            if (seen.height <= 0.5) continue;
+            // Scroll positions snap to whole pixels, which may hide a sliver of a row.
+            EXPECT_GT(seen.height, box.height - 0.5) << "row " << rank << " is cut: " << box.y << " in " << shown.y;
+            ++whole;
+        }
+        EXPECT_GE(whole, std::min(size, 5));
+        if (userRank == size) screenshot("leaderboard-" + std::to_string(size));
+        popup->goBack();
+        advance(1000);
+        settle();
+    }
+}
+
 TEST_F(LeaderboardPopupTest, ScrollsOnlyAsFarAsThePlayerNeeds) {
     const auto popup = make<LeaderboardPopup>();
     popup->setList(board(30, 3));

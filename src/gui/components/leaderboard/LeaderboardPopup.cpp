@@ -13,6 +13,13 @@ constexpr double HEAD_GAP = 3;
 constexpr double TITLE_ICON_WIDTH = 20;
 constexpr double TITLE_ICON_HEIGHT = 31;
 constexpr display::Point TITLE_ICON_OFFSET{-4, -3};
+constexpr double BOARD_TOP = HEAD_HEIGHT + 10;
+constexpr double BOARD_LEFT = 12;
+constexpr double ROW_PITCH = LeaderboardEntryItemRenderer::ITEM_HEIGHT + LeaderboardEntryItemRenderer::ITEM_GAP;
+
+controls::LayoutData boardPlace(double bottom) {
+    return {.top = BOARD_TOP, .right = 0, .bottom = bottom, .left = BOARD_LEFT};
+}
 
 }  // namespace
 
@@ -49,8 +56,25 @@ void LeaderboardPopup::initialize() {
     useGameScrolling(*board_);
     board_->setSnapScrollPositionsToPixels(true);
     board_->setItemRendererType<LeaderboardEntryItemRenderer>();
-    place(*board_, {.top = HEAD_HEIGHT + 10, .right = 0, .bottom = 0, .left = 12});
+    place(*board_, boardPlace(0));
     if (!list_.empty()) setList(list_);
+}
+
+void LeaderboardPopup::draw() {
+    PopupNoFooter::draw();
+    fitBoard();
+}
+
+void LeaderboardPopup::fitBoard() {
+    // The board is as tall as a whole number of rows, the rest of the room left blank below it: a board a little
+    // shorter than its rows would otherwise show the first one cut in half once it has scrolled to the player.
+    if (!board_) return;
+    const double room = board_->height() + boardSlack_;
+    const double rows = std::floor((room + LeaderboardEntryItemRenderer::ITEM_GAP) / ROW_PITCH);
+    const double slack = rows > 0 ? room - (rows * ROW_PITCH - LeaderboardEntryItemRenderer::ITEM_GAP) : 0;
+    if (std::abs(slack - boardSlack_) < 1e-9) return;
+    boardSlack_ = slack;
+    board_->setLayoutData(boardPlace(slack));
 }
 
 void LeaderboardPopup::createHeader() {

@@ -28,16 +28,20 @@ public:
 
 protected:
     void initialize() override;
+    void draw() override;
     void createHeader() override;
     void onInitialTweenComplete() override;
     void localesChanged() override;
 
 private:
     void scrollToPlayer();
+    void fitBoard();
 
     std::vector<Ref<kernel::LeaderboardVO>> list_;
     Ref<ItemRendererList> board_;
     std::vector<std::pair<Ref<Label>, std::string>> heads_;
+    /// The room below the board that is too short for another row.
+    double boardSlack_ = 0;
 };
 
 }  // namespace gui
