@@ -2,6 +2,7 @@
 #include "gui/GUINotifications.h"
 #include "gui/components/core/LayerList.h"
 #include "gui/components/home/HomeScreen.h"
+#include "gui/components/map/LocationIconProvider.h"
 #include "gui/components/map/MapScreen.h"
 #include "gui/model/ValueProxy.h"
 #include "gui/view/core/ScreenMediator.h"
@@ -86,6 +87,33 @@ protected:
         home->send(GUINotifications::HIDE_LOADER);  // What the loading screen does once it has nothing to wait for.
         advance(2500);
         return *screen;
+    }
+
+    /// The map centres its marker in the room that the controls leave free, so that the stage it stands at and the
+    /// stages on either side of it are not under the menu row or the side buttons.
+    void expectStagesAroundTheMarkerClearOfControls(const std::string& shape) {
+        person->setLevel(1);
+        auto& screen = start();
+        const auto& map = screen.map();
+        ASSERT_NE(map.locatorLocation(), nullptr);
+        EXPECT_EQ(map.locatorLocation()->id(), "1_1_1") << "the one open stage";
+        for (int number = 1; number <= 2; ++number) {
+            const Ref<kernel::StageVO> place = continent->stages.get("1_1_" + std::to_string(number));
+            LocationIconProvider* shown = nullptr;
+            for (int index = 0; index < map.environment().numProviders(); ++index) {
+                auto& provider = dynamic_cast<LocationIconProvider&>(map.environment().providerAt(index));
+                if (provider.location() == place.get()) shown = &provider;
+            }
+            ASSERT_NE(shown, nullptr);
+            // Where a player touches the stage: the middle of its tap area, which must not be under a control.
+            const Rect area = shown->layer(7)->boundsIn(nullptr);
+            const Point middle{area.x + area.width / 2, area.y + area.height / 2};
+            for (const char* kind : {"monsters", "arena", "chamber", "shop", "leaderboard", "settings", "continent"}) {
+                const Rect control = screen.menuButton(kind)->boundsIn(nullptr);
+                EXPECT_FALSE(control.contains(middle)) << "stage " << number << " lies under " << kind;
+            }
+        }
+        screenshot("home-stages-" + shape);
     }
 
     Ref<HomeModule> home = make<HomeModule>(*layers);
@@ -275,6 +303,24 @@ TEST_F(HomeScreenOnTabletTest, KeepsEveryButtonOnTheScreen) {
     const auto shop = screen.menuButton("shop")->boundsIn(nullptr);
     EXPECT_LE(shop.x + shop.width, screen.menuButton("continent")->boundsIn(nullptr).x);
     screenshot("home-4x3");
+}
+
+TEST_F(HomeScreenTest, TheStagesAroundTheMarkerLieClearOfTheControlsOnAPhone) {
+    expectStagesAroundTheMarkerClearOfControls("16x9");
+}
+
+TEST_F(HomeScreenOnTabletTest, TheStagesAroundTheMarkerLieClearOfTheControlsOnATablet) {
+    expectStagesAroundTheMarkerClearOfControls("4x3");
+}
+
+/// A tall phone's view, 20:9.
+class HomeScreenOnTallPhoneTest : public HomeScreenTest {
+protected:
+    HomeScreenOnTallPhoneTest() : HomeScreenTest(555) {}
+};
+
+TEST_F(HomeScreenOnTallPhoneTest, TheStagesAroundTheMarkerLieClearOfTheControls) {
+    expectStagesAroundTheMarkerClearOfControls("20x9");
 }
 
 // The menu's texts come from each language's bundle; the saved pictures show how they fit.

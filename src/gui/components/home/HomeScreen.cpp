@@ -164,6 +164,17 @@ void HomeScreen::draw() {
         menuRow_->setLayoutData(LayoutData{.right = crowded ? beside : EDGE, .bottom = EDGE, .left = EDGE});
     }
     LayoutGroupLocaled::draw();
+    updateMapClearance();
+}
+
+void HomeScreen::updateMapClearance() {
+    // The map centres its marker in the room between the top bar and the menu row, so that the stages next to it
+    // do not lie under the menu. The side buttons stand on both edges alike, which leaves the middle where it is.
+    if (!menuRow_ || !xp_ || !premium_) return;
+    const double top = std::max(xp_->boundsIn(this).bottom(), premium_->boundsIn(this).bottom());
+    const double bottom = std::max(0.0, actualHeight() - menuRow_->y());
+    const double side = EDGE + SIDE_BUTTON_SIZE;
+    map_->setClearance({.top = top, .right = side, .bottom = bottom, .left = side});
 }
 
 Ref<Button> HomeScreen::menuButtonOf(const std::string& kind, const std::string& iconName, double iconOffsetY,

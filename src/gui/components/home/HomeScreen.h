@@ -67,6 +67,7 @@ private:
     void buildSideButtons();
     /// The continent switch in the lower right corner, with its level lock.
     void buildContinentButton();
+    void updateMapClearance();
     Ref<Button> menuButtonOf(const std::string& kind, const std::string& icon, double iconOffsetY,
                              const std::string& highlightId = {}, double size = MENU_BUTTON_SIZE);
     void updateHighlight();

@@ -219,10 +219,9 @@ void MapScreen::mapLoaded() {
 
 void MapScreen::autoScroll() {
     if (focusSpot_ && focusSpot_->hasProperties()) {
-        const Size view = viewSize();
         const auto& properties = focusSpot_->properties();
-        scrollToPosition(numbers::max(0, properties.positionX * viewScale_ - view.width / 2),
-                         numbers::max(0, properties.positionY * viewScale_ - view.height / 2));
+        const Point target = centringScroll(properties.positionX, properties.positionY);
+        scrollToPosition(target.x, target.y);
         const Ref<kernel::SpotVO> spot = focusSpot_;
         int index = 0;
         for (auto* list : {ground_.get(), environment_.get(), sky_.get()}) {
@@ -242,10 +241,16 @@ void MapScreen::autoScroll() {
 
 void MapScreen::scrollToCenter(const LocationVO& location, double seconds) {
     if (!location.hasProperties()) return;
-    const Size view = viewSize();
     const auto& properties = location.properties();
-    scrollToPosition(numbers::max(0, properties.positionX * viewScale_ - view.width / 2),
-                     numbers::max(0, properties.positionY * viewScale_ - view.height / 2), seconds);
+    const Point target = centringScroll(properties.positionX, properties.positionY);
+    scrollToPosition(target.x, target.y, seconds);
+}
+
+Point MapScreen::centringScroll(double mapX, double mapY) const {
+    const Size view = viewSize();
+    const double middleX = clearance_.left + std::max(0.0, view.width - clearance_.horizontal()) / 2;
+    const double middleY = clearance_.top + std::max(0.0, view.height - clearance_.vertical()) / 2;
+    return {numbers::max(0, mapX * viewScale_ - middleX), numbers::max(0, mapY * viewScale_ - middleY)};
 }
 
 CombatLocationVO* MapScreen::namedLocation(const std::string& kindId) const {

@@ -40,6 +40,11 @@ public:
     void toggleCooldownUpdate(bool enabled);
     void focusOnSpot(const std::string& spotId);
 
+    /// The room at each edge that controls laid over the map cover. What the map scrolls to is centred in the rest of
+    /// the view, so that the places around it are not hidden under those controls.
+    const controls::Insets& clearance() const { return clearance_; }
+    void setClearance(const controls::Insets& clearance) { clearance_ = clearance; }
+
     /// The view scale: at least 1.3, and enough to cover the view in both directions.
     double viewScale() const { return viewScale_; }
     bool tapsEnabled() const;
@@ -77,6 +82,8 @@ private:
     void refreshDecorations() { refreshLocations(true); }
     void refreshOthers() { refreshLocations(false); }
     void scrollToCenter(const kernel::LocationVO& location, double seconds);
+    /// The scroll position that brings a point of the map, in map units, to the middle of the uncovered view.
+    Point centringScroll(double mapX, double mapY) const;
     void onIconTapped(Object* vo, DisplayObject* part);
     void onLocatorTapped();
     void onSpotLocatorTapped(kernel::SpotVO* spot);
@@ -96,6 +103,7 @@ private:
     double hsp_ = numbers::NOT_SET;
     double vsp_ = numbers::NOT_SET;
     double viewScale_ = MIN_SCALE;
+    controls::Insets clearance_;
     bool pictureReady_ = false;
     int atlasRequest_ = 0;
 
