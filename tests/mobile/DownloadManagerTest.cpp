@@ -322,6 +322,40 @@ TEST_F(DownloadManagerTest, TheIndexIsLoadedAgainAfterAFailureOrAnErrorPage) {
     EXPECT_THAT(plan(), ElementsAre(archiveOf("core", OLD)));
 }
 
+TEST_F(DownloadManagerTest, AMissingListIsAskedForAgainAfterGrowingWaitsAndThenGivenUp) {
+    log.allow("giving");
+    publish("core", OLD, {{"a", "a"}});
+    update();
+    // The new version has neither its list nor its archive on the server.
+    index += fmt::format("core {}\n", NEW);
+    server.serve(INDEX, {index});
+    const std::string list = fmt::format("/versions/{}/core.zip.csv", NEW);
+
+    startClient();
+    const std::vector<std::string> paths = plan();
+    EXPECT_THAT(paths, ElementsAre(deltaOf("core", NEW)));
+    const double started = runtime::now();
+    begin(paths);
+    std::vector<double> asked;
+    while (running > 0 && asked.size() < 20) {
+        const int before = requestsFor(list);
+        if (!runUntil([&] { return requestsFor(list) > before || running == 0; }, 70'000)) break;
+        if (requestsFor(list) > before) asked.push_back(runtime::now() - started);
+    }
+
+    EXPECT_EQ(running, 0);
+    EXPECT_EQ(failures, 10);
+    ASSERT_EQ(asked.size(), 10u);
+    // Each wait is twice the one before, from a quarter of a second up to 64 s.
+    for (std::size_t i = 2; i < asked.size(); ++i) {
+        const double wait = asked[i] - asked[i - 1];
+        EXPECT_NEAR(wait, std::min(250.0 * (1 << (i - 1)), 64'000.0), 100) << i;
+    }
+    manager->deleteRemovedFiles();
+    EXPECT_EQ(stored("assets.txt"), "");
+    EXPECT_EQ(installed(), (Files{{"a", "a"}}));
+}
+
 TEST_F(DownloadManagerTest, ADroppedArchiveIsFetchedAgainAndASlowOneIsReported) {
     publish("core", OLD, {{"a", "a"}});
     server.serveOnce("/" + archiveOf("core", OLD), {.body = "half of it", .delivery = Delivery::Dropped});
@@ -330,6 +364,8 @@ TEST_F(DownloadManagerTest, ADroppedArchiveIsFetchedAgainAndASlowOneIsReported) 
     manager->onLoadRetard.add(unowned([&] { ++slowReports; }));
     begin(plan());
     ASSERT_TRUE(runUntil([this] { return failures == 1; }));
+    // The next attempt waits a quarter of a second, and is slow from the moment that it opens.
+    ASSERT_TRUE(runUntil([this] { return requestsFor("/" + archiveOf("core", OLD)) == 2; }));
 
     advance(2499);
     EXPECT_EQ(slowReports, 0);

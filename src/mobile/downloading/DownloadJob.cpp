@@ -1,5 +1,6 @@
 #include "mobile/downloading/DownloadJob.h"
 
+#include "kernel/log/Logger.h"
 #include "mobile/DynamicConfigProvider.h"
 #include "platform/native/system.h"
 
@@ -9,6 +10,9 @@ namespace {
 using runtime::Load;
 
 constexpr double RETARD_DELAY_MS = 2500;
+/// With the waits of `RetryDelay`, some two minutes of trying: long enough for a dropped link to come back, and short
+/// of a player left for ever before a screen that a missing file will never leave.
+constexpr int MAX_ATTEMPTS = 10;
 
 }  // namespace
 
@@ -16,6 +20,7 @@ DownloadJob::DownloadJob(std::string jobPath, Context context)
     : jobPath_(std::move(jobPath)), pack_(jobPath_), context_(std::move(context)) {}
 
 void DownloadJob::destructor() {
+    retryTimeout_.cancel();
     for (auto& [name, open] : std::exchange(loads_, {})) {
         open.retardTimeout.cancel();
         if (open.load) open.load->cancel();
@@ -40,16 +45,29 @@ Ref<Load> DownloadJob::makeLoad(const std::string& serverPath, const std::string
 }
 
 void DownloadJob::loadPersistently(const std::string& serverPath, double share, const Callback<Load&>& onComplete) {
+    ++attempts_;
     const auto retry = [this, serverPath, share, onComplete](const Load& failed) {
         reports().onLoadProgress.execute(jobPath_, failed.progress() * share);
         reports().onLoadFail.execute(jobPath_);
-        loadPersistently(serverPath, share, onComplete);
+        retryLater(serverPath, share, onComplete);
     };
     const Ref<Load> load = makeLoad(serverPath, serverPath, onComplete, bind(this, retry));
     load->onProgress = bind(this, [this, share](const Load& running) {
         if (running.bytesTotal() > 0) reports().onLoadProgress.execute(jobPath_, running.progress() * share);
     });
     context_.loader->append(*load);
+}
+
+void DownloadJob::retryLater(const std::string& serverPath, double share, const Callback<Load&>& onComplete) {
+    if (attempts_ < MAX_ATTEMPTS) {
+        const auto again = [this, serverPath, share, onComplete] { loadPersistently(serverPath, share, onComplete); };
+        retryTimeout_ = runtime::setTimeout(bind(this, again), retryDelay_.next());
+        return;
+    }
+    kernel::Logger::instance().log(kernel::LogLevelE::WARNING, "DownloadJob",
+                                   fmt::format("giving {} up after {} attempts", serverPath, attempts_));
+    gaveUp_ = true;
+    reports().onLoadComplete.execute(jobPath_);
 }
 
 void DownloadJob::completeWithoutWork() {

@@ -4,6 +4,7 @@
 
 #include "kernel/IDestructible.h"
 #include "kernel/interfaces/IDownloadManager.h"
+#include "kernel/utils/RetryDelay.h"
 #include "mobile/downloading/UnzipQueue.h"
 #include "mobile/downloading/packs.h"
 #include "platform/runtime/EventLoop.h"
@@ -42,9 +43,12 @@ protected:
     /// A load from the content server that is reported when it is slow, and cancelled with the job.
     Ref<runtime::Load> makeLoad(const std::string& serverPath, const std::string& name,
                                 const Callback<runtime::Load&>& onComplete, const Callback<runtime::Load&>& onFail);
-    /// Loads through the shared queue, again and again until it succeeds. It makes up that share of the job's download.
+    /// Loads through the shared queue until it succeeds, each failure reported, and waits before each new attempt as
+    /// server calls do. After `MAX_ATTEMPTS` it gives the job up: the job completes, and its pack is not installed.
+    /// The load makes up that share of the job's download.
     void loadPersistently(const std::string& serverPath, double share, const Callback<runtime::Load&>& onComplete);
     void completeWithoutWork();
+    bool gaveUp() const { return gaveUp_; }
 
 private:
     struct OpenLoad {
@@ -54,12 +58,17 @@ private:
 
     void loadStarted(runtime::Load& load);
     void loadCompleted(runtime::Load& load);
+    void retryLater(const std::string& serverPath, double share, const Callback<runtime::Load&>& onComplete);
 
     std::string jobPath_;
     packs::JobPath pack_;
     Context context_;
     /// By the load's name.
     std::map<std::string, OpenLoad> loads_;
+    kernel::RetryDelay retryDelay_;
+    int attempts_ = 0;
+    runtime::Timer retryTimeout_;
+    bool gaveUp_ = false;
 };
 
 /// Downloads a pack's archive into the storage, unless an interrupted run has left it there, and has it unpacked.

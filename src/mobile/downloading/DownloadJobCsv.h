@@ -13,7 +13,7 @@ public:
     using DownloadJob::DownloadJob;
 
     void start() override;
-    bool installed() const override { return zip_ ? zip_->installed() : failedPaths_.empty(); }
+    bool installed() const override { return zip_ ? zip_->installed() : !gaveUp() && failedPaths_.empty(); }
     bool startUnzip() override { return zip_ && zip_->startUnzip(); }
     void destructor() override;
 

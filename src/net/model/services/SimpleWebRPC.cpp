@@ -126,7 +126,7 @@ void SimpleWebRPC::reportOnTheWire(const Call& call, bool onTheWire) const {
 void SimpleWebRPC::onCompleted(const Call& call, const std::string& body) {
     reportOnTheWire(call, false);
     const Reply reply = readReply(call, body);
-    retryDelay_ = FIRST_RETRY_DELAY;
+    retryDelay_.reset();
     retries_ = 0;
     call.rpcResult(reply);
 }
@@ -167,9 +167,8 @@ void SimpleWebRPC::scheduleResend(const SharedCall& call) {
         queue.pause();
     }
     runtime::trace(fmt::format("Connection to '{}' lost! Retrying service call {} in {} seconds ...", urlPrefix_,
-                               call->method, numbers::toText(retryDelay_ / 1000.0)));
-    runtime::setTimeout(bind(this, [this, call] { resend(call); }), retryDelay_);
-    retryDelay_ = std::min(retryDelay_ * 2, MAX_RETRY_DELAY);
+                               call->method, numbers::toText(retryDelay_.peek() / 1000.0)));
+    runtime::setTimeout(bind(this, [this, call] { resend(call); }), retryDelay_.next());
     ++retries_;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "domain/stubs.h"
+#include "kernel/utils/RetryDelay.h"
 
 namespace runtime {
 class Load;
@@ -36,11 +37,8 @@ private:
     struct Call;
     using SharedCall = Ref<const Call>;
 
-    static constexpr int FIRST_RETRY_DELAY = 250;
-    static constexpr int MAX_RETRY_DELAY = 64'000;
-
     void onNetStatus(bool hasNet) { hasNet_ = hasNet; }
-    void onNetRetry() { retryDelay_ = FIRST_RETRY_DELAY; }
+    void onNetRetry() { retryDelay_.reset(); }
 
     std::string contentType(const domain::ProtoMessage& request) const;
     Ref<runtime::Load> createLoad(const SharedCall& call);
@@ -55,7 +53,7 @@ private:
     std::string urlPrefix_;
     std::string environment_;
     bool mustReach_;
-    int retryDelay_ = FIRST_RETRY_DELAY;
+    kernel::RetryDelay retryDelay_;
     unsigned retries_ = 0;
     bool hasNet_ = true;
 };
