@@ -4,6 +4,7 @@
 #include "mobile/downloading/DownloadManager.h"
 #include "mobile/network/NetTransmitter.h"
 #include "platform/native/desktop/desktop.h"
+#include "platform/runtime/Load.h"
 #include "support/HttpServer.h"
 #include "support/kernel/KernelFixture.h"
 #include "support/kernel/assetService.h"
@@ -279,6 +280,23 @@ TEST_F(DownloadManagerTest, AListedDigestThatIsNoDigestChoosesNoAddress) {
         EXPECT_FALSE(text::contains(path, "..") || text::contains(path, "auth")) << path;
     }
     EXPECT_EQ(installed(), (Files{{"a", "new"}, {"b", "old"}}));
+}
+
+TEST_F(DownloadManagerTest, AnArchiveLargerThanAReplyHeldInMemoryIsInstalled) {
+    const std::string large(static_cast<std::size_t>(runtime::Load::MAX_HELD_BYTES) + 1, 'x');
+    const std::string list = "large.atf;" + digestOf("large");
+    server.serve("/" + archiveOf("core", OLD),
+                 {support::zipArchive({{"csv/core.zip.csv", list}, {"large.atf", large}})});
+    server.serve(fmt::format("/versions/{}/core.zip.csv", OLD), {list});
+    index = fmt::format("core {}\n", OLD);
+    server.serve(INDEX, {index});
+
+    update();
+
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(fs::file_size(File::inStorage("data/large.atf").nativePath()), large.size());
+    EXPECT_EQ(stored("assets.txt"), fmt::format("core={}", OLD));
+    EXPECT_FALSE(File::inStorage(archiveOf("core", OLD)).exists());
 }
 
 TEST_F(DownloadManagerTest, APackWithAFailedFileIsNotRecordedAndComesWholeNextTime) {

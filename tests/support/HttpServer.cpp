@@ -15,30 +15,6 @@ using Delivery = HttpServer::Reply::Delivery;
 constexpr auto HOST = "127.0.0.1";
 constexpr auto CONTENT_TYPE = "application/octet-stream";
 
-void deliver(const HttpServer::Reply& reply, httplib::Response& response) {
-    response.status = reply.status;
-    const auto typed = reply.headers.find("Content-Type");
-    const std::string type = typed == reply.headers.end() ? CONTENT_TYPE : typed->second;
-    for (const auto& [name, value] : reply.headers) {
-        if (name != "Content-Type") response.set_header(name, value);
-    }
-    const std::string& body = reply.body;
-    if (reply.delivery == Delivery::Dropped) {
-        response.set_content_provider(body.size() + 1, type, [body](auto, auto, httplib::DataSink& sink) {
-            sink.write(body.data(), body.size() / 2);
-            return false;
-        });
-    } else if (reply.delivery == Delivery::Chunked) {
-        response.set_chunked_content_provider(type, [body](auto, httplib::DataSink& sink) {
-            sink.write(body.data(), body.size());
-            sink.done();
-            return true;
-        });
-    } else {
-        response.set_content(body, type);
-    }
-}
-
 }  // namespace
 
 struct HttpServer::State {
@@ -59,6 +35,21 @@ struct HttpServer::State {
         return reply;
     }
 
+    /// Sends the body again after each pause, and returns whether the client still listens.
+    bool repeat(const Reply& reply, httplib::DataSink& sink) {
+        std::unique_lock lock(mutex);
+        while (!released) {
+            lock.unlock();
+            if (!sink.write(reply.body.data(), reply.body.size())) return false;
+            lock.lock();
+            releases.wait_for(lock, reply.pause, [this] { return released; });
+        }
+        sink.done();
+        return true;
+    }
+
+    void deliver(const Reply& reply, httplib::Response& response);
+
     httplib::Server server;
     std::thread thread;
     std::atomic<bool> listeningEnded = false;
@@ -71,9 +62,36 @@ struct HttpServer::State {
     std::vector<Request> requests;
 };
 
+void HttpServer::State::deliver(const Reply& reply, httplib::Response& response) {
+    response.status = reply.status;
+    const auto typed = reply.headers.find("Content-Type");
+    const std::string type = typed == reply.headers.end() ? CONTENT_TYPE : typed->second;
+    for (const auto& [name, value] : reply.headers) {
+        if (name != "Content-Type") response.set_header(name, value);
+    }
+    const std::string& body = reply.body;
+    if (reply.delivery == Delivery::Dropped) {
+        response.set_content_provider(body.size() + 1, type, [body](auto, auto, httplib::DataSink& sink) {
+            sink.write(body.data(), body.size() / 2);
+            return false;
+        });
+    } else if (reply.delivery == Delivery::Endless) {
+        response.set_chunked_content_provider(
+            type, [this, reply](auto, httplib::DataSink& sink) { return repeat(reply, sink); });
+    } else if (reply.delivery == Delivery::Chunked) {
+        response.set_chunked_content_provider(type, [body](auto, httplib::DataSink& sink) {
+            sink.write(body.data(), body.size());
+            sink.done();
+            return true;
+        });
+    } else {
+        response.set_content(body, type);
+    }
+}
+
 HttpServer::HttpServer() : state_(std::make_unique<State>()) {
     const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
-        deliver(state_->replyTo(request), response);
+        state_->deliver(state_->replyTo(request), response);
     };
     state_->server.Get(".*", handle).Post(".*", handle).set_keep_alive_max_count(1).set_tcp_nodelay(true);
     state_->port = state_->server.bind_to_any_port(HOST);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,12 +20,15 @@ public:
             Dropped,
             /// Nothing comes until `releaseStalled`.
             Stalled,
+            /// The body over and over, `pause` apart, until the client hangs up or `releaseStalled` ends it.
+            Endless,
         };
 
         std::string body;
         int status = 200;
         Delivery delivery = Delivery::Whole;
         std::map<std::string, std::string> headers;
+        std::chrono::milliseconds pause{};
     };
 
     struct Request {

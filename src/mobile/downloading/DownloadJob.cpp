@@ -28,7 +28,8 @@ void DownloadJob::destructor() {
 }
 
 Ref<Load> DownloadJob::makeLoad(const std::string& serverPath, const std::string& name,
-                                const Callback<Load&>& onComplete, const Callback<Load&>& onFail) {
+                                const Callback<Load&>& onComplete, const Callback<Load&>& onFail,
+                                std::optional<runtime::File> saveTo) {
     const auto endingIn = [this](const Callback<Load&>& outcome) {
         return bind(this, [this, outcome](Load& ended) {
             loadCompleted(ended);
@@ -36,7 +37,7 @@ Ref<Load> DownloadJob::makeLoad(const std::string& serverPath, const std::string
         });
     };
     const std::string url = DynamicConfigProvider::getInstance().contentUrl(serverPath);
-    const auto load = make<Load>(runtime::HttpRequest{.url = url}, name);
+    const auto load = make<Load>(runtime::HttpRequest{.url = url, .saveTo = std::move(saveTo)}, name);
     load->onOpen = bind(this, &DownloadJob::loadStarted);
     load->onComplete = endingIn(onComplete);
     load->onFail = endingIn(onFail);
@@ -44,23 +45,28 @@ Ref<Load> DownloadJob::makeLoad(const std::string& serverPath, const std::string
     return load;
 }
 
-void DownloadJob::loadPersistently(const std::string& serverPath, double share, const Callback<Load&>& onComplete) {
+void DownloadJob::loadPersistently(const std::string& serverPath, double share, const Callback<Load&>& onComplete,
+                                   std::optional<runtime::File> saveTo) {
     ++attempts_;
-    const auto retry = [this, serverPath, share, onComplete](const Load& failed) {
+    const auto retry = [this, serverPath, share, onComplete, saveTo](Load& failed) {
+        if (failed.failure().cause == runtime::LoadFailure::Cause::Storage) return onComplete(failed);
         reports().onLoadProgress.execute(jobPath_, failed.progress() * share);
         reports().onLoadFail.execute(jobPath_);
-        retryLater(serverPath, share, onComplete);
+        retryLater(serverPath, share, onComplete, saveTo);
     };
-    const Ref<Load> load = makeLoad(serverPath, serverPath, onComplete, bind(this, retry));
+    const Ref<Load> load = makeLoad(serverPath, serverPath, onComplete, bind(this, retry), saveTo);
     load->onProgress = bind(this, [this, share](const Load& running) {
         if (running.bytesTotal() > 0) reports().onLoadProgress.execute(jobPath_, running.progress() * share);
     });
     context_.loader->append(*load);
 }
 
-void DownloadJob::retryLater(const std::string& serverPath, double share, const Callback<Load&>& onComplete) {
+void DownloadJob::retryLater(const std::string& serverPath, double share, const Callback<Load&>& onComplete,
+                             const std::optional<runtime::File>& saveTo) {
     if (attempts_ < MAX_ATTEMPTS) {
-        const auto again = [this, serverPath, share, onComplete] { loadPersistently(serverPath, share, onComplete); };
+        const auto again = [this, serverPath, share, onComplete, saveTo] {
+            loadPersistently(serverPath, share, onComplete, saveTo);
+        };
         retryTimeout_ = runtime::setTimeout(bind(this, again), retryDelay_.next());
         return;
     }
@@ -88,13 +94,9 @@ void DownloadJob::loadCompleted(Load& load) {
 void DownloadJobZip::start() {
     if (!native::services().unpacker->isSupported()) return completeWithoutWork();
     if (storedArchive().exists()) return unpack();
-    loadPersistently(pack().archive, 1, bind(this, &DownloadJobZip::onArchiveLoaded));
-}
-
-// An archive that cannot be stored fails to unpack, and is reported then.
-void DownloadJobZip::onArchiveLoaded(Load& load) {
-    storedArchive().write(load.content());
-    unpack();
+    // The archive goes straight to its file, since it may be larger than a reply held in memory may be. One that
+    // cannot be stored fails to unpack, and is reported then.
+    loadPersistently(pack().archive, 1, bind(this, &DownloadJobZip::unpack), storedArchive());
 }
 
 void DownloadJobZip::unpack() {

@@ -42,11 +42,14 @@ protected:
 
     /// A load from the content server that is reported when it is slow, and cancelled with the job.
     Ref<runtime::Load> makeLoad(const std::string& serverPath, const std::string& name,
-                                const Callback<runtime::Load&>& onComplete, const Callback<runtime::Load&>& onFail);
-    /// Loads through the shared queue until it succeeds, each failure reported, and waits before each new attempt as
-    /// server calls do. After `MAX_ATTEMPTS` it gives the job up: the job completes, and its pack is not installed.
-    /// The load makes up that share of the job's download.
-    void loadPersistently(const std::string& serverPath, double share, const Callback<runtime::Load&>& onComplete);
+                                const Callback<runtime::Load&>& onComplete, const Callback<runtime::Load&>& onFail,
+                                std::optional<runtime::File> saveTo = std::nullopt);
+    /// Loads through the shared queue, into memory or into a file, until it succeeds, each failure reported, and waits
+    /// before each new attempt as server calls do. After `MAX_ATTEMPTS` it gives the job up: the job completes, and its
+    /// pack is not installed. A file that cannot be written is not tried again: the completion finds it missing. The
+    /// load makes up that share of the job's download.
+    void loadPersistently(const std::string& serverPath, double share, const Callback<runtime::Load&>& onComplete,
+                          std::optional<runtime::File> saveTo = std::nullopt);
     void completeWithoutWork();
     bool gaveUp() const { return gaveUp_; }
 
@@ -58,7 +61,8 @@ private:
 
     void loadStarted(runtime::Load& load);
     void loadCompleted(runtime::Load& load);
-    void retryLater(const std::string& serverPath, double share, const Callback<runtime::Load&>& onComplete);
+    void retryLater(const std::string& serverPath, double share, const Callback<runtime::Load&>& onComplete,
+                    const std::optional<runtime::File>& saveTo);
 
     std::string jobPath_;
     packs::JobPath pack_;
@@ -81,7 +85,6 @@ public:
     bool startUnzip() override { return context().unzipQueue->startUnzip(); }
 
 private:
-    void onArchiveLoaded(runtime::Load& load);
     void unpack();
 
     bool installed_ = false;

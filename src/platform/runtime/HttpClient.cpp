@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <fstream>
+
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/Load.h"
 
@@ -16,13 +18,22 @@ constexpr Clock::Duration MAX_WATCHED_GAP = 1s;
 constexpr long FIRST_ERROR_STATUS = 400;
 constexpr long MAX_REDIRECTS = 5;
 constexpr long RECEIVE_BUFFER_BYTES = 256 * 1024;
+/// A download to a file is written beside it under this suffix, and takes the file's place once it has come whole.
+constexpr auto PARTIAL_SUFFIX = ".download";
+constexpr std::string_view SET_COOKIE = "set-cookie:";
 
 Ref<HttpClient> client;
 const core::OnReset forgetClient([] { client = nullptr; });
 
-std::size_t appendBytes(char* data, std::size_t, std::size_t count, void* target) {
-    static_cast<Bytes*>(target)->append(data, count);
-    return count;
+/// The name of the cookie that a header line sets, if it is a "Set-Cookie" line that gives its cookie a value.
+std::optional<std::string> cookieSetBy(std::string_view line) {
+    if (text::toLower(line.substr(0, SET_COOKIE.size())) != SET_COOKIE) return std::nullopt;
+    const std::string pair = text::split(line.substr(SET_COOKIE.size()), ";").front();
+    const std::size_t equals = pair.find('=');
+    if (equals == std::string::npos) return std::nullopt;
+    std::string name = text::trim(pair.substr(0, equals));
+    if (name.empty() || text::trim(pair.substr(equals + 1)).empty()) return std::nullopt;
+    return name;
 }
 
 LoadFailure::Cause causeOf(CURLcode code) {
@@ -55,12 +66,15 @@ struct HttpClient::Transfer {
         curl_easy_setopt(handle, CURLOPT_SHARE, session.jar);
         curl_easy_setopt(handle, CURLOPT_COOKIEFILE, "");
         curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, RECEIVE_BUFFER_BYTES);
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendBytes);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &load->content_);
+        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, receiveBytes);
+        curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, receiveHeader);
+        curl_easy_setopt(handle, CURLOPT_HEADERDATA, this);
         if (load->request().body) attachBody(load->request());
         for (const auto& [name, value] : load->request().headers)
             headers = curl_slist_append(headers, (name + ": " + value).c_str());
         if (headers) curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
+        if (load->request().saveTo) openPartial(*load->request().saveTo);
         curl_multi_add_handle(session.multi, handle);
     }
 
@@ -89,15 +103,72 @@ struct HttpClient::Transfer {
 
     long status() const { return info<long>(CURLINFO_RESPONSE_CODE); }
 
+    Clock::Duration deadline() const { return load->request().saveTo ? Load::SAVED_DEADLINE : Load::HELD_DEADLINE; }
+
+    void openPartial(const File& target) {
+        const std::string path = target.path() + PARTIAL_SUFFIX;
+        partial = target.root() == File::Root::Storage ? File::inStorage(path) : File::inPackage(path);
+        if (partial->makeParentFolders()) file.open(partial->nativePath(), std::ios::binary | std::ios::trunc);
+    }
+
+    /// A download that has not come whole leaves nothing behind. This is done as soon as it ends, because a new
+    /// download of the same file may begin in the load's callbacks.
+    void discard() {
+        if (!partial) return;
+        file.close();
+        partial->remove();
+        partial.reset();
+    }
+
+    /// Puts a download that has come whole in its file's place.
+    bool save() {
+        file.close();
+        if (file.fail() || !partial->moveTo(*load->request().saveTo)) return false;
+        partial.reset();
+        return true;
+    }
+
+    static std::size_t receiveBytes(char* data, std::size_t, std::size_t count, void* self) {
+        return static_cast<Transfer*>(self)->keep({data, count}) ? count : 0;
+    }
+
+    static std::size_t receiveHeader(char* data, std::size_t, std::size_t count, void* self) {
+        const Ref<Load>& served = static_cast<Transfer*>(self)->load;
+        if (std::optional<std::string> cookie = cookieSetBy({data, count})) served->cookiesSet_.push_back(*cookie);
+        return count;
+    }
+
+    /// Refusing the bytes ends the transfer, and `refusal` says why. An error page is held in memory even for a
+    /// download to a file, so that the failure can show it.
+    bool keep(std::string_view bytes) {
+        const auto count = static_cast<std::int64_t>(bytes.size());
+        if (partial && status() < FIRST_ERROR_STATUS) {
+            if (!file.write(bytes.data(), count)) refusal = LoadFailure::Cause::Storage;
+        } else if (load->bytesLoaded_ + count > Load::MAX_HELD_BYTES) {
+            refusal = LoadFailure::Cause::TooLarge;
+        } else {
+            load->content_.append(bytes);
+        }
+        if (refusal) return false;
+        load->bytesLoaded_ += count;
+        return true;
+    }
+
     Session& session;
     Ref<Load> load;
     CURL* handle = curl_easy_init();
     curl_slist* headers = nullptr;
+    /// Where a download to a file is written until it has come whole.
+    std::optional<File> partial;
+    std::ofstream file;
     bool opened = false;
     std::int64_t bytesReported = 0;
     std::int64_t bytesMoved = 0;
     Clock::Duration lastPoll = clock().elapsed();
     Clock::Duration stalled{};
+    Clock::Duration watched{};
+    bool overDeadline = false;
+    std::optional<LoadFailure::Cause> refusal;
     std::optional<CURLcode> result;
 };
 
@@ -116,7 +187,11 @@ void HttpClient::begin(Load& load) {
 }
 
 void HttpClient::abort(Load& load) {
-    std::erase_if(transfers_, [&load](const auto& transfer) { return transfer->load == &load; });
+    const auto found =
+        std::ranges::find_if(transfers_, [&load](const auto& transfer) { return transfer->load == &load; });
+    if (found == transfers_.end()) return;
+    (*found)->discard();
+    transfers_.erase(found);
 }
 
 bool HttpClient::poll() {
@@ -150,8 +225,12 @@ bool HttpClient::report(Transfer& transfer) {
 
     const std::int64_t moved = load.bytesLoaded() + transfer.info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T);
     const bool moves = std::exchange(transfer.bytesMoved, moved) != moved;
-    countStall(transfer, opens || moves);
+    countWatchedTime(transfer, opens || moves);
     if (!transfer.result && transfer.stalled >= STALL_LIMIT) transfer.result = CURLE_OPERATION_TIMEDOUT;
+    if (!transfer.result && transfer.watched >= transfer.deadline()) {
+        transfer.result = CURLE_OPERATION_TIMEDOUT;
+        transfer.overDeadline = true;
+    }
 
     if (transfer.bytesReported != load.bytesLoaded() && transfer.status() < FIRST_ERROR_STATUS) {
         transfer.bytesReported = load.bytesLoaded();
@@ -162,38 +241,57 @@ bool HttpClient::report(Transfer& transfer) {
     return opens || moves || transfer.result;
 }
 
-// Only time in which the loop was there to see the bytes counts. A jump of the clock while the application was in the
-// background or suspended would otherwise fail a call that the server is still answering, and a caller that resends
-// lost calls would have it carried out twice.
-void HttpClient::countStall(Transfer& transfer, bool progressed) {
+// Only time in which the loop was there to see the bytes counts, towards the stall and the deadline alike. A jump of
+// the clock while the application was in the background or suspended would otherwise fail a call that the server is
+// still answering, and a caller that resends lost calls would have it carried out twice.
+void HttpClient::countWatchedTime(Transfer& transfer, bool progressed) {
     const Clock::Duration gap = clock().elapsed() - std::exchange(transfer.lastPoll, clock().elapsed());
-    if (progressed) {
-        transfer.stalled = {};
-    } else if (isActive()) {
-        transfer.stalled += std::min(gap, MAX_WATCHED_GAP);
-    }
+    const Clock::Duration watched = isActive() ? std::min(gap, MAX_WATCHED_GAP) : Clock::Duration{};
+    transfer.watched += watched;
+    transfer.stalled = progressed ? Clock::Duration{} : transfer.stalled + watched;
 }
 
 void HttpClient::finish(Transfer& transfer) {
     Load& load = *transfer.load;
-    const CURLcode result = *transfer.result;
-    const int status = static_cast<int>(transfer.status());
-    load.status_ = status;
+    load.status_ = static_cast<int>(transfer.status());
     if (const char* type = transfer.info<char*>(CURLINFO_CONTENT_TYPE)) load.contentType_ = type;
+    std::optional<LoadFailure> failure = failureOf(transfer);
     abort(load);
 
+    if (failure) return load.fail(std::move(*failure));
+    load.complete();
+}
+
+std::optional<LoadFailure> HttpClient::failureOf(Transfer& transfer) {
+    using Cause = LoadFailure::Cause;
+    const Load& load = *transfer.load;
     // The query is left out of the failure's text, which is logged: a sign-in address identifies the player.
     const std::string address = text::split(load.request().url, "?").front();
-    if (result != CURLE_OK) {
-        load.fail({.cause = causeOf(result), .text = fmt::format("{}: {}", address, curl_easy_strerror(result))});
-    } else if (status >= FIRST_ERROR_STATUS) {
-        load.fail({.cause = LoadFailure::Cause::Status,
-                   .text = fmt::format("{}: HTTP status {}", address, status),
-                   .status = status,
-                   .body = load.content().empty() ? std::nullopt : std::optional(load.content())});
-    } else {
-        load.complete();
+    const auto failure = [&address](Cause cause, std::string_view what) {
+        return LoadFailure{.cause = cause, .text = fmt::format("{}: {}", address, what)};
+    };
+
+    if (transfer.refusal == Cause::TooLarge) {
+        return failure(Cause::TooLarge, fmt::format("the reply is larger than {} bytes", Load::MAX_HELD_BYTES));
     }
+    if (transfer.refusal == Cause::Storage) {
+        return failure(Cause::Storage, "unable to write " + load.request().saveTo->url());
+    }
+    if (transfer.overDeadline) {
+        const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(transfer.deadline()).count();
+        return failure(Cause::InputOutput, fmt::format("no end within {} minutes", minutes));
+    }
+    if (*transfer.result != CURLE_OK) return failure(causeOf(*transfer.result), curl_easy_strerror(*transfer.result));
+    if (load.status() >= FIRST_ERROR_STATUS) {
+        LoadFailure error = failure(Cause::Status, fmt::format("HTTP status {}", load.status()));
+        error.status = load.status();
+        if (!load.content().empty()) error.body = load.content();
+        return error;
+    }
+    if (transfer.partial && !transfer.save()) {
+        return failure(Cause::Storage, "unable to write " + load.request().saveTo->url());
+    }
+    return std::nullopt;
 }
 
 }  // namespace runtime

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/runtime/loop.h"
@@ -8,6 +9,7 @@
 namespace runtime {
 
 class Load;
+struct LoadFailure;
 
 /// Moves the bytes of all running loads, without blocking the loop, and keeps the cookie jar. Only `Load` uses it.
 class HttpClient final : public loop::Source {
@@ -34,8 +36,9 @@ private:
 
     void perform();
     bool report(Transfer& transfer);
-    static void countStall(Transfer& transfer, bool progressed);
+    static void countWatchedTime(Transfer& transfer, bool progressed);
     void finish(Transfer& transfer);
+    static std::optional<LoadFailure> failureOf(Transfer& transfer);
 
     std::unique_ptr<Session> session_;
     std::vector<std::shared_ptr<Transfer>> transfers_;

@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "platform/runtime/EventLoop.h"
+#include "platform/runtime/HttpClient.h"
 #include "platform/runtime/LoadQueue.h"
 #include "support/Fixture.h"
 #include "support/HttpServer.h"
@@ -34,6 +35,22 @@ protected:
         return unowned([this, what](const Load& load) { notes.push_back(what + load.name()); });
     }
 
+    /// Waits, without time passing, until more of the reply has come.
+    static void awaitMoreBytes(const Load& load) {
+        const std::int64_t before = load.bytesLoaded();
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (load.bytesLoaded() == before && std::chrono::steady_clock::now() < giveUp) {
+            HttpClient::instance().moveQuietly();
+            std::this_thread::yield();
+        }
+    }
+
+    static std::vector<std::string> storedFiles(const std::string& folder) {
+        std::vector<std::string> paths;
+        for (const File& file : File::inStorage(folder).list()) paths.push_back(file.path());
+        return paths;
+    }
+
     support::HttpServer server;
     std::vector<std::string> notes;
 };
@@ -42,9 +59,11 @@ TEST_F(LoadTest, APostCarriesItsBytesAndTheCookieOfAnEarlierReply) {
     server.serve("/login", {.headers = {{"Set-Cookie", "id=42; Path=/"}}});
     server.serve("/call", {.body = "re\0ply"s});
 
-    fetch({.url = server.url("/login")});
+    const auto login = fetch({.url = server.url("/login")});
     const auto call = fetch({.url = server.url("/call"), .body = "a\0b"s, .contentType = "application/x-test"});
 
+    EXPECT_THAT(login->cookiesSet(), ElementsAre("id"));
+    EXPECT_THAT(call->cookiesSet(), testing::IsEmpty());
     EXPECT_EQ(call->content(), "re\0ply"s);
     const auto request = server.requests().at(1);
     EXPECT_EQ(request.method, "POST");
@@ -108,6 +127,86 @@ TEST_F(LoadTest, ThirtySecondsWithoutProgressCountAsALostConnection) {
     advance(10);
     EXPECT_THAT(notes, ElementsAre("open /stalled", "fail /stalled"));
     EXPECT_EQ(load->failure().cause, Cause::InputOutput);
+}
+
+TEST_F(LoadTest, AReplyHeldInMemoryStopsAtTheCapAndOneToAFileDoesNot) {
+    const auto tooLarge = static_cast<std::size_t>(Load::MAX_HELD_BYTES + 1);
+    server.serve("/endless", {.body = std::string(64 * 1024, 'x'), .delivery = Delivery::Endless});
+    server.serve("/large", {.body = std::string(tooLarge, 'x')});
+
+    for (const char* path : {"/endless", "/large"}) {
+        const auto held = fetch({.url = server.url(path)});
+        EXPECT_EQ(held->failure().cause, Cause::TooLarge) << path;
+        EXPECT_LE(held->bytesLoaded(), Load::MAX_HELD_BYTES) << path;
+    }
+
+    const File file = File::inStorage("packs/large.zip");
+    const auto saved = fetch({.url = server.url("/large"), .saveTo = file});
+    EXPECT_EQ(saved->failure().text, "");
+    EXPECT_EQ(saved->bytesLoaded(), tooLarge);
+    EXPECT_TRUE(saved->content().empty());
+    EXPECT_EQ(std::filesystem::file_size(file.nativePath()), tooLarge);
+}
+
+TEST_F(LoadTest, ADownloadReplacesItsFileOnlyOnceItHasComeWhole) {
+    const File file = File::inStorage("packs/a.zip");
+    ASSERT_TRUE(file.write("old"));
+    server.serve("/dropped", {.body = "half of this", .delivery = Delivery::Dropped});
+    server.serve("/error", {.body = "sorry", .status = 500});
+    server.serve("/stalled", {.delivery = Delivery::Stalled});
+    server.serve("/whole", {.body = "new"});
+
+    EXPECT_EQ(fetch({.url = server.url("/dropped"), .saveTo = file})->failure().cause, Cause::InputOutput);
+    EXPECT_EQ(fetch({.url = server.url("/error"), .saveTo = file})->failure().body, "sorry");
+    const auto cancelled = make<Load>(HttpRequest{.url = server.url("/stalled"), .saveTo = file});
+    cancelled->start();
+    advance(100);
+    cancelled->cancel();
+    EXPECT_EQ(file.read(), "old");
+    EXPECT_THAT(storedFiles("packs"), ElementsAre(file.path()));
+
+    const auto whole = fetch({.url = server.url("/whole"), .saveTo = file});
+    EXPECT_EQ(whole->bytesLoaded(), 3);
+    EXPECT_EQ(file.read(), "new");
+    EXPECT_THAT(storedFiles("packs"), ElementsAre(file.path()));
+
+    // The package cannot be written, nor can a folder where a file stands.
+    for (const File& unwritable : {File::inPackage("a.zip"), file.resolve("inner.zip")}) {
+        const LoadFailure failure = fetch({.url = server.url("/whole"), .saveTo = unwritable})->failure();
+        EXPECT_EQ(failure.cause, Cause::Storage) << unwritable.url();
+        EXPECT_THAT(failure.text, testing::HasSubstr(unwritable.url()));
+    }
+}
+
+TEST_F(LoadTest, AReplyThatNeverEndsFailsAtItsDeadlineThoughItNeverStalls) {
+    // Steps shorter than the stall limit, each of which sees new bytes.
+    constexpr double STEP_MS = 20'000;
+    server.serve("/trickle", {.body = "x", .delivery = Delivery::Endless, .pause = std::chrono::milliseconds(1)});
+    const std::pair<std::optional<File>, Clock::Duration> cases[] = {
+        {std::nullopt, Load::HELD_DEADLINE},
+        {File::inStorage("packs/trickled.zip"), Load::SAVED_DEADLINE},
+    };
+    for (const auto& [saveTo, deadline] : cases) {
+        SCOPED_TRACE(saveTo ? "to a file" : "in memory");
+        notes.clear();
+        const auto trickled = make<Load>(HttpRequest{.url = server.url("/trickle"), .saveTo = saveTo}, "/trickle");
+        trickled->onOpen = note("open ");
+        trickled->onFail = note("fail ");
+        trickled->start();
+
+        const double deadlineMs = std::chrono::duration<double, std::milli>(deadline).count();
+        for (double passed = STEP_MS; passed < deadlineMs; passed += STEP_MS) {
+            awaitMoreBytes(*trickled);
+            advance(STEP_MS);
+        }
+        EXPECT_THAT(notes, ElementsAre("open /trickle"));
+        awaitMoreBytes(*trickled);
+        advance(STEP_MS);
+        EXPECT_THAT(notes, ElementsAre("open /trickle", "fail /trickle"));
+        EXPECT_EQ(trickled->failure().cause, Cause::InputOutput);
+        EXPECT_THAT(trickled->failure().text, testing::HasSubstr("no end within"));
+        EXPECT_THAT(storedFiles("packs"), testing::IsEmpty());
+    }
 }
 
 TEST_F(LoadTest, TimeThatTheLoopDidNotWatchIsNoStall) {

@@ -155,7 +155,9 @@ void SimpleWebRPC::onFailed(const SharedCall& call, const runtime::Load& load) {
     reportOnTheWire(*call, false);
     if (mustReach_ && failure.cause == Cause::InputOutput) return scheduleResend(call);
 
-    const char* cause = failure.cause == Cause::Security ? "security error" : "error status";
+    const char* cause = failure.cause == Cause::Security   ? "security error"
+                        : failure.cause == Cause::TooLarge ? "reply too large"
+                                                           : "error status";
     logFatal(*call, failure.text, failure.body.value_or(cause));
     call->rpcResult(Reply::failure(failure.text));
 }
