@@ -1,4 +1,5 @@
 #include "domain/proto/common.pb.h"
+#include "gui/components/splash/SplashScreen.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/utils/BalanceUtils.h"
 #include "kernel/vo/chest/ChamberSlotVO.h"
@@ -14,6 +15,7 @@
 #include "net/model/user/UserProxy.h"
 #include "net/model/world/WorldProxy.h"
 #include "platform/runtime/Window.h"
+#include "support/HttpServer.h"
 #include "support/journey/Journey.h"
 #include "support/journey/Road.h"
 #include "support/net/NetFixture.h"
@@ -221,5 +223,42 @@ INSTANTIATE_TEST_SUITE_P(Sturdiness, LostReplies, testing::ValuesIn(callsThatCha
                              std::ranges::replace(name, '/', '_');
                              return name;
                          });
+
+/// Sign-in replies that a broken or hostile server may give. The later calls reach the player only through the
+/// cookie that the sign-in sets, so none of these signs anybody in.
+struct HostileSignIn {
+    const char* name;
+    support::HttpServer::Reply reply;
+
+    friend void PrintTo(const HostileSignIn& row, std::ostream* out) { *out << row.name; }
+};
+
+const std::map<std::string, std::string> SESSION_COOKIE = {{"Set-Cookie", "session=s1; Path=/; HttpOnly"}};
+
+const HostileSignIn HOSTILE_SIGN_INS[] = {
+    {"NoContent", {.status = 204, .headers = SESSION_COOKIE}},
+    {"RedirectionWithoutTarget", {.body = "OK", .status = 302, .headers = SESSION_COOKIE}},
+    {"WithoutCookie", {.body = "OK"}},
+    {"CookieWithoutValue", {.body = "OK", .headers = {{"Set-Cookie", "session=; Path=/"}}}},
+    {"Endless",
+     {.body = std::string(64 * 1024, 'x'),
+      .delivery = support::HttpServer::Reply::Delivery::Endless,
+      .headers = SESSION_COOKIE}},
+};
+
+class HostileSignIns : public support::Journey, public testing::WithParamInterface<HostileSignIn> {};
+
+TEST_P(HostileSignIns, EndInTheSignInsFailureAndNeverStartTheGame) {
+    support::HttpServer signIn;
+    signIn.serve("/auth", GetParam().reply);
+    game.settings["authUrl"] = signIn.url("/auth?id={0}&lang={1}");
+
+    game.startAs(afterTutorial);
+    game.waitUntil([this] { return game.find("Unable to sign in!"); }, "the sign-in dialog");
+    EXPECT_EQ(game.find<gui::SplashScreen>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(SignIn, HostileSignIns, testing::ValuesIn(HOSTILE_SIGN_INS),
+                         [](const testing::TestParamInfo<HostileSignIn>& row) { return row.param.name; });
 
 }  // namespace

@@ -41,6 +41,7 @@ constexpr auto LOADING_MUSIC = "sounds/ambient_app_loading.mp3";
 constexpr auto VERSION_FILE = "latest/appVersion.txt";
 constexpr auto CLIENT_CONSTRUCTED = "client_constructed";
 constexpr double REMOVAL_DELAY_MS = 1000;
+constexpr int SIGNED_IN_STATUS = 200;
 
 /// "Title<br>line<br>line" as a title and its message.
 std::pair<std::string, std::string> splitDialogText(const std::string& text) {
@@ -60,6 +61,16 @@ std::optional<std::string> requiredVersion(const std::string& versionFile, const
         const std::vector<std::string> fields = text::split(line, "=");
         if (fields.size() > 1 && fields[0] == affiliate) return fields[1];
     }
+    return std::nullopt;
+}
+
+/// What makes a completed sign-in reply no sign-in, if anything. The later calls reach the player only through the
+/// cookie that this reply sets, so a reply without one, or with another status than the sign-in's, signs nobody in.
+std::optional<std::string> signInFault(const runtime::Load& reply) {
+    if (reply.status() != SIGNED_IN_STATUS) {
+        return fmt::format("HTTP status {} where {} was expected", reply.status(), SIGNED_IN_STATUS);
+    }
+    if (reply.cookiesSet().empty()) return "the reply set no cookie";
     return std::nullopt;
 }
 
@@ -421,17 +432,23 @@ std::string GameServicesInit::loggableAddress(const std::string& url) {
 }
 
 void GameServicesInit::signInFailed(runtime::Load& load) {
+    signInFailedBecause(
+        text::replaceAll(load.failure().text, signInRequest_->url, loggableAddress(signInRequest_->url)));
+}
+
+void GameServicesInit::signInFailedBecause(const std::string& reason) {
     analytics(15, "sign in failed");
     showNetworkDialog("tokenServiceFailed", bind(this, &GameServicesInit::sendKeptRequest));
     const std::vector<std::string> tokenParts =
         text::split(DynamicConfigProvider::getInstance().getString("tokenUrl"), ".");
     const std::string tokenService = tokenParts.size() > 1 ? tokenParts[1] : std::string();
-    const std::string reason =
-        text::replaceAll(load.failure().text, signInRequest_->url, loggableAddress(signInRequest_->url));
     log("sign in to " + tokenService + " failed: " + reason);
 }
 
-void GameServicesInit::signedIn(runtime::Load&) {
+void GameServicesInit::signedIn(runtime::Load& load) {
+    if (const std::optional<std::string> fault = signInFault(load)) {
+        return signInFailedBecause(loggableAddress(signInRequest_->url) + ": " + *fault);
+    }
     if (kernel::INetTransmitter* transmitter = kernel::Net::transmitter()) transmitter->setHidden(false);
     log("construct client");
     analytics(15, "sign in success");

@@ -98,6 +98,8 @@ private:
 
     void sendKeptRequest();
     void signInFailed(runtime::Load& load);
+    void signInFailedBecause(const std::string& reason);
+    /// Only a reply with the expected status and a cookie signs the player in; any other goes the way of a failure.
     void signedIn(runtime::Load& load);
     void clientConstructed();
     void removeView();
