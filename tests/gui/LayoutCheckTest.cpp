@@ -1,0 +1,150 @@
+#include "assets/Asset.h"
+#include "assets/AtlasImage.h"
+#include "kernel/resources/ResourceManager.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/LayoutGroup.h"
+#include "platform/display/Quad.h"
+#include "support/gui/GuiFixture.h"
+#include "support/gui/LayoutCheck.h"
+
+namespace gui {
+namespace {
+
+using controls::Label;
+using controls::LayoutGroup;
+using support::LayoutFaultKind;
+
+constexpr auto LONG_TEXT = "A text far too long for its box";
+
+/// The checker on a plain stage, with one fault planted at a time.
+class LayoutCheckTest : public support::GuiFixture {
+public:
+    LayoutCheckTest() {
+        root = stage->add<LayoutGroup>();
+        root->setSize(stage->stageWidth(), stage->stageHeight());
+    }
+
+    Ref<Label> label(display::Container& parent, const std::string& text, double x, double y) {
+        auto made = make<Label>("", text);
+        parent.addChild(*made);
+        made->setPosition(x, y);
+        return made;
+    }
+
+    std::vector<support::LayoutFault> faults() {
+        advance(100);
+        return support::findLayoutFaults(*stage, keys);
+    }
+
+    const support::BundleKeys keys;
+    Ref<LayoutGroup> root;
+};
+
+/// A screen that is laid out well: texts side by side, texts on their plates, a ribbon on a button.
+TEST_F(LayoutCheckTest, FindsNothingInASoundLayout) {
+    label(*root, "Level 3", 10, 10);
+    label(*root, "Rank", 100, 10);
+    root->add<display::Quad>(200, 40)->setPosition(10, 60);
+    label(*root, "On its plate", 20, 70);
+    auto group = root->add<LayoutGroup>();
+    group->setBackgroundSkin(make<display::Quad>(10, 10).get());
+    group->setPosition(10, 120);
+    group->setSize(200, 40);
+    label(*group, "Inside its group", 5, 5);
+    auto button = root->add<controls::Button>();
+    button->setBackgroundSkin(make<display::Quad>(10, 10, 0xFF0000).get());
+    button->setPosition(250, 10);
+    button->setSize(80, 40);
+    label(*root, "Soon", 260, 40);
+    EXPECT_EQ(faults(), std::vector<support::LayoutFault>{}) << describe(faults());
+}
+
+struct Planted {
+    const char* what;
+    LayoutFaultKind kind;
+    /// Plants the fault and returns the text that names its control.
+    std::function<std::string(LayoutCheckTest&, LayoutGroup&)> plant;
+};
+
+TEST_F(LayoutCheckTest, NamesTheControlOfEachPlantedFault) {
+    const Planted planted[] = {
+        {"a label narrower than its text", LayoutFaultKind::TextOverflow,
+         [](LayoutCheckTest& test, LayoutGroup& root) {
+             test.label(root, LONG_TEXT, 10, 10)->setWidth(40);
+             return LONG_TEXT;
+         }},
+        {"a text that runs out of its button", LayoutFaultKind::TextOverflow,
+         [](LayoutCheckTest& test, LayoutGroup& root) {
+             auto button = root.add<controls::Button>();
+             button->setPosition(10, 10);
+             button->setSize(50, 20);
+             test.label(*button, LONG_TEXT, 2, 2);
+             return LONG_TEXT;
+         }},
+        {"a text cut off by a clip", LayoutFaultKind::TextCutOff,
+         [](LayoutCheckTest& test, LayoutGroup& root) {
+             auto window = root.add<display::Container>();
+             window->setClipRect(display::Rect{0, 0, 100, 20});
+             window->setPosition(10, 10);
+             test.label(*window, "Cut in half", 5, 12);
+             return "Cut in half";
+         }},
+        {"two labels over one another", LayoutFaultKind::Overlap,
+         [](LayoutCheckTest& test, LayoutGroup& root) {
+             test.label(root, "Opponent's name", 10, 10);
+             test.label(root, "Buffs", 40, 14);
+             return "Buffs";
+         }},
+        {"a button over a text", LayoutFaultKind::Overlap,
+         [](LayoutCheckTest& test, LayoutGroup& root) {
+             test.label(root, "Opponent's name", 10, 10);
+             auto button = root.add<controls::Button>();
+             button->setBackgroundSkin(make<display::Quad>(10, 10, 0xFF0000).get());
+             button->setPosition(40, 12);
+             button->setSize(30, 30);
+             return "Opponent's name";
+         }},
+        {"a bundle key shown as the text", LayoutFaultKind::RawKey,
+         [](LayoutCheckTest& test, LayoutGroup& root) {
+             test.label(root, "leaderboardPopupTitle", 10, 10);
+             return "leaderboardPopupTitle";
+         }},
+        {"an image whose texture is missing", LayoutFaultKind::MissingTexture,
+         [](LayoutCheckTest&, LayoutGroup& root) {
+             root.addChild(*assets::Asset::getImage("hud/bkg/no_such_picture"));
+             return "AtlasImage";
+         }},
+        {"a text beyond the stage's edge", LayoutFaultKind::OffStage,
+         [](LayoutCheckTest& test, LayoutGroup& root) {
+             test.label(root, "Half gone", -25, 10);
+             return "Half gone";
+         }},
+    };
+    for (const Planted& each : planted) {
+        SCOPED_TRACE(each.what);
+        root->removeChildren(true);
+        const std::string control = each.plant(*this, *root);
+        const auto found = faults();
+        ASSERT_EQ(found.size(), 1u) << describe(found);
+        EXPECT_EQ(found.front().kind, each.kind) << describe(found);
+        EXPECT_NE(found.front().control.find(control), std::string::npos) << describe(found);
+    }
+}
+
+TEST_F(LayoutCheckTest, TellsOfTexturesAndTextsAskedForInVain) {
+    support::ContentWatch watch;
+    root->addChild(*assets::Asset::getImage("hud/bkg/no_such_picture"));
+    EXPECT_EQ(kernel::localized("ui", "noSuchText"), "");
+    advance(100);
+    const auto missing = watch.take();
+    ASSERT_EQ(missing.size(), 2u) << describe(missing);
+    EXPECT_EQ(missing[0].kind, LayoutFaultKind::MissingTexture);
+    EXPECT_NE(missing[0].control.find("no_such_picture"), std::string::npos);
+    EXPECT_EQ(missing[1].kind, LayoutFaultKind::MissingText);
+    EXPECT_NE(missing[1].control.find("noSuchText"), std::string::npos);
+    EXPECT_TRUE(watch.take().empty()) << "each is told once";
+}
+
+}  // namespace
+}  // namespace gui

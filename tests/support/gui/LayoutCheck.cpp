@@ -1,0 +1,418 @@
+#include "support/gui/LayoutCheck.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "assets/Asset.h"
+#include "assets/AtlasImage.h"
+#include "gui/components/core/DisplayLayers.h"
+#include "gui/components/core/LayerList.h"
+#include "gui/components/equipment/MonsterEquipmentDetailsComponent.h"
+#include "gui/components/map/MapLocators.h"
+#include "gui/components/map/MapScreen.h"
+#include "gui/components/popout/DropDownLayerList.h"
+#include "gui/components/popout/SelectionFrame.h"
+#include "kernel/log/Logger.h"
+#include "kernel/resources/ResourceBundle.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/StackNavigator.h"
+#include "platform/controls/scroll/Scroller.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "support/folders.h"
+
+namespace support {
+namespace {
+
+using display::DisplayObject;
+using display::Rect;
+
+/// Points that two boxes may share, or by which a box may pass an edge, before it shows: a line of text is 1.2 times
+/// its size high, so stacked labels share a sliver of their boxes without their letters touching.
+constexpr double TOLERANCE = 1.5;
+
+/// Controls that are meant to lie over their siblings, each with the reason. Keep it short: every entry hides the
+/// faults of its kind.
+struct MeantToOverlap {
+    bool (*applies)(const DisplayObject&);
+    std::string_view reason;
+};
+template <class T>
+bool is(const DisplayObject& object) {
+    return dynamic_cast<const T*>(&object) != nullptr;
+}
+constexpr MeantToOverlap MEANT_TO_OVERLAP[] = {
+    {is<gui::MapScreen>, "The map scrolls beneath the screen's buttons and counters."},
+    {is<gui::DropDownLayerList>, "An opened drop-down list lies over what stands below it, as a menu does."},
+    {is<gui::SelectionFrame>, "The frame of a chosen monster opens over the grid or the team that it was chosen in."},
+    {is<gui::MonsterEquipmentDetailsComponent>, "The card of an equipment opens over the details, as a popup would."},
+    {is<gui::AvatarLocator>, "The player's marker stands on the place of the map where the player is."},
+};
+
+bool shown(const DisplayObject& object) {
+    return object.visible() && object.alpha() > 0;
+}
+
+std::optional<Rect> intersection(const Rect& a, const Rect& b) {
+    const double left = std::max(a.x, b.x);
+    const double top = std::max(a.y, b.y);
+    const double right = std::min(a.x + a.width, b.x + b.width);
+    const double bottom = std::min(a.y + a.height, b.y + b.height);
+    if (right <= left || bottom <= top) return std::nullopt;
+    return Rect{left, top, right - left, bottom - top};
+}
+
+/// Whether `outer` holds `inner`, give or take the tolerance.
+bool holds(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x - TOLERANCE && inner.y >= outer.y - TOLERANCE &&
+           inner.x + inner.width <= outer.x + outer.width + TOLERANCE &&
+           inner.y + inner.height <= outer.y + outer.height + TOLERANCE;
+}
+
+bool isEmpty(const Rect& rect) {
+    return rect.width <= 0 || rect.height <= 0;
+}
+
+/// Where the letters of a text stand, in its own coordinates. The lines are 1.2 ems high, and the letters leave some
+/// of that free: above the capitals, unless they bear accents, and below the descenders.
+Rect glyphBox(const display::TextField& field) {
+    constexpr double FREE_ABOVE = 0.15;
+    constexpr double FREE_BELOW = 0.05;
+    const Rect box = field.localBounds();
+    const display::Point needed = field.measure(box.width);
+    const double room = std::max(0.0, box.width - needed.x);
+    double x = 0;
+    if (field.format().align == display::TextAlign::Center) x = room / 2;
+    if (field.format().align == display::TextAlign::Right) x = room;
+    const double size = field.format().size;
+    return {x, FREE_ABOVE * size, needed.x, needed.y - (FREE_ABOVE + FREE_BELOW) * size};
+}
+
+std::optional<Rect> united(const std::optional<Rect>& all, const std::optional<Rect>& more) {
+    if (!all || !more) return all ? all : more;
+    return all->united(*more);
+}
+
+/// Where the object puts ink, in stage coordinates: the letters of its texts and the boxes of its pictures, within its
+/// clip. A group's box may be larger than what it shows, and says nothing of what a player sees.
+std::optional<Rect> shownBox(const DisplayObject& object) {
+    if (!shown(object)) return std::nullopt;
+    std::optional<Rect> ink;
+    if (const auto* field = dynamic_cast<const display::TextField*>(&object)) {
+        if (!field->text().empty()) ink = field->matrixTo(nullptr).map(glyphBox(*field));
+    } else if (const auto* container = dynamic_cast<const display::Container*>(&object)) {
+        // A control's skin is stretched to its box, and a button shows one skin or another.
+        const auto* control = dynamic_cast<const controls::Control*>(container);
+        if (control && (control->backgroundSkin() || dynamic_cast<const controls::Button*>(control))) {
+            if (const Rect box = control->boundsIn(nullptr); !isEmpty(box)) ink = box;
+        }
+        for (const auto& child : container->children()) ink = united(ink, shownBox(*child));
+    } else if (const Rect box = object.boundsIn(nullptr); !isEmpty(box)) {
+        ink = box;
+    }
+    if (ink && object.clipRect()) ink = intersection(*ink, object.matrixTo(nullptr).map(*object.clipRect()));
+    if (ink && object.mask()) ink = intersection(*ink, object.mask()->boundsIn(nullptr));
+    return ink;
+}
+
+bool meantToOverlap(const DisplayObject& object) {
+    return std::ranges::any_of(MEANT_TO_OVERLAP,
+                               [&object](const MeantToOverlap& meant) { return meant.applies(object); });
+}
+
+/// The text that a control shows, if it is a text or shows one of its own.
+std::string textOf(const DisplayObject& object) {
+    if (const auto* field = dynamic_cast<const display::TextField*>(&object)) return field->text();
+    if (const auto* label = dynamic_cast<const controls::Label*>(&object)) return label->text();
+    if (const auto* button = dynamic_cast<const controls::Button*>(&object)) return button->label();
+    return {};
+}
+
+/// Classes that say nothing of where an object is.
+bool isPlain(const std::string& className) {
+    return className == "Container" || className == "LayoutGroup" || className == "Control";
+}
+
+/// The object's screen or popup, then the last named or meaningful steps down to it, and its text.
+std::string pathOf(const DisplayObject& object) {
+    std::vector<const DisplayObject*> chain;
+    for (const DisplayObject* step = &object; step && !dynamic_cast<const display::Stage*>(step); step = step->parent())
+        chain.push_back(step);
+    std::ranges::reverse(chain);
+    // Below the stage come the layers and then the screen or popup.
+    std::vector<std::string> steps;
+    for (std::size_t index = 0; index < chain.size(); ++index) {
+        const DisplayObject& step = *chain[index];
+        const std::string name = step.className();
+        if (index + 1 < chain.size() && isPlain(name) && step.name().empty()) continue;
+        if (name.ends_with("Layer") || name == "DisplayLayers" || name == "ScreenLayer") continue;
+        steps.push_back(step.name().empty() ? name : name + " '" + step.name() + "'");
+    }
+    constexpr std::size_t MOST_STEPS = 6;
+    std::string path;
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        if (index > 0 && index < steps.size() - std::min(steps.size(), MOST_STEPS - 1)) {
+            if (index == 1) path += " > ...";
+            continue;
+        }
+        path += (path.empty() ? "" : " > ") + steps[index];
+    }
+    const std::string text = textOf(object);
+    if (!text.empty()) path += " \"" + text + "\"";
+    return path;
+}
+
+std::string format(const Rect& rect) {
+    return fmt::format("({:.0f}, {:.0f}, {:.0f} x {:.0f})", rect.x, rect.y, rect.width, rect.height);
+}
+
+/// The walk down the visible display list.
+class Walk {
+public:
+    Walk(display::Stage& stage, const BundleKeys& keys)
+        : stageBox_{0, 0, stage.stageWidth(), stage.stageHeight()}, keys_(keys) {}
+
+    void visit(const DisplayObject& object, std::optional<Rect> clip, bool scrolled) {
+        if (!shown(object)) return;
+        if (object.clipRect()) clip = narrowed(clip, object.matrixTo(nullptr).map(*object.clipRect()));
+        if (object.mask()) clip = narrowed(clip, object.mask()->boundsIn(nullptr));
+        scrolled = scrolled || dynamic_cast<const controls::Scroller*>(&object);
+
+        if (const auto* field = dynamic_cast<const display::TextField*>(&object)) checkText(*field, clip, scrolled);
+        if (const auto* image = dynamic_cast<const assets::AtlasImage*>(&object)) checkTexture(*image);
+        const auto* container = dynamic_cast<const display::Container*>(&object);
+        if (!container || container->children().empty()) checkOnStage(object, clip, scrolled);
+        if (!container) return;
+        checkSiblings(*container, clip);
+        for (const auto& child : container->children()) visit(*child, clip, scrolled);
+    }
+
+    std::vector<LayoutFault> faults;
+
+private:
+    static Rect narrowed(const std::optional<Rect>& clip, const Rect& by) {
+        if (!clip) return by;
+        return intersection(*clip, by).value_or(Rect{by.x, by.y, 0, 0});
+    }
+
+    void add(LayoutFaultKind kind, const DisplayObject& control, std::string detail) {
+        LayoutFault fault{kind, pathOf(control), std::move(detail)};
+        if (std::ranges::find(faults, fault) == faults.end()) faults.push_back(std::move(fault));
+    }
+
+    /// The controls that a text must stay within: its label, which its layout may have sized, and the button that
+    /// shows it. Texts of other groups may stand out of them on purpose, as a tag beside a card.
+    static std::vector<const controls::Control*> ownersOf(const display::TextField& field) {
+        std::vector<const controls::Control*> owners;
+        if (const auto* label = dynamic_cast<const controls::Label*>(field.parent())) owners.push_back(label);
+        for (const DisplayObject* step = field.parent(); step; step = step->parent()) {
+            if (const auto* button = dynamic_cast<const controls::Button*>(step)) {
+                owners.push_back(button);
+                break;
+            }
+        }
+        return owners;
+    }
+
+    /// The object that a player knows a text by: its label, or the text itself.
+    static const DisplayObject& textControl(const display::TextField& field) {
+        if (field.parent() && dynamic_cast<const controls::Label*>(field.parent())) return *field.parent();
+        return field;
+    }
+
+    void checkText(const display::TextField& field, const std::optional<Rect>& clip, bool scrolled) {
+        if (field.text().empty()) return;
+        const Rect letters = field.matrixTo(nullptr).map(glyphBox(field));
+        // A text that its clip hides whole is not shown, as in a list folded shut.
+        if (clip && !intersection(*clip, letters)) return;
+        const DisplayObject& control = textControl(field);
+        if (keys_.isRawKey(field.text())) add(LayoutFaultKind::RawKey, control, "a bundle key in place of its text");
+
+        const Rect box = field.localBounds();
+        const display::Point needed = field.measure(box.width);
+        if (needed.x > box.width + TOLERANCE || needed.y > box.height + TOLERANCE) {
+            add(LayoutFaultKind::TextOverflow, control,
+                fmt::format("needs {:.0f} x {:.0f} in a box of {:.0f} x {:.0f}", needed.x, needed.y, box.width,
+                            box.height));
+            return;
+        }
+        for (const controls::Control* owner : ownersOf(field)) {
+            const Rect ownerBox = owner->boundsIn(nullptr);
+            // A text that runs out of a control as large as the stage is a text off the stage.
+            if (!isEmpty(ownerBox) && !holds(ownerBox, stageBox_) && !holds(ownerBox, letters)) {
+                add(LayoutFaultKind::TextOverflow, control,
+                    fmt::format("its letters {} run out of {} {}", format(letters), owner->className(),
+                                format(ownerBox)));
+                return;
+            }
+        }
+        if (clip && !scrolled && !holds(*clip, letters)) {
+            add(LayoutFaultKind::TextCutOff, control,
+                fmt::format("its letters {} are cut at {}", format(letters), format(*clip)));
+        }
+    }
+
+    void checkTexture(const assets::AtlasImage& image) {
+        if (!image.textureName().empty() && !image.texture())
+            add(LayoutFaultKind::MissingTexture, image, "no texture " + image.textureName());
+    }
+
+    void checkOnStage(const DisplayObject& object, const std::optional<Rect>& clip, bool scrolled) {
+        if (scrolled) return;
+        const std::optional<Rect> box = shownBox(object);
+        if (!box) return;
+        // What a clip keeps is what is drawn; a backdrop larger than the stage covers it, wherever it reaches, and
+        // what lies wholly beyond the edge, as a panel slid out, is not seen.
+        const Rect drawn = clip ? intersection(*clip, *box).value_or(Rect{}) : *box;
+        if (isEmpty(drawn) || holds(drawn, stageBox_) || holds(stageBox_, drawn)) return;
+        if (!intersection(drawn, stageBox_)) return;
+        const auto* field = dynamic_cast<const display::TextField*>(&object);
+        add(LayoutFaultKind::OffStage, field ? textControl(*field) : object, fmt::format("drawn at {}", format(drawn)));
+    }
+
+    /// What a player reads or taps in a part of the screen.
+    struct Ink {
+        const DisplayObject* control;
+        Rect box;
+        bool isText;
+    };
+
+    static void collectInk(const DisplayObject& object, std::optional<Rect> clip, std::vector<Ink>& ink) {
+        if (!shown(object) || meantToOverlap(object)) return;
+        if (object.clipRect()) clip = narrowed(clip, object.matrixTo(nullptr).map(*object.clipRect()));
+        if (object.mask()) clip = narrowed(clip, object.mask()->boundsIn(nullptr));
+        const auto keep = [&](const DisplayObject& control, Rect box, bool isText) {
+            if (clip) box = intersection(*clip, box).value_or(Rect{});
+            if (!isEmpty(box)) ink.push_back({&control, box, isText});
+        };
+        if (const auto* field = dynamic_cast<const display::TextField*>(&object)) {
+            if (!field->text().empty()) keep(textControl(*field), field->matrixTo(nullptr).map(glyphBox(*field)), true);
+            return;
+        }
+        const auto* container = dynamic_cast<const display::Container*>(&object);
+        if (!container) return;
+        if (dynamic_cast<const controls::Button*>(&object)) keep(object, object.boundsIn(nullptr), false);
+        const bool isList = dynamic_cast<const gui::LayerList*>(&object);
+        for (const auto& child : container->children()) {
+            if (isList && shown(*child)) {
+                if (const auto box = shownBox(*child)) keep(*child, *box, false);
+            }
+            collectInk(*child, clip, ink);
+        }
+    }
+
+    /// Children of these lie in planes of their own: screens under popups, popups over one another.
+    static bool holdsPlanes(const display::Container& container) {
+        return dynamic_cast<const display::Stage*>(&container) || dynamic_cast<const gui::DisplayLayers*>(&container) ||
+               dynamic_cast<const gui::Layer*>(&container) || dynamic_cast<const controls::StackNavigator*>(&container);
+    }
+
+    /// A text may lie on a picture, but not on another text; what takes taps may not lie on a text, nor a text on it
+    /// unless as its badge.
+    void checkSiblings(const display::Container& container, const std::optional<Rect>& clip) {
+        if (holdsPlanes(container)) return;
+        std::vector<std::vector<Ink>> inks;
+        for (const auto& child : container.children()) {
+            inks.emplace_back();
+            collectInk(*child, clip, inks.back());
+        }
+        for (std::size_t first = 0; first < inks.size(); ++first) {
+            for (std::size_t second = first + 1; second < inks.size(); ++second) {
+                for (const Ink& below : inks[first]) {
+                    for (const Ink& above : inks[second]) checkPair(below, above);
+                }
+            }
+        }
+    }
+
+    void checkPair(const Ink& below, const Ink& above) {
+        if (!below.isText && !above.isText) return;
+        const auto shared = intersection(below.box, above.box);
+        if (!shared || shared->width <= TOLERANCE || shared->height <= TOLERANCE) return;
+        if (!below.isText && isBadge(above.box, *shared)) return;
+        // Named by the text on top, or by the text that something covers.
+        const DisplayObject& text = above.isText ? *above.control : *below.control;
+        const DisplayObject& other = above.isText ? *below.control : *above.control;
+        add(LayoutFaultKind::Overlap, text,
+            fmt::format("{} {} at {}", &text == above.control ? "lies over" : "lies under", pathOf(other),
+                        format(*shared)));
+    }
+
+    /// A text drawn above a control that it mostly lies on, as a ribbon on a button or a count on an icon, is meant
+    /// to lie there.
+    static bool isBadge(const Rect& badge, const Rect& shared) {
+        constexpr double MOSTLY = 0.5;
+        return shared.width * shared.height >= MOSTLY * badge.width * badge.height;
+    }
+
+    Rect stageBox_;
+    const BundleKeys& keys_;
+};
+
+}  // namespace
+
+std::string_view nameOf(LayoutFaultKind kind) {
+    switch (kind) {
+        case LayoutFaultKind::TextOverflow: return "text runs out";
+        case LayoutFaultKind::TextCutOff: return "text cut off";
+        case LayoutFaultKind::Overlap: return "overlap";
+        case LayoutFaultKind::RawKey: return "raw key";
+        case LayoutFaultKind::MissingText: return "missing text";
+        case LayoutFaultKind::MissingTexture: return "missing texture";
+        case LayoutFaultKind::OffStage: return "off the stage";
+    }
+    return "?";
+}
+
+BundleKeys::BundleKeys() {
+    namespace fs = std::filesystem;
+    const kernel::PropertiesResourceParser parser;
+    for (const auto& entry : fs::recursive_directory_iterator(buildFolder() + "/content/all/data/locale")) {
+        if (entry.path().extension() != ".properties") continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        for (const auto& [key, text] : parser.parse(bytes)) {
+            keys_.insert(key);
+            texts_.insert(text);
+        }
+    }
+}
+
+std::vector<LayoutFault> findLayoutFaults(display::Stage& stage, const BundleKeys& keys) {
+    Walk walk(stage, keys);
+    walk.visit(stage, std::nullopt, false);
+    return walk.faults;
+}
+
+ContentWatch::ContentWatch() {
+    onTextureMissing_ = unowned([this](const std::string& name) {
+        missing_.push_back({LayoutFaultKind::MissingTexture, "texture " + name, "asked for and not found"});
+    });
+    assets::Asset::onTextureMissing().add(onTextureMissing_);
+    onRecord_ = unowned([this](const kernel::LogVO& record) {
+        if (record.message.find("not found in bundle") != std::string::npos)
+            missing_.push_back({LayoutFaultKind::MissingText, record.message, "asked for and not found"});
+    });
+    kernel::Logger::onRecord.add(onRecord_);
+}
+
+ContentWatch::~ContentWatch() {
+    assets::Asset::onTextureMissing().remove(onTextureMissing_);
+    kernel::Logger::onRecord.remove(onRecord_);
+}
+
+std::vector<LayoutFault> ContentWatch::take() {
+    return std::exchange(missing_, {});
+}
+
+std::string describe(const std::vector<LayoutFault>& faults) {
+    std::string lines;
+    for (const LayoutFault& fault : faults)
+        lines += fmt::format("  {}: {} ({})\n", nameOf(fault.kind), fault.control, fault.detail);
+    return lines;
+}
+
+}  // namespace support

@@ -1,0 +1,74 @@
+#pragma once
+
+// Finds what a player would see as a broken layout on whatever the stage shows: a text that runs out of its control
+// or is cut off, two sibling controls that lie over one another, a bundle key or a missing texture shown instead of
+// content, and anything drawn beyond the stage's edges.
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "kernel/log/LogVO.h"
+#include "platform/core/core.h"
+
+namespace display {
+class DisplayObject;
+class Stage;
+}  // namespace display
+
+namespace support {
+
+enum class LayoutFaultKind { TextOverflow, TextCutOff, Overlap, RawKey, MissingText, MissingTexture, OffStage };
+
+std::string_view nameOf(LayoutFaultKind kind);
+
+struct LayoutFault {
+    LayoutFaultKind kind;
+    /// The control, as the path of classes and names from its screen or popup down, with the text that it shows.
+    std::string control;
+    std::string detail;
+
+    bool operator==(const LayoutFault& other) const { return kind == other.kind && control == other.control; }
+    bool operator<(const LayoutFault& other) const {
+        return kind != other.kind ? kind < other.kind : control < other.control;
+    }
+};
+
+/// Every text key of the built bundles, and every text that some language gives for one. A text on the screen that
+/// is a key and no bundle's text is a key shown in place of its text.
+class BundleKeys {
+public:
+    /// Reads the bundles of every locale of the built content.
+    BundleKeys();
+
+    bool isRawKey(const std::string& text) const { return keys_.contains(text) && !texts_.contains(text); }
+
+private:
+    std::set<std::string> keys_;
+    std::set<std::string> texts_;
+};
+
+/// Walks the visible display list and returns its faults, each control once.
+std::vector<LayoutFault> findLayoutFaults(display::Stage& stage, const BundleKeys& keys);
+
+/// Collects the textures and texts that the game asked for and did not have, from its construction until `take`.
+class ContentWatch {
+public:
+    ContentWatch();
+    ~ContentWatch();
+    ContentWatch(const ContentWatch&) = delete;
+    ContentWatch& operator=(const ContentWatch&) = delete;
+
+    /// What went missing since the last call.
+    std::vector<LayoutFault> take();
+
+private:
+    std::vector<LayoutFault> missing_;
+    Callback<std::string> onTextureMissing_;
+    Callback<kernel::LogVO> onRecord_;
+};
+
+/// One fault a line, for a test's failure message.
+std::string describe(const std::vector<LayoutFault>& faults);
+
+}  // namespace support
