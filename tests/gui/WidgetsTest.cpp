@@ -18,6 +18,7 @@
 #include "platform/runtime/Xml.h"
 #include "support/display.h"
 #include "support/gui/GuiFixture.h"
+#include "support/gui/LayoutCheck.h"
 
 namespace gui {
 namespace {
@@ -297,6 +298,23 @@ TEST_F(CostButtonTest, ADisabledButtonHidesItsPricesUnlessToldOtherwise) {
     EXPECT_TRUE(button->lockShown());
     EXPECT_FALSE(button->tags()[0]->isEnabled()) << "greyed before its first amount came";
     screenshot("cost-button-locked");
+}
+
+// In Greek the training button's label is longer than the share of the row that the details screen gives it, and it
+// ran over the heal button beside it.
+TEST_F(CostButtonTest, ALabelLongerThanTheGivenWidthShrinksIntoIt) {
+    button->setLabel("Εκπαίδευση");
+    const double natural = button->button().width();
+    button->setWidth(natural * 0.6);
+    button->validate();
+    settle();
+    EXPECT_EQ(button->button().width(), natural * 0.6);
+    const auto faults = support::findLayoutFaults(*stage, support::BundleKeys());
+    EXPECT_TRUE(faults.empty()) << support::describe(faults);
+
+    button->setWidth(natural * 2);
+    button->validate();
+    EXPECT_EQ(button->button().width(), natural * 2) << "a wider one still stretches the button";
 }
 
 TEST_F(CostButtonTest, ATapOnTheButtonReachesItsListeners) {

@@ -116,10 +116,12 @@ void ResourceButton::invalidate(Invalid flags) {
 }
 
 void ResourceButton::validate() {
+    // A width that the layout gives is the button's, also when its label would take more: the label then shrinks
+    // to fit rather than run over what stands beside the button.
     const double width = explicitWidth();
     if (isSet(width) && width > 0) {
         button_->validate();
-        if (button_->width() < width) button_->setWidth(width);
+        if (button_->width() != width) button_->setWidth(width);
     }
     LayoutGroup::validate();
 }
