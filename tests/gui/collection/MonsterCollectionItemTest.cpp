@@ -15,6 +15,7 @@
 #include "platform/controls/Callout.h"
 #include "platform/runtime/Xml.h"
 #include "support/gui/GuiFixture.h"
+#include "support/gui/LayoutCheck.h"
 #include "support/gui/monsters.h"
 
 namespace gui {
@@ -110,6 +111,17 @@ TEST_F(MonsterCollectionItemTest, AMissingMonsterIsBlackAndAnOwnOneWithAHintPuls
     own.setData(hinted);
     own.validate();
     EXPECT_FALSE(own.pulsing());
+}
+
+// A monster that the player has not got yet shows no health bar, and its power stood at the top of the card, where
+// the ribbon of a new one covered it.
+TEST_F(MonsterCollectionItemTest, TheRibbonOfANewMonsterLeavesItsPowerInSight) {
+    const auto shown = entry("Sproutle", OwnershipE::FREE, 2);
+    shown->showNew = true;
+    show(*shown);
+    advance(200);
+    const auto faults = support::findLayoutFaults(*stage, support::BundleKeys());
+    EXPECT_TRUE(faults.empty()) << support::describe(faults);
 }
 
 TEST_F(MonsterCollectionItemTest, BuyingTurnsTheItemIntoAnOwnMonstersItem) {

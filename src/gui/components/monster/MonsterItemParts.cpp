@@ -363,15 +363,16 @@ void MonsterItemParts::setPower(kernel::MonsterVO* monster) {
         return;
     }
     const bool visible = rules_.monsterIsVisible();
-    const bool withHealth = rules_.showHealth();
+    // Below the health bar, or below the ribbon of a new monster, which would cover the power at the top.
+    const bool lowered = rules_.showHealth() || rules_.newFlagVisible();
     powerLabel_->setText(numbers::toText(numbers::toInt32(power)));
     powerLabel_->validate();
     const double width = powerLabel_->width();
-    powerLabel_->setPosition((W - width) / 2, withHealth ? POWER_LABEL_Y_WITH_HEALTH : POWER_LABEL_Y_WITHOUT_HEALTH);
+    powerLabel_->setPosition((W - width) / 2, lowered ? POWER_LABEL_Y_WITH_HEALTH : POWER_LABEL_Y_WITHOUT_HEALTH);
     powerFrame_->setTextureName(visible ? "hud/frg/monster_power_frame" : "hud/frg/monster_power_frame_grey");
     powerIcon_->setTextureName(visible ? "hud/icons/icon_monsterpower" : "hud/icons_grey/icon_monsterpower");
     powerBkg_->setWidth(width / POWER_SCALE);
-    powerBkg_->setPosition((W - width) / 2, withHealth ? POWER_Y_WITH_HEALTH : POWER_Y_WITHOUT_HEALTH);
+    powerBkg_->setPosition((W - width) / 2, lowered ? POWER_Y_WITH_HEALTH : POWER_Y_WITHOUT_HEALTH);
     powerIcon_->validate();
     powerIcon_->setPosition(-powerIcon_->width() / 2, (POWER_HEIGHT - powerIcon_->height()) / 2);
 }
