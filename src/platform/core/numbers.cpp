@@ -117,6 +117,16 @@ std::string toText(double value) {
     return placePoint(digits, std::stoi(scientific.substr(exponentAt + 1)) + 1);
 }
 
+std::string toShownText(double value) {
+    if (!std::isfinite(value)) return toText(value);
+    constexpr int SURE_DIGITS = 15;
+    char buffer[32];
+    const auto end = std::to_chars(buffer, std::end(buffer), value, std::chars_format::scientific, SURE_DIGITS - 1).ptr;
+    double shown = value;
+    std::from_chars(buffer, end, shown);
+    return toText(shown);
+}
+
 std::string toFixed(double value, int decimals) {
     if (!std::isfinite(value)) return toText(value);
     const double unit = std::pow(10.0, decimals);

@@ -30,6 +30,11 @@ bool same(double a, double b);
 /// The shortest text that reads back as `value`: "5", "0.25", "1e+21", "NaN", "Infinity"; never "-0".
 std::string toText(double value);
 
+/// A real as a person should read it: `toText` of the value cut to the 15 significant digits that a real always
+/// holds, so that the trace of binary arithmetic stays out of sight: 12 * 1.35 gives "16.2", not "16.200000000000003".
+/// Never for a text that must read back as the same real.
+std::string toShownText(double value);
+
 /// With exactly `decimals` digits after the point.
 std::string toFixed(double value, int decimals);
 

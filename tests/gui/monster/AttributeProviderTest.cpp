@@ -38,6 +38,18 @@ TEST_F(AttributeProviderTest, TheTileCountsTheValueRoundedDownAndExplainsItUnrou
     const auto* callout = dynamic_cast<LayoutGroupCallout*>(providerAt(0).counter()->parent());
     ASSERT_NE(callout, nullptr);
     EXPECT_EQ(callout->callout(), "Luck 12.7");
+    const auto* healthCallout = dynamic_cast<LayoutGroupCallout*>(providerAt(1).counter()->parent());
+    ASSERT_NE(healthCallout, nullptr);
+    EXPECT_EQ(healthCallout->callout(), "Health 30");
+
+    // A factor leaves a trace of binary arithmetic in the value, which the player is not shown.
+    const auto noisy = attribute("luck", 12, 1.35);
+    list->setData({noisy});
+    list->validate();
+    EXPECT_EQ(providerAt(0).counter()->amount(), 16);
+    callout = dynamic_cast<LayoutGroupCallout*>(providerAt(0).counter()->parent());
+    ASSERT_NE(callout, nullptr);
+    EXPECT_EQ(callout->callout(), "Luck 16.2");
 
     health->factor = 2;
     list->setData({luck, health});

@@ -36,6 +36,16 @@ TEST(Numbers, PrintAsTheShortestRoundTrip) {
                                                     {NOT_SET, "NaN"}};
     for (const auto& [real, printed] : cases) EXPECT_EQ(numbers::toText(real), printed);
     EXPECT_EQ(numbers::toFixed(2.5, 0), "3");
+    // For a person, the noise of binary arithmetic goes and every digit that was meant stays.
+    const std::pair<double, std::string> shown[] = {{12 * 1.35, "16.2"},
+                                                    {0.1 + 0.2, "0.3"},
+                                                    {-0.1 - 0.2, "-0.3"},
+                                                    {12.7, "12.7"},
+                                                    {123456.789012345, "123456.789012345"},
+                                                    {1e21, "1e+21"},
+                                                    {-0.0, "0"},
+                                                    {NOT_SET, "NaN"}};
+    for (const auto& [real, printed] : shown) EXPECT_EQ(numbers::toShownText(real), printed);
     EXPECT_EQ(numbers::toFixed(-0.001, 2), "0.00");
 }
 

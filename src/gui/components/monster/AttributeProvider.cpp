@@ -42,7 +42,8 @@ unsigned AttributeProvider::counterAmount() const {
 }
 
 std::string AttributeProvider::calloutText() const {
-    return attribute ? localized("callouts", "attribute_" + attribute->kind, {attribute->ui()}) : std::string();
+    if (!attribute) return {};
+    return localized("callouts", "attribute_" + attribute->kind, {numbers::toShownText(attribute->ui())});
 }
 
 Ref<DisplayObject> AttributeProvider::createContent(int layerIndex) {
