@@ -550,6 +550,23 @@ TEST_P(MonsterDetailsOnEveryShapeTest, TheTrainButtonsPriceEndsBeforeTheHealButt
     screenshot(fmt::format("monster-details-train-{}", GetParam()));
 }
 
+/// On a 4:3 screen the info icon after a long name ran past the end of the name plate and was cut off by the card.
+TEST_P(MonsterDetailsOnEveryShapeTest, TheNamesInfoIconStaysOnItsPlate) {
+    addTexts("monsters_monsters", "title_Cindercub=Cindercubbington");
+    auto monster = detailedMonster();
+    open(*monster);
+    settle();
+    auto* plate = find<MonsterDetailsNameComponent>();
+    ASSERT_NE(plate, nullptr);
+    ASSERT_NE(plate->infoIcon(), nullptr);
+    EXPECT_EQ(plate->nameText(), "Cindercubbington");
+    const display::Rect box = plate->boundsIn(nullptr);
+    const display::Rect icon = plate->infoIcon()->boundsIn(nullptr);
+    EXPECT_LE(icon.x + icon.width, box.x + box.width);
+    EXPECT_GE(icon.x, box.x);
+    screenshot(fmt::format("monster-details-name-{}", GetParam()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, MonsterDetailsOnEveryShapeTest, testing::Values(446.0, 334.0, 555.0));
 
 }  // namespace

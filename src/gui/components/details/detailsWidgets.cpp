@@ -14,6 +14,8 @@ namespace {
 constexpr double LEVEL_LIFT = 1;
 constexpr double NAME_GAP = 3;
 constexpr double NAME_SHIFT = 9;
+/// What the plate's rounded ends leave free of the name row.
+constexpr double PLATE_END = 2;
 constexpr double ICON_LIFT = 5;
 constexpr double STRIP_HEIGHT = 8;
 constexpr double STRIP_INSET = 2;
@@ -98,6 +100,22 @@ void MonsterDetailsNameComponent::initialize() {
     info_->setSize(14, 14);
     row->addChild(*make<PushDecorator>(*info_));
     refresh();
+}
+
+void MonsterDetailsNameComponent::draw() {
+    fitName();
+    Localised<TutorialLayoutGroup>::draw();
+}
+
+void MonsterDetailsNameComponent::fitName() {
+    // A long name shrinks rather than push the info icon past the plate's end, where the card cuts it off. The row
+    // stands shifted to the right, so each side keeps that shift free.
+    if (!name_ || !info_ || !(actualWidth() > 0)) return;
+    name_->setScale(1);
+    name_->validate();
+    const double room = actualWidth() - 2 * (NAME_SHIFT + PLATE_END) - info_->width() - NAME_GAP;
+    const double natural = name_->width();
+    if (natural > room && natural > 0) name_->setScale(std::max(0.0, room) / natural);
 }
 
 void MonsterDetailsNameComponent::dispose() {

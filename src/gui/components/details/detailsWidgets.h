@@ -57,12 +57,15 @@ public:
 
     std::string nameText() const;
     std::string infoCallout() const;
+    DisplayObject* infoIcon() const { return info_; }
 
 protected:
     void initialize() override;
+    void draw() override;
 
 private:
     void refresh();
+    void fitName();
 
     Ref<kernel::MonsterVO> monster_;
     Ref<Label> name_;
