@@ -13,6 +13,7 @@
 #include "gui/components/lines/NetLine.h"
 #include "gui/components/lines/NetMap.h"
 #include "gui/components/lists/ItemRendererList.h"
+#include "gui/components/map/CombatLocationPreviewIcon.h"
 #include "gui/components/monster/CollectionEntry.h"
 #include "gui/components/monster/CollectionFilter.h"
 #include "gui/components/monster/MonsterItemParts.h"
@@ -577,6 +578,48 @@ TEST_F(NarrowGroupingTest, ANarrowScreenDrawsThePanelsSmallerRatherThanCutOffThe
     EXPECT_GT(text.height, banner.height / 3) << "the title is not shrunk to nothing";
     auto& upper = dynamic_cast<MonsterProvider&>(screen.opponents().cards()->providerAt(0));
     EXPECT_LT(banner.x + banner.width, upper.parts().background()->boundsIn(nullptr).x);
+}
+
+/// Where the screen is wide enough, the question mark stands where the lines meet.
+TEST_F(GroupingTest, TheQuestionMarkStandsAtTheLinesJunction) {
+    auto& screen = open();
+    advance(1500);
+    std::vector<Ref<GroupingOpponentEntry>> entries;
+    for (const auto& monster : {leafy, flame}) {
+        entries.push_back(make<GroupingOpponentEntry>());
+        entries.back()->monster = monster;
+    }
+    screen.opponents().setMonsters(entries);
+    screen.opponents().setShowMark(true);
+    screen.opponents().setAvailableTeams(2);
+    advance(50);
+    ASSERT_NE(screen.opponents().net()->line("all"), nullptr);
+    const Point junction = screen.opponents().net()->line("all")->points().back();
+    const Rect mark = screen.opponents().questionMark()->boundsIn(&screen.opponents());
+    EXPECT_NEAR(mark.x + mark.width / 2, junction.x, 0.5);
+}
+
+TEST_F(NarrowGroupingTest, TheQuestionMarkLeavesTheStagesNumberInSight) {
+    auto& screen = open();
+    advance(1500);
+    std::vector<Ref<GroupingOpponentEntry>> entries;
+    for (const auto& monster : {leafy, flame}) {
+        entries.push_back(make<GroupingOpponentEntry>());
+        entries.back()->monster = monster;
+    }
+    screen.opponents().setMonsters(entries);
+    screen.opponents().setShowMark(true);
+    screen.opponents().setAvailableTeams(2);
+    advance(50);
+    ASSERT_TRUE(screen.opponents().questionMarkShown());
+    auto* icon = find<StagePreviewIcon>();
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(icon->numberBadge(), nullptr);
+    const Rect number = icon->numberBadge()->boundsIn(nullptr);
+    const Rect mark = screen.opponents().questionMark()->boundsIn(nullptr);
+    EXPECT_FALSE(mark.intersects(number)) << "the mark spans " << mark.x << " to " << mark.right() << ", the number "
+                                          << number.x << " to " << number.right();
+    screenshot("grouping-question-mark-4x3");
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ constexpr double BACK_SHIFT = 15;
 constexpr double JUNCTION_SHARE = 0.45;
 constexpr double EDGE_X = 2;
 constexpr double CALLOUT_WIDTH = 150;
+/// Room between the location icon and a question mark moved clear of it.
+constexpr double MARK_GAP = 2;
 
 std::string keyOf(int index, int count) {
     return std::to_string(index) + "~" + std::to_string(count);
@@ -188,12 +190,29 @@ void GroupingOpponentsComponent::redrawLines() {
 }
 
 void GroupingOpponentsComponent::placeQuestionMark(double offsetX) {
+    junctionOffset_ = offsetX;
     if (questionDecorator_) {
         questionMark_->removeFromParent();
         questionDecorator_->removeFromParent(true);
     }
     questionDecorator_ = make<PushDecorator>(*questionMark_);
-    place(*questionDecorator_, centered(offsetX, 0));
+    place(*questionDecorator_, centered(markOffset(), 0));
+}
+
+double GroupingOpponentsComponent::markOffset() const {
+    if (!controls::isSet(markClearance_) || !questionMark_) return junctionOffset_;
+    const double clear = markClearance_ + MARK_GAP + questionMark_->width() / 2 - actualWidth() / 2;
+    return std::max(junctionOffset_, clear);
+}
+
+void GroupingOpponentsComponent::setMarkClearance(double left) {
+    if (left == markClearance_) return;
+    markClearance_ = left;
+    if (questionDecorator_) questionDecorator_->setLayoutData(centered(markOffset(), 0));
+}
+
+DisplayObject* GroupingOpponentsComponent::questionMark() const {
+    return questionMark_;
 }
 
 bool GroupingOpponentsComponent::questionMarkShown() const {

@@ -47,6 +47,10 @@ public:
     bool rouletteRunning() const { return rouletteRunning_; }
     const std::vector<int>& rouletteLines() const { return rouletteLines_; }
     bool questionMarkShown() const;
+    DisplayObject* questionMark() const;
+    /// Where, in the panel, the screen's location icon ends: the question mark, which stands at the lines'
+    /// junction, moves right of it where a narrow screen brings the two together.
+    void setMarkClearance(double left);
     NetMap* net() const { return net_; }
     LayerList* cards() const { return list_; }
     /// The unlock of a newly reached opponent, from the redraw that found it until it has played; else null.
@@ -65,6 +69,7 @@ private:
     void applyMarkRules();
     void redrawLines();
     void placeQuestionMark(double offsetX);
+    double markOffset() const;
     void toggleLine(int k, bool on);
     void rouletteStep(int index);
     void cardTapped(Object* vo, DisplayObject* part);
@@ -80,6 +85,8 @@ private:
     std::optional<std::vector<std::string>> combatTeamIDs_;
     bool rouletteRunning_ = false;
     bool linesDirty_ = false;
+    double junctionOffset_ = 0;
+    double markClearance_ = numbers::NOT_SET;
     /// The entry whose unlock waits for its animation, and where it stands in the panel.
     Ref<GroupingOpponentEntry> unlockEntry_;
     std::string unlockLayout_;

@@ -366,6 +366,16 @@ void GroupingScreen::fitPanels() {
     opponents_->setScale(scale);
 }
 
+void GroupingScreen::keepMarkClearOfIcon() {
+    // The icon's own box, and a stage's number badge, which stands out of it on the right.
+    if (!iconGroup_ || !opponents_) return;
+    const display::Matrix toPanel = iconGroup_->matrixTo(opponents_.get());
+    double right = toPanel.map(Rect{0, 0, iconGroup_->width(), iconGroup_->height()}).right();
+    if (const auto* stage = dynamic_cast<const StagePreviewIcon*>(icon_.get()); stage && stage->numberBadge())
+        right = std::max(right, stage->numberBadge()->boundsIn(opponents_.get()).right());
+    opponents_->setMarkClearance(right);
+}
+
 void GroupingScreen::draw() {
     // Before the panels are laid out: they lay their lines once, for the size they are first given.
     fitPanels();
@@ -373,6 +383,7 @@ void GroupingScreen::draw() {
     if (cover_) cover_->setSize(actualWidth(), actualHeight());
     fitBanner();
     fitHeader();
+    keepMarkClearOfIcon();
     // The screen may settle at its final height after the first layout; a footer at rest follows the bottom edge.
     if (!firstLayout_ && !footerAway_ && !combatStarted_ && footerPlacedFor_ != actualHeight()) {
         tween::killTweensOf(*footer_);

@@ -104,6 +104,7 @@ private:
     void buildHeader();
     void buildFooter();
     void buildLocation();
+    void keepMarkClearOfIcon();
     void fitPanels();
     void fitBanner();
     void fitHeader();

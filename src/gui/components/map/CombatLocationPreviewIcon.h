@@ -79,6 +79,8 @@ public:
     /// The star that flies in, while it does.
     DisplayObject* flyingStar() const { return flyingStar_; }
     AtlasImageLoader& star(int number) const { return *stars_.at(number - 1); }
+    /// The badge with the stage's number.
+    DisplayObject* numberBadge() const { return numberBox_; }
 
 protected:
     void initializeBackground() override;
