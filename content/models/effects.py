@@ -86,17 +86,25 @@ def emitter_library():
     return json.dumps({"emitter": library}, indent=1).encode()
 
 
+# The core's colour, and how much of it the halo adds over the core and the scene behind it. A halo that adds much
+# washes the core out to white, and the orbs of all elements look alike.
+CORE_WHITENING = 0.25
+HALO_STRENGTH = 0.3
+
+
 def orb(scene, name, colour, radius):
-    """A glowing ball: a bright core in a soft, additive halo."""
+    """A glowing ball of its element's colour, lighter where the light falls, in a soft, additive halo."""
     group = scene.node(name)
     plain = {"diffuseColor": [1, 1, 1, 1], "triangleCulling": 0}
     for share, material in ((1, plain), (1.8, plain | {"blending": "additive", "depthWriteEnabled": False})):
         grid = shapes.ellipsoid((0, 0, 0), radius * share, 8, 12)
         points = grid.reshape(-1, 3)
         light = numpy.clip(0.55 + 0.45 * (points[:, 1] / (radius * share)), 0, 1)[:, None]
-        core = shapes.blend(shapes.rgb(colour), numpy.ones(3), 0.55 if share == 1 else 0)
-        colours = numpy.concatenate([core * (0.75 + 0.35 * light) * (1 if share == 1 else 0.5),
-                                     numpy.ones((len(points), 1))], 1)
+        if share == 1:
+            shade = shapes.blend(shapes.rgb(colour), numpy.ones(3), CORE_WHITENING * light[:, 0]) * (0.8 + 0.2 * light)
+        else:
+            shade = shapes.rgb(colour) * HALO_STRENGTH * (0.6 + 0.4 * light)
+        colours = numpy.concatenate([shade, numpy.ones((len(points), 1))], 1)
         cells = shapes.quads(numpy.arange(len(points)).reshape(grid.shape[:2]))
         mesh = scene.mesh(cells[:, [0, 1, 2, 0, 2, 3]], material, POSITION=scene.accessor(points),
                           COLOR_0=scene.colours(colours))
