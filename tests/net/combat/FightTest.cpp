@@ -6,7 +6,6 @@
 #include "domain/proto/bootstrap.pb.h"
 #include "domain/proto/combat.pb.h"
 #include "kernel/analysis/Dudiz.h"
-#include "kernel/combat/AnimationList.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/trellisk.h"
 #include "kernel/utils/LocalDevice.h"
@@ -21,7 +20,6 @@
 #include "kernel/vo/monster/MonsterTeamVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
 #include "kernel/vo/user/UserVO.h"
-#include "net/model/config/FunctionalItemConfigLoaderProxy.h"
 #include "net/model/inventory/InventoryProxy.h"
 #include "net/model/user/UserProxy.h"
 #include "platform/runtime/EventLoop.h"
@@ -57,31 +55,6 @@ protected:
     }
 
     kernel::UserVO& user() const { return *netProxy<net::UserProxy>().userVO(); }
-
-    /// The player's item with its rules of use, as the combat screen's item panel has it.
-    kernel::FunctionalItemVO& item(const std::string& id) {
-        net::InventoryProxy& inventory = netProxy<net::InventoryProxy>();
-        if (!inventory.functionalItems().get(id)) {
-            bool counted = false;
-            inventory.loadFunctionalItems({id}, unowned([&counted] { counted = true; }));
-            EXPECT_TRUE(runUntil([&] { return counted; }));
-        }
-        kernel::FunctionalItemVO& held = *inventory.functionalItems().get(id);
-        if (!held.impactId.empty()) return held;
-        auto& configs = netProxy<net::FunctionalItemConfigLoaderProxy>();
-        bool loaded = false;
-        configs.loadItems({id}, unowned([&loaded] { loaded = true; }));
-        EXPECT_TRUE(runUntil([&] { return loaded; }));
-        const runtime::Xml file = configs.getItem(id);
-        held.precondition = file.attribute("precondition");
-        held.impactId = file.attribute("impact");
-        held.animation = make<kernel::ActiveAnimations>(file);
-        return held;
-    }
-
-    FightStage::Move use(const std::string& id) {
-        return kernel::UseFunctionalItemVO{.monster = fight().playerActive(), .item = &item(id)};
-    }
 
     /// Makes the first move, then the default ones.
     void firstly(std::function<FightStage::Move()> move) {

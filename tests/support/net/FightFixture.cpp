@@ -3,16 +3,22 @@
 #include <filesystem>
 
 #include "impact/ImpactModule.h"
+#include "kernel/combat/AnimationList.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/messages/combatMessages.h"
 #include "kernel/phases/PhaseCommands.h"
 #include "kernel/resources/ResourceManager.h"
+#include "kernel/vo/combat/CombatDataVO.h"
+#include "kernel/vo/combat/CombatMonsterVO.h"
 #include "kernel/vo/combat/CombatResultVO.h"
 #include "kernel/vo/common/StartupVO.h"
+#include "kernel/vo/item/FunctionalItemVO.h"
 #include "kernel/vo/world/BossVO.h"
 #include "kernel/vo/world/DungeonVO.h"
 #include "kernel/vo/world/StageVO.h"
 #include "net/NetModule.h"
+#include "net/model/config/FunctionalItemConfigLoaderProxy.h"
+#include "net/model/inventory/InventoryProxy.h"
 #include "net/model/user/UserProxy.h"
 #include "net/model/world/WorldProxy.h"
 #include "support/folders.h"
@@ -95,6 +101,30 @@ void FightFixture::fightAgain(const std::string& kindId) {
 
 bool FightFixture::fightToTheEnd() {
     return runUntil([this] { return stage->isOver() && stage->isJudged(); });
+}
+
+FunctionalItemVO& FightFixture::item(const std::string& id) {
+    net::InventoryProxy& inventory = netProxy<net::InventoryProxy>();
+    if (!inventory.functionalItems().get(id)) {
+        bool counted = false;
+        inventory.loadFunctionalItems({id}, unowned([&counted] { counted = true; }));
+        EXPECT_TRUE(runUntil([&] { return counted; }));
+    }
+    FunctionalItemVO& held = *inventory.functionalItems().get(id);
+    if (!held.impactId.empty()) return held;
+    auto& configs = netProxy<net::FunctionalItemConfigLoaderProxy>();
+    bool loaded = false;
+    configs.loadItems({id}, unowned([&loaded] { loaded = true; }));
+    EXPECT_TRUE(runUntil([&] { return loaded; }));
+    const runtime::Xml file = configs.getItem(id);
+    held.precondition = file.attribute("precondition");
+    held.impactId = file.attribute("impact");
+    held.animation = make<ActiveAnimations>(file);
+    return held;
+}
+
+FightStage::Move FightFixture::use(const std::string& id) {
+    return UseFunctionalItemVO{.monster = fight().playerActive(), .item = &item(id)};
 }
 
 const mvc::Module& FightFixture::messagesOfNet() const {

@@ -46,6 +46,11 @@ protected:
 
     kernel::CombatDataVO& fight() const { return *stage->fight(); }
 
+    /// The player's item with its rules of use, as the combat screen's item panel has it.
+    kernel::FunctionalItemVO& item(const std::string& id);
+    /// The use of that item by the player's active monster.
+    FightStage::Move use(const std::string& id);
+
     TestServer server{*this};
     Ref<MessageRecorder> messages = make<MessageRecorder>();
     Ref<net::NetModule> net;
