@@ -140,13 +140,18 @@ void withoutSproutle(devserver::Call& call) {
 class CatchFight : public Fight {
 protected:
     /// Fights at the first stage with those moves until the server has judged the fight.
-    Orbs fightWithOrbs(const support::FightStage::Chooser& chooser) {
+    /// `whenOver` runs once the fight has ended, before the server's verdict arrives.
+    Orbs fightWithOrbs(const support::FightStage::Chooser& chooser, bool asTutorial = false,
+                       const std::function<void()>& whenOver = {}) {
         const auto texts = make<CatchTexts>(*stage);
         kernel::AnimatedCombatInfo::instance().addComponent(texts.get());
         showScene();
         stage->chooser = chooser;
-        enter("s_1_1_1");
-        EXPECT_TRUE(runUntil([this] { return stage->isOver() && stage->isJudged(); }, FIGHT_LIMIT_MS));
+        enter("s_1_1_1", asTutorial);
+        EXPECT_TRUE(runUntil([this] { return stage->isOver(); }, FIGHT_LIMIT_MS));
+        EXPECT_FALSE(stage->isJudged());
+        if (whenOver) whenOver();
+        EXPECT_TRUE(runUntil([this] { return stage->isJudged(); }));
         advance(3000);
         kernel::AnimatedCombatInfo::instance().killComponent();
 
@@ -277,6 +282,26 @@ TEST_F(CatchFight, AnOrbThatCatchesAfterAMissIsShownAsACatchAndTheMonsterIsGaine
     EXPECT_EQ(orbs.followers[0].type(), domain::CombatAction::USE_SKILL);
     EXPECT_EQ(orbs.followers[1].type(), domain::CombatAction::END_STAGE);
     EXPECT_EQ(orbs.followers[1].id(), "opponentDefeated");
+    EXPECT_TRUE(orbs.ownedOnTheServer);
+    EXPECT_TRUE(orbs.gained);
+}
+
+TEST_F(CatchFight, TheTutorialsOrbCatchesForCertainAndTheMonsterIsGained) {
+    startAs(devserver::players::newcomer);
+    // As when the loader is busy with other files as the verdict comes: the record that the player is to own is made
+    // only after the verdict has been read.
+    const auto forgetTheConfiguration = [this] {
+        const std::string file = "monsters/" + fight().opponentActive()->monster->sku();
+        ASSERT_TRUE(assets::Asset::manager().xml(file));
+        assets::Asset::manager().removeXml(file);
+    };
+    const Orbs orbs = fightWithOrbs(orbFirst("Convert_Tutorial"), true, forgetTheConfiguration);
+
+    ASSERT_EQ(orbs.texts.size(), 1u);
+    EXPECT_TRUE(orbs.texts[0].caught);
+    expectTextsAsTheRulesDecided(orbs);
+    ASSERT_EQ(orbs.followers.size(), 1u);
+    EXPECT_EQ(orbs.followers[0].type(), domain::CombatAction::END_TUTORIAL);
     EXPECT_TRUE(orbs.ownedOnTheServer);
     EXPECT_TRUE(orbs.gained);
 }

@@ -165,7 +165,11 @@ TEST_F(Journey, FirstStartLeadsFromTheIntroThroughTheTutorialFightToTheHomeScree
     ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "the second action slot to be shown", "first-fight-element"));
     ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "the orbs to be shown", "first-fight-orbs"));
     ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "the orb to be shown", "first-fight-catch"));
+    // The orb catches for certain: the fight says so, and its result counts the monster as new.
+    ASSERT_TRUE(game.waitUntil([this] { return game.find("Caught!"); }, "the catch to be shown"));
+    game.screenshot("first-fight-caught");
     ASSERT_TRUE(game.waitFor<gui::CombatOverScreen>());
+    EXPECT_TRUE(game.waitUntil([this] { return game.find("New: Sproutle"); }, "the monster caught among the gains"));
     ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "the chest to be shown", "first-fight-chest"));
     ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "the map button to be shown", "first-fight-map"));
     ASSERT_TRUE(game.waitForScreen("home"));

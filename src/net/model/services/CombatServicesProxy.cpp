@@ -64,6 +64,8 @@ struct CombatServicesProxy::Transfer {
     Ref<kernel::CombatResultVO> result;
     std::vector<std::string> skusBefore;
     OrderedMap<std::string, int> trainingPointsBefore;
+    /// By sku, the records of the monsters that the reply brings the player for the first time.
+    OrderedMap<std::string, Ref<kernel::MonsterVO>> gained;
 };
 
 void CombatServicesProxy::transferCombatLog(const domain::CombatLogRequest& request, const CombatTransfer& order) {
@@ -146,6 +148,7 @@ void CombatServicesProxy::prepareResult(const domain::CombatLogResponse& respons
     if (verdict.type() == CombatResult::OVER_VICTORY) {
         transfer.skusBefore = inventory.monsterSkus();
         transfer.trainingPointsBefore = inventory.trainingPoints();
+        pictureGains(response.back_pack(), transfer);
     }
     if (!isFinal(verdict)) return;
 
@@ -163,6 +166,17 @@ void CombatServicesProxy::prepareResult(const domain::CombatLogResponse& respons
             result.opponents.push_back(member->monster);
     }
     result.userMonsterSkus = inventory.monsterSkus();
+}
+
+void CombatServicesProxy::pictureGains(const domain::BackPack& backPack, Transfer& transfer) const {
+    // Applying the reply makes the wild record of a monster won into the player's own, and puts a new wild record
+    // under its sku once that one is configured: at once, or after the reply has been read. Either way the sku no
+    // longer leads to the record that the player owns, so it is taken now.
+    const auto& monsters = proxy<MonsterProxy>();
+    for (const domain::Monster& dto : backPack.monster()) {
+        if (lists::contains(transfer.skusBefore, dto.sku())) continue;
+        if (kernel::MonsterVO* monster = monsters.getMonster(dto.sku())) transfer.gained.set(dto.sku(), monster);
+    }
 }
 
 kernel::CombatLocationVO* CombatServicesProxy::foughtLocation(const CombatResult& verdict) const {
@@ -230,14 +244,12 @@ void CombatServicesProxy::commitAnalytics(const domain::CombatLogResponse& respo
 void CombatServicesProxy::addGains(const domain::CombatLogResponse& response, const Transfer& transfer) {
     kernel::CombatResultVO& result = *transfer.result;
     const domain::BackPack& backPack = response.back_pack();
-    auto& monsters = proxy<MonsterProxy>();
     const auto& hints = proxy<SharedObjectProxy>().activeHints();
     for (const domain::Monster& dto : backPack.monster()) {
-        if (lists::contains(transfer.skusBefore, dto.sku())) continue;
-        kernel::MonsterVO* monster = monsters.getMonster(dto.sku());
+        const Ref<kernel::MonsterVO>* monster = transfer.gained.find(dto.sku());
         if (!monster) continue;
-        MonsterUtils::applyDTOMonsterToVOMonster(dto, *monster, hints.get(dto.sku(), {}));
-        result.monsters.push_back(monster);
+        MonsterUtils::applyDTOMonsterToVOMonster(dto, **monster, hints.get(dto.sku(), {}));
+        result.monsters.push_back(*monster);
     }
     const auto& inventory = proxy<InventoryProxy>();
     const kernel::MonsterLevelingVO* leveling = proxy<TrainingProxy>().monsterLeveling();

@@ -49,6 +49,8 @@ private:
     void onLogAnswered(const domain::Reply& reply, Transfer& transfer);
     /// Before the backpack is applied: what the result compares with, and the fought location as it was.
     void prepareResult(const domain::CombatLogResponse& response, Transfer& transfer);
+    /// The records of the monsters that the backpack brings the player for the first time, as they are before it.
+    void pictureGains(const domain::BackPack& backPack, Transfer& transfer) const;
     kernel::CombatLocationVO* foughtLocation(const domain::CombatResult& verdict) const;
     static std::string resultName(const domain::CombatResult& verdict, bool surrender);
     void noteProgress(const domain::CombatResult& verdict, kernel::CombatResultVO& result,
