@@ -2,7 +2,6 @@
 
 #include "SceneFixture.h"
 #include "platform/gpu/Bitmap.h"
-#include "platform/gpu/Context.h"
 #include "platform/gpu/Surface.h"
 #include "platform/scene3d/graph/Camera.h"
 #include "platform/scene3d/graph/Node.h"
@@ -33,15 +32,8 @@ protected:
     }
 
     gpu::Bitmap draw() {
-        struct Catcher final : public virtual Object {
-            std::optional<gpu::Bitmap> picture;
-            void take(gpu::Context& context) { picture = context.drawToBitmap(); }
-        };
-        const auto catcher = make<Catcher>();
-        viewport->beforePresent.add(bind(catcher.get(), &Catcher::take));
         scene->update(0);
-        viewport->draw();
-        return catcher->picture.value();
+        return support::drawViewport(*viewport);
     }
 
     static Rgb at(const gpu::Bitmap& picture, int x, int y) {

@@ -26,6 +26,7 @@
 #include "platform/runtime/EventLoop.h"
 #include "platform/scene3d/graph/Scene.h"
 #include "platform/scene3d/render/Viewport.h"
+#include "support/display.h"
 #include "support/folders.h"
 #include "support/kernel/assetService.h"
 
@@ -174,17 +175,7 @@ void SceneFixture::exitFight() {
 
 gpu::Bitmap SceneFixture::draw() {
     frames(1);
-    std::optional<gpu::Bitmap> picture;
-    struct Catcher final : public virtual Object {
-        std::optional<gpu::Bitmap>* target;
-        void take(gpu::Context& context) { *target = context.drawToBitmap(); }
-    };
-    const auto catcher = make<Catcher>();
-    catcher->target = &picture;
-    viewport->beforePresent.add(bind(catcher.get(), &Catcher::take));
-    viewport->draw();
-    viewport->beforePresent.remove(bind(catcher.get(), &Catcher::take));
-    return std::move(picture.value());
+    return support::drawViewport(*viewport);
 }
 
 double SceneFixture::detailOf(const gpu::Bitmap& picture) {

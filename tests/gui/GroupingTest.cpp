@@ -95,6 +95,20 @@ protected:
     }
 
     /// Opens the screen for the stage and answers what the screen and its panels ask for.
+    /// Two opponents, of which either team may be drawn: the question mark stands where their lines meet.
+    void showTwoTeams(GroupingScreen& screen) {
+        advance(1500);
+        std::vector<Ref<GroupingOpponentEntry>> entries;
+        for (const auto& monster : {leafy, flame}) {
+            entries.push_back(make<GroupingOpponentEntry>());
+            entries.back()->monster = monster;
+        }
+        screen.opponents().setMonsters(entries);
+        screen.opponents().setShowMark(true);
+        screen.opponents().setAvailableTeams(2);
+        advance(50);
+    }
+
     GroupingScreen& open(bool withTeam = true) {
         module->send(GUINotifications::SHOW_GROUPING_SCREEN, {stage});
         advance(100);
@@ -583,16 +597,7 @@ TEST_F(NarrowGroupingTest, ANarrowScreenDrawsThePanelsSmallerRatherThanCutOffThe
 /// Where the screen is wide enough, the question mark stands where the lines meet.
 TEST_F(GroupingTest, TheQuestionMarkStandsAtTheLinesJunction) {
     auto& screen = open();
-    advance(1500);
-    std::vector<Ref<GroupingOpponentEntry>> entries;
-    for (const auto& monster : {leafy, flame}) {
-        entries.push_back(make<GroupingOpponentEntry>());
-        entries.back()->monster = monster;
-    }
-    screen.opponents().setMonsters(entries);
-    screen.opponents().setShowMark(true);
-    screen.opponents().setAvailableTeams(2);
-    advance(50);
+    showTwoTeams(screen);
     ASSERT_NE(screen.opponents().net()->line("all"), nullptr);
     const Point junction = screen.opponents().net()->line("all")->points().back();
     const Rect mark = screen.opponents().questionMark()->boundsIn(&screen.opponents());
@@ -601,16 +606,7 @@ TEST_F(GroupingTest, TheQuestionMarkStandsAtTheLinesJunction) {
 
 TEST_F(NarrowGroupingTest, TheQuestionMarkLeavesTheStagesNumberInSight) {
     auto& screen = open();
-    advance(1500);
-    std::vector<Ref<GroupingOpponentEntry>> entries;
-    for (const auto& monster : {leafy, flame}) {
-        entries.push_back(make<GroupingOpponentEntry>());
-        entries.back()->monster = monster;
-    }
-    screen.opponents().setMonsters(entries);
-    screen.opponents().setShowMark(true);
-    screen.opponents().setAvailableTeams(2);
-    advance(50);
+    showTwoTeams(screen);
     ASSERT_TRUE(screen.opponents().questionMarkShown());
     auto* icon = find<StagePreviewIcon>();
     ASSERT_NE(icon, nullptr);

@@ -7,7 +7,9 @@
 
 #include "platform/display/Font.h"
 #include "platform/display/Stage.h"
+#include "platform/gpu/Context.h"
 #include "platform/runtime/input.h"
+#include "platform/scene3d/render/Viewport.h"
 #include "support/folders.h"
 
 namespace support {
@@ -91,6 +93,18 @@ std::string saveScreenshot(const gpu::Bitmap& frame, const std::string& name) {
     std::filesystem::create_directories(path.parent_path());
     savePng(frame, path);
     return path;
+}
+
+gpu::Bitmap drawViewport(scene3d::Viewport& viewport) {
+    struct Catcher final : public virtual Object {
+        std::optional<gpu::Bitmap> picture;
+        void take(gpu::Context& context) { picture = context.drawToBitmap(); }
+    };
+    const auto catcher = make<Catcher>();
+    viewport.beforePresent.add(bind(catcher.get(), &Catcher::take));
+    viewport.draw();
+    viewport.beforePresent.remove(bind(catcher.get(), &Catcher::take));
+    return std::move(catcher->picture.value());
 }
 
 }  // namespace support

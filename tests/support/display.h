@@ -11,6 +11,9 @@
 namespace display {
 class DisplayObject;
 }
+namespace scene3d {
+class Viewport;
+}
 
 namespace support {
 
@@ -30,6 +33,9 @@ void embedFonts();
 /// The bytes of a texture page (".atf") that holds the picture.
 std::string texturePage(const gpu::Bitmap& picture, float density = 1);
 std::string pngBytes(const gpu::Bitmap& picture);
+
+/// Draws the viewport's next frame and returns it as it stands before it is presented.
+gpu::Bitmap drawViewport(scene3d::Viewport& viewport);
 
 /// Writes `build/<preset>/screenshots/<name>.png` and returns that path.
 std::string saveScreenshot(const gpu::Bitmap& frame, const std::string& name);

@@ -53,6 +53,17 @@ protected:
                                           std::move(definition), *avo, *caster, &target);
     }
 
+    /// The opponent's status panel with the built combat art, on the stage but not shown yet.
+    Ref<OpponentMonsterStatusComponent> opponentPanel() {
+        support::installBuiltAtlases(*this, {"combat"});
+        assets::Asset::atlasInterest({}, {"assets/{X}/combat"});
+        advance(0);
+        auto panel = make<OpponentMonsterStatusComponent>();
+        panel->setLayoutData({.top = 40, .left = 40});
+        layers->interactionLayer().addChild(*panel);
+        return panel;
+    }
+
     Ref<kernel::MonsterVO> playerRecord = make<kernel::MonsterVO>("a", "a", kernel::OwnershipE::USER);
     Ref<kernel::MonsterVO> opponentRecord = make<kernel::MonsterVO>("b", "b", kernel::OwnershipE::OTHER);
     Ref<kernel::CombatMonsterVO> caster = make<kernel::CombatMonsterVO>(*playerRecord);
@@ -129,12 +140,7 @@ TEST_F(CombatEffectsTest, TheCalloutCountsWhatIsLeftWithTheTextForThatCountWhere
 }
 
 TEST_F(CombatEffectsTest, TappingAnEffectIconExplainsItWithoutOpeningTheMonster) {
-    support::installBuiltAtlases(*this, {"combat"});
-    assets::Asset::atlasInterest({}, {"assets/{X}/combat"});
-    advance(0);
-    const auto panel = make<OpponentMonsterStatusComponent>();
-    panel->setLayoutData({.top = 40, .left = 40});
-    layers->interactionLayer().addChild(*panel);
+    const auto panel = opponentPanel();
     int tapped = 0;
     panel->onTapped.add(unowned([&tapped] { ++tapped; }));
     panel->setCombatEffects({make<FixedEffect>(EffectTypeE::BUFF, 0)});
@@ -148,12 +154,7 @@ TEST_F(CombatEffectsTest, TappingAnEffectIconExplainsItWithoutOpeningTheMonster)
 }
 
 TEST_F(CombatEffectsTest, ThePanelsNameKeepsClearOfItsEffectIcons) {
-    support::installBuiltAtlases(*this, {"combat"});
-    assets::Asset::atlasInterest({}, {"assets/{X}/combat"});
-    advance(0);
-    const auto panel = make<OpponentMonsterStatusComponent>();
-    panel->setLayoutData({.top = 40, .left = 40});
-    layers->interactionLayer().addChild(*panel);
+    const auto panel = opponentPanel();
     panel->setMonsterTitle("Thunderclaw");
     panel->show();
     settle();

@@ -10,6 +10,7 @@
 #include "platform/scene3d/render/Viewport.h"
 #include "platform/scene3d/render/codes.h"
 #include "support/Fixture.h"
+#include "support/display.h"
 
 namespace scene3d {
 namespace {
@@ -35,15 +36,8 @@ protected:
     }
 
     gpu::Bitmap draw() {
-        struct Catcher final : public virtual Object {
-            std::optional<gpu::Bitmap> picture;
-            void take(gpu::Context& context) { picture = context.drawToBitmap(); }
-        };
-        const auto catcher = make<Catcher>();
-        viewport->beforePresent.add(bind(catcher.get(), &Catcher::take));
         scene->update(0);
-        viewport->draw();
-        return catcher->picture.value();
+        return support::drawViewport(*viewport);
     }
 
     /// 0xRRGGBB of a pixel, whose alpha is left out.
