@@ -64,7 +64,7 @@ void Game::start() {
     std::string basics = server_.basicsProperties();
     for (const auto& [key, value] : settings) basics += "\n" + key + "=" + value;
     simulation_.writePackageFile("data/basics.properties", basics);
-    const auto [width, height] = windowSize();
+    const auto [width, height] = window.value_or(windowSize());
     runtime::window().resize(width, height);
     watchForMissingContent();
     client_ = make<shellAndroid::AndroidMain>();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ public:
     void start();
     /// Packaged settings that differ from the server's, such as {"configUrl", "http://..."}.
     std::map<std::string, std::string> settings;
+    /// The window's size in pixels; when unset, the phone's, or the shape that `QUORBITS_JOURNEY_WINDOW` asks for.
+    std::optional<std::pair<int, int>> window;
     /// The server gives the next new player this state first.
     void startAs(const devserver::DevServer::Setup& player);
     /// Ends the client and starts it again on the same storage, as after closing it.
