@@ -1,6 +1,10 @@
 #include "platform/runtime/File.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 
 #include "platform/runtime/Device.h"
@@ -30,6 +34,55 @@ fs::path& folderOf(File::Root root) {
     static fs::path package = defaultPackageFolder();
     static fs::path storage = defaultStorageFolder();
     return root == File::Root::Package ? package : storage;
+}
+
+/// A file descriptor, closed with its holder.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { close(); }
+
+    bool isOpen() const { return descriptor_ >= 0; }
+    int get() const { return descriptor_; }
+    /// Whatever the close reports: for a file that was written, a failure may be the first news of a lost write.
+    bool close() {
+        const int descriptor = std::exchange(descriptor_, -1);
+        return descriptor >= 0 && ::close(descriptor) == 0;
+    }
+
+private:
+    int descriptor_;
+};
+
+bool writeAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+bool writeNewFile(const fs::path& path, std::string_view bytes, bool flush) {
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (!file.isOpen()) return false;
+    const bool written = writeAll(file.get(), bytes) && (!flush || ::fsync(file.get()) == 0);
+    return file.close() && written;
+}
+
+bool flushFolder(const fs::path& folder) {
+    Descriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return handle.isOpen() && ::fsync(handle.get()) == 0;
+}
+
+/// The path itself, or the nearest folder above it that exists.
+fs::path nearestExisting(fs::path path) {
+    std::error_code ignored;
+    while (!fs::exists(path, ignored) && path.has_relative_path()) path = path.parent_path();
+    return path;
 }
 
 bool writeBytes(const fs::path& path, std::string_view bytes, std::ios::openmode mode) {
@@ -105,12 +158,17 @@ std::optional<Bytes> File::read() const {
     return bytes;
 }
 
-bool File::write(std::string_view bytes) const {
+bool File::write(std::string_view bytes, Flush flush) const {
     if (!makeParentFolders()) return false;
     const File unfinished(root_, path_ + UNFINISHED_SUFFIX);
-    if (writeBytes(unfinished.nativePath(), bytes, std::ios::trunc) && unfinished.moveTo(*this)) return true;
-    unfinished.remove();
-    return false;
+    const bool now = flush == Flush::Now;
+    // The bytes reach the disk before the rename, or a power loss could leave the new name on an empty file.
+    if (!writeNewFile(unfinished.nativePath(), bytes, now) || !unfinished.moveTo(*this)) {
+        unfinished.remove();
+        return false;
+    }
+    // The rename itself lasts only once the folder that holds the entry is on the disk too.
+    return !now || flushFolder(nativePath().parent_path());
 }
 
 bool File::append(std::string_view bytes) const {
@@ -138,6 +196,22 @@ bool File::makeParentFolders() const {
 bool File::remove() const {
     std::error_code ignored;
     return isWritable() && fs::remove(nativePath(), ignored);
+}
+
+std::optional<std::uint64_t> File::room() const {
+    const fs::path path = nativePath();
+    if (path.empty()) return std::nullopt;
+    std::error_code error;
+    const fs::space_info space = fs::space(nearestExisting(path), error);
+    if (error) return std::nullopt;
+    return space.available;
+}
+
+bool File::flushFileSystem() const {
+    const fs::path path = nativePath();
+    if (path.empty()) return false;
+    Descriptor handle(::open(nearestExisting(path).c_str(), O_RDONLY | O_CLOEXEC));
+    return handle.isOpen() && ::syncfs(handle.get()) == 0;
 }
 
 bool File::isWritable() const {

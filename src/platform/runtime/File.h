@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -44,8 +45,17 @@ public:
     std::vector<File> list() const;
     std::optional<Bytes> read() const;
 
+    /// When a write has to be on the disk.
+    enum class Flush {
+        /// Before `write` returns, the file's bytes and then its folder's new entry: a power loss leaves either the
+        /// old content or the new one, never an empty file.
+        Now,
+        /// At the next `flushFileSystem`, for writers of many files, who flush once when they are done.
+        Later,
+    };
+
     /// Replaces the file atomically, creating its folders. Like all changes, it fails in the package.
-    bool write(std::string_view bytes) const;
+    bool write(std::string_view bytes, Flush flush = Flush::Now) const;
     /// For logs, where a torn last line does no harm.
     bool append(std::string_view bytes) const;
     bool moveTo(const File& target) const;
@@ -54,6 +64,12 @@ public:
     bool makeParentFolders() const;
     /// Deletes a file or an empty folder; true if there was one.
     bool remove() const;
+
+    /// The bytes that can still be written on the file system that holds the file, or would hold it; nothing if
+    /// that cannot be told.
+    std::optional<std::uint64_t> room() const;
+    /// Puts everything written on the file system that holds the file on its disk.
+    bool flushFileSystem() const;
 
     bool operator==(const File&) const = default;
 

@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include "platform/runtime/Json.h"
 #include "platform/runtime/KeyValueStore.h"
 #include "platform/runtime/Sql.h"
@@ -14,6 +18,27 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 using StorageTest = support::Fixture;
+
+/// The system call that tells how many of a file's pages are cached, and how many of them are still to be written.
+constexpr long CACHESTAT_CALL = 451;
+
+/// The pages of a file that are not on its disk yet; nothing where the kernel cannot tell.
+std::optional<std::uint64_t> unflushedPages(const File& file) {
+    struct Range {
+        std::uint64_t offset = 0;
+        /// To the end of the file.
+        std::uint64_t length = 0;
+    } range;
+    struct Pages {
+        std::uint64_t cached, dirty, writeback, evicted, recentlyEvicted;
+    } pages{};
+    const int descriptor = ::open(file.nativePath().c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    const long result = ::syscall(CACHESTAT_CALL, descriptor, &range, &pages, 0);
+    ::close(descriptor);
+    if (result != 0) return std::nullopt;
+    return pages.dirty + pages.writeback;
+}
 
 TEST_F(StorageTest, NoPathLeavesItsRootAndThePackageIsReadOnly) {
     writePackageFile("secret", "packaged");
@@ -79,6 +104,28 @@ TEST_F(StorageTest, UnzippingNoticesADamagedEntry) {
 
     EXPECT_THAT(error, HasSubstr("'bad' is damaged"));
     EXPECT_THAT(File::inStorage("out").list(), ElementsAre(File::inStorage("out/good")));
+}
+
+// A power loss must find either the old content or the new one, never a name on an empty file.
+TEST_F(StorageTest, WhatIsWrittenIsOnTheDiskBeforeItIsReported) {
+    const std::string bytes(64 * 1024, 'x');
+    const File unflushed = File::inStorage("unflushed");
+    ASSERT_TRUE(unflushed.write(bytes, File::Flush::Later));
+    const std::optional<std::uint64_t> control = unflushedPages(unflushed);
+    if (!control || *control == 0) GTEST_SKIP() << "The file system does not tell which pages are yet to be written.";
+
+    const File written = File::inStorage("written");
+    ASSERT_TRUE(written.write(bytes));
+    EXPECT_EQ(unflushedPages(written), 0u);
+
+    writeStorageFile("a.zip", support::zipArchive({{"one", bytes}, {"two/three", bytes}}));
+    const auto unzip = make<Unzip>(File::inStorage("a.zip"), File::inStorage("out"));
+    bool complete = false;
+    unzip->onComplete.add(unowned([&] { complete = true; }));
+    finishTransfers();
+    ASSERT_TRUE(complete);
+    EXPECT_EQ(unflushedPages(File::inStorage("out/one")), 0u);
+    EXPECT_EQ(unflushedPages(File::inStorage("out/two/three")), 0u);
 }
 
 TEST(XmlTest, ElementsOutliveTheLoadAndAbsenceReadsAsEmpty) {
