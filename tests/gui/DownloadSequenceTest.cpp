@@ -12,6 +12,7 @@
 #include "kernel/messages/appMessages.h"
 #include "kernel/trellisk.h"
 #include "kernel/utils/Net.h"
+#include "kernel/vo/common/DialogRecords.h"
 #include "kernel/vo/common/Restrictions.h"
 #include "kernel/vo/user/PersonVO.h"
 #include "kernel/vo/user/UserVO.h"
@@ -71,6 +72,7 @@ struct Network final : kernel::INetTransmitter {
 
 constexpr auto BOOTSTRAP_JOB = "2024/01/bootstrap_20240115120000.zip";
 constexpr auto CORE_JOB = "2024/01/core_20240115120000.zip";
+constexpr auto CONTINENT_JOB = "2024/01/continent_1_1_20240115120000.zip";
 
 class DownloadSequence : public support::GuiFixture {
 protected:
@@ -204,6 +206,46 @@ TEST_F(DownloadSequence, ARequestThatNeedsNothingReleasesTheLoader) {
     EXPECT_EQ(messages->count(KernelNotifications::RELEASE_LOADER), releases + 1);
     EXPECT_EQ(static_cast<int>(messages->payloads(KernelNotifications::HIDE_SPLASH).size()), splash + 1);
     EXPECT_EQ(messages->last(KernelNotifications::HIDE_SPLASH), 2);
+}
+
+TEST_F(DownloadSequence, APackThatDoesNotFitSaysSoAndTheStartTriesItAgain) {
+    messages->watch(KernelNotifications::SHOW_ALERT);
+    const auto runOutOfRoom = [&](const std::string& job) {
+        downloads->plan({job});
+        downloads->onStorageFull.execute(job);
+        downloads->onLoadFail.execute(job);
+        downloads->finish(job);
+    };
+    messages->sendKernel(KernelNotifications::START_DOWN_LOAD);
+    runOutOfRoom(BOOTSTRAP_JOB);
+    ASSERT_EQ(messages->count(KernelNotifications::SHOW_ALERT), 1);
+    kernel::AlertVO notice = messages->last(KernelNotifications::SHOW_ALERT);
+    EXPECT_THAT(notice.message, testing::HasSubstr("not enough free storage"));
+    EXPECT_EQ(notice.actionLabel, "Retry");
+    EXPECT_EQ(messages->count(GUINotifications::DOWNLOAD_COMPLETE), 0);
+    EXPECT_EQ(messages->last(KernelNotifications::DOWN_LOAD_STATE), DownloadMediator::DOWNLOADING);
+
+    notice.action();
+    EXPECT_THAT(downloads->prepared, ElementsAre(1, 1));
+    EXPECT_THAT(downloads->started, ElementsAre(BOOTSTRAP_JOB, BOOTSTRAP_JOB));
+    downloads->finish(BOOTSTRAP_JOB);
+    ASSERT_TRUE(runUntil([&] { return messages->last(KernelNotifications::DOWN_LOAD_STATE) == -1; }));
+    EXPECT_EQ(messages->count(GUINotifications::DOWNLOAD_COMPLETE), 1);
+
+    // After the start, a request whose pack does not fit ends once the player has read why.
+    tellTheWorld(1, {0});
+    messages->sendKernel(KernelNotifications::START_DOWN_LOAD);
+    downloads->plan({CORE_JOB});
+    downloads->finish(CORE_JOB);
+    messages->sendKernel(KernelNotifications::START_DOWN_LOAD);
+    runOutOfRoom(CONTINENT_JOB);
+    ASSERT_EQ(messages->count(KernelNotifications::SHOW_ALERT), 2);
+    notice = messages->last(KernelNotifications::SHOW_ALERT);
+    EXPECT_EQ(notice.actionLabel, "");
+    EXPECT_EQ(messages->count(GUINotifications::DOWNLOAD_COMPLETE), 2);
+    notice.action();
+    EXPECT_EQ(messages->count(GUINotifications::DOWNLOAD_COMPLETE), 3);
+    EXPECT_EQ(downloads->started.size(), 4);
 }
 
 TEST_F(DownloadSequence, OnlyTheBootstrapAndTheCoreRequestsReportTheirStepsOfTheStart) {

@@ -72,6 +72,7 @@ protected:
         manager->onLoadComplete.add(unowned([this] { --running; }));
         manager->onLoadFail.add(unowned([this] { ++failures; }));
         manager->onProgress.add(unowned([this](double fraction) { progress = fraction; }));
+        manager->onStorageFull.add(unowned([this] { ++storageFull; }));
     }
 
     void publish(const std::string& key, const std::string& version, const Files& files) {
@@ -120,6 +121,7 @@ protected:
     Files installed() const {
         Files files;
         const fs::path root = tempFolder() / "storage/data";
+        if (!fs::exists(root)) return files;
         for (const auto& entry : fs::recursive_directory_iterator(root)) {
             const std::string path = entry.path().lexically_relative(root);
             if (!entry.is_directory() && !path.starts_with("csv/")) files[path] = stored("data/" + path);
@@ -140,6 +142,7 @@ protected:
     std::optional<std::vector<std::string>> planned;
     int running = 0;
     int failures = 0;
+    int storageFull = 0;
     double progress = 0;
 };
 
@@ -328,6 +331,46 @@ TEST_F(DownloadManagerTest, APackThatIsNotUnpackedIsNotRecordedAndHoldsUpNoOther
     begin(plan());
     EXPECT_EQ(running, 0);
     EXPECT_THAT(plan(), ElementsAre(archiveOf("core", OLD)));
+}
+
+TEST_F(DownloadManagerTest, AnArchiveThatCannotBeUnpackedWholeLeavesNoFileAndNoRecord) {
+    constexpr std::uint64_t KB = 1024;
+    const Files large = {{"a", std::string(600 * KB, 'a')}, {"xml/b", std::string(600 * KB, 'b')}};
+    std::string damaged = support::zipArchive({{"csv/core.zip.csv", "a;1\nxml/b;1"}, {"a", "a"}, {"xml/b", "payload"}});
+    damaged[damaged.find("payload")] = 'P';
+    struct Case {
+        const char* name;
+        std::optional<std::uint64_t> room;
+        std::optional<std::string> archive;
+        int storageFull;
+    };
+    const Case cases[] = {
+        {"larger than the room left", 2048 * KB, std::nullopt, 1},
+        {"damaged after its first files", std::nullopt, damaged, 0},
+    };
+    for (const Case& row : cases) {
+        fs::remove_all(tempFolder() / "storage");
+        index.clear();
+        publish("core", OLD, large);
+        if (row.archive) server.serveOnce("/" + archiveOf("core", OLD), {*row.archive});
+        startClient();
+        native::desktop().unpacker->room = row.room;
+        storageFull = failures = 0;
+
+        begin(plan());
+        finish();
+
+        EXPECT_EQ(failures, 1) << row.name;
+        EXPECT_EQ(storageFull, row.storageFull) << row.name;
+        EXPECT_THAT(installed(), IsEmpty()) << row.name;
+        EXPECT_FALSE(File::inStorage("data/csv/core.zip.csv").exists() || File::inStorage("data/xml").exists())
+            << row.name;
+        EXPECT_FALSE(File::inStorage(archiveOf("core", OLD)).exists()) << row.name;
+        EXPECT_EQ(stored("assets.txt"), "") << row.name;
+
+        EXPECT_THAT(update(), ElementsAre(archiveOf("core", OLD))) << row.name;
+        EXPECT_EQ(installed(), large) << row.name;
+    }
 }
 
 TEST_F(DownloadManagerTest, TheIndexIsLoadedAgainAfterAFailureOrAnErrorPage) {

@@ -12,6 +12,7 @@
 #include "gui/components/settings/SettingsPopup.h"
 #include "gui/components/settings/SliderComponent.h"
 #include "kernel/vo/common/SettingsVO.h"
+#include "platform/native/desktop/desktop.h"
 #include "platform/runtime/Window.h"
 #include "shell/Shell.h"
 #include "support/display.h"
@@ -240,6 +241,24 @@ TEST_P(CrashAfterASettingsChange, KeepsTheChangeThatThePlayerSaw) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Crash, CrashAfterASettingsChange, testing::Values(0, 1, 12, 90));
+
+TEST_F(Crash, AStorageTooSmallForTheContentSaysSoAndKeepsNoPiece) {
+    start();
+    native::desktop().unpacker->room = 0;
+    const fs::path storage = tempFolder() / "storage";
+    ASSERT_TRUE(game.waitUntil([this] { return game.find("Not enough storage") != nullptr; }, "the storage notice"));
+    advance(1000);
+    game.screenshot("storage-full");
+    EXPECT_FALSE(game.find("Oh no!"));
+    EXPECT_FALSE(fs::exists(storage / "data/xml"));
+    EXPECT_FALSE(anyFileBelow(storage, ".zip"));
+    EXPECT_EQ(installedPacks(storage), 0);
+
+    // The player makes room and tries again.
+    native::desktop().unpacker->room.reset();
+    ASSERT_EQ(road.play(false), Road::Outcome::Played);
+    road.expectToAgreeWith(server);
+}
 
 TEST_F(Crash, WithAStorageThatCannotBeWrittenAndAfterIt) {
     start();

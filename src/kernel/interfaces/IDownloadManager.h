@@ -35,6 +35,8 @@ public:
     Signal<std::string> onLoadComplete;
     /// The job tries again or goes on.
     Signal<std::string> onLoadFail;
+    /// The job's pack needs more room than the storage has left. It is not installed, and `onLoadFail` follows.
+    Signal<std::string> onStorageFull;
     /// A load has been open for 2.5 seconds.
     Signal<> onLoadRetard;
 };

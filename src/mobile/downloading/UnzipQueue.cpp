@@ -47,6 +47,7 @@ void UnzipQueue::acquireService() {
     service().onEntryRefused.add(bind(this, &UnzipQueue::onEntryRefused));
     service().onComplete.add(bind(this, &UnzipQueue::onComplete));
     service().onError.add(bind(this, &UnzipQueue::onError));
+    service().onStorageFull.add(bind(this, &UnzipQueue::onStorageFull));
 }
 
 void UnzipQueue::releaseService() {
@@ -55,6 +56,7 @@ void UnzipQueue::releaseService() {
     service().onEntryRefused.remove(bind(this, &UnzipQueue::onEntryRefused));
     service().onComplete.remove(bind(this, &UnzipQueue::onComplete));
     service().onError.remove(bind(this, &UnzipQueue::onError));
+    service().onStorageFull.remove(bind(this, &UnzipQueue::onStorageFull));
     service().dispose();
 }
 
@@ -90,6 +92,12 @@ void UnzipQueue::onError(const runtime::File&, const std::string& reason) {
     runtime::setTimeout(bind(reports_.get(), [this, jobPath] { reports_->onLoadComplete.execute(jobPath); }),
                         FAILURE_DELAY_MS);
     startUnzip();
+}
+
+// The pack fails like any other, and the player learns why.
+void UnzipQueue::onStorageFull(const runtime::File& archive, const std::string& reason) {
+    reports_->onStorageFull.execute(running_->jobPath);
+    onError(archive, reason);
 }
 
 }  // namespace mobile

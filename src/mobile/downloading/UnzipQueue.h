@@ -34,6 +34,7 @@ private:
     void onEntryRefused(const std::string& name);
     void onComplete();
     void onError(const runtime::File& archive, const std::string& reason);
+    void onStorageFull(const runtime::File& archive, const std::string& reason);
 
     Weak<kernel::IDownloadManager> reports_;
     std::deque<Request> waiting_;

@@ -63,7 +63,7 @@ public:
 /// Unpacks one zip archive at a time.
 class Unpacker : public Extension {
 public:
-    /// Extracts every entry under its path, replacing existing files.
+    /// Extracts every entry under its path, replacing existing files. An unpack that fails leaves none of its files.
     virtual void unzip(const runtime::File& archive, const runtime::File& folder) = 0;
     /// Releases the service until the next `init`.
     virtual void dispose() = 0;
@@ -75,6 +75,9 @@ public:
     Event<runtime::File> onComplete;
     /// With the archive and the reason.
     Event<runtime::File, std::string> onError;
+    /// In place of `onError`, when the archive needs more room than the storage has left: with the archive and the
+    /// reason. Nothing of it is kept.
+    Event<runtime::File, std::string> onStorageFull;
 };
 
 }  // namespace native

@@ -9,9 +9,15 @@ constexpr std::uint64_t BYTES_PER_TURN = 512 * 1024;
 constexpr std::uint64_t ENTRIES_PER_TURN = 24;
 /// An entry is held in memory whole, so what an archive claims must have a limit.
 constexpr std::uint64_t MAX_ENTRY_BYTES = 256 * 1024 * 1024;
+/// Left free after an unpack, for the records that are written once it is done.
+constexpr std::uint64_t RESERVE_BYTES = 1024 * 1024;
 
 struct UnzipError : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+
+struct StorageFull : UnzipError {
+    using UnzipError::UnzipError;
 };
 
 zip_stat_t describe(zip_t* archive, std::uint64_t index) {
@@ -21,10 +27,20 @@ zip_stat_t describe(zip_t* archive, std::uint64_t index) {
     return entry;
 }
 
+bool isWrittenEntry(const std::string& name) {
+    return File::isContainedPath(name) && !name.ends_with('/');
+}
+
+std::uint64_t sizeOf(const File& file) {
+    std::error_code error;
+    const std::uint64_t size = std::filesystem::file_size(file.nativePath(), error);
+    return error ? 0 : size;
+}
+
 }  // namespace
 
-Unzip::Unzip(File archive, File folder)
-    : archive_(std::move(archive)), folder_(std::move(folder)), zip_(nullptr, zip_discard) {
+Unzip::Unzip(File archive, File folder, std::optional<std::uint64_t> room)
+    : archive_(std::move(archive)), folder_(std::move(folder)), room_(room), zip_(nullptr, zip_discard) {
     loop::addSource(*this);
 }
 
@@ -33,12 +49,14 @@ bool Unzip::poll() {
     try {
         if (!zip_) open();
         unpackSome();
+        if (nextEntry_ == entryCount_) finish();
     } catch (const UnzipError& error) {
         ended_ = true;
-        onError.emit(fmt::format("{}: {}", archive_.url(), error.what()));
+        removeWritten();
+        const std::string reason = fmt::format("{}: {}", archive_.url(), error.what());
+        dynamic_cast<const StorageFull*>(&error) ? onStorageFull.emit(reason) : onError.emit(reason);
         return true;
     }
-    ended_ = nextEntry_ == entryCount_;
     onProgress.emit(static_cast<std::int64_t>(bytesDone_), static_cast<std::int64_t>(bytesTotal_));
     if (ended_) onComplete.emit();
     return true;
@@ -49,6 +67,25 @@ void Unzip::open() {
     if (!zip_) throw UnzipError("not a readable archive");
     entryCount_ = static_cast<std::uint64_t>(zip_get_num_entries(zip_.get(), 0));
     for (std::uint64_t index = 0; index < entryCount_; ++index) bytesTotal_ += describe(zip_.get(), index).size;
+    checkRoom();
+}
+
+// What the archive adds beyond the files that it replaces, with room for the copy that the largest entry is written to
+// before it replaces its file. The sizes are the directory's: an entry that holds more is found damaged as it is read.
+void Unzip::checkRoom() const {
+    std::uint64_t growth = 0;
+    std::uint64_t largest = 0;
+    for (std::uint64_t index = 0; index < entryCount_; ++index) {
+        const zip_stat_t entry = describe(zip_.get(), index);
+        if (!isWrittenEntry(entry.name)) continue;
+        growth += entry.size - std::min(entry.size, sizeOf(folder_.resolve(entry.name)));
+        largest = std::max<std::uint64_t>(largest, entry.size);
+    }
+    const std::uint64_t needed = growth + largest + RESERVE_BYTES;
+    const std::optional<std::uint64_t> room = room_ ? room_ : folder_.room();
+    if (room && needed > *room) {
+        throw StorageFull(fmt::format("needs {} bytes of room, and {} are left", needed, *room));
+    }
 }
 
 void Unzip::unpackSome() {
@@ -62,8 +99,13 @@ void Unzip::unpackEntry(std::uint64_t index) {
     const std::string name = entry.name;
     bytesDone_ += entry.size;
     if (!File::isContainedPath(name)) return onEntryRefused.emit(name);
-    if (name.ends_with('/')) return;
-    if (!folder_.resolve(name).write(readEntry(index))) throw UnzipError(fmt::format("unable to write '{}'", name));
+    if (!isWrittenEntry(name)) return;
+    const File file = folder_.resolve(name);
+    // Flushed once, when every entry has been written.
+    if (file.write(readEntry(index), File::Flush::Later)) return written_.push_back(name);
+    const std::optional<std::uint64_t> left = file.room();
+    if (left && *left < entry.size + RESERVE_BYTES) throw StorageFull(fmt::format("no room for '{}'", name));
+    throw UnzipError(fmt::format("unable to write '{}'", name));
 }
 
 Bytes Unzip::readEntry(std::uint64_t index) {
@@ -77,6 +119,23 @@ Bytes Unzip::readEntry(std::uint64_t index) {
                         zip_fread(file.get(), &beyondEnd, 1) == 0;
     if (!intact) throw UnzipError(fmt::format("'{}' is damaged", entry.name));
     return bytes;
+}
+
+void Unzip::finish() {
+    if (!folder_.flushFileSystem()) throw UnzipError("unable to put the files on the disk");
+    ended_ = true;
+}
+
+void Unzip::removeWritten() {
+    for (const std::string& name : std::exchange(written_, {})) {
+        folder_.resolve(name).remove();
+        // The folders that the file was the last one in go too.
+        std::string folder = name;
+        for (auto slash = folder.rfind('/'); slash != std::string::npos; slash = folder.rfind('/')) {
+            folder.resize(slash);
+            if (!folder_.resolve(folder).remove()) break;
+        }
+    }
 }
 
 }  // namespace runtime

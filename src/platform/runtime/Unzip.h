@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/runtime/File.h"
 #include "platform/runtime/loop.h"
@@ -12,9 +14,13 @@ namespace runtime {
 
 /// Unpacks a zip archive into a folder of the storage, a few milliseconds' worth in each turn of the loop, replacing
 /// the files that are there. Every entry becomes a plain file, never a link. It runs for as long as it is held.
+///
+/// It is all or nothing: before it writes anything, the sizes in the archive's directory must fit in the room left,
+/// and an unpack that fails removes what it has written.
 class Unzip final : public loop::Source {
 public:
-    Unzip(File archive, File folder);
+    /// `room` is what the archive may add to the folder; by default the room left on the folder's file system.
+    Unzip(File archive, File folder, std::optional<std::uint64_t> room = std::nullopt);
 
     bool poll() override;
     bool busy() const override { return !ended_; }
@@ -23,23 +29,32 @@ public:
     Event<std::int64_t, std::int64_t> onProgress;
     /// An entry of that name was left out, because it would have left the folder.
     Event<std::string> onEntryRefused;
+    /// Every file is written and on the disk.
     Event<> onComplete;
-    /// With the reason. Some files may have been written.
+    /// With the reason.
     Event<std::string> onError;
+    /// In place of `onError`, when the archive needs more room than the storage has: with the reason.
+    Event<std::string> onStorageFull;
 
 private:
     void open();
+    void checkRoom() const;
     void unpackSome();
     void unpackEntry(std::uint64_t index);
     Bytes readEntry(std::uint64_t index);
+    void finish();
+    void removeWritten();
 
     File archive_;
     File folder_;
+    std::optional<std::uint64_t> room_;
     std::unique_ptr<zip, void (*)(zip*)> zip_;
     std::uint64_t entryCount_ = 0;
     std::uint64_t nextEntry_ = 0;
     std::uint64_t bytesDone_ = 0;
     std::uint64_t bytesTotal_ = 0;
+    /// The names of the entries written so far, to be removed if the unpack fails.
+    std::vector<std::string> written_;
     bool ended_ = false;
 };
 

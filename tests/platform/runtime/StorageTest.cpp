@@ -16,6 +16,7 @@ namespace {
 using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 using StorageTest = support::Fixture;
 
@@ -103,7 +104,7 @@ TEST_F(StorageTest, UnzippingNoticesADamagedEntry) {
     finishTransfers();
 
     EXPECT_THAT(error, HasSubstr("'bad' is damaged"));
-    EXPECT_THAT(File::inStorage("out").list(), ElementsAre(File::inStorage("out/good")));
+    EXPECT_THAT(File::inStorage("out").list(), IsEmpty());
 }
 
 // A power loss must find either the old content or the new one, never a name on an empty file.

@@ -7,8 +7,10 @@
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/messages/appMessages.h"
 #include "kernel/resources/ResourceBundleLoader.h"
+#include "kernel/resources/ResourceManager.h"
 #include "kernel/utils/Net.h"
 #include "kernel/utils/Push.h"
+#include "kernel/vo/common/DialogRecords.h"
 #include "kernel/vo/user/UserVO.h"
 #include "kernel/vo/world/ContinentMapVO.h"
 #include "kernel/vo/world/WorldVO.h"
@@ -230,6 +232,7 @@ void DownloadMediator::attachRows() {
     downloads.onInstallProgress.add(bind(&screen, &DownloadScreen::onInstallProgress));
     downloads.onLoadComplete.add(bind(&screen, &DownloadScreen::onLoadComplete));
     downloads.onLoadFail.add(bind(&screen, &DownloadScreen::onLoadFail));
+    downloads.onStorageFull.add(bind(this, &DownloadMediator::onStorageFull));
     if (!downloads.onLoadRetard.hasCallback(bind(&screen, &DownloadScreen::onLoadRetard))) {
         downloads.onLoadRetard.add(bind(&screen, &DownloadScreen::onLoadRetard));
     }
@@ -243,6 +246,7 @@ void DownloadMediator::detachRows() {
     downloads.onInstallProgress.remove(bind(&screen, &DownloadScreen::onInstallProgress));
     downloads.onLoadComplete.remove(bind(&screen, &DownloadScreen::onLoadComplete));
     downloads.onLoadFail.remove(bind(&screen, &DownloadScreen::onLoadFail));
+    downloads.onStorageFull.remove(bind(this, &DownloadMediator::onStorageFull));
     downloads.onProgress.remove(bind(this, &DownloadMediator::onProgress));
 }
 
@@ -250,6 +254,7 @@ void DownloadMediator::detachRows() {
 
 void DownloadMediator::completeRequest() {
     if (view().isDownloading() > 0) return;
+    if (!storageFull_.empty()) return showStorageFull();
     Asset::provider().flushCache();
     report("download complete", hookDelta_);
     hook_ = hookDelta_ = -1;
@@ -272,6 +277,28 @@ void DownloadMediator::completeRequest() {
     // A request that showed no fresh splash has its holder released here.
     sendKernel(KernelNotifications::RELEASE_LOADER, LOADER_HOLDER);
     send(GUINotifications::DOWNLOAD_COMPLETE);
+}
+
+void DownloadMediator::onStorageFull(const std::string& job) {
+    if (!lists::contains(storageFull_, job)) storageFull_.push_back(job);
+}
+
+// The start cannot go on without its packs, so there the player may only try again, once room has been made; the
+// batch then runs anew for what did not fit, and the splash's bar goes back to take it in. A later request ends as if
+// its packs had failed.
+void DownloadMediator::showStorageFull() {
+    const std::vector<std::string> jobs = std::exchange(storageFull_, {});
+    const bool starting = bootstrapAssets_ || coreAssets_;
+    kernel::AlertVO alert{.title = kernel::localized("generic", "storageFullTitle"),
+                          .message = kernel::localized("generic", "storageFullMessage")};
+    if (starting) {
+        detachRows();
+        alert.actionLabel = kernel::localized("generic", "buttonLabelRetry");
+        alert.action = bind(this, [this, jobs] { prepareDownload(jobs); });
+    } else {
+        alert.action = bind(this, &DownloadMediator::completeRequest);
+    }
+    sendKernel(KernelNotifications::SHOW_ALERT, alert);
 }
 
 void DownloadMediator::loadFirstContent() {

@@ -42,6 +42,8 @@ private:
     void onSplashAtlas();
     void onNetStatus(bool hasNet, bool hasWlan);
     void completeRequest();
+    void onStorageFull(const std::string& job);
+    void showStorageFull();
     void loadFirstContent();
     void loadBundles(std::size_t stage);
     void onFirstContentLoaded();
@@ -57,6 +59,8 @@ private:
     int userLevel_ = -1;
     std::optional<std::map<std::string, int>> continentLevels_;
     std::optional<std::vector<std::string>> availableLoad_;
+    /// The jobs of the batch whose packs did not fit in the storage.
+    std::vector<std::string> storageFull_;
     bool hasNet_ = true;
     bool hasWlan_ = false;
     bool hasPopup_ = false;

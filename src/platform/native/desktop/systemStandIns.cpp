@@ -135,11 +135,13 @@ void DesktopClipboard::setText(const std::string& text) {
 }
 
 void DesktopUnpacker::unzip(const File& archive, const File& folder) {
-    running_ = make<runtime::Unzip>(archive, folder);
+    running_ = make<runtime::Unzip>(archive, folder, room);
     running_->onProgress.add(bind(this, [this](std::int64_t done, std::int64_t all) { onProgress.emit(done, all); }));
     running_->onEntryRefused.add(bind(this, [this](const std::string& name) { onEntryRefused.emit(name); }));
     running_->onComplete.add(bind(this, [this, archive] { onComplete.emit(archive); }));
     running_->onError.add(bind(this, [this, archive](const std::string& reason) { onError.emit(archive, reason); }));
+    running_->onStorageFull.add(
+        bind(this, [this, archive](const std::string& reason) { onStorageFull.emit(archive, reason); }));
 }
 
 }  // namespace native

@@ -148,6 +148,10 @@ public:
     void unzip(const runtime::File& archive, const runtime::File& folder) override;
     void dispose() override { running_ = nullptr; }
 
+    /// The room that an archive may take, as on a device whose storage is nearly full; by default the room that the
+    /// storage's file system has left.
+    std::optional<std::uint64_t> room;
+
 private:
     Ref<runtime::Unzip> running_;
 };
