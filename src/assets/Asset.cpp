@@ -15,6 +15,7 @@ struct Service {
     Ref<display::AssetStore> store;
     Ref<AtlasKeeper> keeper;
     Event<std::string> onTextureMissing;
+    Event<std::string> onFileDamaged;
 };
 
 Service service;
@@ -43,6 +44,7 @@ void Asset::setup(IAssetProvider& provider, Callback<> complete, int scaleFactor
     if (service.provider) throw std::logic_error("It is not allowed to set the asset provider a second time!");
     service.provider = provider;
     service.store = make<display::AssetStore>(scaleFactor, PARALLEL_CONNECTIONS);
+    service.store->onDamaged.add(unowned([](const std::string& location) { service.onFileDamaged.emit(location); }));
     atlasInterest(complete, {"assets/{X}/splash"});
 }
 
@@ -117,6 +119,10 @@ void Asset::removeDependency(IAtlasDependency& dependant) {
 
 Event<std::string>& Asset::onTextureMissing() {
     return service.onTextureMissing;
+}
+
+Event<std::string>& Asset::onFileDamaged() {
+    return service.onFileDamaged;
 }
 
 }  // namespace assets

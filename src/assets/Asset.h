@@ -63,6 +63,8 @@ public:
 
     /// Raised with each name or prefix that `getTexture` or `getTextures` finds nothing for.
     static Event<std::string>& onTextureMissing();
+    /// Raised with the location of each file that was found damaged as it loaded.
+    static Event<std::string>& onFileDamaged();
 };
 
 }  // namespace assets

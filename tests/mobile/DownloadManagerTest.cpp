@@ -1,3 +1,4 @@
+#include "assets/Asset.h"
 #include "assets/Scale.h"
 #include "kernel/trellisk.h"
 #include "kernel/utils/Net.h"
@@ -371,6 +372,27 @@ TEST_F(DownloadManagerTest, AnArchiveThatCannotBeUnpackedWholeLeavesNoFileAndNoR
         EXPECT_THAT(update(), ElementsAre(archiveOf("core", OLD))) << row.name;
         EXPECT_EQ(installed(), large) << row.name;
     }
+}
+
+TEST_F(DownloadManagerTest, AFileFoundDamagedHasItsPackFetchedWholeAtTheNextStart) {
+    log.expect("'xml/a.xml' is damaged, so the pack core is fetched again");
+    publish("core", OLD, {{"xml/a.xml", "<a/>"}, {"xml/b.xml", "<b/>"}});
+    publish("bootstrap", OLD, {{"xml/c.xml", "<c/>"}});
+    update({"core", "bootstrap"});
+    // As a power loss may leave a file that was written without being flushed.
+    writeStorageFile("data/xml/a.xml", "");
+
+    startClient();
+    support::startAssetService();
+    assets::Asset::enqueue("xml/a.xml", "xml/b.xml");
+    bool loaded = false;
+    assets::Asset::loadQueue(unowned([&] { loaded = true; }));
+    ASSERT_TRUE(runUntil([&] { return loaded; }));
+    EXPECT_EQ(stored("assets.txt"), fmt::format("bootstrap={}", OLD));
+
+    EXPECT_THAT(update({"core", "bootstrap"}), ElementsAre(archiveOf("core", OLD)));
+    EXPECT_EQ(installed(), (Files{{"xml/a.xml", "<a/>"}, {"xml/b.xml", "<b/>"}, {"xml/c.xml", "<c/>"}}));
+    EXPECT_THAT(update({"core", "bootstrap"}), IsEmpty());
 }
 
 TEST_F(DownloadManagerTest, TheIndexIsLoadedAgainAfterAFailureOrAnErrorPage) {

@@ -48,6 +48,12 @@ bool anyFileBelow(const fs::path& folder, const std::string& extension) {
     return false;
 }
 
+std::string contentOf(const fs::path& file) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
 int installedPacks(const fs::path& storage) {
     std::ifstream versions(storage / "assets.txt");
     int lines = 0;
@@ -241,6 +247,40 @@ TEST_P(CrashAfterASettingsChange, KeepsTheChangeThatThePlayerSaw) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Crash, CrashAfterASettingsChange, testing::Values(0, 1, 12, 90));
+
+/// A file of the installed content spoilt, as a power loss or a failing memory card leaves one.
+struct Damage {
+    const char* name;
+    /// Below the content folder.
+    const char* path;
+    std::function<std::string(const std::string& intact)> spoil;
+};
+
+class DamagedContent : public Crash, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedContent, IsRepairedByTheNextStart) {
+    start();
+    ASSERT_EQ(road.play(false), Road::Outcome::Played);
+    const fs::path file = tempFolder() / "storage/data" / GetParam().path;
+    const std::string intact = contentOf(file);
+    ASSERT_FALSE(intact.empty()) << "The file is not in the storage.";
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << GetParam().spoil(intact);
+
+    // The start that finds the damage may end early; the one after it must not.
+    killAndStartAgain();
+    std::cout << GetParam().name << ": " << toString(road.play(false)) << "\n";
+    killAndStartAgain();
+    ASSERT_EQ(road.play(false), Road::Outcome::Played);
+    EXPECT_EQ(contentOf(file), intact);
+    road.expectToAgreeWith(server);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Crash, DamagedContent,
+    testing::Values(Damage{"TheUniverseCutInHalf", "xml/universe.xml",
+                           [](const std::string& intact) { return intact.substr(0, intact.size() / 2); }},
+                    Damage{"AnEmitterLeftEmpty", "assets/particles/rarity/blk.pex", [](auto&) { return ""; }}),
+    [](const testing::TestParamInfo<Damage>& row) { return std::string(row.param.name); });
 
 TEST_F(Crash, AStorageTooSmallForTheContentSaysSoAndKeepsNoPiece) {
     start();

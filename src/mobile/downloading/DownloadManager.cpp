@@ -1,6 +1,8 @@
 #include "mobile/downloading/DownloadManager.h"
 
+#include "assets/Asset.h"
 #include "assets/Scale.h"
+#include "kernel/log/Logger.h"
 #include "kernel/utils/Net.h"
 #include "mobile/DynamicConfigProvider.h"
 #include "mobile/downloading/DownloadJobCsv.h"
@@ -31,6 +33,7 @@ DownloadManager::DownloadManager(std::string affiliate)
     }));
     onLoadComplete.add(bind(this, &DownloadManager::onJobComplete));
     if (auto* monitor = kernel::Net::transmitter()) monitor->onStatus.add(bind(this, &DownloadManager::onNetStatus));
+    assets::Asset::onFileDamaged().add(bind(this, &DownloadManager::onFileDamaged));
 }
 
 void DownloadManager::enlist(const std::vector<std::string>& keys) {
@@ -113,11 +116,31 @@ void DownloadManager::readInstalledVersions() {
     }
 }
 
-void DownloadManager::writeInstalledVersions() const {
+void DownloadManager::writeInstalledVersions(const Versions& versions) {
     std::vector<std::string> lines;
-    for (const auto& [key, version] : loaded_) lines.push_back(key + "=" + version);
+    for (const auto& [key, version] : versions) lines.push_back(key + "=" + version);
     const File file = File::inStorage(VERSIONS_FILE);
     if (!file.write(text::join(lines, "\n"))) runtime::warn("Unable to write " + file.url());
+}
+
+// Only the whole archive can be trusted to repair a pack whose file was damaged, and that is what a pack without a
+// recorded version gets. Its list stays, so that pruning never takes its files for removed ones.
+void DownloadManager::onFileDamaged(const std::string& location) {
+    const std::optional<File> file = File::fromUrl(location);
+    const std::string contentFolder = packs::contentFolder().path() + "/";
+    if (!file || file->root() != File::Root::Storage || !file->path().starts_with(contentFolder)) return;
+    const std::string path = file->path().substr(contentFolder.size());
+    for (const std::string& key : packs::packsListing(path)) forgetInstalled(key, path);
+}
+
+void DownloadManager::forgetInstalled(const std::string& key, const std::string& damagedPath) {
+    kernel::Logger::instance().log(kernel::LogLevelE::WARNING, "DownloadManager",
+                                   fmt::format("'{}' is damaged, so the pack {} is fetched again", damagedPath, key));
+    loaded_.erase(key);
+    // The record in storage, which the index may not have had read yet, loses the pack at once: this run may well
+    // end before any batch writes it.
+    Versions recorded = packs::parsePairs(File::inStorage(VERSIONS_FILE).read().value_or(""), "=");
+    if (recorded.erase(key)) writeInstalledVersions(recorded);
 }
 
 void DownloadManager::plan() {
@@ -170,7 +193,7 @@ void DownloadManager::onJobComplete(const std::string& jobPath) {
 
     if (jobAmount_ > 0) --jobAmount_;
     if (jobAmount_ == 0) {
-        writeInstalledVersions();
+        writeInstalledVersions(loaded_);
         return closeQueue();
     }
     for (DownloadJob* remaining : downloadJobs_.values()) {

@@ -44,7 +44,9 @@ private:
     void loadIndex();
     void onIndexLoaded(runtime::Load& load);
     void readInstalledVersions();
-    void writeInstalledVersions() const;
+    static void writeInstalledVersions(const Versions& versions);
+    void onFileDamaged(const std::string& location);
+    void forgetInstalled(const std::string& key, const std::string& damagedPath);
     void plan();
     std::optional<std::string> planJob(const std::string& key) const;
 

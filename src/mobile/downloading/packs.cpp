@@ -90,6 +90,19 @@ runtime::File formerInstalledList(const std::string& key) {
     return contentFolder().resolve(key + LIST_EXTENSION);
 }
 
+std::vector<std::string> packsListing(const std::string& path) {
+    std::vector<std::string> keys;
+    for (const runtime::File& list : listFolder().list()) {
+        const std::string name = list.name();
+        if (!name.ends_with(LIST_EXTENSION)) continue;
+        const std::vector<ListedFile> files = parseList(list.read().value_or(""));
+        if (std::ranges::any_of(files, [&path](const ListedFile& file) { return file.path == path; })) {
+            keys.push_back(name.substr(0, name.size() - std::string_view(LIST_EXTENSION).size()));
+        }
+    }
+    return keys;
+}
+
 OrderedMap<std::string, std::string> parsePairs(std::string_view lines, std::string_view separator) {
     OrderedMap<std::string, std::string> pairs;
     for (const std::string& line : text::split(lines, "\n")) {

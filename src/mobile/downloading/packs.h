@@ -61,5 +61,7 @@ runtime::File listFolder();
 runtime::File installedList(const std::string& key);
 /// Where an older layout kept it.
 runtime::File formerInstalledList(const std::string& key);
+/// The packs whose installed lists name the file, a path relative to the content folder.
+std::vector<std::string> packsListing(const std::string& path);
 
 }  // namespace mobile::packs

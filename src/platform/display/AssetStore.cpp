@@ -85,7 +85,9 @@ void AssetStore::load(const Request& request) {
     const auto file = runtime::File::fromUrl(request.location);
     auto bytes = file ? file->read() : std::nullopt;
     if (!bytes) return runtime::warn("asset file cannot be read: " + request.location);
-    if (!store(request, std::move(*bytes))) runtime::warn("asset file is damaged: " + request.location);
+    if (store(request, std::move(*bytes))) return;
+    runtime::warn("asset file is damaged: " + request.location);
+    onDamaged.emit(request.location);
 }
 
 bool AssetStore::store(const Request& request, std::string bytes) {

@@ -63,6 +63,9 @@ public:
     void removeXml(const std::string& name) { xml_.erase(name); }
     void removeBytes(const std::string& name) { bytes_.erase(name); }
 
+    /// Raised with the location of each file that was read but could not be decoded.
+    Event<std::string> onDamaged;
+
 private:
     struct Request {
         std::string location;
