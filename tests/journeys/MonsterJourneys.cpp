@@ -98,6 +98,39 @@ TEST_F(Journey, MonsterCollectionOpensFromHomeAndShowsAFrameForAMonster) {
     ASSERT_TRUE(game.waitForScreen("home"));
 }
 
+// Two priced buttons stand one above the other; the lower one's tags rise above its top, and must not lie on the
+// button above it, where in German they covered its label.
+TEST_F(Journey, MonsterCollectionFrameShowsEachPriceOnItsOwnButton) {
+    game.startAs([](devserver::Call& call) {
+        devserver::players::afterTutorial(call);
+        call.player.trainingPoints["Cindercub"] = 200;
+        call.player.monsters.at("Cindercub").health = 10;
+        call.player.language = "de";
+    });
+    auto* screen = openCollection(game);
+    ASSERT_TRUE(screen);
+    advance(800);
+    openFrame(game, *screen, "Cindercub");
+    advance(600);
+    game.screenshot("monster-collection-heal-and-train");
+    const auto& frame = screen->frame();
+    ASSERT_EQ(frame.shownActions(),
+              (std::vector<std::string>{gui::MonsterCollectionFrame::HEAL, gui::MonsterCollectionFrame::UPGRADE}));
+    const std::vector<gui::ResourceButton*> buttons{frame.healButton(), frame.upgradeButton()};
+    for (const auto* owner : buttons) {
+        ASSERT_TRUE(owner);
+        const auto tags = owner->tags();
+        ASSERT_EQ(tags.size(), 1u) << owner->label();
+        const display::Rect tag = tags.front()->boundsIn(nullptr);
+        EXPECT_TRUE(tag.intersects(owner->button().boundsIn(nullptr))) << owner->label() << "'s tag off its button";
+        for (const auto* other : buttons) {
+            if (other == owner) continue;
+            EXPECT_FALSE(tag.intersects(other->button().boundsIn(nullptr)))
+                << owner->label() << "'s tag on " << other->label();
+        }
+    }
+}
+
 TEST_F(Journey, MonsterPopupShowsAnOpponentInFullAndExplainsItsCard) {
     game.startAs(afterTutorial);
     ASSERT_TRUE(homeReady(game));

@@ -166,7 +166,8 @@ TEST_F(MonsterCollectionItemTest, TheFrameShowsOnlyThePriceOfItsMonsterAndFollow
     own->monster->setTrainingProgress(1);
     advance(200);
     EXPECT_EQ(held->shownActions(), (std::vector<std::string>{"heal", "upgrade"}));
-    EXPECT_DOUBLE_EQ(MonsterCollectionFrame::roomBelow(*own), 50);
+    // The second button stands low enough that its price tags do not lie on the first.
+    EXPECT_DOUBLE_EQ(MonsterCollectionFrame::roomBelow(*own), 61);
 }
 
 TEST_F(MonsterCollectionItemTest, TappingAMonsterWithoutContentExplainsAndOpensNoFrame) {
@@ -207,10 +208,11 @@ TEST_F(MonsterCollectionItemTest, ACardNearTheBottomScrollsTheGridUntilItsButton
     auto& grid = screen->grid();
     auto& low = *grid.renderers().at(4);
     const double bottom = grid.globalToLocal(low.localToGlobal({0, low.height()})).y;
-    ASSERT_GT(bottom + 50, grid.height());
+    constexpr double ROOM_FOR_TWO_BUTTONS = 61;
+    ASSERT_GT(bottom + ROOM_FOR_TWO_BUTTONS, grid.height());
     tapOn(low);
     advance(2000);
-    EXPECT_NEAR(grid.verticalScrollPosition(), bottom + 50 - grid.height(), 0.5);
+    EXPECT_NEAR(grid.verticalScrollPosition(), bottom + ROOM_FOR_TWO_BUTTONS - grid.height(), 0.5);
 }
 
 }  // namespace

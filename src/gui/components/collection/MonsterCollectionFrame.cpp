@@ -15,8 +15,11 @@
 namespace gui {
 namespace {
 
-constexpr double ROOM_FOR_TWO = 50;
+/// A button's price tags rise above its top: the gap leaves them a strip of their own, and a point of air, between
+/// two buttons.
+constexpr double BUTTON_GAP = ResourceButton::TAGS_RISE + 1;
 constexpr double ROOM_FOR_ONE = 30;
+constexpr double ROOM_FOR_TWO = ROOM_FOR_ONE + MonsterCollectionFrame::BUTTON_HEIGHT + BUTTON_GAP - 5;
 constexpr double ROOM_FOR_NONE = 5;
 
 bool isOwn(const kernel::MonsterVO& monster) {
@@ -43,7 +46,8 @@ void showPrice(ResourceButton& button, const kernel::BalanceVO* price) {
 }  // namespace
 
 MonsterCollectionFrame::MonsterCollectionFrame()
-    : MonsterSelectionFrame(VerticalLayout{.gap = 3, .padding = Insets::all(2), .horizontalAlign = HAlign::Justify}) {}
+    : MonsterSelectionFrame(
+          VerticalLayout{.gap = BUTTON_GAP, .padding = Insets::all(2), .horizontalAlign = HAlign::Justify}) {}
 
 void MonsterCollectionFrame::dispose() {
     MonsterSelectionFrame::dispose();

@@ -85,7 +85,7 @@ void ResourceButton::initialize() {
     lock_->setPosition(-20, -10);
     lock_->setTouchable(false);
     addChild(*lock_);
-    row_ = add<LayoutGroup>({.top = -13, .right = -TAGS_OVERHANG}, HorizontalLayout{.gap = TAG_GAP});
+    row_ = add<LayoutGroup>({.top = -TAGS_RISE, .right = -TAGS_OVERHANG}, HorizontalLayout{.gap = TAG_GAP});
     row_->setTouchable(false);
 }
 

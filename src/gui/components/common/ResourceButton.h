@@ -35,6 +35,9 @@ class ResourceButton : public LayoutGroup {
 public:
     /// How far the row of tags reaches past the button's right edge.
     static constexpr double TAGS_OVERHANG = 10;
+    /// How far the row of tags rises above the button's top edge: a button stacked beneath another needs that much
+    /// room above it, or its tags lie on the other button.
+    static constexpr double TAGS_RISE = 13;
 
     ResourceButton();
     void dispose() override;
