@@ -1,4 +1,7 @@
 #include "devserver/rules/Call.h"
+#include "gui/components/bonus/DailyBonusPopup.h"
+#include "gui/components/chest/ChestOpeningScreen.h"
+#include "gui/components/chest/ChestRewardComponent.h"
 #include "gui/components/home/HomeScreen.h"
 #include "gui/components/map/MapScreen.h"
 #include "gui/components/popout/DropDownLayerList.h"
@@ -148,32 +151,53 @@ TEST_F(Journey, SettingsKeepsTheVolumeAndTheNotificationsAcrossARestart) {
     EXPECT_TRUE(popup->settings()->sound);
 }
 
-// A player signed in with the device alone is asked for a name at the end of the tutorial that sets out on the road.
-TEST_F(Journey, SettingsNameIsChosenWhenTheTutorialAsksForIt) {
-    game.startAs([](devserver::Call& call) {
+/// Starts a player whose tutorial that sets out on the road is still to come, and taps its slides until it asks for a
+/// name; the popup once the user has arrived, or null.
+gui::ChangeNamePopup* untilTheNameIsAsked(support::Game& game, support::Simulation& simulation,
+                                          const devserver::DevServer::Setup& more = {}) {
+    game.startAs([more](devserver::Call& call) {
         afterTutorial(call);
         call.player.tutorials = {"SettingOut"};
+        if (more) more(call);
     });
-    ASSERT_TRUE(game.waitForScreen("home"));
+    if (!game.waitForScreen("home")) return nullptr;
     // Each slide of the tutorial takes a tap, until the name popup comes.
     for (int slide = 0; slide < 5 && !game.find<gui::ChangeNamePopup>(); ++slide) {
         const bool bubble = game.waitUntil(
-            [this] {
+            [&game] {
                 auto* tutorial = game.findAnywhere<gui::TutorialScreen>();
                 return game.find<gui::ChangeNamePopup>() ||
                        (tutorial && tutorial->touchArea() && tutorial->bubble().visible());
             },
             "a slide or the name popup");
-        ASSERT_TRUE(bubble);
+        if (!bubble) return nullptr;
         if (game.find<gui::ChangeNamePopup>()) break;
-        advance(500);
+        simulation.advance(500);
         const display::Rect area = *game.findAnywhere<gui::TutorialScreen>()->touchArea();
         support::tap({area.x + area.width / 2, area.y + area.height / 2});
-        advance(500);
+        simulation.advance(500);
     }
     auto* popup = game.waitFor<gui::ChangeNamePopup>();
+    if (!popup) return nullptr;
+    if (!game.waitUntil([&game, popup] { return !game.loaderShown() && popup->user(); }, "the user to arrive"))
+        return nullptr;
+    return popup;
+}
+
+/// Types the name and accepts it.
+void chooseName(gui::ChangeNamePopup& popup, support::Simulation& simulation, const std::string& name) {
+    support::tap(support::centerOf(popup.field()));
+    runtime::input().text.emit(name);
+    simulation.advance(100);
+    ASSERT_TRUE(popup.actionEnabled());
+    ASSERT_TRUE(popup.actionButton());
+    support::tap(support::centerOf(*popup.actionButton()));
+}
+
+// A player signed in with the device alone is asked for a name at the end of the tutorial that sets out on the road.
+TEST_F(Journey, SettingsNameIsChosenWhenTheTutorialAsksForIt) {
+    auto* popup = untilTheNameIsAsked(game, *this);
     ASSERT_TRUE(popup);
-    ASSERT_TRUE(game.waitUntil([this, popup] { return !game.loaderShown() && popup->user(); }, "the user to arrive"));
     advance(800);
     EXPECT_FALSE(popup->actionEnabled()) << "the field starts empty in the tutorial";
     game.screenshot("settings-change-name");
@@ -188,6 +212,34 @@ TEST_F(Journey, SettingsNameIsChosenWhenTheTutorialAsksForIt) {
     ASSERT_TRUE(game.waitUntil([this] { return server.player().name == "Nova Rider"; }, "the server to take the name"));
     ASSERT_TRUE(game.waitUntil([this] { return !game.find<gui::ChangeNamePopup>() && !game.loaderShown(); },
                                "the popup to close"));
+}
+
+// On the first day the name is asked for while the day's bonus is still unclaimed: the two dialogs come one after the
+// other, and the bonus chest opens where the player can see it.
+TEST_F(Journey, SettingsNameIsAskedForBeforeTheDailyBonusIsOffered) {
+    auto* popup = untilTheNameIsAsked(game, *this, [](devserver::Call& call) { call.player.bonus.claimed = false; });
+    ASSERT_TRUE(popup);
+    advance(3000);
+    game.screenshot("settings-change-name-first-day");
+    EXPECT_EQ(game.findAnywhere<gui::DailyBonusPopup>(), nullptr) << "the bonus waits while the name is chosen";
+
+    chooseName(*popup, *this, "Nova Rider");
+    auto* bonus = game.waitFor<gui::DailyBonusPopup>(20'000);
+    ASSERT_TRUE(bonus) << "the bonus is offered once the name is chosen";
+    EXPECT_EQ(game.findAnywhere<gui::ChangeNamePopup>(), nullptr);
+    EXPECT_EQ(server.player().name, "Nova Rider");
+    advance(1000);
+    game.screenshot("settings-daily-bonus-first-day");
+
+    game.tap("Claim");
+    auto* opening = game.waitFor<gui::ChestOpeningScreen>();
+    ASSERT_TRUE(opening);
+    ASSERT_TRUE(game.waitUntil([opening] { return opening->card().reward() != nullptr; }, "the first card", 10'000));
+    advance(2500);
+    game.screenshot("settings-daily-bonus-first-day-opening");
+    EXPECT_EQ(game.findAnywhere<gui::ChangeNamePopup>(), nullptr) << "nothing covers the chest";
+    EXPECT_EQ(game.findAnywhere<gui::DailyBonusPopup>(), nullptr);
+    EXPECT_TRUE(server.player().bonus.claimed);
 }
 
 }  // namespace

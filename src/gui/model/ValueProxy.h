@@ -31,6 +31,11 @@ public:
     /// A notification waits for the combat-over screen to go.
     bool hasNoteToCheck = false;
     bool dailyPopup = false;
+    /// The change-name popup is open. The daily bonus waits until it has closed, so that the two never stand on top
+    /// of each other and the bonus chest opens where it can be seen.
+    bool namePopup = false;
+    /// The daily bonus was asked for while it had to wait; it is offered when the wait is over.
+    bool bonusWaiting = false;
     bool shortenChestOpening = true;
     /// Whether new loading screens are visible.
     bool loaderEnabled = true;

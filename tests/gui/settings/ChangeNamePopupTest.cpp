@@ -1,4 +1,5 @@
 #include "gui/components/settings/ChangeNamePopup.h"
+#include "gui/model/ValueProxy.h"
 #include "gui/view/settings/ChangeNamePopupMediator.h"
 #include "gui/view/settings/SettingsPopupMediator.h"
 #include "kernel/messages/LoaderRequest.h"
@@ -22,6 +23,7 @@ public:
 private:
     void onInit() override {
         joinScope(mvc::KERNEL_SCOPE);
+        mapProxy<ValueProxy>();
         mapSettingsCommands(*this);
     }
 };

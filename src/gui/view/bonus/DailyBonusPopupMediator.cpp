@@ -11,6 +11,10 @@ using kernel::KernelNotifications;
 void ShowDailyBonusPopupCommand::execute(kernel::DailyBonusVO* bonus) {
     auto& values = proxy<ValueProxy>();
     if (!bonus || values.tutorialActive || values.dailyPopup) return;
+    if (values.namePopup) {
+        values.bonusWaiting = true;
+        return;
+    }
     values.dailyPopup = true;
     mediate<DailyBonusPopupMediator>(*make<DailyBonusPopup>(*bonus));
 }
