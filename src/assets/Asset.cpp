@@ -44,7 +44,7 @@ void Asset::setup(IAssetProvider& provider, Callback<> complete, int scaleFactor
     if (service.provider) throw std::logic_error("It is not allowed to set the asset provider a second time!");
     service.provider = provider;
     service.store = make<display::AssetStore>(scaleFactor, PARALLEL_CONNECTIONS);
-    service.store->onDamaged.add(unowned([](const std::string& location) { service.onFileDamaged.emit(location); }));
+    service.store->onDamaged.add(unowned([](const std::string& location) { reportDamaged(location); }));
     atlasInterest(complete, {"assets/{X}/splash"});
 }
 
@@ -123,6 +123,10 @@ Event<std::string>& Asset::onTextureMissing() {
 
 Event<std::string>& Asset::onFileDamaged() {
     return service.onFileDamaged;
+}
+
+void Asset::reportDamaged(const std::string& location) {
+    service.onFileDamaged.emit(location);
 }
 
 }  // namespace assets

@@ -65,6 +65,8 @@ public:
     static Event<std::string>& onTextureMissing();
     /// Raised with the location of each file that was found damaged as it loaded.
     static Event<std::string>& onFileDamaged();
+    /// For loaders of their own, such as the 3D one: a file at that location turned out damaged.
+    static void reportDamaged(const std::string& location);
 };
 
 }  // namespace assets

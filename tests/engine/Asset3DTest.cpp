@@ -3,6 +3,7 @@
 #include <map>
 #include <sstream>
 
+#include "assets/Asset.h"
 #include "assets/MobileAssetProvider.h"
 #include "engine/utils/Asset3D.h"
 #include "engine/utils/Asset3DManager.h"
@@ -195,12 +196,33 @@ TEST_F(Assets3D, APageFoundDamagedAtTheFirstLookUpIsReportedOnceAndItsRegionsAre
     ASSERT_FALSE(regions.empty());
     EXPECT_TRUE(events.empty()) << "its header is sound";
 
+    std::vector<std::string> damaged;
+    assets::Asset::onFileDamaged().add(
+        unowned([&damaged](const std::string& location) { damaged.push_back(location); }));
     log.expect("damaged texture page");
     EXPECT_EQ(Asset3D::getTexture(regions.front()), nullptr);
+    EXPECT_THAT(damaged, ElementsAre("app:/data/assets/android/x/3d-skybox-1.atf"));
     EXPECT_THAT(events, ElementsAre("parseError 3d-skybox-1"));
     EXPECT_EQ(manager.getTextureAtlas("3d-skybox-1"), nullptr);
     EXPECT_TRUE(Asset3D::getTextures("3d-skybox/").empty());
     EXPECT_EQ(events.size(), 1u);
+}
+
+// So that the pack that brought it can be fetched again.
+TEST_F(Assets3D, AFileThatCannotBeReadIsReportedDamagedByItsLocation) {
+    requestContext();
+    log.allow("damaged scene");
+    std::vector<std::string> damaged;
+    assets::Asset::onFileDamaged().add(
+        unowned([&damaged](const std::string& location) { damaged.push_back(location); }));
+    const std::pair<const char*, const char*> files[] = {
+        {"misc/cut.json", "{\"speed\": "}, {"misc/cut.xml", "<emitter><life"}, {"misc/cut.mk", "glTF"},
+        {"misc/cut.png", "\x89PNG"},       {"misc/whole.json", "{}"},
+    };
+    for (const auto& [path, bytes] : files) queueFile(path, bytes);
+    runQueue();
+    EXPECT_THAT(damaged, testing::UnorderedElementsAre("app:/data/misc/cut.json", "app:/data/misc/cut.xml",
+                                                       "app:/data/misc/cut.mk", "app:/data/misc/cut.png"));
 }
 
 TEST_F(Assets3D, AQueueLoadedWhileTheContextIsLostWaitsForTheNextContext) {

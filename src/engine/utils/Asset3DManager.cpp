@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "assets/Asset.h"
 #include "engine/utils/LRUCache.h"
 #include "engine/utils/Scene3DUtils.h"
 #include "engine/utils/TextureAtlas3D.h"
@@ -347,6 +348,7 @@ std::optional<Asset3DManager::Result> Asset3DManager::interpret(const QueueEntry
         auto bitmap = gpu::Bitmap::decode(bytes);
         if (!bitmap) {
             log("IO error: cannot decode " + entry.location);
+            assets::Asset::reportDamaged(entry.location);
             dispatch("ioError", entry.location);
             return std::nullopt;
         }
@@ -359,6 +361,7 @@ std::optional<Asset3DManager::Result> Asset3DManager::interpret(const QueueEntry
             log(std::string("IO error: ") + error.what());
             kernel::Logger::instance().log(kernel::LogLevelE::ERROR, "Asset3DManager",
                                            "damaged scene " + entry.location + ": " + error.what());
+            assets::Asset::reportDamaged(entry.location);
             dispatch("parseError", entry.location);
             return std::nullopt;
         }
@@ -408,6 +411,7 @@ void Asset3DManager::storeRawBytes(const QueueEntry& entry, runtime::Bytes bytes
         auto parsed = runtime::Json::parse(bytes, &error);
         if (!parsed) {
             log("Could not parse JSON: " + error);
+            assets::Asset::reportDamaged(entry.location);
             dispatch("parseError", entry.name);
             return;
         }
@@ -418,6 +422,7 @@ void Asset3DManager::storeRawBytes(const QueueEntry& entry, runtime::Bytes bytes
         const runtime::Xml xml = runtime::Xml::parse(bytes, &error);
         if (!xml) {
             log("Could not parse XML: " + error);
+            assets::Asset::reportDamaged(entry.location);
             dispatch("parseError", entry.name);
             return;
         }
@@ -474,6 +479,7 @@ void Asset3DManager::cleanupScene(scene3d::Group& scene) {
 
 void Asset3DManager::reportDamagedPage(const std::string& location, const std::string& name) {
     kernel::Logger::instance().log(kernel::LogLevelE::ERROR, "Asset3DManager", "damaged texture page " + location);
+    assets::Asset::reportDamaged(location);
     dispatch("parseError", name);
 }
 
