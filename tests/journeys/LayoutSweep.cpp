@@ -35,6 +35,7 @@
 #include "gui/components/tutorial/TutorialResourceButton.h"
 #include "kernel/vo/chest/ChamberSlotVO.h"
 #include "kernel/vo/equipment/MonsterEquipmentVO.h"
+#include "platform/controls/Callout.h"
 #include "platform/controls/PopUpManager.h"
 #include "platform/runtime/Device.h"
 #include "support/display.h"
@@ -96,6 +97,8 @@ void sweepPlayer(devserver::Call& call) {
     call.player.bonus.claimed = false;
     call.player.bonus.streak = 3;
     call.player.bonus.daysPlayed = 8;
+    // The dungeon rests five more minutes: the map counts the rest down, and its grouping offers to skip it.
+    call.player.locations["d1_1_1"].readyAt = call.now + 300;
 }
 
 class LayoutSweep : public support::Journey, public testing::WithParamInterface<std::tuple<Shape, const char*>> {
@@ -367,6 +370,17 @@ TEST_P(LayoutSweep, EveryScreenAndPopupShowsItsTextsWhole) {
               support::tap(support::centerOf(*question->actionButton()));
               auto* over = game.waitFor<gui::CombatOverScreen>(WAIT_MS);
               return over && until([over] { return over->done(); }, "the result to be shown");
+          }}},
+        {{"continent",
+          [&] {
+              game.tap("home-continent", WAIT_MS);
+              return until([this] { return game.find<controls::Callout>() != nullptr; }, "what the next one asks");
+          }}},
+        {{"dungeon",
+          [&] {
+              game.dragIntoReach("MAP_DUNGEON_PROVIDER_1_1_1");
+              auto* grouping = open<gui::GroupingScreen>("MAP_DUNGEON_PROVIDER_1_1_1");
+              return grouping && until([grouping] { return grouping->checkedIn(); }, "the check-in");
           }}},
         {{"home again", [] { return true; }}},
     });
