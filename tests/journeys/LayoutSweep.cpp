@@ -42,6 +42,7 @@
 #include "support/gui/LayoutCheck.h"
 #include "support/journey/Journey.h"
 #include "support/journey/Monkey.h"
+#include "support/journey/fights.h"
 
 // Opens every screen and popup that a player reaches, in every window shape and language, and fails on what a player
 // would see as a broken layout there: see support/gui/LayoutCheck.h.
@@ -64,27 +65,6 @@ constexpr const char* LANGUAGES[] = {"en-US", "de-DE", "fr-FR", "it-IT", "es-ES"
 constexpr double SETTLE_MS = 1200;
 /// What a step may wait for: the longest of them, a check-in or a fight's start, takes a few seconds.
 constexpr double WAIT_MS = 30'000;
-
-/// Faults that are known, and whose mends are under way elsewhere: the sweep lists them and does not fail on them.
-/// Remove an entry with its mend.
-struct KnownFault {
-    std::string_view stop;
-    support::LayoutFaultKind kind;
-    /// A part of the control's path.
-    std::string_view control;
-    std::string_view what;
-};
-constexpr KnownFault KNOWN_FAULTS[] = {
-    {"collection frame", support::LayoutFaultKind::Overlap,
-     "MonsterCollectionFrame > PrimaryDecorator > TutorialResourceButton > ResourceComponent 'free'",
-     "The price of the training stands on the heal button above it."},
-};
-
-bool isKnown(const std::string& stop, const support::LayoutFault& fault) {
-    return std::ranges::any_of(KNOWN_FAULTS, [&](const KnownFault& known) {
-        return known.stop == stop && known.kind == fault.kind && fault.control.find(known.control) != std::string::npos;
-    });
-}
 
 std::string dashed(std::string name) {
     std::ranges::replace(name, ' ', '-');
@@ -132,9 +112,8 @@ protected:
         for (const auto& fault : faults) {
             if (std::ranges::find(seen_, fault) != seen_.end()) continue;
             seen_.push_back(fault);
-            std::string line = fmt::format("{}, {}, {}: {}: {} ({})", stop, std::get<0>(GetParam()).name,
-                                           std::get<1>(GetParam()), nameOf(fault.kind), fault.control, fault.detail);
-            (isKnown(stop, fault) ? known_ : found_).push_back(std::move(line));
+            found_.push_back(fmt::format("{}, {}, {}: {}: {} ({})", stop, std::get<0>(GetParam()).name,
+                                         std::get<1>(GetParam()), nameOf(fault.kind), fault.control, fault.detail));
         }
         if (std::getenv("QUORBITS_SCREENSHOTS"))
             game.screenshot(
@@ -197,7 +176,6 @@ protected:
     }
 
     std::vector<std::string> found_;
-    std::vector<std::string> known_;
 
 private:
     const support::BundleKeys keys_;
@@ -371,6 +349,7 @@ TEST_P(LayoutSweep, EveryScreenAndPopupShowsItsTextsWhole) {
               auto* over = game.waitFor<gui::CombatOverScreen>(WAIT_MS);
               return over && until([over] { return over->done(); }, "the result to be shown");
           }}},
+        {{"victory", [&] { return support::winFightAt(game, "MAP_STAGE_PROVIDER_1_1_1") != nullptr; }}},
         {{"continent",
           [&] {
               game.tap("home-continent", WAIT_MS);
@@ -384,9 +363,6 @@ TEST_P(LayoutSweep, EveryScreenAndPopupShowsItsTextsWhole) {
           }}},
         {{"home again", [] { return true; }}},
     });
-    if (!known_.empty())
-        fmt::print("{} known layout faults, whose mends are under way:\n  {}\n", known_.size(),
-                   fmt::join(known_, "\n  "));
     if (!found_.empty())
         ADD_FAILURE() << found_.size() << " layout faults:\n  " << fmt::format("{}", fmt::join(found_, "\n  "));
 }
