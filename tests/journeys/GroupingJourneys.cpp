@@ -2,6 +2,7 @@
 #include "gui/components/common/ResourceButton.h"
 #include "gui/components/core/LayerListDropTarget.h"
 #include "gui/components/grouping/GroupingCollectionComponent.h"
+#include "gui/components/grouping/GroupingOpponentEntry.h"
 #include "gui/components/grouping/GroupingOpponentsComponent.h"
 #include "gui/components/grouping/GroupingScreen.h"
 #include "gui/components/grouping/GroupingTeamComponent.h"
@@ -11,8 +12,12 @@
 #include "gui/components/lists/ItemRendererList.h"
 #include "gui/components/map/MapScreen.h"
 #include "gui/components/monster/CollectionEntry.h"
+#include "gui/components/screens/combat/CombatScreen.h"
 #include "gui/components/tutorial/TutorialLayoutGroup.h"
+#include "kernel/vo/combat/CombatMonsterVO.h"
+#include "kernel/vo/monster/MonsterTeamVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
+#include "kernel/vo/world/CombatLocationVO.h"
 #include "support/display.h"
 #include "support/journey/Journey.h"
 
@@ -183,6 +188,40 @@ TEST_F(Journey, GroupingFromAStageToTheFight) {
     game.screenshot("grouping");
     game.tap("GROUPING_FIGHT_BUTTON");
     game.waitUntil([&] { return game.find<gui::GroupingScreen>() == nullptr; }, "the grouping screen to go");
+}
+
+// A kind of monster may stand in several of a stage's teams at different levels. Each card shows its own team's
+// level, which is the level that the fight then gives it.
+TEST_F(Journey, GroupingShowsEachOpponentAtTheLevelThatTheFightGivesIt) {
+    GroupingSteps steps{game, [this](double ms) { advance(ms); }};
+    auto& screen = steps.open(support::players::veteran, "MAP_STAGE_PROVIDER_1_1_4");
+    const auto& location = screen.opponents().location();
+    ASSERT_TRUE(game.waitUntil([&screen] { return screen.opponents().monsters() != nullptr; }, "the opponents"));
+    advance(1000);
+    game.screenshot("grouping-opponent-levels");
+    // Each card shows the level that its team gives the monster.
+    std::map<std::string, std::pair<int, double>> shownOfFirstTeam;
+    for (const auto& entry : *screen.opponents().monsters()) {
+        ASSERT_TRUE(entry->monster);
+        const auto teams = location.teams.find(entry->stars);
+        ASSERT_NE(teams, location.teams.end());
+        ASSERT_FALSE(teams->second.empty());
+        const int meant = teams->second.front()->getMonsterLevel(entry->monster->sku());
+        EXPECT_EQ(entry->monster->level(), meant) << entry->monster->sku() << " for " << entry->stars << " stars";
+        if (entry->stars == 0)
+            shownOfFirstTeam[entry->monster->sku()] = {entry->monster->level(), entry->monster->power()};
+    }
+
+    game.tap("GROUPING_FIGHT_BUTTON");
+    ASSERT_TRUE(game.waitForScreen("combat"));
+    auto* fight = game.findAnywhere<gui::CombatScreen>();
+    ASSERT_TRUE(fight);
+    ASSERT_TRUE(game.waitUntil([fight] { return fight->enabled() && fight->opponentMonster(); }, "the first turn"));
+    const auto& opponent = *fight->opponentMonster()->monster;
+    // The draw takes the first team here; the fight's monster has the level and power that its card showed.
+    ASSERT_TRUE(shownOfFirstTeam.contains(opponent.sku())) << opponent.sku();
+    EXPECT_EQ(opponent.level(), shownOfFirstTeam.at(opponent.sku()).first);
+    EXPECT_EQ(opponent.power(), shownOfFirstTeam.at(opponent.sku()).second);
 }
 
 }  // namespace

@@ -27,6 +27,14 @@ std::string chanceText(const kernel::MonsterTeamVO& team) {
     return std::to_string(team.lastCalculatedChance) + "%";
 }
 
+/// The monster as that team brings it. One record stands for a kind of wild monster in all of the location's teams,
+/// at the level of the last team, while the fight gives it the level of the team that it draws.
+Ref<kernel::MonsterVO> asBroughtBy(kernel::MonsterVO& monster, const kernel::MonsterTeamVO& team) {
+    const int level = team.getMonsterLevel(monster.sku());
+    if (level < 0) return &monster;
+    return monster.copyAtLevel(level);
+}
+
 }  // namespace
 
 void GroupingOpponentsMediator::onRegister() {
@@ -114,7 +122,7 @@ void GroupingOpponentsMediator::buildEntries() {
                 if (!monster || monster->type() == kernel::MonsterTypeE::HIDDEN) continue;
                 monster->setTrainingProgress(numbers::NOT_SET);
                 auto entry = make<GroupingOpponentEntry>();
-                entry->monster = monster;
+                entry->monster = asBroughtBy(*monster, *team);
                 entry->catchable = !lists::contains(*owned_, monster->sku());
                 entry->info = chanceText(*team);
                 entry->hidden = unlocking || locked || key > achieved;
@@ -167,7 +175,10 @@ void GroupingOpponentsMediator::combatData(kernel::CombatDataVO* data) {
 }
 
 void GroupingOpponentsMediator::monsterTapped(kernel::MonsterVO* monster) {
-    if (monster) send(GUINotifications::SHOW_MONSTER_POPUP, monster);
+    if (!monster) return;
+    // The popup loads the monster in full, which it does on the shared record that the fight goes on to use.
+    const Ref<kernel::MonsterVO> shared = monsters_ ? monsters_->get(monster->id()) : nullptr;
+    send(GUINotifications::SHOW_MONSTER_POPUP, shared ? shared.get() : monster);
 }
 
 void GroupingOpponentsMediator::unlockPeak() {

@@ -217,6 +217,44 @@ void MonsterVO::reduce() {
     renewRegeneration();
 }
 
+namespace {
+
+Ref<MonsterAttributeVO> copyOf(const MonsterAttributeVO* attribute) {
+    if (!attribute) return nullptr;
+    auto copy = make<MonsterAttributeVO>(attribute->kind);
+    copy->monsterBase = attribute->monsterBase;
+    copy->monsterAddPerLevel = attribute->monsterAddPerLevel;
+    copy->monsterLevel = attribute->monsterLevel;
+    copy->calculated = attribute->calculated;
+    copy->factor = attribute->factor;
+    return copy;
+}
+
+}  // namespace
+
+Ref<MonsterVO> MonsterVO::copyAtLevel(int level) const {
+    auto copy = make<MonsterVO>(id_, sku_, ownership);
+    copy->rarity_ = rarity_;
+    copy->type_ = type_;
+    copy->element_ = element_;
+    copy->complexity_ = complexity_;
+    copy->side_ = side_;
+    copy->paths_ = paths_;
+    copy->continent = continent;
+    copy->sorting = sorting;
+    copy->defaultMAXHP = defaultMAXHP;
+    copy->powerFallback = powerFallback;
+    copy->trainingProgress_ = trainingProgress_;
+    copy->health_ = copyOf(health_);
+    copy->regenerationRate_ = copyOf(regenerationRate_);
+    copy->damage_ = copyOf(damage_);
+    copy->luck_ = copyOf(luck_);
+    copy->setLevel(level);
+    copy->regenerationOutdated_ = true;
+    copy->fillHealth();
+    return copy;
+}
+
 void MonsterVO::validate() {
     updatePower();
     if (std::exchange(regenerationOutdated_, false)) {

@@ -135,6 +135,10 @@ public:
 
     /// Silently forgets all that was loaded, so that a wild monster's record can go on as one of the player's.
     void reduce();
+    /// A new record of the same monster at another level, as a card shows it: its kind, look, attributes and full
+    /// health, without equipment or teams. A wild monster has one record for every team that brings it, at the level
+    /// of the last team, so a screen that shows each team's monsters shows such copies.
+    Ref<MonsterVO> copyAtLevel(int level) const;
 
     OwnershipE ownership;
     int continent = -1;
