@@ -13,6 +13,8 @@ namespace numbers {
 namespace {
 
 constexpr double TWO_TO_THE_32 = 4294967296.0;
+constexpr double TWO_TO_THE_63 = 9223372036854775808.0;
+constexpr double TWO_TO_THE_64 = 18446744073709551616.0;
 constexpr int MOST_PLAIN_DIGITS = 21;
 constexpr int MOST_LEADING_ZEROS = 6;
 constexpr int NO_DIGIT = 99;
@@ -75,6 +77,15 @@ std::string placePoint(const std::string& digits, int point) {
 std::uint32_t toUint32(double value) {
     if (!std::isfinite(value)) return 0;
     return static_cast<std::uint32_t>(static_cast<std::int64_t>(std::fmod(value, TWO_TO_THE_32)));
+}
+
+std::int64_t toInt64(double value) {
+    if (!std::isfinite(value)) return 0;
+    if (std::abs(value) < TWO_TO_THE_63) return static_cast<std::int64_t>(value);
+    // So large a real is whole, and so is its remainder, which fits the unsigned range once made positive.
+    double wrapped = std::fmod(value, TWO_TO_THE_64);
+    if (wrapped < 0) wrapped += TWO_TO_THE_64;
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(wrapped));
 }
 
 std::int32_t toInt32(double value) {

@@ -15,6 +15,8 @@ inline constexpr double PI = 3.141592653589793;
 /// Towards zero, wrapping modulo 2^32. NaN and the infinities give 0.
 std::int32_t toInt32(double value);
 std::uint32_t toUint32(double value);
+/// The same for times, seeds and whole JSON numbers, which need more than 32 bits: towards zero, wrapping modulo 2^64.
+std::int64_t toInt64(double value);
 
 /// To the nearest whole number; halves go up, so -2.5 gives -2.
 double round(double value);

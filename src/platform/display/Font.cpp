@@ -5,6 +5,8 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
+#include "platform/core/numbers.h"
+
 namespace display {
 
 namespace {
@@ -28,6 +30,13 @@ void addSpans(int y, int count, const FT_Span* spans, void* user) {
         std::uint8_t* value = target.values.data() + static_cast<std::ptrdiff_t>(y) * target.width + span.x;
         for (int i = 0; i < span.len; ++i) value[i] = std::min(0xFF, value[i] + span.coverage);
     }
+}
+
+/// An outline point in subpixels, to the nearest, halves away from zero on both sides of the origin, as glyphs have
+/// always been drawn (halves up would move the points left of the origin).
+FT_Pos toSubpixels(double position) {
+    const double nearest = position < 0 ? -numbers::round(-position * SUBPIXELS) : numbers::round(position * SUBPIXELS);
+    return numbers::toInt32(nearest);
 }
 
 }  // namespace
@@ -98,8 +107,8 @@ void Font::rasterize(unsigned glyph, double size, Point origin, Coverage& target
     FT_Outline& outline = face_->outlines->glyph->outline;
     const double scale = size / face_->unitsPerEm;
     for (FT_Vector& point : std::span(outline.points, outline.n_points)) {
-        point.x = std::lround((origin.x + static_cast<double>(point.x) * scale) * SUBPIXELS);
-        point.y = std::lround((origin.y - static_cast<double>(point.y) * scale) * SUBPIXELS);
+        point.x = toSubpixels(origin.x + static_cast<double>(point.x) * scale);
+        point.y = toSubpixels(origin.y - static_cast<double>(point.y) * scale);
     }
 
     FT_Raster_Params parameters{};

@@ -1,5 +1,7 @@
 #include "platform/display/MovieClip.h"
 
+#include "platform/core/numbers.h"
+
 namespace display {
 
 MovieClip::MovieClip(TextureList frames, double framesPerSecond) : frames_(std::move(frames)), fps_(framesPerSecond) {
@@ -21,7 +23,7 @@ void MovieClip::stop() {
 int MovieClip::currentFrame() const {
     // The slack keeps two sixtieths of a second from falling just short of a frame at 30 to the second.
     constexpr double ROUNDING_SLACK = 1e-6;
-    return std::max(0, std::min(static_cast<int>(playhead_ + ROUNDING_SLACK), numFrames() - 1));
+    return std::max(0, std::min(numbers::toInt32(playhead_ + ROUNDING_SLACK), numFrames() - 1));
 }
 
 void MovieClip::setCurrentFrame(int frame) {

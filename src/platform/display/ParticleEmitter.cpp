@@ -1,5 +1,6 @@
 #include "platform/display/ParticleEmitter.h"
 
+#include "platform/core/numbers.h"
 #include "platform/display/render/Painter.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/Xml.h"
@@ -48,7 +49,7 @@ double Range::draw() const {
 
 EmitterDescription EmitterDescription::fromXml(const runtime::Xml& root) {
     EmitterDescription description;
-    description.maxParticles = static_cast<int>(std::clamp<double>(numberOf(root, "maxParticles"), 0, PARTICLE_LIMIT));
+    description.maxParticles = numbers::toInt32(std::clamp<double>(numberOf(root, "maxParticles"), 0, PARTICLE_LIMIT));
     description.blendMode = root.attribute("blend") == "add" ? BlendMode::Add : BlendMode::Normal;
     description.fadeIn = numberOf(root, "fadeIn");
     for (const auto& [name, member] : RANGES) {
@@ -117,7 +118,9 @@ void ParticleEmitter::paintParticle(Painter& painter, const Particle& particle) 
     const auto mixed = [&](int channel) {
         return std::lerp(description_.startColor[channel], description_.endColor[channel], progress);
     };
-    const auto byte = [&](int channel) { return static_cast<std::uint32_t>(std::lround(mixed(channel) * 0xFF)); };
+    // A mixed channel lies between 0 and 1, where rounding halves up is rounding them away from zero.
+    const auto byte = [&](int channel) { return numbers::toUint32(numbers::round(mixed(channel) * 0xFF)); };
+
     const double alpha = mixed(3) * (progress < description_.fadeIn ? progress / description_.fadeIn : 1);
 
     const Point position = particle.origin + particle.velocity * age + particle.gravity * (age * age / 2);

@@ -6,6 +6,7 @@
 
 #include <mutex>
 
+#include "platform/core/numbers.h"
 #include "platform/runtime/Device.h"
 
 namespace runtime {
@@ -340,7 +341,7 @@ private:
 
     static int levelOf(double volume) {
         const double level = volume > 0 ? std::min(volume, 1.0) : 0;
-        return static_cast<int>(std::lround(level * MIX_MAX_VOLUME));
+        return numbers::toInt32(numbers::round(level * MIX_MAX_VOLUME));
     }
 
     static void SDLCALL mixVoices(void* mixer, Uint8* stream, int length) {
@@ -425,7 +426,7 @@ std::optional<std::size_t> mp3Frames(std::string_view bytes) {
 }
 
 std::size_t skippedFrames(double startMs) {
-    return static_cast<std::size_t>(startMs * SAMPLE_RATE / 1000);
+    return static_cast<std::size_t>(numbers::toInt64(startMs * SAMPLE_RATE / 1000));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <random>
 #include <thread>
 
+#include "platform/core/numbers.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/loop.h"
 
@@ -48,7 +49,7 @@ const core::OnReset forgetLoop([] { state() = {}; });
 std::uint64_t lastTimerId = 0;
 
 Duration toDuration(double ms) {
-    return Duration(ms > 0 ? std::llround(std::min(ms, MAX_DELAY_MS) * 1000) : 0);
+    return Duration(ms > 0 ? numbers::toInt64(numbers::round(std::min(ms, MAX_DELAY_MS) * 1000)) : 0);
 }
 
 Timer schedule(std::uint64_t id, const Scheduled& timer) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/numbers.h"
+
 namespace runtime {
 namespace {
 
@@ -43,7 +45,7 @@ Json fromDocument(const Document& document) {
 
 Document numberToDocument(double number) {
     const bool whole = std::trunc(number) == number && std::abs(number) <= MAX_EXACT_INTEGER;
-    return whole ? Document(static_cast<std::int64_t>(number)) : Document(number);
+    return whole ? Document(numbers::toInt64(number)) : Document(number);
 }
 
 Document toDocument(const Json& json) {

@@ -5,6 +5,7 @@
 
 #include <charconv>
 
+#include "platform/core/numbers.h"
 #include "platform/runtime/File.h"
 
 namespace runtime {
@@ -48,7 +49,13 @@ Number numberIn(const SqlRow& row, const std::string& column, Number fallback) {
     const auto found = row.values.find(column);
     if (found == row.values.end()) return fallback;
     if (const auto* integer = std::get_if<std::int64_t>(&found->second)) return static_cast<Number>(*integer);
-    if (const auto* real = std::get_if<double>(&found->second)) return static_cast<Number>(*real);
+    if (const auto* real = std::get_if<double>(&found->second)) {
+        if constexpr (std::is_same_v<Number, double>)
+            return *real;
+        else
+            return numbers::toInt64(*real);
+    }
+
     if (const auto* text = std::get_if<std::string>(&found->second)) {
         std::from_chars(text->data(), text->data() + text->size(), fallback);
     }

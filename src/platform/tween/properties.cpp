@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/core/numbers.h"
+
 namespace tween {
 
 double Channel::valueAt(double ratio) const {
@@ -13,7 +15,8 @@ double Channel::valueAt(double ratio) const {
     const auto point = [&](int i) { return i <= 0 ? start : i >= segments ? goal.value : goal.waypoints[i - 1]; };
     const auto slope = [&](int i) { return goal.curviness * (point(i + 1) - point(i - 1)) / 2; };
 
-    const int i = std::clamp(static_cast<int>(ratio * segments), 0, segments - 1);
+    const int i = std::clamp(numbers::toInt32(ratio * segments), 0, segments - 1);
+
     const double t = ratio * segments - i;
     const double straight = point(i) + (point(i + 1) - point(i)) * t;
     const double chord = point(i + 1) - point(i);

@@ -14,6 +14,15 @@ TEST(Numbers, RealsBecomeIntegersTowardsZeroAndWrap) {
     EXPECT_EQ(numbers::toUint32(-1), 4294967295U);
 }
 
+TEST(Numbers, RealsBecome64BitIntegersTowardsZeroAndWrap) {
+    constexpr std::int64_t LOWEST = std::numeric_limits<std::int64_t>::min();
+    const std::pair<double, std::int64_t> cases[] = {
+        {2.9, 2},         {-2.9, -2},        {1767000000000.5, 1767000000000}, {-1.5e15 - 0.5, -1500000000000000},
+        {0x1p63, LOWEST}, {-0x1p63, LOWEST}, {0x1p64 + 0x1p12, 4096},          {-0x1p64 - 0x1p12, -4096},
+        {0x1p65, 0},      {NOT_SET, 0},      {numbers::INFINITE, 0},           {-numbers::INFINITE, 0}};
+    for (const auto& [real, integer] : cases) EXPECT_EQ(numbers::toInt64(real), integer) << real;
+}
+
 TEST(Numbers, HalvesRoundUpAndNaNPropagates) {
     EXPECT_EQ(numbers::round(2.5), 3);
     EXPECT_EQ(numbers::round(-2.5), -2);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/core/numbers.h"
+
 namespace controls {
 
 namespace {
@@ -217,7 +219,7 @@ int columnCount(const TiledRowsLayout& tiles, int itemCount, double tileWidth, c
     if (step <= 0) return wanted;
     const double inner = valueOr(width.fixed, width.max) - tiles.padding.horizontal();
     const double fitting = std::floor((inner + tiles.gap) / step + FIT_TOLERANCE);
-    return static_cast<int>(std::clamp<double>(fitting, 1, wanted));
+    return numbers::toInt32(std::clamp<double>(fitting, 1, wanted));
 }
 
 Arrangement arrangeBy(const TiledRowsLayout& tiles, Items items, const Room& room) {

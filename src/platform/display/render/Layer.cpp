@@ -1,5 +1,6 @@
 #include "platform/display/render/Layer.h"
 
+#include "platform/core/numbers.h"
 #include "platform/display/Filter.h"
 #include "platform/display/render/Renderer.h"
 
@@ -33,7 +34,7 @@ void Layer::finish(Filter* filter, bool masked, double pixelsPerPoint) {
     pixelsPerPoint_ = pixelsPerPoint;
     const double padding = filter ? filter->padding() * pixelsPerPoint : 0;
     area_ = wholePixelsAround(masked ? mask.bounds() : content.bounds().inflated(padding, padding));
-    revise(static_cast<int>(area_.width), static_cast<int>(area_.height));
+    revise(numbers::toInt32(area_.width), numbers::toInt32(area_.height));
 }
 
 gpu::Texture* Layer::prepare(Renderer& renderer) {

@@ -1,5 +1,6 @@
 #include "platform/display/render/Painter.h"
 
+#include "platform/core/numbers.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Texture.h"
 #include "platform/display/render/Layer.h"
@@ -30,7 +31,11 @@ Rect remap(const Rect& part, const Rect& from, const Rect& to) {
 }
 
 std::array<std::uint8_t, 4> premultiplied(std::uint32_t color, double alpha, bool additive) {
-    const auto scaled = [alpha](std::uint32_t channel) { return static_cast<std::uint8_t>(channel * alpha + 0.5); };
+    // Adding a half before cutting towards zero is how channels have always been rounded; it is kept to the bit.
+    const auto scaled = [alpha](std::uint32_t channel) {
+        return static_cast<std::uint8_t>(numbers::toUint32(channel * alpha + 0.5));
+    };
+
     return {scaled(color >> 16 & 0xFF), scaled(color >> 8 & 0xFF), scaled(color & 0xFF), scaled(additive ? 0 : 0xFF)};
 }
 

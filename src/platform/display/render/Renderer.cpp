@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "platform/core/numbers.h"
 #include "platform/display/render/TexturePage.h"
 
 namespace display {
@@ -43,8 +44,10 @@ BlendFactor targetFactorOf(DrawList::Blending blending) {
 
 gpu::PixelRect scissorFor(const Rect& clip, const Rect& area) {
     const Rect visible = clip.intersection(area);
-    const auto column = [&](double x) { return static_cast<int>(std::lround(x - area.x)); };
-    const auto row = [&](double y) { return static_cast<int>(std::lround(y - area.y)); };
+    // What is visible lies inside the area, where rounding halves up is rounding them away from zero.
+    const auto column = [&](double x) { return numbers::toInt32(numbers::round(x - area.x)); };
+    const auto row = [&](double y) { return numbers::toInt32(numbers::round(y - area.y)); };
+
     return {column(visible.x), row(visible.y), column(visible.right()) - column(visible.x),
             row(visible.bottom()) - row(visible.y)};
 }

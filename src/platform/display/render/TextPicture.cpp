@@ -1,5 +1,6 @@
 #include "platform/display/render/TextPicture.h"
 
+#include "platform/core/numbers.h"
 #include "platform/display/render/Painter.h"
 #include "platform/display/render/TexturePage.h"
 
@@ -62,9 +63,10 @@ void layOver(gpu::Bitmap& picture, const Coverage& coverage, std::uint32_t color
             const double total = alpha + rgba[3] * (1 - alpha) / 0xFF;
             for (int channel = 0; channel < 3; ++channel) {
                 const int wanted = static_cast<int>(color >> (16 - 8 * channel) & 0xFF);
-                rgba[channel] = std::lround(rgba[channel] + (wanted - rgba[channel]) * alpha / total);
+                const double mixed = rgba[channel] + (wanted - rgba[channel]) * alpha / total;
+                rgba[channel] = static_cast<std::uint8_t>(numbers::toUint32(numbers::round(mixed)));
             }
-            rgba[3] = std::lround(total * 0xFF);
+            rgba[3] = static_cast<std::uint8_t>(numbers::toUint32(numbers::round(total * 0xFF)));
         }
         rgba += gpu::Bitmap::CHANNELS;
     }
@@ -99,7 +101,7 @@ void TextPicture::paint(const Painter& painter, const TextLayout& layout, const 
 void TextPicture::rasterize(const TextLayout& layout, const TextEffect& effect, double boxWidth) {
     const double angle = effect.angle * numbers::PI / 180;
     const Point shift = Point{std::cos(angle), std::sin(angle)} * (effect.distance * scale_);
-    const int radius = static_cast<int>(std::lround(effect.blur * BLUR_RADIUS_SHARE * scale_));
+    const int radius = numbers::toInt32(numbers::round(effect.blur * BLUR_RADIUS_SHARE * scale_));
 
     const Rect ink = Matrix{.a = scale_, .d = scale_}.map(inkBounds(layout, boxWidth));
     const Rect shade =

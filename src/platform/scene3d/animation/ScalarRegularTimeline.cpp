@@ -1,5 +1,6 @@
 #include "platform/scene3d/animation/ScalarRegularTimeline.h"
 
+#include "platform/core/numbers.h"
 #include "platform/scene3d/graph/Node.h"
 
 namespace scene3d {
@@ -16,8 +17,9 @@ double ScalarRegularTimeline::valueAt(double time) const {
     if (keySpacing_ == 0) return values_.front();
 
     const double position = time >= 0 ? time : duration() + time;
-    const double before = values_.at(static_cast<std::size_t>(std::floor(position / keySpacing_)));
-    const double after = values_.at(static_cast<std::size_t>(std::ceil(position / keySpacing_)));
+    const double before = values_.at(static_cast<std::size_t>(numbers::toInt64(std::floor(position / keySpacing_))));
+    const double after = values_.at(static_cast<std::size_t>(numbers::toInt64(std::ceil(position / keySpacing_))));
+
     double share = std::fmod(position, keySpacing_) / keySpacing_;
     if (time < 0) share = 1 - share;
     return (1 - share) * before + share * after;

@@ -3,6 +3,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/core/numbers.h"
+
 namespace scene3d {
 namespace {
 
@@ -194,7 +196,7 @@ std::vector<std::uint32_t> GltfFile::readIndices(const tinygltf::Primitive& prim
     std::vector<std::uint32_t> indices;
     for (const double index : readTable(primitive.indices).values) {
         require(index >= 0 && index < vertexCount, "a triangle names a vertex that does not exist");
-        indices.push_back(static_cast<std::uint32_t>(index));
+        indices.push_back(numbers::toUint32(index));
     }
     return indices;
 }

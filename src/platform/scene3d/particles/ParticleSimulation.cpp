@@ -2,6 +2,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/core/numbers.h"
+
 namespace scene3d {
 namespace {
 
@@ -19,7 +21,7 @@ void ParticleSimulation::Particle::advance(double seconds) {
 
 int ParticleSimulation::maxParticleCount() const {
     const double count = std::ceil(emission.rate * std::max(emission.lifetime.min, emission.lifetime.max));
-    return count > 1 ? static_cast<int>(std::min(count, PARTICLE_LIMIT)) : 1;
+    return count > 1 ? numbers::toInt32(std::min(count, PARTICLE_LIMIT)) : 1;
 }
 
 unsigned ParticleSimulation::formatFlags() const {
