@@ -26,6 +26,7 @@
 #include "kernel/vo/user/UserVO.h"
 #include "libraries/animationTree/AnimationNodeVO.h"
 #include "libraries/animationTree/AnimationTreeVO.h"
+#include "platform/core/numbers.h"
 #include "platform/mvc/Route.h"
 #include "platform/runtime/Json.h"
 #include "support/display.h"
@@ -517,7 +518,7 @@ TEST_F(MonsterStatusTest, ASecondWildMonsterOfTheSameKindGetsItsOwnBarAndBaselin
 TEST_F(MonsterStatusTest, RunsTheBarOnlyForItsOwnMonster) {
     const double before = panel->current();
     messages->sendKernel(KernelNotifications::UPDATE_HEALTH_BAR,
-                         {CombatMonsterVO::PLAYER_SLOT, "wild", -10, static_cast<int>(before), 100});
+                         {CombatMonsterVO::PLAYER_SLOT, "wild", -10, numbers::toInt32(before), 100});
     EXPECT_DOUBLE_EQ(panel->current(), before);
     messages->sendKernel(KernelNotifications::UPDATE_HEALTH_BAR,
                          {CombatMonsterVO::OPPONENT_SLOT, "wild", -10, 50, 100});

@@ -1,5 +1,6 @@
 #include "gui/components/core/Popup.h"
 #include "platform/controls/Header.h"
+#include "platform/core/numbers.h"
 #include "platform/gpu/Bitmap.h"
 #include "support/gui/GuiFixture.h"
 
@@ -26,10 +27,10 @@ TEST_P(PopupOnEveryShapeTest, TheTitleBarsFinsStayOnTheScreen) {
         const double pixels = picture.width() / stage->stageWidth();
         const Rect bar = popup->header()->boundsIn(nullptr);
         const Rect panel = popup->boundsIn(nullptr);
-        const int panelLeft = static_cast<int>(panel.x * pixels);
+        const int panelLeft = numbers::toInt32(panel.x * pixels);
         int rowsReachingAnEdge = 0;
         bool finShown = false;
-        for (int y = static_cast<int>(bar.y * pixels); y < (bar.y + bar.height) * pixels; ++y) {
+        for (int y = numbers::toInt32(bar.y * pixels); y < (bar.y + bar.height) * pixels; ++y) {
             if (picture.pixel(0, y) != BLACK || picture.pixel(picture.width() - 1, y) != BLACK) ++rowsReachingAnEdge;
             for (int x = 0; x < panelLeft; ++x) finShown = finShown || picture.pixel(x, y) != BLACK;
         }

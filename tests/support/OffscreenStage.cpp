@@ -1,5 +1,6 @@
 #include "support/OffscreenStage.h"
 
+#include "platform/core/numbers.h"
 #include "platform/gpu/Context.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/Window.h"
@@ -9,8 +10,8 @@ namespace support {
 OffscreenStage::OffscreenStage(double width, double height, double contentScale)
     : stage_(make<display::Stage>(width, height)) {
     embedFonts();
-    runtime::window().resize(static_cast<int>(std::lround(width * contentScale)),
-                             static_cast<int>(std::lround(height * contentScale)));
+    runtime::window().resize(numbers::toInt32(numbers::round(width * contentScale)),
+                             numbers::toInt32(numbers::round(height * contentScale)));
     stage_->setViewPort({0, 0, width * contentScale, height * contentScale});
     stage_->start();
     runtime::events().frame.add(bind(stage_.get(), &display::Stage::advance));

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/core/numbers.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/File.h"
@@ -35,7 +36,7 @@ void writeFile(const fs::path& path, std::string_view bytes) {
 }
 
 runtime::Clock::Duration toDuration(double ms) {
-    return runtime::Clock::Duration(std::llround(ms * 1000));
+    return runtime::Clock::Duration(numbers::toInt64(numbers::round(ms * 1000)));
 }
 
 Callback<std::string> appendTo(std::vector<std::string>& lines) {

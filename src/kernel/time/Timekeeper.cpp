@@ -1,5 +1,7 @@
 #include "kernel/time/Timekeeper.h"
 
+#include "platform/core/numbers.h"
+
 namespace kernel {
 namespace {
 
@@ -9,7 +11,7 @@ constexpr double REGULATOR_PERIOD_MS = 50;
 constexpr std::int64_t LONGEST_ABSENCE_MS = 365LL * 24 * 3600 * Timekeeper::SECOND_MS;
 
 std::int64_t readClock() {
-    return static_cast<std::int64_t>(runtime::now());
+    return numbers::toInt64(runtime::now());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "libraries/animationTree/AnimationLog.h"
 
+#include "platform/core/numbers.h"
 #include "platform/runtime/Clock.h"
 
 namespace libraries {
@@ -27,7 +28,7 @@ std::string timeStamp(std::int64_t milliseconds) {
 }  // namespace
 
 void AnimationLog::addLine(const std::string& line) {
-    lines.push_back(timeStamp(static_cast<std::int64_t>(runtime::now() - clearedAt)) + " -> " + line);
+    lines.push_back(timeStamp(numbers::toInt64(runtime::now() - clearedAt)) + " -> " + line);
 }
 
 void AnimationLog::clear() {

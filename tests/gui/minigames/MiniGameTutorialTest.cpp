@@ -10,6 +10,7 @@
 #include "gui/minigames/MiniGameFixture.h"
 #include "kernel/resources/ResourceBundle.h"
 #include "kernel/resources/ResourceManager.h"
+#include "platform/core/numbers.h"
 #include "platform/display/Image.h"
 #include "platform/gpu/Bitmap.h"
 
@@ -118,8 +119,8 @@ protected:
         for (const auto& [child, visible] : shown) child->setVisible(visible);
 
         const double pixels = picture.width() / stage->stageWidth();
-        const int width = static_cast<int>(image->width() * pixels),
-                  height = static_cast<int>(image->height() * pixels);
+        const int width = numbers::toInt32(image->width() * pixels),
+                  height = numbers::toInt32(image->height() * pixels);
         int left = width, top = height, right = -1, bottom = -1;
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {

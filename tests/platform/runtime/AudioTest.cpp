@@ -8,6 +8,7 @@
 #include <functional>
 #include <thread>
 
+#include "platform/core/numbers.h"
 #include "platform/runtime/Audio.h"
 #include "support/Fixture.h"
 #include "support/folders.h"
@@ -47,7 +48,8 @@ std::vector<fs::path> contentSounds() {
 std::string madeMp3(std::size_t frames, int speakers, const std::string& kiloHertz, const std::string& options) {
     std::string pcm;
     for (std::size_t frame = 0; frame < frames; ++frame) {
-        const auto sample = static_cast<std::int16_t>(9000 * std::sin(static_cast<double>(frame) * 0.07));
+        const auto sample =
+            static_cast<std::int16_t>(numbers::toInt32(9000 * std::sin(static_cast<double>(frame) * 0.07)));
         for (int speaker = 0; speaker < speakers; ++speaker) pcm.append(reinterpret_cast<const char*>(&sample), 2);
     }
     const fs::path folder = fs::temp_directory_path() / fmt::format("quorbits-audio-{}", getpid());
@@ -144,7 +146,7 @@ protected:
         const double blockStartMs = (3 * BLOCK_FRAMES + 0.5) / FRAMES_PER_MS;
         for (const double startMs : {0.0, 40.0, blockStartMs, sound->lengthMs() * 0.37}) {
             if (startMs >= sound->lengthMs()) continue;
-            const auto skipped = static_cast<std::size_t>(startMs * FRAMES_PER_MS) * FRAME_BYTES;
+            const auto skipped = static_cast<std::size_t>(numbers::toInt64(startMs * FRAMES_PER_MS)) * FRAME_BYTES;
             EXPECT_TRUE(sound->samplesFrom(startMs) == std::vector(whole.begin() + skipped, whole.end())) << startMs;
         }
     }

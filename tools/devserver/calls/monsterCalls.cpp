@@ -8,6 +8,7 @@
 #include "domain/proto/inventory.pb.h"
 #include "kernel/enums/MonsterEnums.h"
 #include "kernel/utils/BalanceUtils.h"
+#include "platform/core/numbers.h"
 
 namespace devserver {
 namespace {
@@ -122,7 +123,7 @@ void train(Call& call, const IdRequest& request) {
 
     const auto rarity = kernel::RarityE::configToEnum(call.config["monsters/" + sku].attribute("rarity"));
     const Xml price = entry.child("price");
-    pay(call.player, price.attribute("currency"), static_cast<int>(intOf(price, "amount") * rarity.modifier()));
+    pay(call.player, price.attribute("currency"), numbers::toInt32(intOf(price, "amount") * rarity.modifier()));
     ++level;
     setHealth(call, sku, maxHealth(call, sku));
 }
@@ -131,7 +132,7 @@ void instantHeal(Call& call, const InstantHealRequest& request) {
     const std::string sku = skuOfOwn(call.player, request.monster_id());
     const double full = maxHealth(call, sku);
     const double missing = (full - currentHealth(call, sku)) / full;
-    requireWaitAtMost(request.rest(), static_cast<Seconds>(std::ceil(missing * recoverySeconds(call, sku))));
+    requireWaitAtMost(request.rest(), numbers::toInt64(std::ceil(missing * recoverySeconds(call, sku))));
     pay(call.player, "free", kernel::BalanceUtils::calculateSkipTimeFreeAmount(request.rest()));
     setHealth(call, sku, full);
 }

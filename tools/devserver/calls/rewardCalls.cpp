@@ -85,7 +85,7 @@ void buy(Call& call, const IdRequest& request) {
     const Xml price = product.child("price");
     const double percent = offer.hasAttribute("sale") ? realOf(offer, "sale") : 100;
     pay(call.player, price.attribute("currency"),
-        static_cast<int>(std::ceil(realOf(price, "amount") * (percent / 100))));
+        numbers::toInt32(std::ceil(realOf(price, "amount") * (percent / 100))));
     for (const Xml& item : product.children("item")) {
         requireAllowed(call, item);
         grant(call, item.attribute("type"), item.attribute("id"), intOf(item, "amount"));

@@ -6,6 +6,7 @@
 #include "devserver/state/Player.h"
 #include "domain/fwd.h"
 #include "domain/proto/common.pb.h"
+#include "platform/core/numbers.h"
 
 namespace devserver {
 
@@ -24,7 +25,7 @@ struct Call {
     std::function<double()> chance;
 
     /// Both bounds included.
-    int roll(int lowest, int highest) const { return lowest + static_cast<int>(chance() * (highest - lowest + 1)); }
+    int roll(int lowest, int highest) const { return lowest + numbers::toInt32(chance() * (highest - lowest + 1)); }
     int secondsUntil(Seconds moment) const { return static_cast<int>(std::max<Seconds>(0, moment - now)); }
 };
 

@@ -184,7 +184,7 @@ void grantTraining(Call& call, const Fight& fight) {
     int points = 0;
     for (const auto& [sku, level] : fight.opponentLevels) points += trainingYield(call.config, level);
     for (const auto& [sku, health] : fight.health)
-        call.player.trainingPoints[sku] += static_cast<int>(points * itemFactor(call, sku, "training"));
+        call.player.trainingPoints[sku] += numbers::toInt32(points * itemFactor(call, sku, "training"));
 }
 
 void winAtLocation(Call& call, const Fight& fight, CombatResult& result) {

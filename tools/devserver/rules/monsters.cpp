@@ -1,5 +1,7 @@
 #include "devserver/rules/monsters.h"
 
+#include "platform/core/numbers.h"
+
 namespace devserver {
 namespace {
 
@@ -26,13 +28,13 @@ double attributeOf(const Call& call, const std::string& sku, std::string_view at
 }
 
 int maxHealth(const Call& call, const std::string& sku) {
-    return static_cast<int>(std::floor(3 * attributeOf(call, sku, "health") + 50));
+    return numbers::toInt32(std::floor(3 * attributeOf(call, sku, "health") + 50));
 }
 
 int recoverySeconds(const Call& call, const std::string& sku) {
     const double base = realOf(call.config.monsterLevel(call.player.monsters.at(sku).level), "regenerationBaseTime");
     const double speed = 1 + attributeOf(call, sku, "regenerationrate") / DOUBLING_REGENERATION_RATE;
-    return std::max(1, static_cast<int>(base / speed / itemFactor(call, sku, "recovery")));
+    return std::max(1, numbers::toInt32(base / speed / itemFactor(call, sku, "recovery")));
 }
 
 double itemFactor(const Call& call, const std::string& sku, std::string_view bonus) {

@@ -8,6 +8,7 @@
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/sound/SoundManager.h"
 #include "kernel/vo/monster/MonsterVO.h"
+#include "platform/core/numbers.h"
 #include "platform/display/Stage.h"
 #include "platform/scene3d/animation/AnimationController.h"
 #include "platform/scene3d/geometry/primitives.h"
@@ -235,7 +236,8 @@ void MonsterPreviewMediator::playRandom() {
         if (label.find("idle") == std::string::npos && occurrences(label, STOP) == 1) candidates.push_back(label);
     }
     if (candidates.empty()) return;
-    const auto pick = std::min(candidates.size() - 1, static_cast<std::size_t>(runtime::random() * candidates.size()));
+    const auto pick = std::min(candidates.size() - 1,
+                               static_cast<std::size_t>(numbers::toUint32(runtime::random() * candidates.size())));
     const std::string& awaited = candidates[pick];
     play(awaited.substr(0, awaited.find(STOP)), awaited);
 }

@@ -8,6 +8,7 @@
 #include "kernel/vo/monster/MonsterVO.h"
 #include "kernel/vo/user/UserBalanceVO.h"
 #include "kernel/vo/user/UserVO.h"
+#include "platform/core/numbers.h"
 #include "platform/tween/Tween.h"
 
 namespace gui {
@@ -194,7 +195,7 @@ void ChestRewardComponent::update() {
 }
 
 void ChestRewardComponent::showCount(Label& label, double index) {
-    const auto at = static_cast<std::size_t>(index);
+    const auto at = static_cast<std::size_t>(numbers::toUint32(index));
     if (at < counts_.size()) label.setText(std::to_string(counts_[at]));
 }
 
@@ -230,7 +231,8 @@ void ChestRewardComponent::animate() {
         balanceRunner_->value = 0;
         tween::to(*balanceRunner_, COUNT_SECONDS, {tween::field<&CountRunner::value>(double(counts_.size() - 1))},
                   {.delay = COUNT_DELAY, .onUpdate = bind(this, [this] {
-                                             const auto at = static_cast<std::size_t>(balanceRunner_->value);
+                                             const auto at =
+                                                 static_cast<std::size_t>(numbers::toUint32(balanceRunner_->value));
                                              if (shownBalance_ && at < counts_.size())
                                                  shownBalance_->setAmount(counts_[at]);
                                          })});
@@ -280,7 +282,7 @@ std::vector<int> ChestRewardComponent::countList(int begin, int finish) {
     if (begin >= finish) return {finish};
     std::vector<int> list;
     int value = begin;
-    for (int step = static_cast<int>(std::pow(10, digitsOf(finish) - 1)); step >= 1; step /= 10) {
+    for (int step = numbers::toInt32(std::pow(10, digitsOf(finish) - 1)); step >= 1; step /= 10) {
         while (value + step <= finish) {
             value += step;
             list.push_back(value);

@@ -14,6 +14,7 @@
 #include "kernel/vo/world/SpotVO.h"
 #include "kernel/vo/world/StageVO.h"
 #include "platform/controls/Callout.h"
+#include "platform/core/numbers.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/tween/Tween.h"
@@ -290,13 +291,13 @@ int MapScreen::updateLocations() {
     setTapsEnabled(false);
     scrollToCenter(*locatorLocation_, SCROLL_SECONDS);
     const double walk = locator_->jumpTo(*locatorLocation_, AUTO_SCROLL_DELAY);
-    const int arrival = static_cast<int>((AUTO_SCROLL_DELAY + walk) * 1000);
+    const int arrival = numbers::toInt32((AUTO_SCROLL_DELAY + walk) * 1000);
     runtime::setTimeout(bind(this, &MapScreen::refreshDecorations), AUTO_SCROLL_DELAY * 1000);
     runtime::setTimeout(bind(this, &MapScreen::refreshOthers), arrival);
     tween::killDelayedCallsTo(bind(this, &MapScreen::enableTaps));
     tween::delayedCall(numbers::max(AUTO_SCROLL_DELAY + walk, LocationIconProvider::UNLOCK_ANIMATION_DURATION),
                        bind(this, &MapScreen::enableTaps));
-    return arrival + static_cast<int>(LocationIconProvider::UNLOCK_ANIMATION_DURATION * 1000);
+    return arrival + numbers::toInt32(LocationIconProvider::UNLOCK_ANIMATION_DURATION * 1000);
 }
 
 void MapScreen::refreshLocations(bool decorator) {

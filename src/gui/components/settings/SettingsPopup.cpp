@@ -17,6 +17,7 @@
 #include "kernel/vo/user/PersonVO.h"
 #include "kernel/vo/user/UserVO.h"
 #include "mobile/DynamicConfigProvider.h"
+#include "platform/core/numbers.h"
 #include "platform/display/Stage.h"
 #include "platform/native/services.h"
 #include "platform/native/system.h"
@@ -73,8 +74,8 @@ std::vector<std::string> SettingsPopup::listAtlasInterest() const {
 }
 
 std::pair<int, int> SettingsPopup::languageGrid(int entries) {
-    const int columns = std::max(1, static_cast<int>(std::ceil(entries / static_cast<double>(LANGUAGE_ROWS))));
-    const int rows = static_cast<int>(std::ceil(entries / static_cast<double>(columns)));
+    const int columns = std::max(1, numbers::toInt32(std::ceil(entries / static_cast<double>(LANGUAGE_ROWS))));
+    const int rows = numbers::toInt32(std::ceil(entries / static_cast<double>(columns)));
     return {columns, rows};
 }
 
@@ -395,7 +396,7 @@ void SettingsPopup::soundToggled() {
 // value must still bring the record, and so the channel, back to it.
 void SettingsPopup::volumeReported(bool ambient, bool moving) {
     if (!settings_) return;
-    const int value = static_cast<int>((ambient ? ambient_ : fx_)->value());
+    const int value = numbers::toInt32((ambient ? ambient_ : fx_)->value());
     int& current = ambient ? settings_->ambientSound : settings_->fxSound;
     const int stored = ambient ? settings_->lastStoredAmbientSound : settings_->lastStoredFxSound;
     if (value == stored && value == current) return;

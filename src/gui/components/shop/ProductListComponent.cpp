@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/core/numbers.h"
+
 namespace gui {
 namespace {
 
@@ -62,7 +64,7 @@ void ProductListComponent::setProducts(const std::optional<std::vector<Ref<Objec
     hint_->setVisible(empty_);
     if (!empty_) {
         const int count = static_cast<int>(products->size());
-        const int rows = std::max(static_cast<int>(std::ceil(count / static_cast<double>(columns_))), 1);
+        const int rows = std::max(numbers::toInt32(std::ceil(count / static_cast<double>(columns_))), 1);
         container_->setHeight(rowsHeight(rows));
         list_->setHeight(rowsHeight(rows));
     }

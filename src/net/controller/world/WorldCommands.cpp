@@ -20,6 +20,7 @@
 #include "net/model/user/UserProxy.h"
 #include "net/model/world/StartCombatProxy.h"
 #include "net/model/world/WorldProxy.h"
+#include "platform/core/numbers.h"
 
 namespace net {
 
@@ -114,7 +115,7 @@ void showChances(TeamChances& chances) {
     const auto count = chances.teams.size();
     for (std::size_t i = 0; i < count && i < chances.chances.size(); ++i) {
         const double end = i + 1 < chances.chances.size() ? chances.chances[i + 1] : 100;
-        chances.teams[i]->lastCalculatedChance = end - chances.chances[i];
+        chances.teams[i]->lastCalculatedChance = numbers::toInt32(end - chances.chances[i]);
     }
 }
 

@@ -80,7 +80,8 @@ void UniverseServicesProxy::onHarvestAnswered(const domain::Reply& reply, kernel
     }
     kernel::SoundManager::instance().playFX("harvest_spot", "gui");
     sendKernel(KernelNotifications::RELEASE_LOADER, HARVEST_HOLDER);
-    sendKernel(Message<kernel::TriggerValue>("TUTORIAL=HOME_SCREEN"), {});
+    sendKernel(KernelNotifications::TUTORIAL_HOME_SCREEN, {});
+
 }
 
 }  // namespace net

@@ -22,6 +22,7 @@
 #include "net/NetModuleNotifications.h"
 #include "net/model/inventory/InventoryProxy.h"
 #include "net/model/user/UserProxy.h"
+#include "platform/core/numbers.h"
 
 namespace net {
 namespace {
@@ -45,7 +46,7 @@ domain::CombatAction toCombatAction(const kernel::RawAction& stored) {
         domain::SeedInfo& seed = *action.mutable_seed_info();
         seed.set_seed_index(static_cast<std::uint32_t>(stored.seedIndex));
         // The state is a signed 32-bit number, which travels sign-extended.
-        seed.set_seed_value(static_cast<std::uint64_t>(static_cast<std::int64_t>(stored.seedValue)));
+        seed.set_seed_value(static_cast<std::uint64_t>(numbers::toInt64(stored.seedValue)));
     }
     for (const kernel::RawHealthChange& change : stored.hpDelta) {
         auto& delta = *action.add_hp_deltas();
