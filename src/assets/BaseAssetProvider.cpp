@@ -37,7 +37,7 @@ Ref<display::MovieClip> readClip(const std::string& location) {
     const auto bytes = readFile(location);
     const runtime::Xml clip = bytes ? runtime::Xml::parse(*bytes) : runtime::Xml();
     if (!clip || clip.name() != "clip" || clip.attribute("picture").find('/') != std::string::npos) return nullptr;
-    const auto strip = readPicture(location.substr(0, location.rfind('/') + 1) + clip.attribute("picture"));
+    auto strip = readPicture(location.substr(0, location.rfind('/') + 1) + clip.attribute("picture"));
     const int frames = clip.intAttribute("frames");
     const double fps = clip.numberAttribute("fps");
     if (!strip || frames < 1 || frames > MAX_CLIP_FRAMES || strip->width() % frames != 0 || !(fps > 0)) return nullptr;

@@ -56,13 +56,14 @@ TEST_F(CallsTest, TheDailyBonusComesOnceADayAndAStreakBreaks) {
     startAs(players::afterTutorial);
     refused<NoOpRequest>("UserService/claimDailyBonus");
 
-    game.advanceClock(12 * 3600);
+    game.advanceClock(devserver::Seconds{12} * 3600);
     const BackPack secondDay = call<NoOpRequest>("UserService/claimDailyBonus").back_pack();
     EXPECT_EQ(secondDay.daily_bonus().ShortDebugString(),
               "login_count_row: 2 delta_next_day: 86400 days_played: 2 supplied: true");
     EXPECT_EQ(game.player().items.at("Convert_Medium"), 3);
 
-    game.advanceClock(2 * 86400);
+    game.advanceClock(devserver::Seconds{2} * 86400);
+
     EXPECT_EQ(bootstrap().daily_bonus().ShortDebugString(),
               "login_count_row: 1 delta_next_day: 86400 days_played: 3 supplied: false");
 }

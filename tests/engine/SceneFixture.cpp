@@ -185,9 +185,9 @@ double SceneFixture::detailOf(const gpu::Bitmap& picture) {
     for (int y = 0; y < picture.height(); y += 7) {
         for (int x = 0; x < picture.width(); x += 7) {
             const std::uint32_t pixel = picture.pixel(x, y);
-            const int red = pixel >> 16 & 0xFF;
-            const int green = pixel >> 8 & 0xFF;
-            const int blue = pixel & 0xFF;
+            const int red = static_cast<int>(pixel >> 16 & 0xFF);
+            const int green = static_cast<int>(pixel >> 8 & 0xFF);
+            const int blue = static_cast<int>(pixel & 0xFF);
             total += 1;
             if (red + green + blue > 60 && pixel != first) lively += 1;
         }

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "kernel/log/LogVO.h"
+#include "platform/core/numbers.h"
 #include "support/journey/Journey.h"
 #include "support/journey/Monkey.h"
 
@@ -17,7 +18,7 @@ constexpr int REPLAYED_EVENTS = 300;
 
 int eventsToPlay() {
     const char* events = std::getenv("QUORBITS_MONKEY_EVENTS");
-    return events ? std::max(1, std::atoi(events)) : SHORT_RUN_EVENTS;
+    return events ? std::max(1, numbers::toInt32(numbers::parseInt(events))) : SHORT_RUN_EVENTS;
 }
 
 std::uint64_t seedOffset() {

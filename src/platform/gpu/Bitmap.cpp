@@ -250,12 +250,14 @@ std::uint32_t average(const Bitmap& bitmap, std::pair<int, int> columns, std::pa
             const std::uint32_t argb = bitmap.pixel(x, y);
             alphaSum += argb >> 24;
             for (int channel = 0; channel < 3; ++channel) {
-                colorSums[channel] += (argb >> 24) * (argb >> (8 * channel) & 0xFF);
+                colorSums[channel] += std::uint64_t{argb >> 24} * (argb >> (8 * channel) & 0xFF);
             }
         }
     }
     if (alphaSum == 0) return 0;
-    std::uint64_t argb = alphaSum / ((columns.second - columns.first) * (rows.second - rows.first)) << 24;
+    const auto area = static_cast<std::uint64_t>(columns.second - columns.first) * (rows.second - rows.first);
+    std::uint64_t argb = alphaSum / area << 24;
+
     for (int channel = 0; channel < 3; ++channel) argb |= colorSums[channel] / alphaSum << (8 * channel);
     return static_cast<std::uint32_t>(argb);
 }

@@ -18,8 +18,9 @@ Module& Actor::module() const {
 }
 
 void Actor::sendScope(std::string_view scope, const Note& note) const {
-    const Note kept = note;  // A receiver may replace the caller's note.
-    deliver(scope, kept, kept.parcel());
+    // A receiver may replace the caller's note, so the copy is needed; only its name is passed, apart from its parcel.
+    const Note kept = note;               // NOLINT(performance-unnecessary-copy-initialization)
+    deliver(scope, kept, kept.parcel());  // NOLINT(cppcoreguidelines-slicing)
 }
 
 void Actor::deliver(std::string_view scope, MessageName message, const Parcel& parcel) const {

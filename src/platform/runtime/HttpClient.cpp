@@ -17,7 +17,7 @@ constexpr Clock::Duration STALL_LIMIT = 30s;
 constexpr Clock::Duration MAX_WATCHED_GAP = 1s;
 constexpr long FIRST_ERROR_STATUS = 400;
 constexpr long MAX_REDIRECTS = 5;
-constexpr long RECEIVE_BUFFER_BYTES = 256 * 1024;
+constexpr long RECEIVE_BUFFER_BYTES = 256L * 1024;
 /// A download to a file is written beside it under this suffix, and takes the file's place once it has come whole.
 constexpr auto PARTIAL_SUFFIX = ".download";
 constexpr std::string_view SET_COOKIE = "set-cookie:";

@@ -5,12 +5,12 @@
 namespace runtime {
 namespace {
 
-constexpr std::uint64_t BYTES_PER_TURN = 512 * 1024;
+constexpr std::uint64_t BYTES_PER_TURN = 512ULL * 1024;
 constexpr std::uint64_t ENTRIES_PER_TURN = 24;
 /// An entry is held in memory whole, so what an archive claims must have a limit.
-constexpr std::uint64_t MAX_ENTRY_BYTES = 256 * 1024 * 1024;
+constexpr std::uint64_t MAX_ENTRY_BYTES = 256ULL * 1024 * 1024;
 /// Left free after an unpack, for the records that are written once it is done.
-constexpr std::uint64_t RESERVE_BYTES = 1024 * 1024;
+constexpr std::uint64_t RESERVE_BYTES = 1024ULL * 1024;
 
 struct UnzipError : std::runtime_error {
     using std::runtime_error::runtime_error;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -13,6 +12,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/scroll/ScrollContainer.h"
+#include "platform/core/numbers.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/gpu/Context.h"
@@ -41,14 +41,15 @@ bool showsText(display::DisplayObject& object, const std::string& text) {
 /// The phone's window, or the shape that `QUORBITS_JOURNEY_WINDOW` ("1024x768") asks for, to look at the journeys
 /// on other screens.
 std::pair<int, int> windowSize() {
-    int width = runtime::Window::DEFAULT_WIDTH, height = runtime::Window::DEFAULT_HEIGHT;
     const char* asked = std::getenv("QUORBITS_JOURNEY_WINDOW");
-    int askedWidth = 0, askedHeight = 0;
-    if (asked && std::sscanf(asked, "%dx%d", &askedWidth, &askedHeight) == 2 && askedWidth > 0 && askedHeight > 0) {
-        width = askedWidth;
-        height = askedHeight;
+    const std::string_view shape = asked ? asked : "";
+    const std::size_t cross = shape.find('x');
+    if (cross != std::string_view::npos) {
+        const int width = numbers::toInt32(numbers::parseInt(shape.substr(0, cross)));
+        const int height = numbers::toInt32(numbers::parseInt(shape.substr(cross + 1)));
+        if (width > 0 && height > 0) return {width, height};
     }
-    return {width, height};
+    return {runtime::Window::DEFAULT_WIDTH, runtime::Window::DEFAULT_HEIGHT};
 }
 
 }  // namespace

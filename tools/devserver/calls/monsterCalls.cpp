@@ -133,7 +133,7 @@ void instantHeal(Call& call, const InstantHealRequest& request) {
     const double full = maxHealth(call, sku);
     const double missing = (full - currentHealth(call, sku)) / full;
     requireWaitAtMost(request.rest(), numbers::toInt64(std::ceil(missing * recoverySeconds(call, sku))));
-    pay(call.player, "free", kernel::BalanceUtils::calculateSkipTimeFreeAmount(request.rest()));
+    pay(call.player, "free", kernel::BalanceUtils::calculateSkipTimeFreeAmount(static_cast<int>(request.rest())));
     setHealth(call, sku, full);
 }
 

@@ -22,7 +22,7 @@ void payToSkip(Call& call, const PayToSkipRequest& request) {
     require(intOf(call.config.location(request.stage_id()).child("wait"), "skipable") == 1, "No wait to skip");
     Seconds& readyAt = call.player.locations[request.stage_id()].readyAt;
     requireWaitAtMost(request.rest(), call.secondsUntil(readyAt));
-    pay(call.player, "free", kernel::BalanceUtils::calculateSkipTimeFreeAmount(request.rest()));
+    pay(call.player, "free", kernel::BalanceUtils::calculateSkipTimeFreeAmount(static_cast<int>(request.rest())));
     readyAt = 0;
 }
 

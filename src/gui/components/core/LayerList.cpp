@@ -196,7 +196,8 @@ void LayerList::moved(const Touch& touch) {
     }
     const int index = firstIndexAt(touchInList_, false);
     if (index < 0) return;
-    const Touch copy = touch;
+    // Each receiver gets the touch as it was, whatever a drag started by another does to the event's own.
+    const Touch copy = touch;  // NOLINT(performance-unnecessary-copy-initialization)
     stopTracking();
     onMove.execute(data_[index], copy);
 }

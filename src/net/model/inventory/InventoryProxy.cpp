@@ -112,10 +112,9 @@ void InventoryProxy::addMonster(const domain::Monster& monster, bool boughtOrUpd
         updateMonster(monster, *known);
     } else if (boughtOrUpdated) {
         Dudiz::hook().commit(Dudiz::RESOURCE, {MONSTER_TYPE, monster.sku(), 1, 1, source});
-        const domain::Monster copy = monster;
-        proxy<MonsterProxy>().segmentMonster(monster, OwnershipE::USER, bind(this, [this, copy](MonsterVO* converted) {
-                                                 storeMonster(copy, converted);
-                                             }));
+        proxy<MonsterProxy>().segmentMonster(
+            monster, OwnershipE::USER,
+            bind(this, [this, copy = monster](MonsterVO* converted) { storeMonster(copy, converted); }));
     } else {
         storeMonster(monster, nullptr);
     }

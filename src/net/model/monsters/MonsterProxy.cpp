@@ -816,8 +816,7 @@ void MonsterProxy::segmentMonster(const domain::Monster& dto, OwnershipE ownersh
 
     const ComplexityE stage = free->complexity();
     deleteMonster(dto.sku());
-    const domain::Monster copy = dto;
-    requestFreeMonsters(stage, {dto.sku()}, bind(this, [this, free, copy, ownership, stage, onComplete] {
+    requestFreeMonsters(stage, {dto.sku()}, bind(this, [this, free, copy = dto, ownership, stage, onComplete] {
                             free->reduce();
                             free->setId(copy.id());
                             free->ownership = ownership;

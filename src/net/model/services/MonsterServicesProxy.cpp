@@ -38,8 +38,9 @@ void MonsterServicesProxy::train(const kernel::MonsterVO& monster, const Callbac
     auto* monsters = service<domain::MonsterService>();
     if (!monsters) return;
 
-    const std::string id = monster.id();
+    const std::string& id = monster.id();
     beginChange(id);
+
     monsters->train(idRequest(id), bind(this, [this, id, onComplete, onFailure](const domain::Reply& reply) {
                         if (isGranted(reply)) {
                             onComplete();

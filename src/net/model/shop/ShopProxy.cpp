@@ -320,7 +320,9 @@ void ProductRequest::fetchAmounts() {
     service->purchaseAmounts(missing, bind(this, [this](const std::vector<domain::ProductAmount>& amounts) {
                                  for (const auto& entry : amounts) {
                                      const ProductVO* known = shop_->products_.get(entry.sku());
-                                     if (known) shop_->boughtAmounts_[known->tag()].set(entry.sku(), entry.amount());
+                                     if (known)
+                                         shop_->boughtAmounts_[known->tag()].set(entry.sku(),
+                                                                                 static_cast<int>(entry.amount()));
                                  }
                                  reply();
                              }));

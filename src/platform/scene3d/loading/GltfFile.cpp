@@ -131,7 +131,7 @@ Transform GltfFile::transformOf(const tinygltf::Node& node) {
 
 Vec4 GltfFile::Table::row(int index) const {
     Vec4 result(0, 0, 0, 1);
-    std::copy_n(values.begin() + index * width, std::min(width, 4), &result.x);
+    std::copy_n(values.begin() + static_cast<std::ptrdiff_t>(index) * width, std::min(width, 4), &result.x);
     return result;
 }
 
@@ -153,7 +153,8 @@ GltfFile::Table GltfFile::readTable(int accessorIndex) const {
     double* out = table.values.data();
     for (std::size_t index = 0; index < accessor.count; ++index) {
         for (int component = 0; component < width; ++component, ++out) {
-            *out = readComponent(element + index * stride + component * componentSize, accessor);
+            *out =
+                readComponent(element + index * stride + static_cast<std::size_t>(component) * componentSize, accessor);
             require(std::isfinite(*out), "an accessor holds what is no number");
         }
     }
@@ -186,7 +187,7 @@ Ref<Geometry> GltfFile::readGeometry(const tinygltf::Primitive& primitive, int j
         float* first = vertices.data() + layout.offsetOf(attribute.slot);
         for (int index = 0; index < vertexCount; ++index) {
             const glm::vec4 value = table.row(index) * attribute.mirror;
-            std::copy_n(glm::value_ptr(value), attribute.size, first + index * stride);
+            std::copy_n(glm::value_ptr(value), attribute.size, first + static_cast<std::ptrdiff_t>(index) * stride);
         }
     }
     return make<Geometry>(layout, std::move(vertices), readIndices(primitive, vertexCount));

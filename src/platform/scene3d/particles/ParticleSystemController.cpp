@@ -25,7 +25,8 @@ Ref<Geometry> makeGeometry(const VertexLayout& layout, int particles) {
         indices.insert(indices.end(), {first, first + 2, first + 1, first + 1, first + 2, first + 3});
     }
     const auto geometry = make<Geometry>(layout, std::vector<float>(), std::move(indices));
-    geometry->editVertices().resize(vertexCount * layout.stride());
+    geometry->editVertices().resize(static_cast<std::size_t>(vertexCount) * layout.stride());
+
     geometry->setTriangleCount(0);
     return geometry;
 }
