@@ -63,7 +63,6 @@ TEST_F(CallsTest, TheDailyBonusComesOnceADayAndAStreakBreaks) {
     EXPECT_EQ(game.player().items.at("Convert_Medium"), 3);
 
     game.advanceClock(devserver::Seconds{2} * 86400);
-
     EXPECT_EQ(bootstrap().daily_bonus().ShortDebugString(),
               "login_count_row: 1 delta_next_day: 86400 days_played: 3 supplied: false");
 }

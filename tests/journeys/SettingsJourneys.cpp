@@ -91,7 +91,6 @@ TEST_F(Journey, SettingsSwitchesTheLanguageFromTheOpenedList) {
         {"pt", "Definições"},    {"el", "Ρυθμίσεις"},  {"lt", "Nustatymai"}};
     ASSERT_TRUE(titles.contains(last->lang()));
     const std::string& wanted = titles.at(last->lang());
-
     support::tap(at);
     ASSERT_TRUE(game.waitUntil([popup, &wanted] { return popup->title() == wanted; }, "the texts to change"));
     EXPECT_TRUE(popup->settings()->sound) << "the tap went through the list to the switch";

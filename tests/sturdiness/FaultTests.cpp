@@ -241,7 +241,7 @@ const HostileSignIn HOSTILE_SIGN_INS[] = {
     {"WithoutCookie", {.body = "OK"}},
     {"CookieWithoutValue", {.body = "OK", .headers = {{"Set-Cookie", "session=; Path=/"}}}},
     {"Endless",
-     {.body = std::string(64 * 1024, 'x'),
+     {.body = std::string(std::size_t{64} * 1024, 'x'),
       .delivery = support::HttpServer::Reply::Delivery::Endless,
       .headers = SESSION_COOKIE}},
 };

@@ -97,7 +97,6 @@ void ColorMatrixFilter::append(const Rows& next) {
 void ColorMatrixFilter::apply(Renderer& renderer, Layer& layer, double) const {
     std::array<float, 12> registers{};
     for (std::size_t row = 0; row < 3; ++row) std::copy(rows_[row].begin(), rows_[row].end(), &registers[row * 4]);
-
     renderer.runPass({layer.picture(), layer.spare(renderer, 0), MIX_CHANNELS, registers});
     layer.adoptSpare(0);
 }

@@ -120,7 +120,6 @@ void ParticleEmitter::paintParticle(Painter& painter, const Particle& particle) 
     };
     // A mixed channel lies between 0 and 1, where rounding halves up is rounding them away from zero.
     const auto byte = [&](int channel) { return numbers::toUint32(numbers::round(mixed(channel) * 0xFF)); };
-
     const double alpha = mixed(3) * (progress < description_.fadeIn ? progress / description_.fadeIn : 1);
 
     const Point position = particle.origin + particle.velocity * age + particle.gravity * (age * age / 2);

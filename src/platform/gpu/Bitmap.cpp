@@ -257,7 +257,6 @@ std::uint32_t average(const Bitmap& bitmap, std::pair<int, int> columns, std::pa
     if (alphaSum == 0) return 0;
     const auto area = static_cast<std::uint64_t>(columns.second - columns.first) * (rows.second - rows.first);
     std::uint64_t argb = alphaSum / area << 24;
-
     for (int channel = 0; channel < 3; ++channel) argb |= colorSums[channel] / alphaSum << (8 * channel);
     return static_cast<std::uint32_t>(argb);
 }

@@ -126,7 +126,6 @@ private:
     std::array<Ref<Texture>, SLOT_COUNT> textures_;
     std::array<Sampling, SLOT_COUNT> samplings_;
     std::array<std::array<float, std::size_t{REGISTER_COUNT} * 4>, 2> constants_{};
-
     std::array<bool, 2> constantsSent_{};
     std::array<bool, 4> colorMask_{true, true, true, true};
     bool depthMask_ = true;

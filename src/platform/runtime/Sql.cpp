@@ -55,7 +55,6 @@ Number numberIn(const SqlRow& row, const std::string& column, Number fallback) {
         else
             return numbers::toInt64(*real);
     }
-
     if (const auto* text = std::get_if<std::string>(&found->second)) {
         std::from_chars(text->data(), text->data() + text->size(), fallback);
     }

@@ -16,7 +16,6 @@ double Channel::valueAt(double ratio) const {
     const auto slope = [&](int i) { return goal.curviness * (point(i + 1) - point(i - 1)) / 2; };
 
     const int i = std::clamp(numbers::toInt32(ratio * segments), 0, segments - 1);
-
     const double t = ratio * segments - i;
     const double straight = point(i) + (point(i + 1) - point(i)) * t;
     const double chord = point(i + 1) - point(i);

@@ -142,7 +142,6 @@ protected:
         EXPECT_LT(sound->heldBytes() * 5, whole.size());
         const std::size_t wholeFrames = whole.size() / FRAME_BYTES;
         EXPECT_DOUBLE_EQ(sound->lengthMs(), static_cast<double>(wholeFrames) / FRAMES_PER_MS);
-
         if (!played) return;
         // From the start, from within the first block, from the very beginning of a later block, and from well within.
         const double blockStartMs = (3 * BLOCK_FRAMES + 0.5) / FRAMES_PER_MS;

@@ -328,7 +328,6 @@ void HomeScreen::updateMapButton() {
     if (const auto& named = nextContinent_->restrictedByLocation(); !named.empty()) {
         const auto parts = text::split(named, "_");
         const std::string& kind = parts.front();
-
         const std::vector<std::string> rest(parts.begin() + 1, parts.end());
         const std::string key = text::join(rest, "_");
         const std::string continentId =

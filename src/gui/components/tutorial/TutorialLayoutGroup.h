@@ -40,10 +40,10 @@ public:
     Signal<bool> onToggleTutorial;
 
 private:
-    // Straight to the group, past the tutorial's deferral: in a tutorial this group shows unless its clone does.
     void showUnlessCloned() {
-        LayoutGroup::setVisible(rewarding_ || !isEnabled());
-    }  // NOLINT(bugprone-parent-virtual-call)
+        // Straight to the group, past the tutorial's deferral: in a tutorial this group shows unless its clone does.
+        LayoutGroup::setVisible(rewarding_ || !isEnabled());  // NOLINT(bugprone-parent-virtual-call)
+    }
 
     CloneFactory cloneFactory_;
     Callback<Object*> onInteraction_;

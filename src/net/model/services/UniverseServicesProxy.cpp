@@ -81,7 +81,6 @@ void UniverseServicesProxy::onHarvestAnswered(const domain::Reply& reply, kernel
     kernel::SoundManager::instance().playFX("harvest_spot", "gui");
     sendKernel(KernelNotifications::RELEASE_LOADER, HARVEST_HOLDER);
     sendKernel(KernelNotifications::TUTORIAL_HOME_SCREEN, {});
-
 }
 
 }  // namespace net

@@ -35,7 +35,6 @@ std::array<std::uint8_t, 4> premultiplied(std::uint32_t color, double alpha, boo
     const auto scaled = [alpha](std::uint32_t channel) {
         return static_cast<std::uint8_t>(numbers::toUint32(channel * alpha + 0.5));
     };
-
     return {scaled(color >> 16 & 0xFF), scaled(color >> 8 & 0xFF), scaled(color & 0xFF), scaled(additive ? 0 : 0xFF)};
 }
 

@@ -47,7 +47,6 @@ gpu::PixelRect scissorFor(const Rect& clip, const Rect& area) {
     // What is visible lies inside the area, where rounding halves up is rounding them away from zero.
     const auto column = [&](double x) { return numbers::toInt32(numbers::round(x - area.x)); };
     const auto row = [&](double y) { return numbers::toInt32(numbers::round(y - area.y)); };
-
     return {column(visible.x), row(visible.y), column(visible.right()) - column(visible.x),
             row(visible.bottom()) - row(visible.y)};
 }

@@ -38,7 +38,7 @@ Coverage blurred(Coverage coverage, int radius) {
 }
 
 Coverage coverageOf(const TextLayout& layout, double boxWidth, double scale, const Rect& area) {
-    Coverage coverage{static_cast<int>(area.width), static_cast<int>(area.height), {}};
+    Coverage coverage{numbers::toInt32(area.width), numbers::toInt32(area.height), {}};
     coverage.values.resize(static_cast<std::size_t>(coverage.width) * coverage.height);
     const double em = layout.format.size * scale;
     double top = -area.y;

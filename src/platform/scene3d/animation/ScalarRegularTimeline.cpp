@@ -19,7 +19,6 @@ double ScalarRegularTimeline::valueAt(double time) const {
     const double position = time >= 0 ? time : duration() + time;
     const double before = values_.at(static_cast<std::size_t>(numbers::toInt64(std::floor(position / keySpacing_))));
     const double after = values_.at(static_cast<std::size_t>(numbers::toInt64(std::ceil(position / keySpacing_))));
-
     double share = std::fmod(position, keySpacing_) / keySpacing_;
     if (time < 0) share = 1 - share;
     return (1 - share) * before + share * after;

@@ -26,7 +26,6 @@ Ref<Geometry> makeGeometry(const VertexLayout& layout, int particles) {
     }
     const auto geometry = make<Geometry>(layout, std::vector<float>(), std::move(indices));
     geometry->editVertices().resize(static_cast<std::size_t>(vertexCount) * layout.stride());
-
     geometry->setTriangleCount(0);
     return geometry;
 }
