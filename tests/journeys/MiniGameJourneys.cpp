@@ -1,6 +1,7 @@
 #include "assets/AtlasImage.h"
 #include "devserver/rules/Call.h"
 #include "devserver/rules/monsters.h"
+#include "gui/components/combat/popups/CombatMonsterPopup.h"
 #include "gui/components/minigames/DrawingComponent.h"
 #include "gui/components/minigames/DrawingScreen.h"
 #include "gui/components/minigames/MiniGameTutorialPopups.h"
@@ -39,10 +40,13 @@ int slotOf(const gui::CombatScreen& screen, const std::string& gameId) {
     return 0;
 }
 
-void touch(const display::DisplayObject& object) {
-    const display::Point at = support::centerOf(object);
+void touch(display::Point at) {
     support::press(at);
     support::lift(at);
+}
+
+void touch(const display::DisplayObject& object) {
+    touch(support::centerOf(object));
 }
 
 /// Chooses the mini-game's skill, reads its tutorial, and returns the game once it has begun.
@@ -101,7 +105,16 @@ TEST_F(Journey, MiniGameTimingStopsThePointerByATap) {
     ASSERT_TRUE(played);
     advance(700);
     game.screenshot("minigame-timing");
-    touch(*played->dial());
+    const Ref<gui::TimingScreen> held = played;
+    const int secondsLeft = played->timeLeft();
+    // The dial's middle, where the "GO" rises from the monster.
+    touch(played->dial()->localToGlobal({gui::TimingScreen::CIRCLE_OFFSET, 0}));
+    advance(300);
+    game.screenshot("minigame-timing-tapped");
+    EXPECT_EQ(game.findAnywhere<gui::CombatMonsterPopup>(), nullptr) << "the tap is the game's, not the monster's";
+    EXPECT_TRUE(std::ranges::any_of(
+        held->history(), [](const std::string& line) { return line.find("touch down") != std::string::npos; }))
+        << "the tap on the dial counts at once, with " << secondsLeft << " s left";
     expectTheFightGoesOn(game, "timing");
 }
 

@@ -10,6 +10,8 @@
 #include "gui/minigames/MiniGameFixture.h"
 #include "kernel/resources/ResourceBundle.h"
 #include "kernel/resources/ResourceManager.h"
+#include "platform/controls/Header.h"
+#include "platform/controls/Label.h"
 #include "platform/core/numbers.h"
 #include "platform/display/Image.h"
 #include "platform/gpu/Bitmap.h"
@@ -48,6 +50,20 @@ protected:
         frames();
     }
 
+    /// How many labels and headers that can be seen show the text.
+    int shownCopies(const std::string& text) const { return shownCopiesIn(*stage, text); }
+
+    static int shownCopiesIn(const display::DisplayObject& object, const std::string& text) {
+        if (!object.visible() || object.alpha() <= 0) return 0;
+        const auto* label = dynamic_cast<const controls::Label*>(&object);
+        const auto* header = dynamic_cast<const controls::Header*>(&object);
+        int copies = (label && label->text() == text) || (header && header->title() == text) ? 1 : 0;
+        if (const auto* container = dynamic_cast<const display::Container*>(&object)) {
+            for (const auto& child : container->children()) copies += shownCopiesIn(*child, text);
+        }
+        return copies;
+    }
+
     /// The names of the mark and the go, in the order in which they went out.
     std::vector<std::string> markAndGo() const {
         std::vector<std::string> found;
@@ -65,6 +81,8 @@ TEST_F(MiniGameTutorialTest, EachGameShowsItsDemonstrationAndStartsOnlyOnceThePo
         advance(1500);
         screenshot("minigame-tutorial-" + id);
         EXPECT_TRUE(markAndGo().empty()) << id;
+        const std::string title = miniGameTitle(id, user->person().side().pathAbbr(), true);
+        EXPECT_EQ(shownCopies(title), 1) << "the popup's title, and no copy of it behind the popup: " << id;
         popup.goBack();  // the close button, the back key and the overlay all end here
         settle();
         EXPECT_EQ(markAndGo(), std::vector<std::string>{"START_MINI_GAME"}) << "no mark without the tick";

@@ -2,6 +2,7 @@
 
 #include "assets/AtlasImage.h"
 #include "assets/Scale.h"
+#include "gui/components/generic/combat/AnimatedCombatInfoComponent.h"
 #include "gui/components/minigames/DrawingComponent.h"
 #include "gui/components/minigames/DrawingScreen.h"
 #include "gui/components/minigames/TimingScreen.h"
@@ -74,6 +75,25 @@ TEST_F(MiniGamesTest, NoTapBeforeTheEndScoresTheLowest) {
     EXPECT_EQ(results(), std::vector<double>{0.1});
 }
 
+// The game's "GO" rises from the monster, where the dial's middle lies, on the layer above the game. A tap there used
+// to end the text and nothing else: the game did not count it.
+TEST_F(MiniGamesTest, ATapOnTheDialUnderAFloatingTextCountsForTheGame) {
+    const auto info = make<AnimatedCombatInfoComponent>();
+    layers->interactionLayer().addChild(*info);
+    auto& game = play<TimingScreen>("timing", DifficultyE::NAIVE, 5);
+    const display::Point middle = game.dial()->localToGlobal({TimingScreen::CIRCLE_OFFSET, 0});
+    info->setLinkPosition("player_0", info->globalToLocal(middle));
+    info->addInfo(kernel::CombatInfoTypeE::GO, "player_0", 0, {}, numbers::NOT_SET);
+    advance(300);
+    ASSERT_EQ(info->playing().size(), 1u);
+
+    support::tap(middle);
+    frames();
+    advance(1000);
+    EXPECT_EQ(results().size(), 1u) << "the tap counts at once";
+    EXPECT_TRUE(info->playing().empty()) << "and still ends the text that a tap may end";
+}
+
 // Whack-a-mole -------------------------------------------------------------------------------------------------------
 
 TEST_F(MiniGamesTest, WhackAMoleSchedulesEverySymbolAndEndsWithAGoodOne) {
@@ -100,6 +120,26 @@ TEST_F(MiniGamesTest, WhackAMoleBuildsItsSymbolsAndCellsOnlyOnce) {
     EXPECT_EQ(game.freeCells().size(), cells);
     EXPECT_EQ(game.playArea()->numChildren(), children);
     EXPECT_EQ(game.targets()[0]->alpha(), 1) << "the first symbol, shown at the start, stays shown";
+}
+
+// The player's record is usually known before the screen's first layout, whose first resize sets only the width: the
+// grid used to be laid out then, with no rows, and never again, so that every symbol came at a random point.
+TEST_F(MiniGamesTest, WhackAMoleLaysItsGridOutInTheSizeThatTheScreenGets) {
+    const auto game = make<WhackAMoleScreen>();
+    game->difficulty = DifficultyE::NAIVE;
+    game->time = 6;
+    game->setUser(user.get());
+    layers->interactionLayer().addChildAt(*game, 0);
+    frames();
+    const LayoutGroup& area = *game->playArea();
+    EXPECT_DOUBLE_EQ(area.width(), stage->stageWidth() * 2 / 3);
+    EXPECT_DOUBLE_EQ(area.height(), stage->stageHeight() * 2 / 3);
+    ASSERT_GE(game->freeCells().size(), game->sequence().size()) << "a cell for every symbol";
+    for (const Point& cell : game->freeCells()) {
+        EXPECT_LE(cell.x + WhackAMoleScreen::IMAGE_SIZE, area.width());
+        EXPECT_LE(cell.y + WhackAMoleScreen::IMAGE_SIZE, area.height());
+    }
+    layers->interactionLayer().removeChild(*game, true);
 }
 
 TEST_F(MiniGamesTest, GoodSymbolsCountUpAndBadOnesDownAgainstTheNumberOfGoodOnes) {

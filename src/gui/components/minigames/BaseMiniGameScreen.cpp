@@ -69,6 +69,8 @@ void BaseMiniGameScreen::initialize() {
     initializeGameContent();
     clock_ = add<ClockComponent>({.top = 0, .centerX = 0}, "large_bold");
     clock_->setEntities(1);
+    // The tutorial popup bears the game's title itself; the clock's copy would show behind it. It shows at the start.
+    clock_->setVisible(!tutorial);
     updatePosition();
     updateUser();
     gameInitialized_ = true;
@@ -122,7 +124,10 @@ void BaseMiniGameScreen::start() {
     dropCountdown();
     countdown_ = kernel::TimerVO::countdown(time);
     countdown_->onComplete.add(bind(this, &BaseMiniGameScreen::timeOver));
-    if (clock_) clock_->setTimer(countdown_);
+    if (clock_) {
+        clock_->setTimer(countdown_);
+        clock_->setVisible(true);
+    }
 }
 
 void BaseMiniGameScreen::timeOver() {

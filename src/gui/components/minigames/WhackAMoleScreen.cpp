@@ -59,7 +59,8 @@ void WhackAMoleScreen::draw() {
     sizeArea();
 }
 
-// The area follows the screen's size; the grid is laid out once, in the size of that moment.
+// The area follows the screen's size. A layout pass may size the screen in steps, from the measure of its content to
+// the size of its layer, so the grid follows the area until the first symbol has taken a cell.
 void WhackAMoleScreen::sizeArea() {
     if (!playArea_ || actualWidth() <= 0) return;
     const Size size{actualWidth() * 2 / 3, actualHeight() * 2 / 3};
@@ -69,6 +70,7 @@ void WhackAMoleScreen::sizeArea() {
     playArea_->setWidth(size.width);
     playArea_->setHeight(size.height);
     buildTargetsOnce();
+    if (appearances_.empty()) layOutGrid();
 }
 
 void WhackAMoleScreen::updateUser() {
@@ -94,6 +96,12 @@ void WhackAMoleScreen::buildTargetsOnce() {
         target.setTouchable(false);
         playArea_->addChild(target);
     }
+    layOutGrid();
+}
+
+void WhackAMoleScreen::layOutGrid() {
+    if (!targetsBuilt_) return;
+    freeCells_.clear();
     const double width = areaSize_.width;
     const double height = areaSize_.height;
     const int columns = numbers::toInt32(std::floor(width / IMAGE_SIZE)) - 1;

@@ -42,9 +42,11 @@ protected:
     void publishResult(double result) override;
 
 private:
-    /// At the first layout pass that knows the screen's size.
+    /// At every layout pass that changes the screen's size.
     void sizeArea();
     void buildTargetsOnce();
+    /// The free cells of the area's size, while no symbol has been shown.
+    void layOutGrid();
     void show(int index);
     void hide(int index);
     void touched(TouchEvent& event);

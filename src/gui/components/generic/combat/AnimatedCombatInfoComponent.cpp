@@ -1,6 +1,7 @@
 #include "gui/components/generic/combat/AnimatedCombatInfoComponent.h"
 
 #include "kernel/vo/combat/CombatMonsterVO.h"
+#include "platform/display/Stage.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/tween/Tween.h"
 
@@ -95,12 +96,31 @@ AnimatedCombatInfoComponent::AnimatedCombatInfoComponent() : Localised<LayoutGro
 
 void AnimatedCombatInfoComponent::initialize() {
     LayoutGroupLocaled::initialize();
-    DisplayObject::onTouch.add(bind(this, &AnimatedCombatInfoComponent::tapped));
+    // The texts lie over the mini-games, where the player's tap is the game's: a tap on "GO" must count for the game.
+    setTouchable(false);
+}
+
+void AnimatedCombatInfoComponent::addedToStage() {
+    LayoutGroupLocaled::addedToStage();
+    listenToStage(true);
+}
+
+void AnimatedCombatInfoComponent::removedFromStage() {
+    listenToStage(false);
+    LayoutGroupLocaled::removedFromStage();
+}
+
+void AnimatedCombatInfoComponent::listenToStage(bool listen) {
+    if (auto* stage = listened_.get()) stage->onTouch.remove(bind(this, &AnimatedCombatInfoComponent::tapped));
+    listened_ = nullptr;
+    if (!listen || !stage() || disposed_) return;
+    listened_ = stage();
+    stage()->onTouch.add(bind(this, &AnimatedCombatInfoComponent::tapped));
 }
 
 void AnimatedCombatInfoComponent::dispose() {
     disposed_ = true;
-    DisplayObject::onTouch.remove(bind(this, &AnimatedCombatInfoComponent::tapped));
+    listenToStage(false);
     storage_.clear();
     locks_.clear();
     killOnClick_.clear();
@@ -179,8 +199,18 @@ void AnimatedCombatInfoComponent::completed(CombatInfoAnimation* animation) {
     animation->dispose();
 }
 
+bool AnimatedCombatInfoComponent::beganOnAText(const TouchEvent& event) const {
+    for (const auto& touch : event.touches()) {
+        if (touch.phase != TouchPhase::Began) continue;
+        for (const auto& animation : playing_) {
+            if (animation->visible() && animation->hitTest(animation->globalToLocal(touch.position))) return true;
+        }
+    }
+    return false;
+}
+
 void AnimatedCombatInfoComponent::tapped(TouchEvent& event) {
-    if (killOnClick_.empty() || !event.touch(*this, TouchPhase::Began)) return;
+    if (killOnClick_.empty() || !beganOnAText(event)) return;
     for (const auto& weak : std::vector(killOnClick_)) {
         if (CombatInfoAnimation* animation = weak.get()) {
             animation->stop();

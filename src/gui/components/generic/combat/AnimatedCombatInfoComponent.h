@@ -41,6 +41,8 @@ private:
 
 /// The layer of the floating combat texts, over the whole screen. Texts wait in one queue; each link (the slot of a
 /// monster, or none for the middle) lets one start at most every second, so that texts of one monster never overlap.
+/// The texts take no touches from what lies beneath them, a running mini-game above all; a tap on one of them is
+/// noticed on the stage, and ends the texts that a tap may end.
 class AnimatedCombatInfoComponent final : public LayoutGroupLocaled, public kernel::IAnimatedCombatInfoComponent {
 public:
     static constexpr double FIRST_WAIT_MS = 250;
@@ -58,6 +60,8 @@ public:
 
 protected:
     void initialize() override;
+    void addedToStage() override;
+    void removedFromStage() override;
 
 private:
     struct Stored {
@@ -73,6 +77,8 @@ private:
     Point placeOf(const std::string& link) const;
     void completed(CombatInfoAnimation* animation);
     void tapped(TouchEvent& event);
+    bool beganOnAText(const TouchEvent& event) const;
+    void listenToStage(bool listen);
 
     std::deque<Stored> storage_;
     std::map<std::string, bool> locks_;
@@ -80,6 +86,7 @@ private:
     std::vector<Ref<CombatInfoAnimation>> playing_;
     std::vector<Weak<CombatInfoAnimation>> killOnClick_;
     bool disposed_ = false;
+    Weak<display::Stage> listened_;
 };
 
 }  // namespace gui
