@@ -1,6 +1,7 @@
 #include "mobile/downloading/packs.h"
 
 #include "platform/core/core.h"
+#include "platform/runtime/Load.h"
 
 namespace mobile::packs {
 namespace {
@@ -16,6 +17,10 @@ std::string slice(const std::string& whole, std::size_t start, std::size_t lengt
     return whole.substr(std::min(start, whole.size()), length);
 }
 
+bool isVersionField(const std::string& name, std::size_t length) {
+    return name.size() == length && name.find_first_not_of("0123456789") == std::string::npos;
+}
+
 }  // namespace
 
 bool isRemembered(const std::string& key) {
@@ -23,7 +28,7 @@ bool isRemembered(const std::string& key) {
 }
 
 bool isVersion(const std::string& text) {
-    return text.size() == VERSION_LENGTH && text.find_first_not_of("0123456789") == std::string::npos;
+    return isVersionField(text, VERSION_LENGTH);
 }
 
 int versionCompare(const std::string& left, const std::string& right) {
@@ -43,6 +48,20 @@ std::string archivePath(const std::string& key, const std::string& version) {
 
 std::string listPath(const std::string& key, const std::string& version) {
     return fmt::format("versions/{}/{}{}", version, key, LIST_EXTENSION);
+}
+
+void removePartialArchives() {
+    const std::string partialArchive = std::string(".zip") + std::string(runtime::Load::PARTIAL_SUFFIX);
+    // Archives lie in the storage below the year and month of their versions, as `archivePath` places them.
+    for (const runtime::File& year : runtime::File::inStorage({}).list()) {
+        if (!isVersionField(year.name(), VERSION_FIELD_LENGTHS[0]) || !year.isFolder()) continue;
+        for (const runtime::File& month : year.list()) {
+            if (!isVersionField(month.name(), VERSION_FIELD_LENGTHS[1]) || !month.isFolder()) continue;
+            for (const runtime::File& file : month.list()) {
+                if (file.name().ends_with(partialArchive)) file.remove();
+            }
+        }
+    }
 }
 
 JobPath::JobPath(const std::string& jobPath)

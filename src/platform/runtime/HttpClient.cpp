@@ -18,8 +18,6 @@ constexpr Clock::Duration MAX_WATCHED_GAP = 1s;
 constexpr long FIRST_ERROR_STATUS = 400;
 constexpr long MAX_REDIRECTS = 5;
 constexpr long RECEIVE_BUFFER_BYTES = 256L * 1024;
-/// A download to a file is written beside it under this suffix, and takes the file's place once it has come whole.
-constexpr auto PARTIAL_SUFFIX = ".download";
 constexpr std::string_view SET_COOKIE = "set-cookie:";
 
 Ref<HttpClient> client;
@@ -106,7 +104,7 @@ struct HttpClient::Transfer {
     Clock::Duration deadline() const { return load->request().saveTo ? Load::SAVED_DEADLINE : Load::HELD_DEADLINE; }
 
     void openPartial(const File& target) {
-        const std::string path = target.path() + PARTIAL_SUFFIX;
+        const std::string path = target.path() + std::string(Load::PARTIAL_SUFFIX);
         partial = target.root() == File::Root::Storage ? File::inStorage(path) : File::inPackage(path);
         if (partial->makeParentFolders()) file.open(partial->nativePath(), std::ios::binary | std::ios::trunc);
     }

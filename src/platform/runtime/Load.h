@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -68,6 +69,9 @@ public:
     /// The same for a download to a file: two hours bring an archive of 100 MB at 14 KB a second. A download that is
     /// cut starts again from its first byte, so this is set far beyond what a player would wait for.
     static constexpr Clock::Duration SAVED_DEADLINE = std::chrono::hours(2);
+    /// A download to a file is written beside it under this suffix, and takes the file's place once it has come whole.
+    /// A download that the end of the process cuts leaves it behind, and the next download of that file starts afresh.
+    static constexpr std::string_view PARTIAL_SUFFIX = ".download";
 
     explicit Load(HttpRequest request, std::string name = {});
 
