@@ -164,6 +164,20 @@ TEST_F(CallsTest, AHarvestedSpotWaitsInMinutesAndIsRefusedInSeconds) {
     EXPECT_EQ(refusedId(HARVEST, "1_2_2").type(), INVALID_ARGUMENT);
 }
 
+// The pin over a spot shows the amount that the continent reports, and a harvest pays that, however the dice fall.
+TEST_F(CallsTest, ASpotPaysWhatItsPinShows) {
+    startAs(players::veteran);
+    for (const double chance : {0.0, 0.5, 0.99}) {
+        game.setChance([chance] { return chance; });
+        game.editPlayer([](Player& player) { player.spotsReadyAt.clear(); });
+        const int shown = bootstrap().continent().spots(0).amount();
+        EXPECT_EQ(shown, 60) << chance;
+        const int before = balance("free");
+        byId("UniverseService/harvestSpot", "1_1_1");
+        EXPECT_EQ(balance("free") - before, shown) << chance;
+    }
+}
+
 TEST_F(CallsTest, TheShopChargesSalePricesAndKeepsItsLimits) {
     constexpr auto BUY = "ShopService/buy";
     startAs(players::afterTutorial);

@@ -33,7 +33,7 @@ void harvestSpot(Call& call, const IdRequest& request) {
     requireWaitAtMost(0, call.secondsUntil(readyAt));
 
     const Xml resource = spot.parent().childWith("id", spot.attribute("resource"));
-    grant(call, "currency", resource.attribute("currency"), rollAmount(call, resource));
+    grant(call, "currency", resource.attribute("currency"), spotYield(call.config, request.id()));
     readyAt = call.now + intOf(resource, "wait") * MINUTE;
 }
 

@@ -30,6 +30,12 @@ int rollAmount(const Call& call, const Xml& element, double factor) {
                      numbers::toInt32(numbers::fromText(bounds.back()) * factor));
 }
 
+int spotYield(const GameConfig& config, const std::string& spotId) {
+    const Xml spot = config.spot(spotId);
+    const Xml resource = spot.parent().childWith("id", spot.attribute("resource"));
+    return numbers::intFromText(text::split(resource.attribute("amount"), "-").front());
+}
+
 void grantRewards(Call& call, const Xml& holder, double factor) {
     for (const Xml& reward : holder.children("reward")) {
         if (reward.hasAttribute("chance") && call.chance() * 100 >= realOf(reward, "chance") * factor) continue;

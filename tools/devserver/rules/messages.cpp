@@ -1,5 +1,6 @@
 #include "devserver/rules/messages.h"
 
+#include "devserver/rules/economy.h"
 #include "devserver/rules/monsters.h"
 #include "devserver/rules/progress.h"
 #include "domain/proto/bootstrap.pb.h"
@@ -75,7 +76,7 @@ Spot spotMessage(const Call& call, const std::string& id, int waitUnit) {
     spot.set_id(id);
     spot.set_resource(call.config.spot(id).attribute("resource"));
     spot.set_wait((call.secondsUntil(valueOf(call.player.spotsReadyAt, id)) + waitUnit - 1) / waitUnit);
-    spot.set_amount(0);
+    spot.set_amount(spotYield(call.config, id));
     return spot;
 }
 
