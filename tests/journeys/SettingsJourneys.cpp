@@ -11,6 +11,7 @@
 #include "gui/components/settings/SliderComponent.h"
 #include "gui/components/tutorial/TellBubbleComponent.h"
 #include "gui/components/tutorial/TutorialScreen.h"
+#include "kernel/resources/ResourceManager.h"
 #include "kernel/vo/common/SettingsVO.h"
 #include "kernel/vo/user/LanguageVO.h"
 #include "platform/controls/TextInput.h"
@@ -97,6 +98,11 @@ TEST_F(Journey, SettingsSwitchesTheLanguageFromTheOpenedList) {
     EXPECT_TRUE(dropDown.opened());
     advance(800);
     game.screenshot("settings-german");
+    // The switches speak the new language too, without the popup being opened again.
+    for (const gui::OnOffButton* toggle : {&popup->soundSwitch(), &popup->notificationsSwitch()}) {
+        EXPECT_EQ(toggle->label(), kernel::localized("ui", toggle->on() ? "buttonLabel_on" : "buttonLabel_off"));
+        EXPECT_NE(toggle->label(), toggle->on() ? "On" : "Off");
+    }
 }
 
 // The volume follows the finger, and the store keeps what was chosen when the finger was lifted, as it keeps the

@@ -139,11 +139,15 @@ void OnOffButton::dispose() {
     DisplayObject::on(TRIGGERED).remove(bind(this, &OnOffButton::toggle));
     icon_ = nullptr;
     onChange.dispose();
-    Button::dispose();
+    Localised<Button>::dispose();
 }
 
 void OnOffButton::setOn(bool on) {
     on_ = on;
+    invalidate(INVALID_STATE);
+}
+
+void OnOffButton::localesChanged() {
     invalidate(INVALID_STATE);
 }
 
@@ -164,7 +168,7 @@ void OnOffButton::draw() {
         }
     }
     const double before = width();
-    Button::draw();
+    Localised<Button>::draw();
     if (!numbers::same(before, width())) setMinWidth(std::max(minWidth(), width()));
 }
 

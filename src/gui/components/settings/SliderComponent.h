@@ -67,8 +67,8 @@ private:
     Ref<Button> knob_;
 };
 
-/// A button that switches between on (green) and off (red).
-class OnOffButton : public Button {
+/// A button that switches between on (green) and off (red). Its label follows the language.
+class OnOffButton : public Localised<Button> {
 public:
     explicit OnOffButton(bool on = true, DisplayObject* icon = nullptr);
     void dispose() override;
@@ -82,6 +82,7 @@ public:
 
 protected:
     void draw() override;
+    void localesChanged() override;
 
 private:
     static constexpr auto INVALID_STATE = ownFlag(0);
