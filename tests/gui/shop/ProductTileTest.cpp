@@ -8,7 +8,9 @@
 #include "kernel/vo/common/TextureAtlasPresentation.h"
 #include "kernel/vo/shop/ProductItemVO.h"
 #include "kernel/vo/shop/ProductVO.h"
+#include "platform/gpu/Bitmap.h"
 #include "support/gui/GuiFixture.h"
+#include "support/gui/builtContent.h"
 
 namespace gui {
 namespace {
@@ -73,6 +75,36 @@ TEST_F(ProductTileTest, CountsARunningCooldownDownInThePriceAtEveryTick) {
     EXPECT_FALSE(tile->priceGrey()) << "the cooldown is over";
     EXPECT_EQ(tile->priceText(), "40");
     cooldown->dispose();
+}
+
+/// The colour of a picture, its pixels weighted by how much of them shows.
+std::array<double, 3> meanColour(const gpu::Bitmap& picture) {
+    std::array<double, 3> sum{};
+    double weight = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const std::uint32_t argb = picture.pixel(x, y);
+            const double alpha = (argb >> 24) / 255.0;
+            for (int channel = 0; channel < 3; ++channel) sum[channel] += alpha * ((argb >> (16 - 8 * channel)) & 0xFF);
+            weight += alpha;
+        }
+    }
+    for (double& channel : sum) channel /= weight;
+    return sum;
+}
+
+double distance(const std::array<double, 3>& a, const std::array<double, 3>& b) {
+    return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+}
+
+// The store sells gems, so its packs look like the gem balance and not like the coins.
+TEST(StorePackPictureTest, EveryPackShowsTheGemsItSells) {
+    const auto gems = meanColour(support::builtTexture("hud/icons/icon_gold"));
+    const auto coins = meanColour(support::builtTexture("hud/icons/icon_quorbite"));
+    for (int position = 1; position <= 6; ++position) {
+        const auto pack = meanColour(support::builtTexture("hud/bundles/Coinspack_" + std::to_string(position)));
+        EXPECT_LT(distance(pack, gems), distance(pack, coins)) << position;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "kernel/resources/ResourceBundle.h"
 #include "kernel/resources/ResourceManager.h"
+#include "platform/gpu/Bitmap.h"
+#include "platform/runtime/Xml.h"
 #include "support/Simulation.h"
 #include "support/folders.h"
 
@@ -46,6 +48,28 @@ void installBuiltAtlases(const Simulation& simulation, const std::vector<std::st
 
 std::string builtContentFile(const std::string& path) {
     return readFile(contentRoot() / path);
+}
+
+gpu::Bitmap builtTexture(const std::string& name) {
+    const auto pages = contentRoot() / "assets" / "android" / "2x";
+    const std::string atlas = name.substr(0, name.find('/'));
+    for (int page = 1; std::filesystem::exists(pages / (atlas + "-" + std::to_string(page) + ".xml")); ++page) {
+        const auto stem = pages / (atlas + "-" + std::to_string(page));
+        for (const runtime::Xml& region :
+             runtime::Xml::parse(readFile(stem.string() + ".xml")).children("SubTexture")) {
+            if (region.attribute("name") != name) continue;
+            const auto picture = gpu::Bitmap::decode(readFile(stem.string() + ".atf"));
+            if (!picture) throw std::runtime_error("The built page " + stem.string() + " is damaged");
+            const int left = std::stoi(region.attribute("x"));
+            const int top = std::stoi(region.attribute("y"));
+            gpu::Bitmap texture(std::stoi(region.attribute("width")), std::stoi(region.attribute("height")));
+            for (int y = 0; y < texture.height(); ++y) {
+                for (int x = 0; x < texture.width(); ++x) texture.setPixel(x, y, picture->pixel(left + x, top + y));
+            }
+            return texture;
+        }
+    }
+    throw std::runtime_error("The built content has no texture " + name);
 }
 
 void addBuiltTexts(const std::string& locale, const std::string& bundle) {

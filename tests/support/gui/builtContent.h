@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+namespace gpu {
+class Bitmap;
+}
+
 namespace support {
 
 class Simulation;
@@ -12,6 +16,8 @@ class Simulation;
 void installBuiltAtlases(const Simulation& simulation, const std::vector<std::string>& atlases);
 /// A file of the built content, as in "assets/properties/positions/continent_1_1.properties".
 std::string builtContentFile(const std::string& path);
+/// The pixels of a 2D texture of the built content at scale 2, as in "hud/icons/icon_gold". Throws when it is missing.
+gpu::Bitmap builtTexture(const std::string& name);
 
 /// The ten languages that the game speaks.
 inline constexpr const char* LANGUAGES[] = {"en_US", "de_DE", "fr_FR", "it_IT", "es_ES",
