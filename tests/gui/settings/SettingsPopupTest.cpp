@@ -11,6 +11,8 @@
 #include "kernel/vo/user/LanguageVO.h"
 #include "kernel/vo/user/PersonVO.h"
 #include "kernel/vo/user/UserVO.h"
+#include "platform/core/numbers.h"
+#include "platform/gpu/Bitmap.h"
 #include "platform/runtime/Device.h"
 #include "support/display.h"
 #include "support/gui/GuiFixture.h"
@@ -270,6 +272,32 @@ TEST_F(SettingsPopupOnATabletTest, EveryRowFitsBetweenThePopupsSides) {
     settle();
     expectEveryRowInside(popup);
     screenshot("settings-4x3");
+}
+
+// The opened list lies over the sound section, whose texts showed through the list and between its two halves.
+TEST_F(SettingsPopupTest, TheOpenedLanguageListHidesWhatLiesBelowIt) {
+    SettingsPopup& popup = open();
+    DropDownLayerList& dropDown = popup.languageList();
+    tapOn(dropDown.button());
+    settle();
+    ASSERT_TRUE(dropDown.opened() && !dropDown.animating());
+    const Rect list = dropDown.list().boundsIn(nullptr);
+    const DisplayObject& languageRow = *dropDown.parent();
+    ASSERT_GT(list.y + list.height, languageRow.boundsIn(nullptr).y + languageRow.boundsIn(nullptr).height)
+        << "the list reaches over the rows below its own";
+
+    const gpu::Bitmap shown = stage.render();
+    for (const auto& row : languageRow.parent()->children()) {
+        if (row.get() != &languageRow) row->setAlpha(0);
+    }
+    const gpu::Bitmap alone = stage.render();
+    const double pixels = shown.width() / stage->stageWidth();
+    int differing = 0;
+    for (int y = numbers::toInt32(list.y * pixels); y < (list.y + list.height) * pixels; ++y) {
+        for (int x = numbers::toInt32(list.x * pixels); x < (list.x + list.width) * pixels; ++x)
+            differing += shown.pixel(x, y) != alone.pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0) << "pixels of the list that change with what lies below it";
 }
 
 }  // namespace

@@ -13,6 +13,9 @@ namespace gui {
 namespace {
 
 constexpr double LIST_INSET = 2;
+// The plates of the backgrounds stand this far inside their pictures. The second background reaches this far under
+// the first, so that no gap between the two shows what lies below the opened list.
+constexpr double PLATE_MARGIN = 2;
 constexpr double ARROW_STRIP = 8;
 constexpr double FLAG_MIN_WIDTH = 11;
 constexpr double FLAG_HEIGHT = 17;
@@ -183,8 +186,8 @@ void DropDownLayerList::initialize() {
         auto backgrounds = add<LayoutGroup>({.top = 0, .right = 0, .left = 0}, AnchorLayout{});
         background_->setWidth(forcedButtonWidth);
         backgrounds->place(*background_, {.left = 0});
-        additionalBackground_ =
-            backgrounds->add<AtlasImageLoader>({.left = forcedButtonWidth}, additionalBkgTexture, SCALED);
+        additionalBackground_ = backgrounds->add<AtlasImageLoader>({.left = forcedButtonWidth - PLATE_MARGIN},
+                                                                   additionalBkgTexture, SCALED);
     } else {
         place(*background_, {.right = 0, .left = 0});
     }
@@ -286,7 +289,8 @@ void DropDownLayerList::layOut() {
     listMask_->setY(maskY);
     listMask_->setSize(list_->width(), maskHeight);
     if (additionalBackground_) {
-        additionalBackground_->setWidth(std::max(0.0, list_->width() + 2 * LIST_INSET - forcedButtonWidth));
+        additionalBackground_->setWidth(
+            std::max(0.0, list_->width() + 2 * LIST_INSET + PLATE_MARGIN - forcedButtonWidth));
         additionalBackground_->setY(maskY);
         additionalBackground_->setHeight(maskHeight);
     }
