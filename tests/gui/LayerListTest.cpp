@@ -251,5 +251,44 @@ TEST_F(PressTest, AFingerOnOnePartPressesTheWholeItemUntilItLeavesIt) {
     support::lift(list->localToGlobal({10, 70}));
 }
 
+/// A square that presses, placed by the list's layout.
+class TileProvider final : public AnimatableLayerListProvider {
+public:
+    static constexpr int LAYERS = 2;
+    Ref<DisplayObject> createContent(int) override {
+        auto part = make<display::Quad>(30, 30);
+        addPush(*part);
+        return part;
+    }
+};
+
+// A tap whose answer changes the list (as the first look at a new entry takes its mark away) rebuilds the parts
+// before the release is drawn; the new parts stay where the layout put them.
+TEST_F(PressTest, PartsRebuiltUnderAReleasedFingerStayInTheirPlaces) {
+    constexpr double GAP = 10;
+    auto list = layers->interactionLayer().add<LayerList>(controls::LayoutData{.top = 50, .left = 50},
+                                                          &LayerList::provide<TileProvider>, TileProvider::LAYERS,
+                                                          HorizontalLayout{.gap = GAP});
+    std::vector<Ref<Object>> items{make<Object>(), make<Object>(), make<Object>()};
+    list->setData(items);
+    list->validate();
+    list->onTrigger.add(unowned([&list, &items](Object*) { list->setData(items); }));
+    const Point onLast = list->localToGlobal({2 * (30 + GAP) + 15, 15});
+    support::press(onLast);
+    advance(AnimatableLayerListProvider::REANIMATE_MS);
+    support::lift(onLast);
+    list->validate();
+    advance(AnimatableLayerListProvider::REANIMATE_MS);
+    list->validate();
+    for (int layer = 0; layer < TileProvider::LAYERS; ++layer) {
+        const auto& parts = dynamic_cast<display::Container&>(list->childAt(layer));
+        ASSERT_EQ(parts.numChildren(), 3);
+        for (int index = 0; index < 3; ++index) {
+            EXPECT_DOUBLE_EQ(parts.childAt(index).x(), index * (30 + GAP)) << "item " << index << ", layer " << layer;
+            EXPECT_DOUBLE_EQ(parts.childAt(index).scale(), 1);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace gui

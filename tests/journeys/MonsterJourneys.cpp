@@ -7,6 +7,7 @@
 #include "gui/components/core/LayoutGroupCallout.h"
 #include "gui/components/details/MonsterDetailsScreen.h"
 #include "gui/components/details/MonsterPopup.h"
+#include "gui/components/equipment/MonsterEquipmentDetailsComponent.h"
 #include "gui/components/equipment/MonsterEquipmentListComponent.h"
 #include "gui/components/equipment/MonsterEquipmentUnlockAnimation.h"
 #include "gui/components/grouping/GroupingOpponentMonsterProvider.h"
@@ -241,6 +242,33 @@ TEST_F(Journey, MonsterIsBoughtInTheCollectionAndATrainedOneShowsWhatItsNewLevel
     game.waitUntil([&] { return !follow(); }, "the overlays to go", 15'000);
     EXPECT_EQ(announced, (std::vector<std::string>{"skill", "item"}));
     EXPECT_EQ(details->monster()->level(), level + 1);
+
+    // The new skill is put on at once; its tile stays in its own place, where the first look at it was drawn.
+    kernel::MonsterEquipmentVO* fresh = nullptr;
+    for (const auto& entry : details->skills().equipments()) {
+        auto* skill = dynamic_cast<kernel::MonsterEquipmentVO*>(entry.get());
+        if (skill && skill->newUnseen() && !skill->equipped() && !skill->isLocked()) fresh = skill;
+    }
+    ASSERT_TRUE(fresh);
+    game.tap("MONSTER_EQUIPMENT_PROVIDER_skill_" + fresh->sku);
+    game.waitUntil([details] { return details->details().visible(); }, "the skill's card");
+    advance(800);
+    game.tap("MONSTER_EQUIPMENT_FRAME_EQUIP_BUTTON_skill");
+    game.waitUntil([details] { return !details->details().visible(); }, "the card to close");
+    advance(800);
+    game.screenshot("monster-details-new-skill-worn");
+    EXPECT_TRUE(fresh->equipped());
+    const auto& list = details->skills().list();
+    const auto partOf = [&list](int layer, int index) {
+        return static_cast<display::Container&>(list.childAt(layer)).childAt(index).boundsIn(nullptr);
+    };
+    const int count = static_cast<int>(list.data().size());
+    for (int index = 0; index < count; ++index) {
+        for (int layer = 1; layer < list.layerAmount(); ++layer)
+            EXPECT_EQ(partOf(layer, index), partOf(0, index)) << "entry " << index << ", layer " << layer;
+        for (int other = 0; other < index; ++other)
+            EXPECT_FALSE(partOf(0, index).intersects(partOf(0, other))) << "entry " << index << " on " << other;
+    }
 }
 
 }  // namespace

@@ -65,6 +65,9 @@ void AnimatableLayerListProvider::removeAll() {
     }
     primaries_.clear();
     pushed_.clear();
+    // The animated parts go with their registrations. The next parts are at rest where the layout puts them, and a
+    // release that comes due later must not put them back to where they stood when they were made.
+    animated_ = false;
 }
 
 AnimatableLayerListProvider::Primary* AnimatableLayerListProvider::findPrimary(const DisplayObject& part) {
@@ -141,6 +144,13 @@ void AnimatableLayerListProvider::pop() {
     reanimate();
 }
 
+void AnimatableLayerListProvider::remember(Rest& rest) {
+    const DisplayObject* part = rest.part.get();
+    if (!part) return;
+    rest.scale = part->scale();
+    rest.position = part->position();
+}
+
 bool AnimatableLayerListProvider::restore(const Rest& rest) {
     DisplayObject* part = rest.part.get();
     if (!part) return false;
@@ -172,6 +182,10 @@ void AnimatableLayerListProvider::animate() {
     } else if (kernel::Popups::amount() != 0) {
         return;
     }
+
+    // Every part is at rest here, perhaps at another place than at its registration since a layout placed it.
+    for (auto& pushed : pushed_) remember(pushed);
+    for (auto& primary : primaries_) remember(primary);
 
     if (const auto wave = std::exchange(wave_, std::nullopt)) {
         for (const auto& pushed : pushed_) {

@@ -58,7 +58,7 @@ protected:
     std::string pushSound = "def";
 
 private:
-    /// A part's scale and place when it was registered.
+    /// A part's scale and place at rest: as registered, and as found each time that an animation starts from rest.
     struct Rest {
         Weak<DisplayObject> part;
         double scale = 1;
@@ -78,6 +78,8 @@ private:
 
     Primary* findPrimary(const DisplayObject& part);
     Pushed* findPushed(const DisplayObject& part);
+    /// Takes the part's present scale and place as its rest.
+    static void remember(Rest& rest);
     /// Puts the part back to rest, and tells whether it was away from its rest scale.
     static bool restore(const Rest& rest);
     void followTouch(TouchEvent& event);
