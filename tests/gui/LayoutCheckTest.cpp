@@ -105,6 +105,17 @@ TEST_F(LayoutCheckTest, NamesTheControlOfEachPlantedFault) {
              button->setSize(30, 30);
              return "Opponent's name";
          }},
+        {"two buttons in one place", LayoutFaultKind::Overlap,
+         [](LayoutCheckTest&, LayoutGroup& root) {
+             for (const double x : {40.0, 60.0}) {
+                 auto button = root.add<controls::Button>();
+                 button->setBackgroundSkin(make<display::Quad>(10, 10, 0xFF0000).get());
+                 button->setName(x == 40 ? "below" : "above");
+                 button->setPosition(x, 12);
+                 button->setSize(30, 30);
+             }
+             return "Button 'above'";
+         }},
         {"a bundle key shown as the text", LayoutFaultKind::RawKey,
          [](LayoutCheckTest& test, LayoutGroup& root) {
              test.label(root, "leaderboardPopupTitle", 10, 10);

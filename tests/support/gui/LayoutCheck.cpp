@@ -278,15 +278,16 @@ private:
         const DisplayObject* control;
         Rect box;
         bool isText;
+        bool isButton = false;
     };
 
     static void collectInk(const DisplayObject& object, std::optional<Rect> clip, std::vector<Ink>& ink) {
         if (!shown(object) || meantToOverlap(object)) return;
         if (object.clipRect()) clip = narrowed(clip, object.matrixTo(nullptr).map(*object.clipRect()));
         if (object.mask()) clip = narrowed(clip, object.mask()->boundsIn(nullptr));
-        const auto keep = [&](const DisplayObject& control, Rect box, bool isText) {
+        const auto keep = [&](const DisplayObject& control, Rect box, bool isText, bool isButton = false) {
             if (clip) box = intersection(*clip, box).value_or(Rect{});
-            if (!isEmpty(box)) ink.push_back({&control, box, isText});
+            if (!isEmpty(box)) ink.push_back({&control, box, isText, isButton});
         };
         if (const auto* field = dynamic_cast<const display::TextField*>(&object)) {
             if (!field->text().empty()) keep(textControl(*field), field->matrixTo(nullptr).map(glyphBox(*field)), true);
@@ -294,7 +295,7 @@ private:
         }
         const auto* container = dynamic_cast<const display::Container*>(&object);
         if (!container) return;
-        if (dynamic_cast<const controls::Button*>(&object)) keep(object, object.boundsIn(nullptr), false);
+        if (dynamic_cast<const controls::Button*>(&object)) keep(object, object.boundsIn(nullptr), false, true);
         const bool isList = dynamic_cast<const gui::LayerList*>(&object);
         for (const auto& child : container->children()) {
             if (isList && shown(*child)) {
@@ -311,7 +312,7 @@ private:
     }
 
     /// A text may lie on a picture, but not on another text; what takes taps may not lie on a text, nor a text on it
-    /// unless as its badge.
+    /// unless as its badge, nor a button on another.
     void checkSiblings(const display::Container& container, const std::optional<Rect>& clip) {
         if (holdsPlanes(container)) return;
         std::vector<std::vector<Ink>> inks;
@@ -329,9 +330,15 @@ private:
     }
 
     void checkPair(const Ink& below, const Ink& above) {
-        if (!below.isText && !above.isText) return;
         const auto shared = intersection(below.box, above.box);
         if (!shared || shared->width <= TOLERANCE || shared->height <= TOLERANCE) return;
+        if (!below.isText && !above.isText) {
+            // Of two buttons that share a place, a tap there reaches one of them and never the other.
+            if (!below.isButton || !above.isButton) return;
+            add(LayoutFaultKind::Overlap, *above.control,
+                fmt::format("lies over {} at {}", pathOf(*below.control), format(*shared)));
+            return;
+        }
         if (!below.isText && isBadge(above.box, *shared)) return;
         // Named by the text on top, or by the text that something covers.
         const DisplayObject& text = above.isText ? *above.control : *below.control;
