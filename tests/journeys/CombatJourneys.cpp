@@ -1,11 +1,14 @@
+#include "devserver/players.h"
 #include "gui/components/combat/items/BaseGroupedFunctionalItemsComponent.h"
 #include "gui/components/core/LayerList.h"
 #include "gui/components/generic/combat/CombatActivityCallout.h"
+#include "gui/components/generic/combat/monsterStatus/MonsterStatusComponent.h"
 #include "gui/components/popups/QuestionPopup.h"
 #include "gui/components/screens/combat/CombatOverRewardLine.h"
 #include "gui/components/screens/combat/CombatOverScreen.h"
 #include "gui/components/screens/combat/CombatScreen.h"
 #include "kernel/vo/combat/CombatResultVO.h"
+#include "platform/display/Stage.h"
 #include "platform/runtime/Window.h"
 #include "support/display.h"
 #include "support/journey/Journey.h"
@@ -89,6 +92,46 @@ TEST_F(Journey, CombatSurrenderButtonTakesTheTapInEveryWindowShape) {
         if (!game.waitFor<gui::QuestionPopup>(2000)) continue;
         game.pressBack();
         game.waitUntil([this] { return !game.find<gui::QuestionPopup>(); }, "the question to close");
+    }
+}
+
+/// Where the stage shows something of the object: the bounds of what is drawn, within the stage. Empty when nothing.
+std::optional<display::Rect> drawnOnStage(const display::DisplayObject& object, const display::Rect& stage) {
+    if (!object.visible() || object.alpha() <= 0) return std::nullopt;
+    const auto* container = dynamic_cast<const display::Container*>(&object);
+    if (!container) {
+        const display::Rect seen = object.boundsIn(nullptr).intersection(stage);
+        if (seen.width <= 0 || seen.height <= 0) return std::nullopt;
+        return seen;
+    }
+    std::optional<display::Rect> all;
+    for (const auto& child : container->children()) {
+        if (const auto seen = drawnOnStage(*child, stage)) all = all ? all->united(*seen) : *seen;
+    }
+    return all;
+}
+
+/// Both sides keep their reserve in a drawer at their edge, closed: the player's shows the edge of its cards, where a
+/// tap opens it, and the opponent's keeps off the opponent's health panel, which on a 4:3 screen it once covered.
+TEST_F(Journey, CombatReservesPeekFromTheEdgesClearOfTheHealthPanelsOnA4By3Screen) {
+    game.startAs(devserver::players::veteran);
+    // The panels follow the monsters as the scene places them, so the window takes its shape before the fight.
+    runtime::window().resize(256, 192);
+    auto* screen = support::enterFightAt(game, "MAP_STAGE_PROVIDER_1_1_4");
+    ASSERT_TRUE(screen);
+    advance(3000);
+    game.screenshot("combat-reserves");
+    const display::Rect stage{0, 0, game.stage()->stageWidth(), game.stage()->stageHeight()};
+    const auto userCards = drawnOnStage(*screen->userReserveList(), stage);
+    const auto opponentCards = drawnOnStage(*screen->opponentReserveList(), stage);
+    ASSERT_TRUE(userCards) << "the player's team mates show at the left edge";
+    ASSERT_TRUE(opponentCards);
+    EXPECT_LE(userCards->right(), gui::CombatScreen::RESERVE_STRIP);
+    EXPECT_GE(opponentCards->x, stage.width - gui::CombatScreen::RESERVE_STRIP);
+    for (const auto& [cards, panel] : {std::pair{*userCards, drawnOnStage(screen->userStatus(), stage)},
+                                       std::pair{*opponentCards, drawnOnStage(screen->opponentStatus(), stage)}}) {
+        ASSERT_TRUE(panel);
+        EXPECT_FALSE(cards.intersects(*panel)) << "a health panel lies under a reserve card";
     }
 }
 

@@ -150,7 +150,9 @@ void CombatScreen::initialize() {
 
     userList_ = make<LayerList>(&LayerList::provide<CombatUserMonsterProvider>, CombatUserMonsterProvider::LAYERS,
                                 VerticalLayout{.gap = GAP});
-    userList_->setWidth(RESERVE_WIDTH / RESERVE_SCALE);
+    // As wide as its cards, so that the strip of a closed drawer shows the edge of a card and not the list's empty
+    // margin: the player sees where the team mates wait.
+    userList_->setWidth(RESERVE_WIDTH);
     userList_->setScale(RESERVE_SCALE);
     userList_->onTrigger.add(bind(this, &CombatScreen::tappedReserve));
     userList_->onMove.add(bind(this, &CombatScreen::dragReserve));
@@ -161,7 +163,7 @@ void CombatScreen::initialize() {
 
     opponentList_ = make<LayerList>(&LayerList::provide<CombatOpponentMonsterProvider>,
                                     CombatOpponentMonsterProvider::LAYERS, VerticalLayout{.gap = GAP});
-    opponentList_->setWidth(RESERVE_WIDTH / RESERVE_SCALE);
+    opponentList_->setWidth(RESERVE_WIDTH);
     opponentList_->setScale(RESERVE_SCALE);
     opponentList_->onTrigger.add(bind(this, &CombatScreen::tappedOpponent));
     opponentDrawer_ = add<SwipeOutComponent>({.top = EDGE, .right = EDGE}, SwipeOutComponent::Direction::Left);

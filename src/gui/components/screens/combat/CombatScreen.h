@@ -39,6 +39,10 @@ class CombatScreen final : public LayoutGroupLocaled,
                            public kernel::IDeviceBackReceiver,
                            public controls::DragSource {
 public:
+    /// How far a closed reserve drawer reaches into the screen from its side: its margin, its own width, the strip of
+    /// its cards and the badges that stand out of a card's frame. The status panels keep clear of it.
+    static constexpr double RESERVE_STRIP = 20;
+
     static constexpr double WAVE_DELAY_MS = 5000;
     /// The drag format of a reserve monster on its way to the arena.
     static constexpr auto SUBSTITUTE_FORMAT = "substitute_monster";
@@ -88,6 +92,8 @@ public:
     LayerList* actionBar() const { return bar_; }
     /// The player's reserve cards; null before the screen is first shown.
     LayerList* userReserveList() const { return userList_; }
+    /// The opponent's reserve cards; null before the screen is first shown.
+    LayerList* opponentReserveList() const { return opponentList_; }
     /// Whether new actions wait for the player's monster to be placed before they fly in.
     bool flyInWaiting() const { return flyInWaiting_; }
 

@@ -1,6 +1,7 @@
 #include "gui/view/combat/monsterStatus/MonsterStatusMediators.h"
 
 #include "gui/GUINotifications.h"
+#include "gui/components/screens/combat/CombatScreen.h"
 #include "kernel/combatEffects/CombatEffect.h"
 #include "kernel/combatEffects/conditions/Conditions.h"
 #include "kernel/combatEffects/lists/CombatEffectList.h"
@@ -236,12 +237,15 @@ void BaseMonsterStatusMediator::onPosition(const kernel::MonsterScreenPositionVO
 
 double BaseMonsterStatusMediator::keptToItsHalf(double x, double width) {
     // While the camera still flies in at a fight's start the two monsters stand close, and their panels would
-    // overlap: each keeps to its own half of the screen.
+    // overlap: each keeps to its own half of the screen. On a narrow screen a monster stands near the side, where the
+    // closed reserve drawer shows its strip of cards: the panel keeps clear of that too.
     const auto* stage = view().stage();
     if (!stage) return x;
     const double middle = stage->stageWidth() / 2;
-    if (presentation_ == kernel::CombatMonsterVO::PLAYER_SLOT) return std::min(x, middle - MIDDLE_GAP / 2 - width);
-    return std::max(x, middle + MIDDLE_GAP / 2);
+    const double side = CombatScreen::RESERVE_STRIP + MIDDLE_GAP / 2;
+    if (presentation_ == kernel::CombatMonsterVO::PLAYER_SLOT)
+        return std::max(std::min(x, middle - MIDDLE_GAP / 2 - width), side);
+    return std::min(std::max(x, middle + MIDDLE_GAP / 2), stage->stageWidth() - side - width);
 }
 
 void BaseMonsterStatusMediator::onTurnComplete() {
