@@ -131,7 +131,7 @@ TEST_F(LoadTest, ThirtySecondsWithoutProgressCountAsALostConnection) {
 
 TEST_F(LoadTest, AReplyHeldInMemoryStopsAtTheCapAndOneToAFileDoesNot) {
     const auto tooLarge = static_cast<std::size_t>(Load::MAX_HELD_BYTES + 1);
-    server.serve("/endless", {.body = std::string(64 * 1024, 'x'), .delivery = Delivery::Endless});
+    server.serve("/endless", {.body = std::string(std::size_t{64} * 1024, 'x'), .delivery = Delivery::Endless});
     server.serve("/large", {.body = std::string(tooLarge, 'x')});
 
     for (const char* path : {"/endless", "/large"}) {

@@ -109,7 +109,7 @@ TEST_F(StorageTest, UnzippingNoticesADamagedEntry) {
 
 // A power loss must find either the old content or the new one, never a name on an empty file.
 TEST_F(StorageTest, WhatIsWrittenIsOnTheDiskBeforeItIsReported) {
-    const std::string bytes(64 * 1024, 'x');
+    const std::string bytes(std::size_t{64} * 1024, 'x');
     const File unflushed = File::inStorage("unflushed");
     ASSERT_TRUE(unflushed.write(bytes, File::Flush::Later));
     const std::optional<std::uint64_t> control = unflushedPages(unflushed);
