@@ -280,6 +280,13 @@ TEST_F(PressTest, PartsRebuiltUnderAReleasedFingerStayInTheirPlaces) {
     list->validate();
     advance(AnimatableLayerListProvider::REANIMATE_MS);
     list->validate();
+    // A later press on the new part lets it go in its place too.
+    list->onTrigger.removeAll();
+    support::press(onLast);
+    advance(AnimatableLayerListProvider::REANIMATE_MS);
+    support::lift(onLast);
+    advance(AnimatableLayerListProvider::REANIMATE_MS);
+    list->validate();
     for (int layer = 0; layer < TileProvider::LAYERS; ++layer) {
         const auto& parts = dynamic_cast<display::Container&>(list->childAt(layer));
         ASSERT_EQ(parts.numChildren(), 3);
