@@ -24,6 +24,7 @@
 #include "gui/components/lists/ItemRendererList.h"
 #include "gui/components/popout/DropDownLayerList.h"
 #include "gui/components/popups/ElementsPopup.h"
+#include "gui/components/popups/NeedMoreCashPopup.h"
 #include "gui/components/popups/QuestionPopup.h"
 #include "gui/components/screens/combat/CombatOverScreen.h"
 #include "gui/components/screens/combat/CombatScreen.h"
@@ -35,6 +36,7 @@
 #include "gui/components/tutorial/TutorialResourceButton.h"
 #include "kernel/vo/chest/ChamberSlotVO.h"
 #include "kernel/vo/equipment/MonsterEquipmentVO.h"
+#include "kernel/vo/shop/ProductVO.h"
 #include "platform/controls/Callout.h"
 #include "platform/controls/PopUpManager.h"
 #include "platform/runtime/Device.h"
@@ -77,6 +79,8 @@ void sweepPlayer(devserver::Call& call) {
     call.player.bonus.claimed = false;
     call.player.bonus.streak = 3;
     call.player.bonus.daysPlayed = 8;
+    // Gems enough for a chest opened at once and for the kits but the dearest, whose price asks for more.
+    call.player.balances["premium"] = 120;
     // The dungeon rests five more minutes: the map counts the rest down, and its grouping offers to skip it.
     call.player.locations["d1_1_1"].readyAt = call.now + 300;
 }
@@ -144,6 +148,11 @@ protected:
         // A chest's opening takes no back key: the player taps through its cards.
         for (int taps = 0; taps < 12 && game.find<gui::ChestOpeningScreen>(); ++taps) {
             support::tap(support::centerOf(*game.find<gui::ChestOpeningScreen>()));
+            settle();
+        }
+        // Nor does the popup that tells of a shortfall: the player answers it, and its "yes" leads to the store.
+        if (game.find<gui::NeedMoreCashPopup>()) {
+            game.tap("need-more-cash-yes", WAIT_MS);
             settle();
         }
         for (int presses = 0; presses < 5 && !controls::PopUpManager::instance().popUps().empty(); ++presses) {
@@ -281,6 +290,29 @@ TEST_P(LayoutSweep, EveryScreenAndPopupShowsItsTextsWhole) {
               if (!bounds) return false;
               support::tap(list.localToGlobal(bounds->center()));
               return game.waitFor<gui::BuyProductPopup>(WAIT_MS) != nullptr;
+          }},
+         {"need more cash",
+          [&] {
+              game.pressBack();
+              until([this] { return !game.find<gui::BuyProductPopup>(); }, "the popup to close");
+              shop->selectTagExternal("bundle");
+              settle();
+              auto* bundles = shop->section("bundle");
+              if (!bundles) return false;
+              auto& list = bundles->list();
+              for (const auto& entry : list.data()) {
+                  auto* product = dynamic_cast<kernel::ProductVO*>(entry.get());
+                  if (!product || product->sku() != "RiftKit") continue;
+                  const auto bounds = list.getBoundsOf(*product);
+                  if (!bounds) return false;
+                  support::tap(list.localToGlobal(bounds->center()));
+                  auto* buy = game.waitFor<gui::BuyProductPopup>(WAIT_MS);
+                  settle();
+                  if (!buy || !buy->actionButton()) return false;
+                  support::tap(support::centerOf(*buy->actionButton()));
+                  return game.waitFor<gui::NeedMoreCashPopup>(WAIT_MS) != nullptr;
+              }
+              return false;
           }}},
         {{"chamber",
           [&] {
