@@ -14,6 +14,7 @@
 #include "gui/components/map/MapScreen.h"
 #include "gui/components/popout/DropDownLayerList.h"
 #include "gui/components/popout/SelectionFrame.h"
+#include "gui/components/popout/SwipeOutComponent.h"
 #include "kernel/log/Logger.h"
 #include "kernel/resources/ResourceBundle.h"
 #include "platform/controls/Button.h"
@@ -179,7 +180,9 @@ public:
         if (!shown(object)) return;
         if (object.clipRect()) clip = narrowed(clip, object.matrixTo(nullptr).map(*object.clipRect()));
         if (object.mask()) clip = narrowed(clip, object.mask()->boundsIn(nullptr));
-        scrolled = scrolled || dynamic_cast<const controls::Scroller*>(&object);
+        // A drawer slides its content past the screen's edge and leaves a strip of it in view while it is closed, as
+        // a list scrolls its rows past its own edge.
+        scrolled = scrolled || dynamic_cast<const controls::Scroller*>(&object) || is<gui::SwipeOutComponent>(object);
 
         if (const auto* field = dynamic_cast<const display::TextField*>(&object)) checkText(*field, clip, scrolled);
         if (const auto* image = dynamic_cast<const assets::AtlasImage*>(&object)) checkTexture(*image);
