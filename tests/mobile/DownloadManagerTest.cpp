@@ -358,13 +358,10 @@ TEST_F(DownloadManagerTest, AnArchiveThatCannotBeUnpackedWholeLeavesNoFileAndNoR
         std::optional<std::uint64_t> room;
         std::optional<std::string> archive;
         int storageFull;
-        /// The storage takes no archive at all, as when it is full before the download.
-        bool savesNothing = false;
     };
     const Case cases[] = {
         {"larger than the room left", 2048 * KB, std::nullopt, 1},
         {"damaged after its first files", std::nullopt, damaged, 0},
-        {"not even saved", std::nullopt, std::nullopt, 1, true},
     };
     for (const Case& row : cases) {
         fs::remove_all(tempFolder() / "storage");
@@ -374,12 +371,9 @@ TEST_F(DownloadManagerTest, AnArchiveThatCannotBeUnpackedWholeLeavesNoFileAndNoR
         startClient();
         native::desktop().unpacker->room = row.room;
         storageFull = failures = 0;
-        const fs::path archives = tempFolder() / "storage" / text::split(archiveOf("core", OLD), "/").front();
-        if (row.savesNothing) writeStorageFile(archives.filename().string(), "a file where the folder would be");
 
         begin(plan());
         finish();
-        if (row.savesNothing) fs::remove(archives);
 
         EXPECT_EQ(failures, 1) << row.name;
         EXPECT_EQ(storageFull, row.storageFull) << row.name;

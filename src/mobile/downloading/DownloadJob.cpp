@@ -49,11 +49,7 @@ void DownloadJob::loadPersistently(const std::string& serverPath, double share, 
                                    std::optional<runtime::File> saveTo) {
     ++attempts_;
     const auto retry = [this, serverPath, share, onComplete, saveTo](Load& failed) {
-        // Fetching it again cannot help a storage that takes nothing more; the player learns why the pack failed.
-        if (failed.failure().cause == runtime::LoadFailure::Cause::Storage) {
-            reports().onStorageFull.execute(jobPath_);
-            return onComplete(failed);
-        }
+        if (failed.failure().cause == runtime::LoadFailure::Cause::Storage) return onComplete(failed);
         reports().onLoadProgress.execute(jobPath_, failed.progress() * share);
         reports().onLoadFail.execute(jobPath_);
         retryLater(serverPath, share, onComplete, saveTo);
@@ -99,7 +95,7 @@ void DownloadJobZip::start() {
     if (!native::services().unpacker->isSupported()) return completeWithoutWork();
     if (storedArchive().exists()) return unpack();
     // The archive goes straight to its file, since it may be larger than a reply held in memory may be. One that
-    // cannot be stored is reported as a storage too small, and then fails to unpack.
+    // cannot be stored fails to unpack, and is reported then.
     loadPersistently(pack().archive, 1, bind(this, &DownloadJobZip::unpack), storedArchive());
 }
 
