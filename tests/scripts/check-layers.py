@@ -18,7 +18,9 @@ CLEAN = {
     "src/gui/Panel.h": '#pragma once\n#include "kernel/Rules.h"\n',
     "src/gui/Panel.cpp": '#include "gui/Panel.h"\n#include <vector>\n',
     "src/net/Reply.h": "#pragma once\n",
+    "tools/devserver/Calls.h": '#pragma once\n#include "kernel/Rules.h"\n',
     "tests/gui/PanelTest.cpp": '#include "gui/Panel.h"\n',
+    "src/gui/UsesHidden.cpp": '#include "kernel/Hidden.h"\n',
 }
 
 # Each file breaks a layer in one way, and the line that the check must print for it.
@@ -42,6 +44,10 @@ PLANTED = {
     "benchmarks/floor/Floor.cpp": ('#include "kernel/Rules.h"\n',
                                    "benchmarks/floor/Floor.cpp must not include src/kernel/Rules.h"),
     "src/gui/Sideways.cpp": ('#include "net/Reply.h"\n', "src/gui/Sideways.cpp must not include src/net/Reply.h"),
+    "src/gui/Serving.cpp": ('#include "devserver/Calls.h"\n',
+                            "src/gui/Serving.cpp must not include tools/devserver/Calls.h"),
+    # Only the GUI includes this kernel header, so only its own rule shows its fault.
+    "src/kernel/Hidden.h": ('#pragma once\n#include "gui/Panel.h"\n', "src/kernel/Hidden.h must not include src/gui/Panel.h"),
     # Nothing compiles these two, so only the preprocessor can tell what they include.
     "src/gui/Unused.h": ('#pragma once\n#include "net/Reply.h"\n', "src/gui/Unused.h must not include src/net/Reply.h"),
     "fuzz/reader.cpp": ('#include "gui/Panel.h"\n', "fuzz/reader.cpp must not include src/gui/Panel.h"),
