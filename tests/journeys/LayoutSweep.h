@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "support/gui/LayoutCheck.h"
+#include "support/journey/Journey.h"
+#include "support/journey/Monkey.h"
+
+// The layout sweeps open the screens and popups that a player reaches, in every window shape and language, and fail
+// on what a player would see as a broken layout there: see support/gui/LayoutCheck.h. Each sweep is a fixture of its
+// own, derived from `LayoutSweep` and instantiated over `everywhere()`, for the places that one setup of the player
+// reaches.
+
+namespace sweep {
+
+/// Windows as small as keep each shape, for the software renderer's time goes with the pixels; the stage is as many
+/// points high in any window, so the layout is that of a phone's full screen.
+struct Shape {
+    const char* name;
+    int width;
+    int height;
+};
+inline constexpr Shape SHAPES[] = {{"16x9", 160, 90}, {"4x3", 120, 90}, {"20x9", 200, 90}};
+inline constexpr const char* LANGUAGES[] = {"en-US", "de-DE", "fr-FR", "it-IT", "es-ES",
+                                            "pl-PL", "tr-TR", "pt-PT", "el-GR", "lt-LT"};
+
+/// Where a case looks: a window shape and a language.
+using Place = std::tuple<Shape, const char*>;
+
+/// Long enough for opening animations and lists to come to rest.
+inline constexpr double SETTLE_MS = 1200;
+/// What a step may wait for: the longest of them, a check-in or a fight's start, takes a few seconds.
+inline constexpr double WAIT_MS = 30'000;
+
+class LayoutSweep : public support::Journey, public testing::WithParamInterface<Place> {
+protected:
+    /// One place on the way: the screen or popup looked at, and how to reach it from the one before.
+    struct Stop {
+        const char* name;
+        std::function<bool()> reach;
+    };
+
+    LayoutSweep();
+    /// Fails the case with every fault that its stops showed.
+    void TearDown() override;
+
+    /// Lets animations run out. Their time passes with the clock, and one frame at the end shows where they came to:
+    /// each frame costs the software renderer more than all else.
+    void settle();
+    /// Looks at what the stage shows, and notes each fault once, at the first stop that shows it.
+    void look(const std::string& stop);
+    /// Takes the stops in turn from where the game stands, looking at each. A stop that cannot be reached fails the
+    /// test and ends the trip, since the stops after it start where it would have led; false then.
+    bool visit(const std::vector<Stop>& trip);
+    /// Walks each trip from the home screen, stop by stop.
+    void walk(const std::vector<std::vector<Stop>>& trips);
+    /// Closes the popups and goes back to the home screen, until its map takes taps.
+    bool home();
+    bool until(const std::function<bool()>& condition, const std::string& what);
+
+    template <class View>
+    View* open(const std::string& control) {
+        game.tap(control, WAIT_MS);
+        auto* view = game.waitFor<View>(WAIT_MS);
+        if (view) game.waitUntil([this] { return !game.loaderShown(); }, "the loading screen to go", WAIT_MS);
+        return view;
+    }
+
+    /// Taps the first tutorial part whose highlight id starts so; false when there is none.
+    bool tapTheFirst(const std::string& prefix);
+
+    support::Monkey& monkey() { return monkey_; }
+
+private:
+    const support::BundleKeys keys_;
+    support::ContentWatch watch_;
+    std::vector<support::LayoutFault> seen_;
+    std::vector<std::string> found_;
+    support::Monkey monkey_{game, *this, 1};
+};
+
+/// Every window shape in every language.
+inline auto everywhere() {
+    return testing::Combine(testing::ValuesIn(SHAPES), testing::ValuesIn(LANGUAGES));
+}
+std::string caseName(const testing::TestParamInfo<Place>& info);
+
+}  // namespace sweep

@@ -1,0 +1,256 @@
+#include "devserver/players.h"
+#include "devserver/rules/Call.h"
+#include "gui/components/bonus/BonusChestPopup.h"
+#include "gui/components/bonus/DailyBonusPopup.h"
+#include "gui/components/chest/ChamberScreen.h"
+#include "gui/components/chest/ChestMonstersComponent.h"
+#include "gui/components/chest/ChestOpeningScreen.h"
+#include "gui/components/chest/ChestPopup.h"
+#include "gui/components/chest/ChestRewardComponent.h"
+#include "gui/components/collection/MonsterCollectionFrame.h"
+#include "gui/components/collection/MonsterCollectionScreen.h"
+#include "gui/components/details/MonsterDetailsScreen.h"
+#include "gui/components/details/MonsterPopup.h"
+#include "gui/components/equipment/MonsterEquipmentDetailsComponent.h"
+#include "gui/components/equipment/MonsterEquipmentListComponent.h"
+#include "gui/components/grouping/GroupingOpponentMonsterProvider.h"
+#include "gui/components/grouping/GroupingScreen.h"
+#include "gui/components/leaderboard/LeaderboardPopup.h"
+#include "gui/components/lists/ItemRendererList.h"
+#include "gui/components/popout/DropDownLayerList.h"
+#include "gui/components/popups/ElementsPopup.h"
+#include "gui/components/popups/NeedMoreCashPopup.h"
+#include "gui/components/popups/QuestionPopup.h"
+#include "gui/components/screens/combat/CombatOverScreen.h"
+#include "gui/components/screens/combat/CombatScreen.h"
+#include "gui/components/settings/SettingsPopup.h"
+#include "gui/components/shop/BuyProductPopup.h"
+#include "gui/components/shop/ProductListComponent.h"
+#include "gui/components/shop/ShopScreen.h"
+#include "gui/components/tutorial/TutorialResourceButton.h"
+#include "journeys/LayoutSweep.h"
+#include "kernel/vo/chest/ChamberSlotVO.h"
+#include "kernel/vo/equipment/MonsterEquipmentVO.h"
+#include "kernel/vo/shop/ProductVO.h"
+#include "platform/controls/Callout.h"
+#include "platform/controls/PopUpManager.h"
+#include "support/display.h"
+#include "support/journey/fights.h"
+
+// The places that a returning player reaches from the home screen.
+
+namespace {
+
+using sweep::WAIT_MS;
+
+/// A veteran whose daily bonus waits to be claimed, so that its popups open at the start.
+void sweepPlayer(devserver::Call& call) {
+    devserver::players::veteran(call);
+    call.player.bonus.claimed = false;
+    call.player.bonus.streak = 3;
+    call.player.bonus.daysPlayed = 8;
+    // Gems enough for a chest opened at once and for the kits but the dearest, whose price asks for more.
+    call.player.balances["premium"] = 120;
+    // The dungeon rests five more minutes: the map counts the rest down, and its grouping offers to skip it.
+    call.player.locations["d1_1_1"].readyAt = call.now + 300;
+}
+
+class ReturningPlayerSweep : public sweep::LayoutSweep {};
+
+TEST_P(ReturningPlayerSweep, EveryScreenAndPopupShowsItsTextsWhole) {
+    game.startAs(sweepPlayer);
+    ASSERT_TRUE(game.waitForScreen("home"));
+    gui::DailyBonusPopup* bonus = nullptr;
+    gui::SettingsPopup* settings = nullptr;
+    gui::ShopScreen* shop = nullptr;
+    gui::MonsterCollectionScreen* collection = nullptr;
+    gui::MonsterDetailsScreen* details = nullptr;
+    gui::ChamberScreen* chamber = nullptr;
+    gui::QuestionPopup* question = nullptr;
+    const std::string opponentPrefix = std::string(gui::GroupingOpponentMonsterProvider::HIGHLIGHT_PREFIX) + "_";
+
+    // The daily bonus greets the player before the home screen takes taps.
+    visit({{"daily bonus", [&] { return (bonus = game.waitFor<gui::DailyBonusPopup>(WAIT_MS)) != nullptr; }},
+           {"bonus chest", [&] {
+                support::tap(support::centerOf(bonus->todayBox()));
+                auto* chest = game.waitFor<gui::BonusChestPopup>(WAIT_MS);
+                return chest && until([chest] { return chest->monsters().userSide().has_value(); }, "a side");
+            }}});
+    walk({
+        {{"collection",
+          [&] {
+              collection = open<gui::MonsterCollectionScreen>("HOME_MONSTER_COLLECTION_BUTTON");
+              return collection &&
+                     until([collection] { return !collection->grid().dataProvider().empty(); }, "the collection");
+          }},
+         {"collection frame",
+          [&] {
+              game.tap("MONSTER_COLLECTION_PROVIDER_Cindercub", WAIT_MS);
+              return until([&] { return collection->frame().visible() && collection->selected(); }, "the frame");
+          }},
+         {"monster details",
+          [&] {
+              details = open<gui::MonsterDetailsScreen>("MONSTER_SELECTION_FRAME_DETAILS_BUTTON");
+              return details && until([details] { return !details->skills().equipments().empty(); }, "the skills");
+          }},
+         {"equipment card",
+          [&] {
+              auto* skill = dynamic_cast<kernel::MonsterEquipmentVO*>(details->skills().equipments().front().get());
+              if (!skill) return false;
+              game.tap("MONSTER_EQUIPMENT_PROVIDER_" + skill->kind() + "_" + skill->sku, WAIT_MS);
+              return until([details] { return details->details().visible(); }, "the card");
+          }}},
+        {{"home", [] { return true; }},
+         {"leaderboard", [&] { return open<gui::LeaderboardPopup>("home-leaderboard"); }}},
+        {{"settings",
+          [&] {
+              settings = open<gui::SettingsPopup>("home-settings");
+              return settings && until([settings] { return settings->settings() && !settings->languages().empty(); },
+                                       "the settings to arrive");
+          }},
+         {"settings languages",
+          [&] {
+              auto& list = settings->languageList();
+              support::tap(support::centerOf(list.button()));
+              return until([&list] { return list.opened() && !list.animating(); }, "the list to open");
+          }}},
+        {{"shop",
+          [&] {
+              shop = open<gui::ShopScreen>("home-shop");
+              return shop && until(
+                                 [shop] {
+                                     auto* bundles = shop->section("bundle");
+                                     return bundles && !bundles->list().data().empty() &&
+                                            !shop->billingList().list().data().empty();
+                                 },
+                                 "the products");
+          }},
+         {"shop store",
+          [&] {
+              shop->selectTagExternal(gui::ShopScreen::STORE_TAG);
+              return true;
+          }},
+         {"shop items",
+          [&] {
+              shop->selectTagExternal("functionalitem");
+              return true;
+          }},
+         {"buy product",
+          [&] {
+              auto* items = shop->section("functionalitem");
+              if (!items || items->list().data().empty()) return false;
+              auto& list = items->list();
+              const auto bounds = list.getBoundsOf(*list.data().front());
+              if (!bounds) return false;
+              support::tap(list.localToGlobal(bounds->center()));
+              return game.waitFor<gui::BuyProductPopup>(WAIT_MS) != nullptr;
+          }},
+         {"need more cash",
+          [&] {
+              game.pressBack();
+              until([this] { return !game.find<gui::BuyProductPopup>(); }, "the popup to close");
+              shop->selectTagExternal("bundle");
+              settle();
+              auto* bundles = shop->section("bundle");
+              if (!bundles) return false;
+              auto& list = bundles->list();
+              for (const auto& entry : list.data()) {
+                  auto* product = dynamic_cast<kernel::ProductVO*>(entry.get());
+                  if (!product || product->sku() != "RiftKit") continue;
+                  const auto bounds = list.getBoundsOf(*product);
+                  if (!bounds) return false;
+                  support::tap(list.localToGlobal(bounds->center()));
+                  auto* buy = game.waitFor<gui::BuyProductPopup>(WAIT_MS);
+                  settle();
+                  if (!buy || !buy->actionButton()) return false;
+                  support::tap(support::centerOf(*buy->actionButton()));
+                  return game.waitFor<gui::NeedMoreCashPopup>(WAIT_MS) != nullptr;
+              }
+              return false;
+          }}},
+        {{"chamber",
+          [&] {
+              chamber = open<gui::ChamberScreen>("HOME_CHAMBER_BUTTON");
+              return chamber && until([chamber] { return !chamber->slots().empty(); }, "the slots");
+          }},
+         {"chest",
+          [&] {
+              support::tap(support::centerOf(*chamber->slotView(*chamber->slots().front())));
+              auto* popup = game.waitFor<gui::ChestPopup>(WAIT_MS);
+              return popup && until([popup] { return popup->startPulsing(); }, "the popup to open");
+          }},
+         // The first chest's unlock starts, and the second one's popup offers to open it at once for gems.
+         {"chest for gems",
+          [&] {
+              support::tap(support::centerOf(game.find<gui::ChestPopup>()->startButton()));
+              if (!until([this] { return !game.find<gui::ChestPopup>() && !game.loaderShown(); }, "the unlock"))
+                  return false;
+              settle();
+              support::tap(support::centerOf(*chamber->slotView(*chamber->slots().at(1))));
+              auto* popup = game.waitFor<gui::ChestPopup>(WAIT_MS);
+              return popup && until([popup] { return popup->startPulsing(); }, "the popup to open");
+          }},
+         {"chest opening",
+          [&] {
+              support::tap(support::centerOf(game.find<gui::ChestPopup>()->startButton()));
+              auto* opening = game.waitFor<gui::ChestOpeningScreen>(WAIT_MS);
+              return opening && until([opening] { return opening->card().reward() != nullptr; }, "the first card");
+          }}},
+        {{"grouping",
+          [&] {
+              game.dragIntoReach("MAP_STAGE_PROVIDER_1_1_1");
+              auto* grouping = open<gui::GroupingScreen>("MAP_STAGE_PROVIDER_1_1_1");
+              return grouping && until([grouping] { return grouping->checkedIn(); }, "the check-in");
+          }},
+         {"opponent",
+          [&] {
+              if (!until([&] { return tapTheFirst(opponentPrefix); }, "an opponent")) return false;
+              auto* popup = game.waitFor<gui::MonsterPopup>(WAIT_MS);
+              return popup && until([popup] { return popup->sections().size() > 1; }, "its equipment");
+          }},
+         {"combat",
+          [&] {
+              game.pressBack();
+              until([this] { return !game.find<gui::MonsterPopup>(); }, "the popup to close");
+              game.tap("GROUPING_FIGHT_BUTTON", WAIT_MS);
+              auto* screen = game.waitFor<gui::CombatScreen>(WAIT_MS);
+              return screen && until([screen] { return screen->actionBar() && screen->actionBar()->alpha() >= 1; },
+                                     "the action bar");
+          }},
+         {"elements",
+          [&] {
+              game.tap("COMBAT_ELEMENTS_BUTTON", WAIT_MS);
+              return game.waitFor<gui::ElementsPopup>(WAIT_MS) != nullptr;
+          }},
+         {"surrender",
+          [&] {
+              game.pressBack();
+              until([this] { return !game.find<gui::ElementsPopup>(); }, "the popup to close");
+              return (question = open<gui::QuestionPopup>("COMBAT_SURRENDER_BUTTON")) != nullptr;
+          }},
+         {"combat over",
+          [&] {
+              if (!question->actionButton()) return false;
+              support::tap(support::centerOf(*question->actionButton()));
+              auto* over = game.waitFor<gui::CombatOverScreen>(WAIT_MS);
+              return over && until([over] { return over->done(); }, "the result to be shown");
+          }}},
+        {{"victory", [&] { return support::winFightAt(game, "MAP_STAGE_PROVIDER_1_1_1") != nullptr; }}},
+        {{"continent",
+          [&] {
+              game.tap("home-continent", WAIT_MS);
+              return until([this] { return game.find<controls::Callout>() != nullptr; }, "what the next one asks");
+          }}},
+        {{"dungeon",
+          [&] {
+              game.dragIntoReach("MAP_DUNGEON_PROVIDER_1_1_1");
+              auto* grouping = open<gui::GroupingScreen>("MAP_DUNGEON_PROVIDER_1_1_1");
+              return grouping && until([grouping] { return grouping->checkedIn(); }, "the check-in");
+          }}},
+        {{"home again", [] { return true; }}},
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Everywhere, ReturningPlayerSweep, sweep::everywhere(), sweep::caseName);
+
+}  // namespace
