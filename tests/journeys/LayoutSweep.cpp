@@ -8,6 +8,7 @@
 #include "gui/components/tutorial/ITutorialComponent.h"
 #include "platform/controls/PopUpManager.h"
 #include "platform/runtime/Device.h"
+#include "shell/Shell.h"
 #include "support/display.h"
 
 namespace sweep {
@@ -90,9 +91,16 @@ bool LayoutSweep::home() {
         game.tap("need-more-cash-yes", WAIT_MS);
         settle();
     }
-    for (int presses = 0; presses < 5 && !controls::PopUpManager::instance().popUps().empty(); ++presses) {
+    // The back key closes the popups and leaves the screens (on the home screen itself it would ask to quit). Time runs
+    // between presses with a frame only at the end, where the monkey's wait for the map draws every frame; the monkey
+    // finds the way from whatever is left.
+    const auto away = [this] {
+        return !controls::PopUpManager::instance().popUps().empty() ||
+               (game.shell() && game.shell()->screenLayer().activeScreenID() != "home");
+    };
+    for (int presses = 0; presses < 8 && away(); ++presses) {
         game.pressBack();
-        advance(SETTLE_MS);
+        skip(SETTLE_MS);
     }
     if (!controls::PopUpManager::instance().popUps().empty() || !(monkey_.onMap() || monkey_.reachMap())) return false;
     // The screen that was left fades out before the home screen's buttons take taps.
