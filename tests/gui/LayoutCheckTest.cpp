@@ -41,7 +41,8 @@ public:
     Ref<LayoutGroup> root;
 };
 
-/// A screen that is laid out well: texts side by side, texts on their plates, a ribbon on a button.
+/// A screen that is laid out well: texts side by side, texts on their plates, a ribbon on a button, a text on its
+/// shadow.
 TEST_F(LayoutCheckTest, FindsNothingInASoundLayout) {
     label(*root, "Level 3", 10, 10);
     label(*root, "Rank", 100, 10);
@@ -57,6 +58,8 @@ TEST_F(LayoutCheckTest, FindsNothingInASoundLayout) {
     button->setPosition(250, 10);
     button->setSize(80, 40);
     label(*root, "Soon", 260, 40);
+    label(*root, "Shadowed", 10, 170);
+    label(*root, "Shadowed", 12, 172);
     EXPECT_EQ(faults(), std::vector<support::LayoutFault>{}) << describe(faults());
 }
 
@@ -95,6 +98,12 @@ TEST_F(LayoutCheckTest, NamesTheControlOfEachPlantedFault) {
              test.label(root, "Opponent's name", 10, 10);
              test.label(root, "Buffs", 40, 14);
              return "Buffs";
+         }},
+        {"one text twice, the second halfway over the first", LayoutFaultKind::Overlap,
+         [](LayoutCheckTest& test, LayoutGroup& root) {
+             test.label(root, "Level 3", 10, 10);
+             test.label(root, "Level 3", 25, 10)->setName("second");
+             return "Label 'second'";
          }},
         {"a button over a text", LayoutFaultKind::Overlap,
          [](LayoutCheckTest& test, LayoutGroup& root) {

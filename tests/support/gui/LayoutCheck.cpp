@@ -343,12 +343,23 @@ private:
             return;
         }
         if (!below.isText && isBadge(above.box, *shared)) return;
+        if (below.isText && above.isText && areLayersOfOneText(below, above)) return;
         // Named by the text on top, or by the text that something covers.
         const DisplayObject& text = above.isText ? *above.control : *below.control;
         const DisplayObject& other = above.isText ? *below.control : *above.control;
         add(LayoutFaultKind::Overlap, text,
             fmt::format("{} {} at {}", &text == above.control ? "lies over" : "lies under", pathOf(other),
                         format(*shared)));
+    }
+
+    /// The same text drawn again a little aside, as its shadow or its glow, reads as one text.
+    static bool areLayersOfOneText(const Ink& below, const Ink& above) {
+        constexpr double MOST_SHIFT = 0.25;  // of the letters' height
+        if (textOf(*below.control) != textOf(*above.control)) return false;
+        const double most = MOST_SHIFT * std::min(below.box.height, above.box.height);
+        return std::abs(below.box.x - above.box.x) <= most && std::abs(below.box.y - above.box.y) <= most &&
+               std::abs(below.box.width - above.box.width) <= most &&
+               std::abs(below.box.height - above.box.height) <= most;
     }
 
     /// A text drawn above a control that it mostly lies on, as a ribbon on a button or a count on an icon, is meant
