@@ -35,7 +35,8 @@ PATTERNS = {
 # Each clip lies at (-140, -190) in the bubble's group, whose place is the anchor of what the bubble belongs to. The
 # bubble is drawn a little above that point: over the fighting monster it stays near the monster's middle and rises a
 # little as it grows, and in the tutorial, whose anchor lies low in the demonstration, it stays clear of the
-# description below.
+# description below. The frames are trimmed to what they draw, so that their empty top, which reaches above the
+# screen as the bubble grows, is neither stored nor drawn.
 AURA_W, AURA_H = 280, 290
 AURA_X, AURA_Y = 140, 160
 
@@ -153,7 +154,8 @@ def build(out):
     for kind, prefix, frames in (("particle", "skill_based_aura_particle000", 3), ("bubble", "skill_based_aura_0000", 3),
                                  ("pop", "skill_based_aura_start_effect0000", 4)):
         for frame in range(frames):
-            out.sprite(f"minigames/rapidclicking/{prefix}{frame + 1}", AURA_W, AURA_H, aura(frame, frames, kind))
+            out.sprite(f"minigames/rapidclicking/{prefix}{frame + 1}", AURA_W, AURA_H, aura(frame, frames, kind),
+                       trim=True)
 
     for name, path in PATTERNS.items():
         out.sprite(f"minigames/drawing/{name}_empty", PATTERN_W, PATTERN_H, pattern_empty(path))

@@ -4,7 +4,9 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/LayoutGroup.h"
+#include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "platform/gpu/Bitmap.h"
 #include "support/gui/GuiFixture.h"
 #include "support/gui/LayoutCheck.h"
 
@@ -32,6 +34,18 @@ public:
         return made;
     }
 
+    /// An image of 100 x 100 points whose texture has pixels only in the 20 x 20 at (40, 60) of its box, as an atlas
+    /// picture trimmed to what it draws.
+    Ref<display::Image> trimmedImage(display::Container& parent, double x, double y) {
+        const auto page = display::Texture::fromBitmap(gpu::Bitmap(20, 20, 0xFF00FF00));
+        const auto texture =
+            make<display::Texture>(page->page(), 1, display::Rect{0, 0, 20, 20}, display::Rect{-40, -60, 100, 100});
+        auto image = make<display::Image>(texture.get());
+        parent.addChild(*image);
+        image->setPosition(x, y);
+        return image;
+    }
+
     std::vector<support::LayoutFault> faults() {
         advance(100);
         return support::findLayoutFaults(*stage, keys);
@@ -42,7 +56,7 @@ public:
 };
 
 /// A screen that is laid out well: texts side by side, texts on their plates, a ribbon on a button, a text on its
-/// shadow.
+/// shadow, a picture whose empty border reaches over the edge.
 TEST_F(LayoutCheckTest, FindsNothingInASoundLayout) {
     label(*root, "Level 3", 10, 10);
     label(*root, "Rank", 100, 10);
@@ -60,6 +74,7 @@ TEST_F(LayoutCheckTest, FindsNothingInASoundLayout) {
     label(*root, "Soon", 260, 40);
     label(*root, "Shadowed", 10, 170);
     label(*root, "Shadowed", 12, 172);
+    trimmedImage(*root, 340, -50);
     EXPECT_EQ(faults(), std::vector<support::LayoutFault>{}) << describe(faults());
 }
 
@@ -134,6 +149,11 @@ TEST_F(LayoutCheckTest, NamesTheControlOfEachPlantedFault) {
          [](LayoutCheckTest&, LayoutGroup& root) {
              root.addChild(*assets::Asset::getImage("hud/bkg/no_such_picture"));
              return "AtlasImage";
+         }},
+        {"a trimmed picture whose pixels reach over the edge", LayoutFaultKind::OffStage,
+         [](LayoutCheckTest& test, LayoutGroup& root) {
+             test.trimmedImage(root, 340, -70);
+             return "Image";
          }},
         {"a text beyond the stage's edge", LayoutFaultKind::OffStage,
          [](LayoutCheckTest& test, LayoutGroup& root) {

@@ -52,34 +52,45 @@ def _shelve(sizes):
     return pages
 
 
-def _cell(picture, scale):
+def _cell(picture, scale, trim):
+    """The picture with its border, and for a trimmed one the box that it was cut from, as (-left, -top, w, h)."""
     image = picture.image()
     if scale != 1:
         image = image.resize([max(1, round(side * scale)) for side in image.size], Image.BICUBIC)
-    return Image.fromarray(numpy.pad(numpy.asarray(image), ((BORDER, BORDER), (BORDER, BORDER), (0, 0)), "edge"))
+    frame = None
+    if trim:
+        inked = image.getchannel("A").getbbox() or (0, 0, 1, 1)
+        frame = (-inked[0], -inked[1], *image.size)
+        image = image.crop(inked)
+    padded = numpy.pad(numpy.asarray(image), ((BORDER, BORDER), (BORDER, BORDER), (0, 0)), "edge")
+    return Image.fromarray(padded), frame
 
 
-def _region(name, corner, cell):
+def _region(name, corner, cell, frame):
     x, y = corner[0] + BORDER, corner[1] + BORDER
     width, height = cell.width - 2 * BORDER, cell.height - 2 * BORDER
-    return f'  <SubTexture name={quoteattr(name)} x="{x}" y="{y}" width="{width}" height="{height}"/>\n'
+    framed = ' frameX="{}" frameY="{}" frameWidth="{}" frameHeight="{}"'.format(*frame) if frame else ""
+    return f'  <SubTexture name={quoteattr(name)} x="{x}" y="{y}" width="{width}" height="{height}"{framed}/>\n'
 
 
-def pack(atlas_name, pictures, scale, groups=None):
+def pack(atlas_name, pictures, scale, groups=None, trimmed=()):
     """Returns (size, PNG, region list) for each page. Names with equal pictures share a region.
+
+    The pictures named in `trimmed` keep only the part that has pixels; their regions tell the box they came from.
 
     `groups` gives some names a page group: pictures of different groups never share a page, so that a screen that
     draws one group's pictures puts only their pages on the GPU. Ungrouped pictures come first, then each group in
     the order of its name. A picture named in several groups is on the pages of each.
     """
     groups = groups or {}
-    cells = {}
+    cells, frames = {}, {}
+    keys = {name: (groups.get(name, ""), picture.digest, name in trimmed) for name, picture in pictures.items()}
     for name, picture in pictures.items():
-        key = (groups.get(name, ""), picture.digest)
+        key = keys[name]
         if key not in cells:
-            cells[key] = _cell(picture, scale)
+            cells[key], frames[key] = _cell(picture, scale, key[2])
     pages = []
-    for group in sorted({group for group, _ in cells}):
+    for group in sorted({group for group, *_ in cells}):
         sizes = {key: cell.size for key, cell in cells.items() if key[0] == group}
         pages += [(group, corners) for corners in _shelve(sizes)]
     result = []
@@ -88,8 +99,7 @@ def pack(atlas_name, pictures, scale, groups=None):
         page = Image.new("RGBA", size)
         for key, corner in corners.items():
             page.paste(cells[key], corner)
-        keys = {name: (groups.get(name, ""), picture.digest) for name, picture in pictures.items()}
-        regions = "".join(_region(name, corners[keys[name]], cells[keys[name]])
+        regions = "".join(_region(name, corners[keys[name]], cells[keys[name]], frames[keys[name]])
                           for name in sorted(pictures) if keys[name] in corners)
         xml = f'<TextureAtlas imagePath="{atlas_name}-{number}.atf">\n{regions}</TextureAtlas>\n'
         result.append((size, encode_page(page), xml))

@@ -33,6 +33,7 @@ class Output:
         self._copies = {}
         self._pages = {}
         self._page_patterns = []
+        self._trimmed = set()
 
     def file(self, path, content):
         _add(self._files, path, content.encode() if isinstance(content, str) else content, "file")
@@ -44,13 +45,19 @@ class Output:
         if self._texts.get((bundle, key)) != translations:
             _add(self._texts, (bundle, key), translations, "text")
 
-    def sprite(self, name, width, height, body, insets=None, grey=None, page=None):
+    def sprite(self, name, width, height, body, insets=None, grey=None, page=None, trim=False):
         """A 2D texture such as "hud/icons/icon_health", drawn by SVG elements in a box of width x height points.
 
         `insets` (one number, or left, top, right, bottom) makes it a nine-slice; `grey` names a greyed copy.
         `page` names a page group of the atlas: pictures of different groups lie on different pages, and only the
-        pages that a screen draws from go to the GPU. The greyed copy goes with its original.
+        pages that a screen draws from go to the GPU. The greyed copy goes with its original. `trim` keeps only the
+        part that has pixels on the page, and the region list tells the box that it came from: for a picture drawn
+        in a much larger box, as the frames of a clip that grows within them.
         """
+        if trim and insets is not None:
+            raise ValueError(f"The nine-slice {name} cannot be trimmed")
+        if trim:
+            self._trimmed.add(name)
         self.picture(name, _drawing(name, width, height, body, PIXELS_PER_POINT), insets, grey, page)
 
     def picture(self, name, picture, insets=None, grey=None, page=None):
@@ -139,13 +146,15 @@ class Output:
                        for name, pictures in flat.items()}
         spatial_groups = {path: {each: self._pages[(path, each)] for each in pictures if (path, each) in self._pages}
                           for path, pictures in spatial.items()}
+        # Only 2D pictures are trimmed: the 3D models' coordinates address their whole textures.
         jobs = [(f"assets/android/{factor}x/{name}", pictures, pixels / PIXELS_PER_POINT, pixels / factor,
-                 flat_groups[name])
+                 flat_groups[name], sorted(self._trimmed & set(pictures)))
                 for name, pictures in flat.items() for factor, pixels in PIXELS_PER_POINT_BY_FACTOR.items()]
-        jobs += [(f"assets/android/x/{path}", pictures, 1, 1, spatial_groups[path])
+        jobs += [(f"assets/android/x/{path}", pictures, 1, 1, spatial_groups[path], [])
                  for path, pictures in spatial.items()]
-        calls = [(path.split("/")[-1], pictures, scale, groups) for path, pictures, scale, _, groups in jobs]
-        for (path, _, _, density, _), pages in zip(jobs, cached_map(atlas.pack, calls)):
+        calls = [(path.split("/")[-1], pictures, scale, groups, trimmed)
+                 for path, pictures, scale, _, groups, trimmed in jobs]
+        for (path, _, _, density, _, _), pages in zip(jobs, cached_map(atlas.pack, calls)):
             for number, (size, png, regions) in enumerate(pages, 1):
                 self.file(f"{path}-{number}.atf", atlas.texture_page(size, png, density))
                 self.file(f"{path}-{number}.xml", regions)

@@ -21,6 +21,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/StackNavigator.h"
 #include "platform/controls/scroll/Scroller.h"
+#include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "support/folders.h"
@@ -97,6 +98,18 @@ std::optional<Rect> united(const std::optional<Rect>& all, const std::optional<R
     return all->united(*more);
 }
 
+/// The part of an image that its texture draws, in the image's coordinates: a texture trimmed to its pixels leaves
+/// the rest of its box empty.
+Rect inkedPart(const display::Image& image) {
+    const Rect box = image.localBounds();
+    const display::Texture* texture = image.texture();
+    if (!texture || image.scale9Grid() || image.tiled() || texture->width() <= 0 || texture->height() <= 0) return box;
+    const Rect& content = texture->content();
+    const double x = box.width / texture->width();
+    const double y = box.height / texture->height();
+    return {box.x + content.x * x, box.y + content.y * y, content.width * x, content.height * y};
+}
+
 /// Where the object puts ink, in stage coordinates: the letters of its texts and the boxes of its pictures, within its
 /// clip. A group's box may be larger than what it shows, and says nothing of what a player sees.
 std::optional<Rect> shownBox(const DisplayObject& object) {
@@ -111,6 +124,8 @@ std::optional<Rect> shownBox(const DisplayObject& object) {
             if (const Rect box = control->boundsIn(nullptr); !isEmpty(box)) ink = box;
         }
         for (const auto& child : container->children()) ink = united(ink, shownBox(*child));
+    } else if (const auto* image = dynamic_cast<const display::Image*>(&object)) {
+        if (const Rect box = image->matrixTo(nullptr).map(inkedPart(*image)); !isEmpty(box)) ink = box;
     } else if (const Rect box = object.boundsIn(nullptr); !isEmpty(box)) {
         ink = box;
     }
