@@ -43,6 +43,23 @@ TEST_F(AnimatedCombatInfoTest, TextsOfBothMonstersPlaySideBySide) {
     EXPECT_LT(info->playing()[0]->x(), info->playing()[1]->x());
 }
 
+TEST_F(AnimatedCombatInfoTest, ALongTextOverAMonsterAtTheEdgeStaysWholeWhileItPulses) {
+    info->setLinkPosition(CombatMonsterVO::PLAYER_SLOT, {10, 125});
+    info->setLinkPosition(CombatMonsterVO::OPPONENT_SLOT, {stage->stageWidth() - 10, 125});
+    raise(CombatInfoTypeE::MINI_GAME_RESULT_5, CombatMonsterVO::PLAYER_SLOT);
+    raise(CombatInfoTypeE::MINI_GAME_RESULT_5, CombatMonsterVO::OPPONENT_SLOT);
+    // At the height of the first pulse.
+    advance(250 + 250);
+    ASSERT_EQ(playing(), 2);
+    for (const auto* animation : info->playing()) {
+        for (const auto& label : animation->children()) {
+            const display::Rect drawn = label->boundsIn(nullptr);
+            EXPECT_GE(drawn.x, 0) << animation->text();
+            EXPECT_LE(drawn.right(), stage->stageWidth()) << animation->text();
+        }
+    }
+}
+
 TEST_F(AnimatedCombatInfoTest, ATapRemovesOnlyTheTextsThatATapMayEnd) {
     raise(CombatInfoTypeE::GO, "");
     raise(CombatInfoTypeE::DAMAGE, CombatMonsterVO::PLAYER_SLOT);

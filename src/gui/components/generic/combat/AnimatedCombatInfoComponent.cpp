@@ -43,6 +43,10 @@ void CombatInfoAnimation::initialize() {
     colored_->setAlpha(0);
 }
 
+double CombatInfoAnimation::reach() const {
+    return white_ ? (white_->width() / 2 + SHADOW_OFFSET) * PULSE_SCALE : 0;
+}
+
 void CombatInfoAnimation::dispose() {
     stop();
     onComplete.dispose();
@@ -175,7 +179,10 @@ void AnimatedCombatInfoComponent::playNext() {
     animation->onComplete.add(bind(this, &AnimatedCombatInfoComponent::completed));
     addChild(*animation);
     const Point place = placeOf(next.link);
-    animation->setPosition(place.x, place.y);
+    // A long text over a monster near the screen's edge, as on a 4:3 screen, moves inwards so that it stays whole.
+    const double reach = animation->reach();
+    const double x = width() > 2 * reach ? std::clamp(place.x, reach, width() - reach) : place.x;
+    animation->setPosition(x, place.y);
     if (next.info.removeOnClick()) killOnClick_.push_back(animation.get());
     playing_.push_back(animation);
     animation->start();

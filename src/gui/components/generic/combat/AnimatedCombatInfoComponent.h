@@ -18,6 +18,8 @@ public:
     void start();
     void stop();
     const std::string& text() const { return text_; }
+    /// How far the text and its shadow reach to either side of the animation's place at the height of a pulse.
+    double reach() const;
 
     Signal<CombatInfoAnimation*> onComplete;
 
