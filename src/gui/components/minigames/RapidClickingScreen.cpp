@@ -4,6 +4,7 @@
 #include "platform/display/Container.h"
 #include "platform/display/FrameScheduler.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
 
 namespace gui {
@@ -18,8 +19,20 @@ constexpr double BURST_SECONDS = 0.1;
 /// The bubble sits a little below the monster's middle.
 constexpr double BELOW_ANCHOR = 20;
 
-Ref<display::MovieClip> clip(const std::string& prefix, bool looping) {
-    auto movie = make<display::MovieClip>(assets::Asset::getTextures("minigames/rapidclicking/" + prefix), CLIP_FPS);
+/// How far the frames draw to either side of the clip's group, the frames' empty borders left out.
+double reachOf(const display::TextureList& frames) {
+    double reach = 0;
+    for (const auto& frame : frames) {
+        const display::Rect& drawn = frame->content();
+        reach = std::max({reach, -(AuraBubble::CLIP_OFFSET.x + drawn.x), AuraBubble::CLIP_OFFSET.x + drawn.right()});
+    }
+    return reach;
+}
+
+Ref<display::MovieClip> clip(const std::string& prefix, bool looping, double* reach = nullptr) {
+    const auto frames = assets::Asset::getTextures("minigames/rapidclicking/" + prefix);
+    if (reach) *reach = std::max(*reach, reachOf(frames));
+    auto movie = make<display::MovieClip>(frames, CLIP_FPS);
     movie->setLoop(looping);
     movie->setX(AuraBubble::CLIP_OFFSET.x);
     movie->setY(AuraBubble::CLIP_OFFSET.y);
@@ -32,8 +45,8 @@ Ref<display::MovieClip> clip(const std::string& prefix, bool looping) {
 AuraBubble AuraBubble::build() {
     AuraBubble aura;
     aura.group = make<display::Container>();
-    aura.particles = clip("skill_based_aura_particle000", true);
-    aura.bubble = clip("skill_based_aura_0000", true);
+    aura.particles = clip("skill_based_aura_particle000", true, &aura.reach);
+    aura.bubble = clip("skill_based_aura_0000", true, &aura.reach);
     aura.pop = clip("skill_based_aura_start_effect0000", false);
     aura.pop->setVisible(false);
     aura.pop->pause();
@@ -67,7 +80,13 @@ void RapidClickingScreen::initializeGameContent() {
 void RapidClickingScreen::updatePosition() {
     BaseMiniGameScreen::updatePosition();
     if (!bubble_.group || !position()) return;
-    bubble_.group->setX(position()->x);
+    // Over a monster near the screen's edge, as on a 4:3 screen, the grown bubble moves inwards to stay whole. Its
+    // burst may fly past the edge: it fades out within a fifth of a second.
+    double x = position()->x;
+    const double reach = bubble_.reach * TARGET_SCALE;
+    if (const display::Stage* on = stage(); on && on->stageWidth() > 2 * reach)
+        x = std::clamp(x, reach, on->stageWidth() - reach);
+    bubble_.group->setX(x);
     bubble_.group->setY(position()->y + BELOW_ANCHOR);
 }
 

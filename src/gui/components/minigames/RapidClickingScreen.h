@@ -18,6 +18,8 @@ struct AuraBubble {
     Ref<display::MovieClip> particles;
     Ref<display::MovieClip> bubble;
     Ref<display::MovieClip> pop;
+    /// How far the bubble and its particles draw to either side of the group's place, at the scale 1.
+    double reach = 0;
 
     /// Builds the group with its clips, which advance on the display list's frame scheduler until `dispose`.
     static AuraBubble build();
