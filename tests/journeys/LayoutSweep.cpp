@@ -38,13 +38,13 @@ void LayoutSweep::TearDown() {
     Journey::TearDown();
 }
 
-void LayoutSweep::settle() {
-    skip(SETTLE_MS);
+void LayoutSweep::settle(double ms) {
+    skip(ms);
     frames(2);
 }
 
-void LayoutSweep::look(const std::string& stop) {
-    settle();
+void LayoutSweep::look(const std::string& stop, double settleMs) {
+    settle(settleMs);
     auto faults = support::findLayoutFaults(*game.stage(), keys_);
     for (auto& fault : watch_.take()) faults.push_back(std::move(fault));
     for (const auto& fault : faults) {
@@ -65,7 +65,7 @@ bool LayoutSweep::visit(const std::vector<Stop>& trip) {
             if (std::getenv("QUORBITS_SCREENSHOTS")) game.screenshot("sweep-failed-" + dashed(stop.name));
             return false;
         }
-        look(stop.name);
+        look(stop.name, stop.settleMs);
     }
     return true;
 }

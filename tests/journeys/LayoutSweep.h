@@ -41,6 +41,8 @@ protected:
     struct Stop {
         const char* name;
         std::function<bool()> reach;
+        /// How long animations run before the look; shorter where what is looked at goes away by itself.
+        double settleMs = SETTLE_MS;
     };
 
     LayoutSweep();
@@ -49,9 +51,9 @@ protected:
 
     /// Lets animations run out. Their time passes with the clock, and one frame at the end shows where they came to:
     /// each frame costs the software renderer more than all else.
-    void settle();
+    void settle(double ms = SETTLE_MS);
     /// Looks at what the stage shows, and notes each fault once, at the first stop that shows it.
-    void look(const std::string& stop);
+    void look(const std::string& stop, double settleMs = SETTLE_MS);
     /// Takes the stops in turn from where the game stands, looking at each. A stop that cannot be reached fails the
     /// test and ends the trip, since the stops after it start where it would have led; false then.
     bool visit(const std::vector<Stop>& trip);

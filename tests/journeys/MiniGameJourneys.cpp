@@ -1,6 +1,3 @@
-#include "assets/AtlasImage.h"
-#include "devserver/rules/Call.h"
-#include "devserver/rules/monsters.h"
 #include "gui/components/combat/popups/CombatMonsterPopup.h"
 #include "gui/components/minigames/DrawingComponent.h"
 #include "gui/components/minigames/DrawingScreen.h"
@@ -10,35 +7,14 @@
 #include "gui/components/minigames/WhackAMoleScreen.h"
 #include "gui/components/screens/combat/CombatOverScreen.h"
 #include "gui/components/screens/combat/CombatScreen.h"
-#include "kernel/vo/combat/ActionVO.h"
 #include "support/display.h"
 #include "support/journey/Journey.h"
 #include "support/journey/fights.h"
+#include "support/journey/miniGames.h"
 
 namespace {
 
 using support::Journey;
-
-constexpr double GROWN = 0.3;
-
-/// A player whose only fighter is a young monster of that kind, whose skills include its element's mini-game, which
-/// the player has not played yet.
-void fightingWith(support::Game& game, const std::string& sku, const std::string& gameId) {
-    game.startAs([sku, gameId](devserver::Call& call) {
-        support::players::afterTutorial(call);
-        devserver::addMonster(call, sku, 3);
-        call.player.offense = {sku};
-        call.player.unseenMiniGames = {gameId};
-    });
-}
-
-/// The action slot of the skill that starts the game, counted from 1; 0 without one.
-int slotOf(const gui::CombatScreen& screen, const std::string& gameId) {
-    for (std::size_t slot = 0; slot < screen.actions().size(); ++slot) {
-        if (screen.actions()[slot]->miniGame() == gameId) return static_cast<int>(slot) + 1;
-    }
-    return 0;
-}
 
 void touch(display::Point at) {
     support::press(at);
@@ -54,13 +30,7 @@ template <class Game>
 Game* startGame(Journey& journey, support::Game& game, const std::string& gameId) {
     auto* screen = support::enterFirstStageFight(game);
     if (!screen) return nullptr;
-    const int slot = slotOf(*screen, gameId);
-    EXPECT_NE(slot, 0) << "no skill starts " << gameId;
-    if (slot == 0) return nullptr;
-    game.tap("COMBAT_ACTION_PROVIDER_" + std::to_string(slot));
-
-    // A game not played before explains itself first.
-    auto* tutorial = game.waitFor<gui::BaseMiniGamesTutorialPopup>(30'000);
+    auto* tutorial = support::chooseMiniGame(game, *screen, gameId, 30'000);
     if (!tutorial) {
         game.screenshot("minigame-" + gameId + "-not-explained");
         return nullptr;
@@ -84,7 +54,7 @@ void expectTheFightGoesOn(support::Game& game, const std::string& gameId) {
 }
 
 TEST_F(Journey, MiniGameRapidClickingFillsTheBubbleByTaps) {
-    fightingWith(game, "Cindercub", "rapidclicking");
+    game.startAs(support::fightingWith("Cindercub", "rapidclicking"));
     auto* played = startGame<gui::RapidClickingScreen>(*this, game, "rapidclicking");
     ASSERT_TRUE(played);
     for (int tap = 0; tap < played->neededClicks() / 2; ++tap) {
@@ -100,7 +70,7 @@ TEST_F(Journey, MiniGameRapidClickingFillsTheBubbleByTaps) {
 }
 
 TEST_F(Journey, MiniGameTimingStopsThePointerByATap) {
-    fightingWith(game, "Puddlefin", "timing");
+    game.startAs(support::fightingWith("Puddlefin", "timing"));
     auto* played = startGame<gui::TimingScreen>(*this, game, "timing");
     ASSERT_TRUE(played);
     advance(700);
@@ -119,21 +89,16 @@ TEST_F(Journey, MiniGameTimingStopsThePointerByATap) {
 }
 
 TEST_F(Journey, MiniGameWhackAMoleHitsTheGoodSymbols) {
-    fightingWith(game, "Sproutle", "whackamole");
+    game.startAs(support::fightingWith("Sproutle", "whackamole"));
     auto* played = startGame<gui::WhackAMoleScreen>(*this, game, "whackamole");
     ASSERT_TRUE(played);
     // Held here, since its score is read after the game has closed.
     const Ref<gui::WhackAMoleScreen> held = played;
     bool shot = false;
     while (game.findAnywhere<gui::WhackAMoleScreen>()) {
-        for (std::size_t i = 0; i < played->targets().size(); ++i) {
-            const auto& target = *played->targets()[i];
-            // Only a symbol that has grown enough to be seen is tapped, as a player would.
-            if (!target.visible() || !target.touchable() || target.scaleX() < GROWN || !played->sequence().at(i))
-                continue;
-            if (!shot) game.screenshot("minigame-whackamole");
+        if (support::tapTheGoodSymbols(*played) > 0 && !shot) {
+            game.screenshot("minigame-whackamole");
             shot = true;
-            touch(target);
         }
         advance(100);
     }
@@ -142,7 +107,7 @@ TEST_F(Journey, MiniGameWhackAMoleHitsTheGoodSymbols) {
 }
 
 TEST_F(Journey, MiniGameDrawingTracesAcrossTheCanvas) {
-    fightingWith(game, "Zapkit", "drawing");
+    game.startAs(support::fightingWith("Zapkit", "drawing"));
     auto* played = startGame<gui::DrawingScreen>(*this, game, "drawing");
     ASSERT_TRUE(played);
     auto& canvas = *played->canvas();

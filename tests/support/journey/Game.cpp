@@ -16,6 +16,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/gpu/Context.h"
+#include "platform/runtime/Device.h"
 #include "platform/runtime/Window.h"
 #include "platform/runtime/input.h"
 #include "platform/scene3d/render/Viewport.h"
@@ -78,7 +79,10 @@ void Game::startAs(const devserver::DevServer::Setup& player) {
 
 void Game::restart() {
     client_ = nullptr;
+    // The phone keeps its language while the game is closed.
+    const auto languages = runtime::device().preferredLanguages;
     simulation_.restart();
+    runtime::device().preferredLanguages = languages;
     start();
 }
 

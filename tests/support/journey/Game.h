@@ -47,7 +47,7 @@ public:
     std::optional<std::pair<int, int>> window;
     /// The server gives the next new player this state first.
     void startAs(const devserver::DevServer::Setup& player);
-    /// Ends the client and starts it again on the same storage, as after closing it.
+    /// Ends the client and starts it again on the same storage and in the device's language, as after closing it.
     void restart();
 
     /// A control by the id that tutorials highlight it by, its name, or the text that it shows; visible and on the

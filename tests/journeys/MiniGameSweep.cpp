@@ -1,0 +1,201 @@
+#include <deque>
+
+#include "devserver/players.h"
+#include "devserver/rules/Call.h"
+#include "gui/components/generic/combat/AnimatedCombatInfoComponent.h"
+#include "gui/components/minigames/DrawingComponent.h"
+#include "gui/components/minigames/DrawingScreen.h"
+#include "gui/components/minigames/MiniGameTutorialPopups.h"
+#include "gui/components/minigames/RapidClickingScreen.h"
+#include "gui/components/minigames/TimingScreen.h"
+#include "gui/components/minigames/WhackAMoleScreen.h"
+#include "gui/components/screens/combat/CombatScreen.h"
+#include "journeys/LayoutSweep.h"
+#include "support/display.h"
+#include "support/journey/fights.h"
+#include "support/journey/miniGames.h"
+
+// The four mini-games as the player meets them in a fight: the popup that explains a game not played before, its go,
+// its play and its result.
+
+namespace {
+
+using sweep::WAIT_MS;
+
+/// Short enough that the result is still shown: the game hands it to the fight and goes a second after it comes.
+constexpr double RESULT_SETTLE_MS = 400;
+/// Between two taps of a quick finger.
+constexpr double TAP_MS = 60;
+/// How often the sweep looks while a game plays: each frame drawn costs more than all else, and the game's own
+/// timers and tweens keep their moments in between.
+constexpr double STEP_MS = 100;
+
+struct MiniGame {
+    const char* name;
+    /// A monster whose skills include the game.
+    const char* monster;
+    const char* id;
+};
+constexpr MiniGame GAMES[] = {{"rapid clicking", "Cindercub", "rapidclicking"},
+                              {"timing", "Puddlefin", "timing"},
+                              {"whack-a-mole", "Sproutle", "whackamole"},
+                              {"drawing", "Zapkit", "drawing"}};
+
+bool wrote(const gui::BaseMiniGameScreen& screen, std::string_view line) {
+    return std::ranges::any_of(screen.history(),
+                               [line](const std::string& entry) { return entry.find(line) != std::string::npos; });
+}
+
+/// Owns the monsters of all four games, and fights with that game's, which it has not played yet.
+devserver::Game::Setup sweepPlayer(const MiniGame& first) {
+    return [first](devserver::Call& call) {
+        devserver::players::afterTutorial(call);
+        for (const MiniGame& played : GAMES) support::addMiniGameMonster(call, played.monster);
+        call.player.offense = {first.monster};
+        call.player.unseenMiniGames = {first.id};
+    };
+}
+
+class MiniGameSweep : public sweep::LayoutSweep {
+protected:
+    /// Plays each game in a fight of its own at the first stage, and looks at each of its stops.
+    void playEach(std::initializer_list<MiniGame> games) {
+        bool first = true;
+        for (const MiniGame& played : games) {
+            ASSERT_TRUE(enterFight(played, first)) << "No fight for " << played.name;
+            first = false;
+            visit(stopsOf(played));
+        }
+        tutorial_ = nullptr;
+        played_ = nullptr;
+    }
+
+    /// Into a fight at the first stage with the game's monster, which has not played it yet. A second game comes
+    /// after the game was closed and the server changed the team, as the dev server's players are set up.
+    bool enterFight(const MiniGame& played, bool first) {
+        if (first) {
+            game.startAs(sweepPlayer(played));
+        } else {
+            server.editPlayer([&played](devserver::Player& player) {
+                player.offense = {played.monster};
+                player.unseenMiniGames = {played.id};
+            });
+            game.restart();
+        }
+        return (screen_ = support::enterFirstStageFight(game)) != nullptr;
+    }
+
+    std::vector<Stop> stopsOf(const MiniGame& played) {
+        const std::string name = played.name;
+        return {
+            {names_.emplace_back(name + " help").c_str(),
+             [this, &played] {
+                 tutorial_ = support::chooseMiniGame(game, *screen_, played.id, WAIT_MS);
+                 return tutorial_ != nullptr;
+             }},
+            {names_.emplace_back(name + " go").c_str(),
+             [this] {
+                 if (!tutorial_->actionButton()) return false;
+                 support::tap(support::centerOf(*tutorial_->actionButton()));
+                 played_ = game.findAnywhere<gui::BaseMiniGameScreen>();
+                 return played_ && playUntil([this] { return floating() && !floating()->playing().empty(); }, "the go");
+             },
+             RESULT_SETTLE_MS},
+            {names_.emplace_back(name).c_str(),
+             [this] {
+                 if (!playUntil([this] { return played_->timeLeft() > 0; }, "the countdown")) return false;
+                 playSome();
+                 return game.findAnywhere<gui::BaseMiniGameScreen>() == played_.get();
+             }},
+            {names_.emplace_back(name + " result").c_str(),
+             [this] {
+                 playOn();
+                 return playUntil([this] { return wrote(*played_, "display result") && played_->timeLeft() == 0; },
+                                  "the result");
+             },
+             RESULT_SETTLE_MS},
+        };
+    }
+
+    /// Lets the game play on, a frame each step, until the condition holds; fails the test when it does not.
+    bool playUntil(const std::function<bool()>& condition, const std::string& what) {
+        for (double waited = 0; waited < WAIT_MS; waited += STEP_MS) {
+            if (condition()) return true;
+            skip(STEP_MS);
+        }
+        ADD_FAILURE() << "Waited in vain for " << what;
+        return false;
+    }
+
+    gui::AnimatedCombatInfoComponent* floating() const { return game.findAnywhere<gui::AnimatedCombatInfoComponent>(); }
+
+    /// What a player does in the first second of each game.
+    void playSome() {
+        if (auto* rapid = dynamic_cast<gui::RapidClickingScreen*>(played_.get())) {
+            for (int tap = 0; tap < rapid->neededClicks() / 2; ++tap) {
+                support::tap(support::centerOf(*rapid->bubbleGroup()));
+                skip(TAP_MS);
+            }
+        } else if (auto* whack = dynamic_cast<gui::WhackAMoleScreen*>(played_.get())) {
+            whackFor(*whack, 1000);
+        } else if (auto* drawing = dynamic_cast<gui::DrawingScreen*>(played_.get())) {
+            traceRows(*drawing, 0, 0.5);
+        }
+        // The timing game's one tap would end it at once: its pointer swings on.
+    }
+
+    /// What the player does until the time is over: a bubble not quite grown, a dial not tapped, symbols hit, and a
+    /// rune traced whole without lifting the finger.
+    void playOn() {
+        if (auto* rapid = dynamic_cast<gui::RapidClickingScreen*>(played_.get())) {
+            while (rapid->clicks() < rapid->neededClicks() - 1) {
+                support::tap(support::centerOf(*rapid->bubbleGroup()));
+                skip(TAP_MS);
+            }
+        } else if (auto* whack = dynamic_cast<gui::WhackAMoleScreen*>(played_.get())) {
+            whackFor(*whack, WAIT_MS);
+        } else if (auto* drawing = dynamic_cast<gui::DrawingScreen*>(played_.get())) {
+            traceRows(*drawing, 0.5, 1);
+            playUntil([this] { return wrote(*played_, "display result"); }, "the time to run out");
+            auto& canvas = *drawing->canvas();
+            support::lift(canvas.localToGlobal({canvas.width(), canvas.height()}));
+        }
+    }
+
+    /// Taps the symbols of the player's side as they grow, until the game ends or the time given has passed.
+    void whackFor(gui::WhackAMoleScreen& whack, double ms) {
+        for (double waited = 0; waited < ms && !wrote(whack, "publish result"); waited += STEP_MS) {
+            support::tapTheGoodSymbols(whack);
+            skip(STEP_MS);
+        }
+    }
+
+    /// Back and forth over that share of the canvas's rows, with the finger down from the first.
+    void traceRows(gui::DrawingScreen& drawing, double from, double to) {
+        auto& canvas = *drawing.canvas();
+        if (from == 0) support::press(canvas.localToGlobal({0, 0}));
+        for (double y = canvas.height() * from; y <= canvas.height() * to; y += 6) {
+            for (double x = 0; x <= canvas.width(); x += 6) support::moveFinger(canvas.localToGlobal({x, y}));
+            skip(TAP_MS);
+        }
+    }
+
+    gui::CombatScreen* screen_ = nullptr;
+    // Held, since a game's screen goes by itself once it has handed its result over.
+    Ref<gui::BaseMiniGamesTutorialPopup> tutorial_;
+    Ref<gui::BaseMiniGameScreen> played_;
+    std::deque<std::string> names_;
+};
+
+// Two games a case, so that each case stays short.
+TEST_P(MiniGameSweep, TheTappingGamesShowTheirHelpPlayAndResultWhole) {
+    playEach({GAMES[0], GAMES[1]});
+}
+
+TEST_P(MiniGameSweep, TheWhackingAndDrawingGamesShowTheirHelpPlayAndResultWhole) {
+    playEach({GAMES[2], GAMES[3]});
+}
+
+INSTANTIATE_TEST_SUITE_P(Everywhere, MiniGameSweep, sweep::everywhere(), sweep::caseName);
+
+}  // namespace
