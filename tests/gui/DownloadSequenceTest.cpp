@@ -248,6 +248,24 @@ TEST_F(DownloadSequence, APackThatDoesNotFitSaysSoAndTheStartTriesItAgain) {
     EXPECT_EQ(downloads->started.size(), 4);
 }
 
+TEST_F(DownloadSequence, ARequestInPlayStartsItsPacksOnceTheSplashIsUp) {
+    finishBootstrap();
+    tellTheWorld(6, {0, 6});
+    messages->sendKernel(KernelNotifications::START_DOWN_LOAD);
+    downloads->plan({CORE_JOB});
+    downloads->finish(CORE_JOB);
+    // The start's splash has gone: the download popup's request must bring one up before its packs start.
+    module->send(GUINotifications::SPLASH_REMOVED);
+
+    messages->sendKernel(KernelNotifications::START_DOWN_LOAD);
+    downloads->plan({CONTINENT_JOB});
+    ASSERT_TRUE(runUntil([&] { return downloads->started.size() == 3; }));
+    EXPECT_EQ(downloads->started.back(), CONTINENT_JOB);
+    EXPECT_EQ(screen->isDownloading(), 1);
+    downloads->finish(CONTINENT_JOB);
+    EXPECT_EQ(messages->last(KernelNotifications::DOWN_LOAD_STATE), -1);
+}
+
 TEST_F(DownloadSequence, OnlyTheBootstrapAndTheCoreRequestsReportTheirStepsOfTheStart) {
     kernel::Dudiz::screwHook(trellisk::ACCESS, *make<kernel::AnalysisHook>());
     finishBootstrap();

@@ -1,5 +1,6 @@
 #include "gui/GUINotifications.h"
 #include "gui/components/common/ProgressBarComponent.h"
+#include "gui/components/popups/AutoLogoutPopup.h"
 #include "gui/components/splash/LoadingScreen.h"
 #include "gui/components/splash/SplashScreen.h"
 #include "gui/controller/core/coreCommands.h"
@@ -173,6 +174,17 @@ TEST_F(SplashScreenTest, TheLoadingScreenTakesTouchesAndShowsItsAnimationOnlyAft
     EXPECT_EQ(find<display::MovieClip>()->currentFrame(), frame);
     messages->sendKernel(KernelNotifications::RELEASE_LOADER, "again");
     advance(200);
+}
+
+TEST_F(SplashScreenTest, ALogoutTakesAwayALoadingScreenThatHasJustComeUp) {
+    // The call that the loading screen waits for is refused before the screen has shown itself whole.
+    messages->sendKernel(KernelNotifications::REQUEST_LOADER, "call");
+    frames();
+    ASSERT_NE(find<LoadingScreen>(), nullptr);
+    messages->sendKernel(KernelNotifications::AUTO_LOGOUT, {false, "Refused", "", numbers::NOT_SET});
+    advance(1000);
+    EXPECT_EQ(find<LoadingScreen>(), nullptr);
+    EXPECT_NE(find<AutoLogoutPopup>(), nullptr);
 }
 
 }  // namespace

@@ -51,6 +51,9 @@ void LoaderProxy::checkLoader() {
 
 void LoaderProxy::killLoader() {
     holders_.clear();
+    // The logout stops the layers right after this, and they would not take away a loading screen that is still
+    // coming up once it reports itself shown: it goes now.
+    if (showing_) completed_ = true;
     checkLoader();
 }
 

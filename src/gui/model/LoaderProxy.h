@@ -15,7 +15,7 @@ public:
     /// The loading screen is up.
     void loaderComplete();
     void checkLoader();
-    /// Drops every holder.
+    /// Drops every holder and takes the loading screen away, for a logout.
     void killLoader();
     /// Writes the holders to the debug output.
     void loaderInfo() const;

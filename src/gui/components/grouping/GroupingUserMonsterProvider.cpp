@@ -17,6 +17,10 @@ constexpr double HINT_ABOVE_CENTRE = 20;
 constexpr double HINT_SIDE_INSET = 5;
 constexpr double NUMBER_LINE_HEIGHT = 17;
 constexpr double PLUS_SIZE = 16;
+/// The space that the hint keeps from the place's number and the plus.
+constexpr double HINT_CLEARANCE = 1;
+/// How high the hint may reach: into the empty place's frame, which stands out beyond the card.
+constexpr double HINT_TOP = -EMPTY_OVERHANG * 0.5;
 
 }  // namespace
 
@@ -92,7 +96,7 @@ Ref<DisplayObject> GroupingUserMonsterProvider::createContent(int layerIndex) {
         hint->setWidth(width - 2 * HINT_SIDE_INSET);
         hint->setText(localized("ui", "addMonsterToTeamSlot"));
         hint->validate();
-        hint->setPosition(HINT_SIDE_INSET, height * 0.5 - HINT_ABOVE_CENTRE - hint->height() * 0.5);
+        hint->setPosition(HINT_SIDE_INSET, hintY(hint->height()));
         hint->setTouchable(false);
         outer->addChild(*hint);
         hint_ = hint;
@@ -134,6 +138,22 @@ void GroupingUserMonsterProvider::refreshExtras() {
     const double lineY = MonsterItemParts::HEIGHT * 0.5 - assets::Scale::ceilDimension(NUMBER_LINE_HEIGHT) +
                          LAYOUT_OFFSETS.at(std::clamp(entry_->layout, 0, 2)) / LIST_SCALE;
     number_->setPosition(MonsterItemParts::WIDTH - number_->width(), lineY - number_->height() * 0.5);
+    if (hint_) hint_->setY(hintY(hint_->height()));
+}
+
+double GroupingUserMonsterProvider::hintY(double hintHeight) const {
+    const double centred = MonsterItemParts::HEIGHT * 0.5 - HINT_ABOVE_CENTRE - hintHeight * 0.5;
+    if (!number_) return centred;
+    // A hint of many lines would reach the number at the card's edge: it takes the taller of the free bands above and
+    // below the number instead.
+    const double numberTop = number_->y() - HINT_CLEARANCE;
+    const double numberBottom = number_->y() + number_->height() + HINT_CLEARANCE;
+    if (centred + hintHeight <= numberTop || centred >= numberBottom) return centred;
+    const double plusTop = MonsterItemParts::HEIGHT * 0.5 + PLUS_BELOW_CENTRE - PLUS_SIZE * 0.5 - HINT_CLEARANCE;
+    const double above = numberTop - HINT_TOP;
+    const double below = plusTop - numberBottom;
+    if (above >= below) return std::max(HINT_TOP, numberTop - hintHeight);
+    return numberBottom + std::max(0.0, (below - hintHeight) * 0.5);
 }
 
 bool GroupingUserMonsterProvider::emptyShown() const {

@@ -35,6 +35,8 @@ protected:
 private:
     void entryChanged();
     void refreshExtras();
+    /// Where the hint of that height stands, clear of the place's number.
+    double hintY(double hintHeight) const;
     LayoutData anchor() const;
 
     Ref<TeamSlotEntry> entry_;

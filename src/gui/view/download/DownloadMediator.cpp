@@ -192,7 +192,9 @@ void DownloadMediator::onSplashAtlas() {
     sendKernel(KernelNotifications::RELEASE_LOADER, LOADER_HOLDER);
     sendKernel(KernelNotifications::DOWN_LOAD_STATE, state_);
     hasSplash_ = true;
-    prepareDownload(*availableLoad_);
+    // A copy: the batch forgets its waiting jobs first thing, which would leave a reference to them dangling.
+    const std::vector<std::string> jobs = *availableLoad_;
+    prepareDownload(jobs);
 }
 
 void DownloadMediator::onNetStatus(bool hasNet, bool hasWlan) {

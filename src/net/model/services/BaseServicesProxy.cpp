@@ -35,15 +35,21 @@ struct Services {
 Services services;
 const core::OnReset forgetServices([] { services = {}; });
 
-/// BLOCKED_BY_PVP names the seconds, "|" and a locale.
+constexpr auto PVP_REASON = "blockedByPvpReason";
+constexpr auto PVP_MESSAGE = "blockedByPvpMessage";
+
+/// BLOCKED_BY_PVP names the seconds, "|" and a locale. The texts come in that locale where the client holds them: it
+/// loads only the bundles of its own languages, and would show a blank notice for another one.
 AutoLogOutVO blockedByPvp(const std::string& data) {
     const std::vector<std::string> parts = text::split(data, "|");
     const kernel::ResourceManager& texts = kernel::ResourceManager::getInstance();
     const std::string& locale = parts.back();
-    const std::string only = lists::contains(texts.locales(), locale) ? locale : std::string();
+    const bool held = lists::contains(texts.locales(), locale) && texts.hasProperty(GENERIC, PVP_REASON, locale) &&
+                      texts.hasProperty(GENERIC, PVP_MESSAGE, locale);
+    const std::string only = held ? locale : std::string();
     return {.showDetails = true,
-            .reason = texts.getString(GENERIC, "blockedByPvpReason", {}, only),
-            .message = texts.getString(GENERIC, "blockedByPvpMessage", {}, only),
+            .reason = texts.getString(GENERIC, PVP_REASON, {}, only),
+            .message = texts.getString(GENERIC, PVP_MESSAGE, {}, only),
             .secondsLeft = numbers::parseInt(parts.front())};
 }
 

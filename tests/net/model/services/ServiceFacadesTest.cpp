@@ -6,6 +6,7 @@
 #include "domain/proto/shop.pb.h"
 #include "kernel/log/LogVO.h"
 #include "kernel/messages/KernelNotifications.h"
+#include "kernel/resources/ResourceManager.h"
 #include "kernel/vo/chest/ChamberSlotVO.h"
 #include "kernel/vo/chest/ChestVO.h"
 #include "kernel/vo/common/RewardVO.h"
@@ -76,10 +77,13 @@ TEST_F(ServiceFacadesTest, ErrorRepliesLogThePlayerOutAsTheirTypeSays) {
         {8, "", "Session over", "Sign in again", none},
         {9, "3600", "Logged out", "Back in {0}", 3600},
         {10, "120|xx_XX", "In a fight", "Wait {0}", 120},
+        // A language that the client offers but whose texts it has not loaded.
+        {10, "60|de_DE", "In a fight", "Wait {0}", 60},
         {1, "", "Unknown Error Response", withoutData, none},
         // Only the calls that expect it take LIMIT_EXCEEDED as a corrected wait.
         {12, "30", "Unknown Error Response", "30", none},
     };
+    kernel::ResourceManager::getInstance().setLocales({"en_US", "de_DE"});
     server.prepare(afterTutorial);
     startUpCompletely();
 
