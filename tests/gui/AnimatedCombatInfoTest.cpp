@@ -1,5 +1,6 @@
 #include "gui/components/generic/combat/AnimatedCombatInfoComponent.h"
 #include "kernel/vo/combat/CombatMonsterVO.h"
+#include "platform/controls/Label.h"
 #include "support/gui/GuiFixture.h"
 
 namespace gui {
@@ -56,6 +57,28 @@ TEST_F(AnimatedCombatInfoTest, ALongTextOverAMonsterAtTheEdgeStaysWholeWhileItPu
             const display::Rect drawn = label->boundsIn(nullptr);
             EXPECT_GE(drawn.x, 0) << animation->text();
             EXPECT_LE(drawn.right(), stage->stageWidth()) << animation->text();
+        }
+    }
+}
+
+TEST_F(AnimatedCombatInfoTest, ATextTooWideToPulseFullyPulsesLessInTheMiddle) {
+    info->setLinkPosition(CombatMonsterVO::OPPONENT_SLOT, {stage->stageWidth() - 10, 125});
+    // A number that fits the screen at rest, but not when grown by half again.
+    std::string number;
+    for (double width = 0; width < stage->stageWidth() * 0.8;) {
+        number += "8";
+        auto label = make<Label>("extraLarge_bold_white", "-" + number);
+        label->validate();
+        width = label->width();
+    }
+    info->addInfo(CombatInfoTypeE::DAMAGE, CombatMonsterVO::OPPONENT_SLOT, 0, {number}, numbers::NOT_SET);
+    for (const double ms : {250.0, 250.0, 250.0}) {
+        advance(ms);
+        ASSERT_EQ(playing(), 1);
+        for (const auto& label : info->playing().front()->children()) {
+            const display::Rect drawn = label->boundsIn(nullptr);
+            EXPECT_GE(drawn.x, -1) << ms;
+            EXPECT_LE(drawn.right(), stage->stageWidth() + 1) << ms;
         }
     }
 }

@@ -21,7 +21,8 @@ CombatInfoAnimation::CombatInfoAnimation(std::string text, std::string color, in
       text_(std::move(text)),
       color_(std::move(color)),
       blink_(std::max(1, blink)),
-      durationMs_(durationMs) {
+      durationMs_(durationMs),
+      pulseScale_(PULSE_SCALE) {
     setAlpha(0);
     setTouchable(true);
 }
@@ -44,7 +45,12 @@ void CombatInfoAnimation::initialize() {
 }
 
 double CombatInfoAnimation::reach() const {
-    return white_ ? (white_->width() / 2 + SHADOW_OFFSET) * PULSE_SCALE : 0;
+    return white_ ? (white_->width() / 2 + SHADOW_OFFSET) * pulseScale_ : 0;
+}
+
+void CombatInfoAnimation::fitPulseTo(double width) {
+    if (!white_) return;
+    pulseScale_ = std::clamp(width / (white_->width() + 2 * SHADOW_OFFSET), 1.0, PULSE_SCALE);
 }
 
 void CombatInfoAnimation::dispose() {
@@ -71,7 +77,7 @@ void CombatInfoAnimation::pulse() {
     validate();
     setScale(1);
     tween::to(*this, 0.1, {tween::alpha(1)});
-    tween::to(*this, 0.25, {tween::scale(PULSE_SCALE)});
+    tween::to(*this, 0.25, {tween::scale(pulseScale_)});
     tween::to(*colored_, 0.25, {tween::alpha(1)}, {.onComplete = bind(this, [this] {
                                                        if (!running_) return;
                                                        tween::to(*colored_, 0.25, {tween::alpha(0)});
@@ -180,8 +186,10 @@ void AnimatedCombatInfoComponent::playNext() {
     addChild(*animation);
     const Point place = placeOf(next.link);
     // A long text over a monster near the screen's edge, as on a 4:3 screen, moves inwards so that it stays whole.
+    // One too wide for that pulses less, in the middle.
+    animation->fitPulseTo(width());
     const double reach = animation->reach();
-    const double x = width() > 2 * reach ? std::clamp(place.x, reach, width() - reach) : place.x;
+    const double x = width() > 2 * reach ? std::clamp(place.x, reach, width() - reach) : width() / 2;
     animation->setPosition(x, place.y);
     if (next.info.removeOnClick()) killOnClick_.push_back(animation.get());
     playing_.push_back(animation);

@@ -20,6 +20,8 @@ public:
     const std::string& text() const { return text_; }
     /// How far the text and its shadow reach to either side of the animation's place at the height of a pulse.
     double reach() const;
+    /// A text too wide to pulse to its full size on the screen pulses only as far as the screen's width lets it.
+    void fitPulseTo(double width);
 
     Signal<CombatInfoAnimation*> onComplete;
 
@@ -35,6 +37,7 @@ private:
     int blink_;
     double durationMs_;
     int blinks_ = 0;
+    double pulseScale_;
     bool running_ = false;
     Ref<Label> shadow_;
     Ref<Label> white_;
