@@ -212,7 +212,12 @@ void TutorialScreen::drawHighlight(std::optional<Rect>& measured) {
     if (mustTouch) {
         const auto decorator = make<PrimaryDecorator>(*clone_);
         clones_->place(*decorator, place);
-        clones_->place(*hand_, {.top = origin.y + stageBounds.height / 3, .left = origin.x + stageBounds.width / 2});
+        // The hand taps a third of the way down the control's middle, but a control at the screen's edge keeps it
+        // from reaching past the edge.
+        hand_->validate();
+        const double top = std::min(origin.y + stageBounds.height / 3, actualHeight() - hand_->actualHeight());
+        const double left = std::min(origin.x + stageBounds.width / 2, actualWidth() - hand_->actualWidth());
+        clones_->place(*hand_, {.top = std::max(0.0, top), .left = std::max(0.0, left)});
     } else {
         clones_->place(*clone_, place);
     }

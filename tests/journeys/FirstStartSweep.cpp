@@ -1,0 +1,238 @@
+#include <optional>
+#include <string>
+
+#include "devserver/players.h"
+#include "devserver/rules/Call.h"
+#include "gui/components/chest/ChestPopup.h"
+#include "gui/components/common/LevelComponent.h"
+#include "gui/components/common/LevelXpComponent.h"
+#include "gui/components/download/DownloadScreen.h"
+#include "gui/components/download/FileDownloadComponent.h"
+#include "gui/components/settings/ChangeNamePopup.h"
+#include "gui/components/splash/LoadingScreen.h"
+#include "gui/components/splash/SplashScreen.h"
+#include "gui/components/story/StoryScreen.h"
+#include "gui/components/tutorial/TellBubbleComponent.h"
+#include "gui/components/tutorial/TutorialScreen.h"
+#include "journeys/LayoutSweep.h"
+#include "kernel/resources/ResourceManager.h"
+#include "kernel/vo/quest/TutorialVO.h"
+#include "kernel/vo/user/PersonVO.h"
+#include "platform/controls/TextInput.h"
+#include "platform/runtime/input.h"
+#include "shell/view/GameServicesInit.h"
+#include "support/display.h"
+
+// The places that a brand-new player passes on the first start: the sign-in, the splash and its downloads, the intro
+// and the tutorials. The first start is long, so that a second case starts a player who stands after the first
+// chest's tutorial.
+
+namespace {
+
+using sweep::WAIT_MS;
+
+/// How long the level reached pops up over the header.
+constexpr double LEVEL_POP_MS = 1500;
+
+class FirstStartSweep : public sweep::LayoutSweep {
+protected:
+    /// Until the story shows a slide that takes a tap.
+    bool storyWaits() {
+        return until(
+            [this] {
+                auto* story = game.find<gui::StoryScreen>();
+                return story && story->block() == 0 && story->bubble().visible();
+            },
+            "the story to take a tap");
+    }
+    /// Taps the story on to its next slide.
+    bool tapTheStory() {
+        if (!storyWaits()) return false;
+        support::tap(support::centerOf(*game.find<gui::StoryScreen>()));
+        advance(20);
+        return storyWaits();
+    }
+
+    /// Until the tutorial shows a slide that may be touched, with the copy of its control when it points at one.
+    bool tutorialShows(bool highlighted, const std::string& before = {}) {
+        return until(
+            [this, highlighted, &before] {
+                auto* tutorial = game.findAnywhere<gui::TutorialScreen>();
+                return tutorial && tutorial->touchArea() && tutorial->bubble().visible() &&
+                       (tutorial->clone() || !highlighted) && tutorial->bubble().description() != before;
+            },
+            "the tutorial's slide");
+    }
+    /// Until the place where the slide may be touched stays where it is, as what it follows comes to rest.
+    bool tutorialStandsStill() {
+        std::optional<display::Rect> before;
+        return until(
+            [this, &before] {
+                auto* tutorial = game.findAnywhere<gui::TutorialScreen>();
+                const auto area = tutorial ? tutorial->touchArea() : std::nullopt;
+                const bool still = area && before && *area == *before;
+                before = area;
+                advance(200);
+                return still;
+            },
+            "the slide to come to rest");
+    }
+    /// Touches the middle of where the slide may be touched; then, unless told not to, until the next slide shows.
+    bool tapTheTutorial(std::optional<bool> nextHighlighted = std::nullopt) {
+        auto* tutorial = game.findAnywhere<gui::TutorialScreen>();
+        // A slide that waits for the server, as for a reward, takes no touch until it has the answer, nor does the
+        // loading screen let one through.
+        const auto takesTouches = [this, tutorial] { return !tutorial->blocked() && !game.loaderShown(); };
+        if (!tutorial || !until(takesTouches, "the slide to take a touch") || !tutorial->touchArea()) return false;
+        const std::string before = tutorial->bubble().description();
+        support::tap(tutorial->touchArea()->center());
+        advance(20);
+        return !nextHighlighted || tutorialShows(*nextHighlighted, before);
+    }
+};
+
+TEST_P(FirstStartSweep, TheIntroAndTheFirstFightShowTheirTextsWhole) {
+    // The sign-in waits on the network for as long as the player looks at what covers the wait.
+    server.injectFault(devserver::Fault::stall(), "auth");
+    game.startAs(devserver::players::newcomer);
+    const auto nextSlide = [this] { return tapTheStory(); };
+    const auto nextPointed = [this] { return tapTheTutorial(true); };
+    visit({
+        {"sign in", [&] { return game.waitFor<shell::GameServicesInit>(WAIT_MS) != nullptr; }},
+        {"splash",
+         [&] {
+             server.releaseStalled();
+             return game.waitFor<gui::SplashScreen>(WAIT_MS) != nullptr;
+         }},
+        {"intro 1", [&] { return storyWaits(); }},
+        {"intro 2", nextSlide},
+        {"intro 3", nextSlide},
+        {"intro 4", nextSlide},
+        {"intro 5", nextSlide},
+        {"intro 6", nextSlide},
+        {"intro 7", nextSlide},
+        // The intro's end starts the tutorial's fight.
+        {"fight attack",
+         [&] {
+             support::tap(support::centerOf(*game.find<gui::StoryScreen>()));
+             return tutorialShows(true);
+         }},
+        {"fight element", nextPointed},
+        {"fight orbs", nextPointed},
+        {"fight catch", nextPointed},
+        {"fight caught",
+         [&] {
+             tapTheTutorial();
+             const std::string caught = kernel::localized("ui", "combatInfo_28");
+             return until([this, &caught] { return game.find(caught); }, "the catch");
+         }},
+        // The level reached pops up over the header for a moment; the screen is looked at once it has passed.
+        {"fight chest",
+         [&] {
+             if (!tutorialShows(true)) return false;
+             auto* xp = game.find<gui::LevelXpComponent>();
+             const auto filled = [xp] {
+                 return !xp->isFilling() && xp->person() && xp->level()->level() == xp->person()->level();
+             };
+             if (!xp || !until(filled, "the level to be reached")) return false;
+             skip(LEVEL_POP_MS);
+             return true;
+         }},
+        {"fight map", nextPointed},
+        // At home the chest's tutorial leads to the chamber, and through the chest's unlocking.
+        {"home chamber", nextPointed},
+        {"chamber slot", nextPointed},
+        {"chest start",
+         [&] {
+             // The slide follows the start button while the popup opens.
+             return tapTheTutorial(true) && game.waitFor<gui::ChestPopup>(WAIT_MS) && tutorialStandsStill();
+         }},
+        {"chest wait", [&] { return tapTheTutorial(false); }},
+        {"chest open", nextPointed},
+    });
+}
+
+/// Done with the first fight and the first chest: the tutorials that send the player out and lead to the first stage
+/// are still to come.
+void settingOut(devserver::Call& call) {
+    devserver::players::afterTutorial(call);
+    call.player.tutorials = {"SettingOut", "FirstStage"};
+}
+
+TEST_P(FirstStartSweep, TheDownloadsTheNameAndTheTutorialsAtHomeShowTheirTextsWhole) {
+    // The core pack waits on the network, so that the splash lists what it loads.
+    server.injectFault(devserver::Fault::stall(), "content/*core_*.zip");
+    game.startAs(settingOut);
+    gui::DownloadScreen* downloads = nullptr;
+    gui::ChangeNamePopup* name = nullptr;
+    visit({
+        {"downloads",
+         [&] {
+             downloads = game.waitFor<gui::DownloadScreen>(WAIT_MS);
+             // The strip over the splash's bar opens the list once there are rows and the strip has its place.
+             const auto ready = [&] {
+                 return game.findAnywhere<gui::FileDownloadComponent>() &&
+                        downloads->strip()->boundsIn(nullptr).width > 0;
+             };
+             if (!downloads || !until(ready, "a row")) return false;
+             // A load that takes long opens the list by itself; else the player opens it with a tap on the bar.
+             if (!downloads->listShown()) support::tap(support::centerOf(*downloads->strip()));
+             return until([&] { return downloads->listAlpha() >= 1; }, "the list");
+         }},
+        {"setting out team",
+         [&] {
+             server.releaseStalled();
+             return game.waitForScreen("home", WAIT_MS) && tutorialShows(false);
+         }},
+        {"setting out reward", [&] { return tapTheTutorial(false); }},
+        {"setting out name", [&] { return tapTheTutorial(false); }},
+        {"change name",
+         [&] {
+             tapTheTutorial();
+             name = game.waitFor<gui::ChangeNamePopup>(WAIT_MS);
+             return name && until([&] { return !game.loaderShown() && name->user(); }, "the user to arrive");
+         }},
+        {"change name too short",
+         [&] {
+             support::tap(support::centerOf(name->field()));
+             runtime::input().text.emit("N");
+             return until([&] { return name->hint().visible(); }, "the hint");
+         }},
+        {"change name typed",
+         [&] {
+             runtime::input().text.emit("ova Rider");
+             return until([&] { return name->actionEnabled(); }, "the name to be taken");
+         }},
+        // The name waits on the network while the loading screen covers the popup.
+        {"loading",
+         [&] {
+             server.injectFault(devserver::Fault::stall(), "UserService/setName");
+             support::tap(support::centerOf(*name->actionButton()));
+             return until([&] { return game.find<gui::LoadingScreen>() != nullptr; }, "the loading screen");
+         }},
+        // Once the name is taken the first stage's tutorial leads from the map through the grouping into the fight.
+        {"first stage",
+         [&] {
+             server.releaseStalled();
+             if (!until([&] { return !game.find<gui::ChangeNamePopup>() && !game.loaderShown(); }, "the name"))
+                 return false;
+             settle();
+             // The tutorial may come as the popup goes, or else the next time that the home screen shows.
+             const auto firstStage = [&] {
+                 auto* tutorial = game.findAnywhere<gui::TutorialScreen>();
+                 return tutorial && tutorial->tutorial() && tutorial->tutorial()->id == "FirstStage";
+             };
+             if (!firstStage()) {
+                 game.tap("HOME_MONSTER_COLLECTION_BUTTON", WAIT_MS);
+                 skip(sweep::SETTLE_MS);
+                 if (!firstStage() && !home()) return false;
+             }
+             return tutorialShows(true) && tutorialStandsStill();
+         }},
+        {"first stage fight", [&] { return tapTheTutorial(true); }},
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Everywhere, FirstStartSweep, sweep::everywhere(), sweep::caseName);
+
+}  // namespace
