@@ -120,9 +120,9 @@ void CombatActivityCallout::addFacts(const kernel::ICombatActivityVO& activity, 
             ? localized("callouts", "combatType", {localized("callouts", "combatType_" + activity.activityKind())})
             : localized("callouts", "combatTypeMinigame", {miniGameName(monster, activity.miniGame())});
     facts->add<Label>({.top = 0, .centerX = 0}, "callout", type);
-    auto left = facts->add<LayoutGroup>({.top = COLUMNS_TOP, .left = 0}, VerticalLayout{.gap = GAP});
-    auto right = facts->add<LayoutGroup>({.top = COLUMNS_TOP, .right = 0},
-                                         VerticalLayout{.gap = GAP, .horizontalAlign = HAlign::Right});
+    auto left = leftFacts_ = facts->add<LayoutGroup>({.top = COLUMNS_TOP, .left = 0}, VerticalLayout{.gap = GAP});
+    auto right = rightFacts_ = facts->add<LayoutGroup>({.top = COLUMNS_TOP, .right = 0},
+                                                       VerticalLayout{.gap = GAP, .horizontalAlign = HAlign::Right});
     const auto* expanded = activity.expanded();
     if (const auto rarity = activity.rarity()) {
         left->add<Label>("callout", localized("callouts", "combatRarity",
@@ -145,6 +145,25 @@ void CombatActivityCallout::addFacts(const kernel::ICombatActivityVO& activity, 
     if (activity.activityCooldownMax() > 0 || (expanded && expanded->activityCooldownMax() > 0)) {
         right->add<Label>("callout", cooldownText(activity));
     }
+}
+
+void CombatActivityCallout::draw() {
+    LayoutGroupLocaled::draw();
+    stackFactsWhereTheyMeet();
+}
+
+void CombatActivityCallout::stackFactsWhereTheyMeet() {
+    // The two columns share their lines. Where a language words a pair of facts longer than a line, the two would lie
+    // over one another: the right column then goes below the left one, each keeping to its side.
+    if (!leftFacts_ || !rightFacts_) return;
+    const auto& lefts = leftFacts_->children();
+    const auto& rights = rightFacts_->children();
+    bool meet = false;
+    for (std::size_t line = 0; line < std::min(lefts.size(), rights.size()); ++line) {
+        meet = meet || lefts[line]->width() + GAP + rights[line]->width() > width();
+    }
+    const double top = meet ? COLUMNS_TOP + leftFacts_->height() + GAP : COLUMNS_TOP;
+    rightFacts_->setLayoutData({.top = top, .right = 0});
 }
 
 void CombatActivityCallout::addSeparator() {

@@ -19,14 +19,18 @@ public:
 
 protected:
     void initialize() override;
+    void draw() override;
 
 private:
     void addHeader(const kernel::ICombatActivityVO& activity);
     void addFacts(const kernel::ICombatActivityVO& activity, const kernel::MonsterVO& monster);
     void addSeparator();
+    void stackFactsWhereTheyMeet();
 
     Ref<kernel::ICombatActivityVO> activity_;
     Ref<kernel::MonsterVO> monster_;
+    Ref<LayoutGroup> leftFacts_;
+    Ref<LayoutGroup> rightFacts_;
 };
 
 /// A value that an activity's mastery changes, as the callout names it: "40 (+10)" and the new value.
