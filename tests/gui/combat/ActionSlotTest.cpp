@@ -1,4 +1,6 @@
+#include "gui/components/core/LayerList.h"
 #include "gui/components/generic/combat/ActionComponent.h"
+#include "gui/components/generic/combat/ActionProvider.h"
 #include "kernel/vo/combat/ActionAndEffectSourceVO.h"
 #include "kernel/vo/combat/ActionVO.h"
 #include "support/gui/GuiFixture.h"
@@ -21,6 +23,17 @@ Ref<ActionVO> cooledSkill(int charges) {
     action->maxCooldown = 3;
     action->useIt();
     return action;
+}
+
+/// The label under `root` that shows that text; null when there is none.
+const controls::Label* labelShowing(const display::DisplayObject& root, const std::string& text) {
+    if (const auto* label = dynamic_cast<const controls::Label*>(&root); label && label->text() == text) return label;
+    const auto* container = dynamic_cast<const display::Container*>(&root);
+    if (!container) return nullptr;
+    for (const auto& child : container->children()) {
+        if (const auto* found = labelShowing(*child, text)) return found;
+    }
+    return nullptr;
 }
 
 class ActionSlotTest : public support::GuiFixture {
@@ -62,6 +75,43 @@ TEST_F(ActionSlotTest, AnotherActionLeavesTheSlotFollowingOnlyTheNewOne) {
     second->setCombatRound(1);
     second->validateNowIfNeeded();
     EXPECT_FALSE(slot->colouredVisible()) << "its only charge is used";
+}
+
+/// The count under the icon shrinks into its slot where a language words it long, in each size that a slot comes in:
+/// the slot that flies into the bar, the bar's own and the combat monster popup's small tile.
+TEST_F(ActionSlotTest, ALongCountShrinksIntoItsSlot) {
+    addTexts("ui", "chargesLeft=Μένουν {0}");
+    const std::string count = "Μένουν 2";
+    const auto action = cooledSkill(3);  // One of them is used.
+    slot->setAction(action);
+    auto list = [this, &action](LayerList::ProviderFactory provider, int layers, double side, double x) {
+        auto tiles = make<LayerList>(provider, layers, HorizontalLayout{});
+        tiles->setSize(side, side);
+        tiles->setX(x);
+        this->layers->screenLayer().addChild(*tiles);
+        tiles->setData({action});
+        return tiles;
+    };
+    const auto bar = list(&LayerList::provide<ActionProvider>, ActionProvider::LAYERS, ActionProvider::SIZE, 100);
+    const auto popup =
+        list(&LayerList::provide<PopupActionProvider>, PopupActionProvider::LAYERS, PopupActionProvider::TILE, 200);
+    settle();
+    struct Case {
+        const char* slot;
+        const display::DisplayObject& root;
+        double side;
+    };
+    for (const Case& each : {Case{"flying", *slot, 50}, Case{"bar", *bar, ActionProvider::SIZE},
+                             Case{"popup", *popup, PopupActionProvider::TILE}}) {
+        SCOPED_TRACE(each.slot);
+        const auto* label = labelShowing(each.root, count);
+        ASSERT_TRUE(label);
+        const display::Point corner = each.root.localToGlobal({0, 0});
+        const display::Rect tile{corner.x, corner.y, each.side, each.side};
+        const display::Rect shown = label->boundsIn(nullptr);
+        EXPECT_GE(shown.x, tile.x);
+        EXPECT_LE(shown.right(), tile.right());
+    }
 }
 
 }  // namespace

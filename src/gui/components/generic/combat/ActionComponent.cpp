@@ -55,8 +55,9 @@ void ActionComponent::initialize() {
     elementIcon_->setSize(width() * ELEMENT_SHARE, height() * ELEMENT_SHARE);
     auto column =
         add<LayoutGroup>(fill(), VerticalLayout{.horizontalAlign = HAlign::Center, .verticalAlign = VAlign::Bottom});
-    counter_ = column->add<Label>("bold");
-    cooldown_ = column->add<Label>("bold");
+    const double room = width() - 2 * Slot::ICON_MARGIN;
+    counter_ = column->add<SlotValueLabel>("bold", room);
+    cooldown_ = column->add<SlotValueLabel>("bold", room);
     refresh();
 }
 

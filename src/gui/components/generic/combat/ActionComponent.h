@@ -9,6 +9,7 @@ class ActionVO;
 namespace gui {
 
 class RarityFrameComponent;
+class SlotValueLabel;
 
 /// One action slot drawn in one piece, as the tutorial shows it over a highlighted slot of the action bar: frame,
 /// icon, badges, charges and cooldown. It follows the action's changes.
@@ -39,8 +40,8 @@ private:
     Ref<RarityFrameComponent> rarityFrame_;
     Ref<AtlasImageLoader> valuesBkg_;
     Ref<AtlasImageLoader> elementIcon_;
-    Ref<Label> counter_;
-    Ref<Label> cooldown_;
+    Ref<SlotValueLabel> counter_;
+    Ref<SlotValueLabel> cooldown_;
 };
 
 }  // namespace gui

@@ -21,6 +21,13 @@ int valueLines(const kernel::ActionVO& action) {
 
 }  // namespace
 
+void SlotValueLabel::draw() {
+    Label::draw();
+    const double needed = actualWidth();
+    const double scale = needed * scale_ > room_ && needed > 0 ? room_ / needed : scale_;
+    if (scale != scaleX()) setScale(scale);
+}
+
 std::string ActionProvider::texture(const std::string& atlas, const kernel::ActionVO& action) {
     if (!action.source || action.source->textureName().empty()) return {};
     return atlas + "/" + action.source->textureName();
@@ -139,9 +146,9 @@ void ActionProvider::buildOverlays(LayoutGroup& inner) {
 void ActionProvider::buildValues(LayoutGroup& inner) {
     auto column = inner.add<LayoutGroup>(
         fill(), VerticalLayout{.horizontalAlign = HAlign::Center, .verticalAlign = VAlign::Bottom});
-    counter_ = column->add<Label>(valuesStyle);
-    cooldown_ = column->add<Label>(valuesStyle);
-    cooldown_->setScale(COOLDOWN_SCALE);
+    const double room = size_ - 2 * ICON_MARGIN * frameScale;
+    counter_ = column->add<SlotValueLabel>(valuesStyle, room);
+    cooldown_ = column->add<SlotValueLabel>(valuesStyle, room, COOLDOWN_SCALE);
 }
 
 void ActionProvider::update() {

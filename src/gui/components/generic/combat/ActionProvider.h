@@ -7,6 +7,21 @@ namespace gui {
 class RarityFrameComponent;
 class TutorialLayoutGroup;
 
+/// A value under a slot's icon, its charges or cooldown, at its own scale. Where a language words it longer than the
+/// slot is wide, it shrinks to the room it has rather than run out of the slot.
+class SlotValueLabel final : public Label {
+public:
+    SlotValueLabel(const std::string& styleName, double room, double scale = 1)
+        : Label(styleName), room_(room), scale_(scale) {}
+
+protected:
+    void draw() override;
+
+private:
+    double room_;
+    double scale_;
+};
+
 /// One slot of the combat screen's action bar: the frame, the skill's icon (grey where it cannot be used, coloured for
 /// the share of its cooldown that has passed), badges for its mini-game, rarity and element, its charges and cooldown,
 /// and an outline while it is planned or carried out. It follows the action's changes and sends nothing itself.
@@ -65,8 +80,8 @@ private:
     Ref<AtlasImageLoader> valuesBkg_;
     Ref<AtlasImageLoader> selected_;
     Ref<RarityFrameComponent> rarityFrame_;
-    Ref<Label> counter_;
-    Ref<Label> cooldown_;
+    Ref<SlotValueLabel> counter_;
+    Ref<SlotValueLabel> cooldown_;
     static inline int INSTANCE = 0;
 };
 
