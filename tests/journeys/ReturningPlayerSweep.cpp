@@ -9,10 +9,17 @@
 #include "gui/components/chest/ChestRewardComponent.h"
 #include "gui/components/collection/MonsterCollectionFrame.h"
 #include "gui/components/collection/MonsterCollectionScreen.h"
+#include "gui/components/combat/items/BaseGroupedFunctionalItemsComponent.h"
+#include "gui/components/combat/popups/CombatMonsterPopup.h"
+#include "gui/components/combat/popups/PreconditionUnfulfilledPopup.h"
+#include "gui/components/core/LayerList.h"
 #include "gui/components/details/MonsterDetailsScreen.h"
 #include "gui/components/details/MonsterPopup.h"
+#include "gui/components/details/MonsterSkillPopup.h"
 #include "gui/components/equipment/MonsterEquipmentDetailsComponent.h"
 #include "gui/components/equipment/MonsterEquipmentListComponent.h"
+#include "gui/components/generic/combat/CombatActivityCallout.h"
+#include "gui/components/generic/combat/monsterStatus/MonsterStatusComponent.h"
 #include "gui/components/grouping/GroupingOpponentMonsterProvider.h"
 #include "gui/components/grouping/GroupingScreen.h"
 #include "gui/components/leaderboard/LeaderboardPopup.h"
@@ -27,13 +34,18 @@
 #include "gui/components/shop/BuyProductPopup.h"
 #include "gui/components/shop/ProductListComponent.h"
 #include "gui/components/shop/ShopScreen.h"
+#include "gui/components/text/ScrollLabel.h"
 #include "gui/components/tutorial/TutorialResourceButton.h"
+#include "gui/utils/MonsterEquipmentListUtils.h"
 #include "journeys/LayoutSweep.h"
 #include "kernel/vo/chest/ChamberSlotVO.h"
+#include "kernel/vo/combat/CombatFunctionalItemVO.h"
 #include "kernel/vo/equipment/MonsterEquipmentVO.h"
+#include "kernel/vo/equipment/MonsterSkillVO.h"
 #include "kernel/vo/shop/ProductVO.h"
 #include "platform/controls/Callout.h"
 #include "platform/controls/PopUpManager.h"
+#include "platform/display/Stage.h"
 #include "support/display.h"
 #include "support/journey/fights.h"
 
@@ -68,6 +80,10 @@ TEST_P(ReturningPlayerSweep, EveryScreenAndPopupShowsItsTextsWhole) {
     gui::ChamberScreen* chamber = nullptr;
     gui::QuestionPopup* question = nullptr;
     const std::string opponentPrefix = std::string(gui::GroupingOpponentMonsterProvider::HIGHLIGHT_PREFIX) + "_";
+    const auto combatMonsterShown = [this] {
+        auto* popup = game.waitFor<gui::CombatMonsterPopup>(WAIT_MS);
+        return popup && until([popup] { return !popup->sections().empty(); }, "its sections");
+    };
 
     // The daily bonus greets the player before the home screen takes taps.
     visit({{"daily bonus", [&] { return (bonus = game.waitFor<gui::DailyBonusPopup>(WAIT_MS)) != nullptr; }},
@@ -99,6 +115,33 @@ TEST_P(ReturningPlayerSweep, EveryScreenAndPopupShowsItsTextsWhole) {
               if (!skill) return false;
               game.tap("MONSTER_EQUIPMENT_PROVIDER_" + skill->kind() + "_" + skill->sku, WAIT_MS);
               return until([details] { return details->details().visible(); }, "the card");
+          }},
+         // A worn skill with masteries to choose from offers a change on its card, which opens the skill's popup. The
+         // open card covers a part of the list, and a touch beside it closes it: the skill is one that shows.
+         {"skill popup",
+          [&] {
+              auto& card = details->details();
+              const std::string prefix = "MONSTER_EQUIPMENT_PROVIDER_skill_";
+              kernel::MonsterSkillVO* mastered = nullptr;
+              for (const auto& entry : details->skills().equipments()) {
+                  auto* skill = dynamic_cast<kernel::MonsterSkillVO*>(entry.get());
+                  if (!skill || !skill->equipped() || !gui::MonsterEquipmentListUtils::isSkillEditable(*skill))
+                      continue;
+                  const auto* provider = game.find(prefix + skill->sku);
+                  if (provider && !card.card().boundsIn(nullptr).contains(support::centerOf(*provider))) {
+                      mastered = skill;
+                      break;
+                  }
+              }
+              if (!mastered) return false;
+              for (int taps = 0; taps < 2 && !(card.visible() && card.equipment() == mastered); ++taps) {
+                  game.tap(prefix + mastered->sku, WAIT_MS);
+                  settle();
+              }
+              if (!card.visible() || card.equipment() != mastered) return false;
+              game.tap("MONSTER_EQUIPMENT_FRAME_EQUIP_BUTTON_skill", WAIT_MS);
+              auto* popup = game.waitFor<gui::MonsterSkillPopup>(WAIT_MS);
+              return popup && until([popup] { return !popup->masteries().equipments().empty(); }, "the masteries");
           }}},
         {{"home", [] { return true; }},
          {"leaderboard", [&] { return open<gui::LeaderboardPopup>("home-leaderboard"); }}},
@@ -217,17 +260,91 @@ TEST_P(ReturningPlayerSweep, EveryScreenAndPopupShowsItsTextsWhole) {
               return screen && until([screen] { return screen->actionBar() && screen->actionBar()->alpha() >= 1; },
                                      "the action bar");
           }},
+         // A tap on a monster's health panel shows the monster as it stands in the fight, with the effects on it.
+         {"combat monster",
+          [&] {
+              support::tap(support::centerOf(game.find<gui::CombatScreen>()->userStatus()));
+              return combatMonsterShown();
+          }},
+         // A team mate in the reserve drawer: its popup offers to bring it into the arena.
+         {"reserve monster",
+          [&] {
+              game.pressBack();
+              until([this] { return !game.find<gui::CombatMonsterPopup>(); }, "the popup to close");
+              settle();
+              auto* reserve = game.find<gui::CombatScreen>()->userReserveList();
+              if (!reserve || reserve->data().empty()) return false;
+              // The closed drawer shows the edge of its cards, where a tap slides it open.
+              const display::Rect stage{0, 0, game.stage()->stageWidth(), game.stage()->stageHeight()};
+              support::tap(reserve->boundsIn(nullptr).intersection(stage).center());
+              settle();
+              const auto bounds = reserve->getBoundsOf(*reserve->data().front());
+              if (!bounds) return false;
+              support::tap(reserve->localToGlobal(bounds->center()));
+              return combatMonsterShown();
+          }},
+         // A medi-pack is of no use to a monster in full health. Its group's button refuses a tap then, so no touch
+         // brings a use to the fight: the use is raised on the group's signal, and takes the player's path from there
+         // to the popup that tells why it is refused.
+         {"precondition unfulfilled",
+          [&] {
+              game.pressBack();
+              until([this] { return !game.find<gui::CombatMonsterPopup>(); }, "the popup to close");
+              auto& packs = game.find<gui::CombatScreen>()->mediPacks();
+              if (packs.list().empty()) return false;
+              packs.onSelected.execute(packs.list().front().get());
+              auto* popup = game.waitFor<gui::PreconditionUnfulfilledPopup>(WAIT_MS);
+              // Its text breaks into lines a moment after it is first laid out, which a look's single frame misses.
+              return popup && until(
+                                  [this, popup] {
+                                      return !game.findAll([popup](display::DisplayObject& object) {
+                                                      const auto* label = dynamic_cast<gui::ScrollLabel*>(&object);
+                                                      return label && popup->contains(object) &&
+                                                             !label->lines().empty();
+                                                  })
+                                                  .empty();
+                                  },
+                                  "its text");
+          }},
+         // The button tells the same when tapped.
+         {"medi-packs refused",
+          [&] {
+              game.pressBack();
+              until([this] { return !game.find<gui::PreconditionUnfulfilledPopup>(); }, "the popup to close");
+              settle();
+              auto& packs = game.find<gui::CombatScreen>()->mediPacks();
+              if (!packs.unfulfilledPrecondition() || !packs.dropList()) return false;
+              support::tap(support::centerOf(packs.dropList()->button()));
+              return until([this] { return game.find<controls::Callout>() != nullptr; }, "the reason");
+          }},
+         // The catch items' drop-down, each slot with its chance on the opponent; the touch closes the callout.
+         {"converts",
+          [&] {
+              auto* list = game.find<gui::CombatScreen>()->converts().dropList();
+              if (!list) return false;
+              support::tap(support::centerOf(list->button()));
+              return until([list] { return list->opened() && !list->animating(); }, "the drop-down to open");
+          }},
          {"elements",
           [&] {
+              auto* list = game.find<gui::CombatScreen>()->converts().dropList();
+              support::tap(support::centerOf(list->button()));
+              until([list] { return !list->opened() && !list->animating(); }, "the drop-down to close");
               game.tap("COMBAT_ELEMENTS_BUTTON", WAIT_MS);
               return game.waitFor<gui::ElementsPopup>(WAIT_MS) != nullptr;
           }},
-         {"surrender",
+         // A long press on a skill tells what it does. The callout stays until the player acts, or gives up.
+         {"skill callout",
           [&] {
               game.pressBack();
               until([this] { return !game.find<gui::ElementsPopup>(); }, "the popup to close");
-              return (question = open<gui::QuestionPopup>("COMBAT_SURRENDER_BUTTON")) != nullptr;
+              const display::Point slot = support::centerOf(*game.find("COMBAT_ACTION_PROVIDER_1"));
+              support::press(slot);
+              advance(gui::LayerList::longPressDuration + 100);
+              support::lift(slot);
+              return game.waitFor<gui::CombatActivityCallout>(WAIT_MS) != nullptr;
           }},
+         {"surrender", [&] { return (question = open<gui::QuestionPopup>("COMBAT_SURRENDER_BUTTON")) != nullptr; }},
          {"combat over",
           [&] {
               if (!question->actionButton()) return false;
