@@ -227,7 +227,7 @@ TEST_P(FirstStartSweep, TheDownloadsTheNameAndTheTutorialsAtHomeShowTheirTextsWh
                  skip(sweep::SETTLE_MS);
                  if (!firstStage() && !home()) return false;
              }
-             return tutorialShows(true) && tutorialStandsStill();
+             return until(firstStage, "the first stage's tutorial") && tutorialShows(true) && tutorialStandsStill();
          }},
         {"first stage fight", [&] { return tapTheTutorial(true); }},
     });

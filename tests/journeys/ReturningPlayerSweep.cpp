@@ -45,6 +45,7 @@
 #include "kernel/vo/shop/ProductVO.h"
 #include "platform/controls/Callout.h"
 #include "platform/controls/PopUpManager.h"
+#include "platform/controls/scroll/ScrollContainer.h"
 #include "platform/display/Stage.h"
 #include "support/display.h"
 #include "support/journey/fights.h"
@@ -80,6 +81,14 @@ TEST_P(ReturningPlayerSweep, EveryScreenAndPopupShowsItsTextsWhole) {
     gui::ChamberScreen* chamber = nullptr;
     gui::QuestionPopup* question = nullptr;
     const std::string opponentPrefix = std::string(gui::GroupingOpponentMonsterProvider::HIGHLIGHT_PREFIX) + "_";
+    const auto scrolledTo = [&](const std::string& tag, const display::DisplayObject* section) {
+        if (!section) return false;
+        shop->selectTagExternal(tag);
+        settle(gui::ShopScreen::SCROLL_SECONDS * 1000);
+        const display::Rect view = shop->scroller().boundsIn(nullptr);
+        const double top = section->boundsIn(nullptr).y;
+        return top >= view.y - 1 && top < view.bottom();
+    };
     const auto combatMonsterShown = [this] {
         auto* popup = game.waitFor<gui::CombatMonsterPopup>(WAIT_MS);
         return popup && until([popup] { return !popup->sections().empty(); }, "its sections");
@@ -168,16 +177,10 @@ TEST_P(ReturningPlayerSweep, EveryScreenAndPopupShowsItsTextsWhole) {
                                  },
                                  "the products");
           }},
-         {"shop store",
-          [&] {
-              shop->selectTagExternal(gui::ShopScreen::STORE_TAG);
-              return true;
-          }},
-         {"shop items",
-          [&] {
-              shop->selectTagExternal("functionalitem");
-              return true;
-          }},
+         // The screen scrolls to a section as it does when another screen sends the player there; the stop is
+         // reached once the section's top shows in the shop's scroller.
+         {"shop store", [&] { return scrolledTo(gui::ShopScreen::STORE_TAG, &shop->billingList()); }},
+         {"shop items", [&] { return scrolledTo("functionalitem", shop->section("functionalitem")); }},
          {"buy product",
           [&] {
               auto* items = shop->section("functionalitem");
