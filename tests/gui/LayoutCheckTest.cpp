@@ -4,6 +4,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/LayoutGroup.h"
+#include "platform/controls/scroll/List.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/gpu/Bitmap.h"
@@ -56,7 +57,8 @@ public:
 };
 
 /// A screen that is laid out well: texts side by side, texts on their plates, a ribbon on a button, a text on its
-/// shadow, a picture whose empty border reaches over the edge.
+/// shadow, a picture whose empty border reaches over the edge, a tile of a list with its text inside and its "New!"
+/// tag half out of its upper edge.
 TEST_F(LayoutCheckTest, FindsNothingInASoundLayout) {
     label(*root, "Level 3", 10, 10);
     label(*root, "Rank", 100, 10);
@@ -75,6 +77,14 @@ TEST_F(LayoutCheckTest, FindsNothingInASoundLayout) {
     label(*root, "Shadowed", 10, 170);
     label(*root, "Shadowed", 12, 172);
     trimmedImage(*root, 340, -50);
+    auto tile = root->add<controls::ItemRenderer>();
+    tile->setPosition(250, 100);
+    tile->setSize(120, 60);
+    label(*tile, "Charges 2", 5, 20);
+    auto tag = tile->add<LayoutGroup>();
+    tag->setName("newTag");
+    tag->setPosition(5, -8);
+    label(*tag, "New!", 0, 0);
     EXPECT_EQ(faults(), std::vector<support::LayoutFault>{}) << describe(faults());
 }
 
@@ -99,6 +109,14 @@ TEST_F(LayoutCheckTest, NamesTheControlOfEachPlantedFault) {
              button->setSize(50, 20);
              test.label(*button, LONG_TEXT, 2, 2);
              return LONG_TEXT;
+         }},
+        {"a text that runs out of its list tile", LayoutFaultKind::TextOverflow,
+         [](LayoutCheckTest& test, LayoutGroup& root) {
+             auto tile = root.add<controls::ItemRenderer>();
+             tile->setPosition(10, 10);
+             tile->setSize(50, 40);
+             test.label(*tile, LONG_TEXT, 2, 10)->setName("charges");
+             return "Label 'charges'";
          }},
         {"a text cut off by a clip", LayoutFaultKind::TextCutOff,
          [](LayoutCheckTest& test, LayoutGroup& root) {

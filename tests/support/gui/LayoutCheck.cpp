@@ -20,6 +20,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/StackNavigator.h"
+#include "platform/controls/scroll/List.h"
 #include "platform/controls/scroll/Scroller.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
@@ -52,6 +53,14 @@ constexpr MeantToOverlap MEANT_TO_OVERLAP[] = {
     {is<gui::SelectionFrame>, "The frame of a chosen monster opens over the grid or the team that it was chosen in."},
     {is<gui::MonsterEquipmentDetailsComponent>, "The card of an equipment opens over the details, as a popup would."},
     {is<gui::AvatarLocator>, "The player's marker stands on the place of the map where the player is."},
+};
+
+/// Texts that are meant to stand out of the list tile that holds them, each with the reason; as short as the above.
+bool isNewTag(const DisplayObject& text) {
+    return text.parent() && text.parent()->name() == "newTag";
+}
+constexpr MeantToOverlap MEANT_OUT_OF_TILE[] = {
+    {isNewTag, "The \"New!\" tag of a monster sits on its tile's upper edge, half out, to catch the eye."},
 };
 
 bool shown(const DisplayObject& object) {
@@ -134,9 +143,13 @@ std::optional<Rect> shownBox(const DisplayObject& object) {
     return ink;
 }
 
+template <std::size_t N>
+bool meant(const MeantToOverlap (&table)[N], const DisplayObject& object) {
+    return std::ranges::any_of(table, [&object](const MeantToOverlap& entry) { return entry.applies(object); });
+}
+
 bool meantToOverlap(const DisplayObject& object) {
-    return std::ranges::any_of(MEANT_TO_OVERLAP,
-                               [&object](const MeantToOverlap& meant) { return meant.applies(object); });
+    return meant(MEANT_TO_OVERLAP, object);
 }
 
 /// The text that a control shows, if it is a text or shows one of its own.
@@ -221,14 +234,22 @@ private:
         if (std::ranges::find(faults, fault) == faults.end()) faults.push_back(std::move(fault));
     }
 
-    /// The controls that a text must stay within: its label, which its layout may have sized, and the button that
-    /// shows it. Texts of other groups may stand out of them on purpose, as a tag beside a card.
+    /// The controls that a text must stay within: its label, which its layout may have sized, the button that
+    /// shows it, and the tile of a list that holds it, since a list sets its tiles side by side and a text out of one
+    /// lies on the next. Texts of other groups may stand out of them on purpose, as a tag beside a card.
     static std::vector<const controls::Control*> ownersOf(const display::TextField& field) {
         std::vector<const controls::Control*> owners;
         if (const auto* label = dynamic_cast<const controls::Label*>(field.parent())) owners.push_back(label);
         for (const DisplayObject* step = field.parent(); step; step = step->parent()) {
             if (const auto* button = dynamic_cast<const controls::Button*>(step)) {
                 owners.push_back(button);
+                break;
+            }
+        }
+        if (meant(MEANT_OUT_OF_TILE, textControl(field))) return owners;
+        for (const DisplayObject* step = field.parent(); step; step = step->parent()) {
+            if (const auto* tile = dynamic_cast<const controls::ItemRenderer*>(step)) {
+                owners.push_back(tile);
                 break;
             }
         }

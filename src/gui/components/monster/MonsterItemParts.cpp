@@ -227,6 +227,8 @@ void MonsterItemParts::buildLabels(LayoutGroup& inner) {
                            W - 2 * STRIP_GAP, STRIP_BAR_HEIGHT);
     level_ = strip->add<Label>(centered(), "small_bold", localized("ui", "empty"));
     newLabel_ = make<LayoutGroup>(HorizontalLayout{.padding = Insets::sides(NEW_MARGIN)});
+    // The layout check knows the tag by this name: it sits half out of the tile's upper edge on purpose.
+    newLabel_->setName("newTag");
     newLabel_->setHeight(NEW_HEIGHT);
     newLabel_->setMinWidth(NEW_MIN_WIDTH);
     newLabel_->add<Label>("small_bold", localized("ui", "new"));
