@@ -20,12 +20,6 @@ protected:
         info->addInfo(kind, link, 0, {"12"}, numbers::NOT_SET);
     }
     int playing() const { return static_cast<int>(info->playing().size()); }
-    /// Where a text's copies are drawn on the stage.
-    static display::Rect drawnBy(CombatInfoAnimation& text) {
-        display::Rect drawn = text.children().front()->boundsIn(nullptr);
-        for (const auto& label : text.children()) drawn = drawn.united(label->boundsIn(nullptr));
-        return drawn;
-    }
 
     Ref<AnimatedCombatInfoComponent> info = make<AnimatedCombatInfoComponent>();
 };
@@ -87,33 +81,6 @@ TEST_F(AnimatedCombatInfoTest, ATextTooWideToPulseFullyPulsesLessInTheMiddle) {
             EXPECT_LE(drawn.right(), stage->stageWidth() + 1) << ms;
         }
     }
-}
-
-TEST_F(AnimatedCombatInfoTest, AWideTextInTheMiddleDoesNotCoverTheOtherMonstersText) {
-    // As on a 4:3 screen: the player's monster near the left edge, the opponent's near the right, and a text of the
-    // opponent's too wide for its side, which plays in the middle while the player's number still shows.
-    info->setLinkPosition(CombatMonsterVO::PLAYER_SLOT, {stage->stageWidth() * 0.2, 155});
-    info->setLinkPosition(CombatMonsterVO::OPPONENT_SLOT, {stage->stageWidth() * 0.8, 155});
-    std::string number;
-    for (double width = 0; width < stage->stageWidth() * 0.7;) {
-        number += "8";
-        auto label = make<Label>("extraLarge_bold_white", "-" + number);
-        label->validate();
-        width = label->width();
-    }
-    raise(CombatInfoTypeE::DAMAGE, CombatMonsterVO::PLAYER_SLOT);
-    info->addInfo(CombatInfoTypeE::DAMAGE, CombatMonsterVO::OPPONENT_SLOT, 0, {number}, numbers::NOT_SET);
-    bool wideShown = false;
-    for (int step = 0; step < 40; ++step) {
-        advance(150);
-        const auto texts = info->playing();
-        for (std::size_t a = 0; a < texts.size(); ++a) {
-            if (texts[a]->text().size() > 10) wideShown = true;
-            for (std::size_t b = a + 1; b < texts.size(); ++b)
-                EXPECT_FALSE(drawnBy(*texts[a]).intersects(drawnBy(*texts[b]))) << "at " << step * 150 << " ms";
-        }
-    }
-    EXPECT_TRUE(wideShown);
 }
 
 TEST_F(AnimatedCombatInfoTest, ATapRemovesOnlyTheTextsThatATapMayEnd) {

@@ -190,30 +190,12 @@ void AnimatedCombatInfoComponent::playNext() {
     animation->fitPulseTo(width());
     const double reach = animation->reach();
     const double x = width() > 2 * reach ? std::clamp(place.x, reach, width() - reach) : width() / 2;
-    animation->setLink(next.link);
-    // The two monsters' texts play side by side. One moved in from the edge or to the middle may reach over the other
-    // monster's text while that plays: it then waits for it to end, as the texts of one monster wait for each other.
-    if (coversAnother(*animation, x)) {
-        removeChild(*animation);
-        animation->dispose();
-        storage_.push_front(next);
-        runtime::setTimeout(bind(this, [this, link = next.link] { unlock(link); }), ROOM_WAIT_MS);
-        return;
-    }
     animation->setPosition(x, place.y);
     if (next.info.removeOnClick()) killOnClick_.push_back(animation.get());
     playing_.push_back(animation);
     animation->start();
     const std::string link = next.link;
     runtime::setTimeout(bind(this, [this, link] { unlock(link); }), NEXT_WAIT_MS);
-}
-
-bool AnimatedCombatInfoComponent::coversAnother(const CombatInfoAnimation& animation, double x) const {
-    if (animation.link().empty()) return false;
-    return std::ranges::any_of(playing_, [&](const Ref<CombatInfoAnimation>& other) {
-        return !other->link().empty() && other->link() != animation.link() &&
-               std::abs(other->x() - x) < other->reach() + animation.reach();
-    });
 }
 
 Point AnimatedCombatInfoComponent::placeOf(const std::string& link) const {

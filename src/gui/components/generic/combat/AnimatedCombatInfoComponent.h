@@ -22,9 +22,6 @@ public:
     double reach() const;
     /// A text too wide to pulse to its full size on the screen pulses only as far as the screen's width lets it.
     void fitPulseTo(double width);
-    /// The slot of the monster that the text belongs to, or none for the middle.
-    const std::string& link() const { return link_; }
-    void setLink(std::string link) { link_ = std::move(link); }
 
     Signal<CombatInfoAnimation*> onComplete;
 
@@ -37,7 +34,6 @@ private:
 
     std::string text_;
     std::string color_;
-    std::string link_;
     int blink_;
     double durationMs_;
     int blinks_ = 0;
@@ -49,16 +45,13 @@ private:
 };
 
 /// The layer of the floating combat texts, over the whole screen. Texts wait in one queue; each link (the slot of a
-/// monster, or none for the middle) lets one start at most every second, so that texts of one monster never overlap;
-/// a monster's text that would reach over the other monster's playing text waits for it to end.
+/// monster, or none for the middle) lets one start at most every second, so that texts of one monster never overlap.
 /// The texts take no touches from what lies beneath them, a running mini-game above all; a tap on one of them is
 /// noticed on the stage, and ends the texts that a tap may end.
 class AnimatedCombatInfoComponent final : public LayoutGroupLocaled, public kernel::IAnimatedCombatInfoComponent {
 public:
     static constexpr double FIRST_WAIT_MS = 250;
     static constexpr double NEXT_WAIT_MS = 1000;
-    /// How often a text that waits for room looks again.
-    static constexpr double ROOM_WAIT_MS = 100;
 
     AnimatedCombatInfoComponent();
     void dispose() override;
@@ -87,8 +80,6 @@ private:
     void unlock(const std::string& link);
     void playNext();
     Point placeOf(const std::string& link) const;
-    /// Whether a monster's text placed at x would reach over a playing text of the other monster.
-    bool coversAnother(const CombatInfoAnimation& animation, double x) const;
     void completed(CombatInfoAnimation* animation);
     void tapped(TouchEvent& event);
     bool beganOnAText(const TouchEvent& event) const;
