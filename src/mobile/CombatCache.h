@@ -13,8 +13,8 @@ class File;
 namespace mobile {
 
 /// The combat cache as an encrypted database in the storage. Failures are logged and lose only what they concern.
-/// A damaged file is set aside and a new one started; a database that does not open otherwise (locked, say, or on a
-/// storage that cannot be written) is left as it is and disables the cache for the run.
+/// A damaged file, or a folder in its place, is set aside and a new one started; a database that does not open
+/// otherwise (locked, say, or on a storage that cannot be written) is left as it is and disables the cache for the run.
 class CombatCache final : public kernel::ICombatCache {
 public:
     CombatCache();

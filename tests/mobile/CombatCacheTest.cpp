@@ -117,6 +117,20 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"Garbled", garbled}, Damage{"MadeWithAnotherKey", madeWithAnotherKey}),
     nameOf);
 
+TEST_F(CombatCacheTest, AFolderInThePlaceOfTheFileIsSetAsideAndTheNextRunHasTheCache) {
+    // Beside a file that an earlier damage set aside, which a folder cannot be renamed onto.
+    writeStorageFile("tindercrag.db.damaged", "earlier damage");
+    writeStorageFile("tindercrag.db/left.txt", "left");
+    log.expect("set aside");
+
+    make<CombatCache>()->addAction(FIGHT[1]);
+    restart();
+
+    EXPECT_THAT(make<CombatCache>()->generateRawActions(), ElementsAre(FIGHT[1]));
+    EXPECT_EQ(runtime::File::inStorage("tindercrag.db.damaged/left.txt").read(), "left");
+    EXPECT_EQ(log.problems().size(), 1u) << testing::PrintToString(log.problems());
+}
+
 TEST_F(CombatCacheTest, ALockedFileIsLeftAsItIsAndOnlyThisRunGoesWithoutTheCache) {
     make<CombatCache>()->addAction(FIGHT[0]);
     restart();

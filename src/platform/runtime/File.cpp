@@ -183,7 +183,13 @@ bool File::moveTo(const File& target) const {
 }
 
 bool File::setAside() const {
-    return moveTo(inStorage(path_ + ".damaged"));
+    const File aside = inStorage(path_ + ".damaged");
+    if (moveTo(aside)) return true;
+    // A rename replaces neither a folder nor an entry of the other kind; the newest damage is the one worth a look.
+    if (!isWritable() || !exists() || !aside.isWritable()) return false;
+    std::error_code ignored;
+    fs::remove_all(aside.nativePath(), ignored);
+    return moveTo(aside);
 }
 
 bool File::makeParentFolders() const {

@@ -59,7 +59,8 @@ public:
     /// For logs, where a torn last line does no harm.
     bool append(std::string_view bytes) const;
     bool moveTo(const File& target) const;
-    /// Moves a damaged file out of the way, to its own name with ".damaged" added, where it is kept for a look at it.
+    /// Moves a damaged file, or a folder that stands where a file belongs, out of the way, to its own name with
+    /// ".damaged" added, where it is kept for a look at it in place of what an earlier damage left there.
     bool setAside() const;
     bool makeParentFolders() const;
     /// Deletes a file or an empty folder; true if there was one.

@@ -84,6 +84,8 @@ SqlDatabase::SqlDatabase(const File& file, std::string_view key, int pageSize) :
     const std::string attempted = "open " + file.url();
     if (key.size() != KEY_SIZE) throw SqlError("the key must be 16 bytes long", attempted);
     if (!file.makeParentFolders()) throw SqlError("the storage is not writable", attempted);
+    // Left where it is, a folder would keep the database from opening in every run to come.
+    if (file.isFolder()) throw SqlError("a folder stands where the file belongs", attempted, true);
 
     sqlite3* opened = nullptr;
     int status = sqlite3_open(file.nativePath().c_str(), &opened);

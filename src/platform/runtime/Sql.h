@@ -22,8 +22,8 @@ struct SqlError : std::runtime_error {
         : std::runtime_error(message), details(std::move(attempted)), damaged(damagedFile) {}
 
     std::string details;
-    /// The file is damaged, or is no database that this key opens, which cannot be told apart. A locked or
-    /// unwritable file, a full disk or a faulty statement are not damage.
+    /// The file is damaged, or is no database that this key opens, which cannot be told apart, or a folder stands
+    /// where it belongs. A locked or unwritable file, a full disk or a faulty statement are not damage.
     bool damaged;
 };
 
