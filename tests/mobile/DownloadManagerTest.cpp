@@ -317,19 +317,51 @@ TEST_F(DownloadManagerTest, AnArchiveLargerThanAReplyHeldInMemoryIsInstalled) {
     EXPECT_FALSE(File::inStorage(archiveOf("core", OLD)).exists());
 }
 
-TEST_F(DownloadManagerTest, APackWithAFailedFileIsNotRecordedAndComesWholeNextTime) {
-    publish("core", OLD, {{"a", "old"}, {"b", "old"}});
-    update();
-    publish("core", NEW, {{"a", "new"}, {"b", "new"}});
-    server.serveOnce(singleFileOf("a", "new"), {.status = 500});
+TEST_F(DownloadManagerTest, AFailedFileIsAskedForAgainAndOnlyOneNeverServedLeavesItsPackForTheArchive) {
+    log.allow("giving");
+    const std::string fileA = singleFileOf("a", "new");
+    struct Case {
+        const char* name;
+        /// Failed replies before the file is served; none ever is for -1.
+        int failing;
+        int requests;
+        std::string list;
+        std::string assets;
+        std::vector<std::string> nextPlan;
+    };
+    const Case cases[] = {
+        {"served at the third attempt",
+         2,
+         3,
+         "a;" + digestOf("new") + "\nb;" + digestOf("new"),
+         fmt::format("core={}", NEW),
+         {}},
+        {"never served", -1, 10, "a;0\nb;" + digestOf("new"), "", {archiveOf("core", NEW)}},
+    };
+    for (const Case& row : cases) {
+        fs::remove_all(tempFolder() / "storage");
+        index.clear();
+        publish("core", OLD, {{"a", "old"}, {"b", "old"}});
+        update();
+        publish("core", NEW, {{"a", "new"}, {"b", "new"}});
+        if (row.failing < 0) server.serve(fileA, {.status = 500});
+        for (int i = 0; i < row.failing; ++i) server.serveOnce(fileA, {.status = 500});
+        failures = 0;
+        const int before = requestsFor(fileA);
 
-    update();
-    EXPECT_EQ(failures, 1);
-    EXPECT_EQ(stored("data/csv/core.zip.csv"), "a;0\nb;" + digestOf("new"));
-    EXPECT_EQ(stored("assets.txt"), "");
+        startClient();
+        begin(plan());
+        // Ten attempts wait some two minutes in all.
+        EXPECT_TRUE(runUntil([this] { return running == 0; }, 3 * 60'000)) << row.name;
+        manager->deleteRemovedFiles();
 
-    EXPECT_THAT(update(), ElementsAre(archiveOf("core", NEW)));
-    EXPECT_EQ(installed(), (Files{{"a", "new"}, {"b", "new"}}));
+        EXPECT_EQ(requestsFor(fileA) - before, row.requests) << row.name;
+        EXPECT_EQ(failures, row.requests - (row.failing < 0 ? 0 : 1)) << row.name;
+        EXPECT_EQ(stored("data/csv/core.zip.csv"), row.list) << row.name;
+        EXPECT_EQ(stored("assets.txt"), row.assets) << row.name;
+        EXPECT_EQ(update(), row.nextPlan) << row.name;
+        EXPECT_EQ(installed(), (Files{{"a", "new"}, {"b", "new"}})) << row.name;
+    }
 }
 
 TEST_F(DownloadManagerTest, APackThatIsNotUnpackedIsNotRecordedAndHoldsUpNoOther) {

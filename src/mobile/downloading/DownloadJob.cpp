@@ -10,17 +10,20 @@ namespace {
 using runtime::Load;
 
 constexpr double RETARD_DELAY_MS = 2500;
-/// With the waits of `RetryDelay`, some two minutes of trying: long enough for a dropped link to come back, and short
-/// of a player left for ever before a screen that a missing file will never leave.
-constexpr int MAX_ATTEMPTS = 10;
 
 }  // namespace
+
+bool Retries::scheduleAgain(const Callback<>& again) {
+    if (attempts_ >= MAX_ATTEMPTS) return false;
+    timeout_ = runtime::setTimeout(again, delay_.next());
+    return true;
+}
 
 DownloadJob::DownloadJob(std::string jobPath, Context context)
     : jobPath_(std::move(jobPath)), pack_(jobPath_), context_(std::move(context)) {}
 
 void DownloadJob::destructor() {
-    retryTimeout_.cancel();
+    retries_.cancel();
     for (auto& [name, open] : std::exchange(loads_, {})) {
         open.retardTimeout.cancel();
         if (open.load) open.load->cancel();
@@ -47,7 +50,7 @@ Ref<Load> DownloadJob::makeLoad(const std::string& serverPath, const std::string
 
 void DownloadJob::loadPersistently(const std::string& serverPath, double share, const Callback<Load&>& onComplete,
                                    std::optional<runtime::File> saveTo) {
-    ++attempts_;
+    retries_.attempt();
     const auto retry = [this, serverPath, share, onComplete, saveTo](Load& failed) {
         if (failed.failure().cause == runtime::LoadFailure::Cause::Storage) return onComplete(failed);
         reports().onLoadProgress.execute(jobPath_, failed.progress() * share);
@@ -63,17 +66,18 @@ void DownloadJob::loadPersistently(const std::string& serverPath, double share, 
 
 void DownloadJob::retryLater(const std::string& serverPath, double share, const Callback<Load&>& onComplete,
                              const std::optional<runtime::File>& saveTo) {
-    if (attempts_ < MAX_ATTEMPTS) {
-        const auto again = [this, serverPath, share, onComplete, saveTo] {
-            loadPersistently(serverPath, share, onComplete, saveTo);
-        };
-        retryTimeout_ = runtime::setTimeout(bind(this, again), retryDelay_.next());
-        return;
-    }
-    kernel::Logger::instance().log(kernel::LogLevelE::WARNING, "DownloadJob",
-                                   fmt::format("giving {} up after {} attempts", serverPath, attempts_));
+    const auto again = [this, serverPath, share, onComplete, saveTo] {
+        loadPersistently(serverPath, share, onComplete, saveTo);
+    };
+    if (retries_.scheduleAgain(bind(this, again))) return;
+    logGivingUp(serverPath, retries_);
     gaveUp_ = true;
     reports().onLoadComplete.execute(jobPath_);
+}
+
+void DownloadJob::logGivingUp(const std::string& serverPath, const Retries& retries) {
+    kernel::Logger::instance().log(kernel::LogLevelE::WARNING, "DownloadJob",
+                                   fmt::format("giving {} up after {} attempts", serverPath, retries.attempts()));
 }
 
 void DownloadJob::completeWithoutWork() {

@@ -12,6 +12,27 @@
 
 namespace mobile {
 
+/// The attempts at one load that is tried until it arrives: lists, archives and single files wait alike before each new
+/// attempt, as server calls do, and are given up after the same number of them.
+class Retries {
+public:
+    /// With the waits of `RetryDelay`, some two minutes of trying: long enough for a dropped link to come back, and
+    /// short of a player left for ever before a screen that a missing file will never leave.
+    static constexpr int MAX_ATTEMPTS = 10;
+
+    /// Counts an attempt that is about to start.
+    void attempt() { ++attempts_; }
+    int attempts() const { return attempts_; }
+    /// Calls `again` after the next wait, and returns true; false, with nothing called, once the last attempt failed.
+    bool scheduleAgain(const Callback<>& again);
+    void cancel() { timeout_.cancel(); }
+
+private:
+    kernel::RetryDelay delay_;
+    int attempts_ = 0;
+    runtime::Timer timeout_;
+};
+
 /// Fetches and installs one content pack, and reports through its manager's signals.
 class DownloadJob : public kernel::IDestructible {
 public:
@@ -44,13 +65,14 @@ protected:
     Ref<runtime::Load> makeLoad(const std::string& serverPath, const std::string& name,
                                 const Callback<runtime::Load&>& onComplete, const Callback<runtime::Load&>& onFail,
                                 std::optional<runtime::File> saveTo = std::nullopt);
-    /// Loads through the shared queue, into memory or into a file, until it succeeds, each failure reported, and waits
-    /// before each new attempt as server calls do. After `MAX_ATTEMPTS` it gives the job up: the job completes, and its
-    /// pack is not installed. A file that cannot be written is not tried again: the completion finds it missing. The
+    /// Loads through the shared queue, into memory or into a file, until it succeeds, each failure reported, with the
+    /// waits and the limit of `Retries`. After the last attempt it gives the job up: the job completes, and its pack is
+    /// not installed. A file that cannot be written is not tried again: the completion finds it missing. The
     /// load makes up that share of the job's download.
     void loadPersistently(const std::string& serverPath, double share, const Callback<runtime::Load&>& onComplete,
                           std::optional<runtime::File> saveTo = std::nullopt);
     void completeWithoutWork();
+    static void logGivingUp(const std::string& serverPath, const Retries& retries);
     bool gaveUp() const { return gaveUp_; }
 
 private:
@@ -69,9 +91,7 @@ private:
     Context context_;
     /// By the load's name.
     std::map<std::string, OpenLoad> loads_;
-    kernel::RetryDelay retryDelay_;
-    int attempts_ = 0;
-    runtime::Timer retryTimeout_;
+    Retries retries_;
     bool gaveUp_ = false;
 };
 

@@ -33,6 +33,7 @@ void DownloadJobCsv::start() {
 
 void DownloadJobCsv::destructor() {
     installTimeout_.cancel();
+    for (auto& [path, file] : missing_) file.retries.cancel();
     if (assetLoader_) assetLoader_->dispose();
     if (zip_) zip_->destructor();
     DownloadJob::destructor();
@@ -77,17 +78,22 @@ void DownloadJobCsv::findMissingFiles(const std::vector<ListedFile>& listed) {
 }
 
 void DownloadJobCsv::fetchMissingFiles() {
-    const Callback<Load&> keep = bind(this, [this](const Load& load) { missing_[load.name()].bytes = load.content(); });
-    const Callback<Load&> giveUp = bind(this, [this](const Load& load) { markFailed(load.name()); });
-
     assetLoader_ = make<runtime::LoadQueue>(FILE_CONNECTIONS, false);
-    for (const auto& [path, file] : missing_) {
-        const Ref<Load> load = makeLoad(*file.listed.serverPath(), path, keep, giveUp);
-        load->onProgress = bind(this, &DownloadJobCsv::onFileProgress);
-        assetLoader_->append(*load);
-    }
-    assetLoader_->onAllDone.add(bind(this, &DownloadJobCsv::onFilesFetched));
+    unsettledFiles_ = missing_.size();
+    for (const auto& [path, file] : missing_) fetchFile(path);
     assetLoader_->start();
+}
+
+void DownloadJobCsv::fetchFile(const std::string& path) {
+    MissingFile& file = missing_[path];
+    file.retries.attempt();
+    const Callback<Load&> keep = bind(this, [this](const Load& load) {
+        missing_[load.name()].bytes = load.content();
+        settleFile();
+    });
+    const Ref<Load> load = makeLoad(*file.listed.serverPath(), path, keep, bind(this, &DownloadJobCsv::onFileFailed));
+    load->onProgress = bind(this, &DownloadJobCsv::onFileProgress);
+    assetLoader_->append(*load);
 }
 
 void DownloadJobCsv::onFileProgress(Load& load) {
@@ -95,6 +101,24 @@ void DownloadJobCsv::onFileProgress(Load& load) {
     double sum = 0;
     for (const auto& [path, file] : missing_) sum += file.progress;
     reports().onLoadProgress.execute(jobPath(), LIST_SHARE + (1 - LIST_SHARE) * sum / lists::count(missing_));
+}
+
+void DownloadJobCsv::onFileFailed(Load& load) {
+    const std::string path = load.name();
+    reports().onLoadFail.execute(jobPath());
+    const auto again = [this, path] {
+        fetchFile(path);
+        assetLoader_->start();
+    };
+    MissingFile& file = missing_[path];
+    if (file.retries.scheduleAgain(bind(this, again))) return;
+    logGivingUp(*file.listed.serverPath(), file.retries);
+    failedPaths_.insert(path);
+    settleFile();
+}
+
+void DownloadJobCsv::settleFile() {
+    if (--unsettledFiles_ == 0) onFilesFetched();
 }
 
 void DownloadJobCsv::onFilesFetched() {

@@ -22,6 +22,7 @@ private:
         packs::ListedFile listed;
         double progress = 0;
         std::optional<runtime::Bytes> bytes;
+        Retries retries;
     };
 
     void handOverToArchive();
@@ -29,7 +30,11 @@ private:
     void findMissingFiles(const std::vector<packs::ListedFile>& listed);
 
     void fetchMissingFiles();
+    void fetchFile(const std::string& path);
     void onFileProgress(runtime::Load& load);
+    void onFileFailed(runtime::Load& load);
+    /// Counts a file that has arrived or been given up; the last one ends the fetching.
+    void settleFile();
     void onFilesFetched();
     void markFailed(const std::string& path);
 
@@ -40,6 +45,7 @@ private:
     std::string list_;
     OrderedMap<std::string, MissingFile> missing_;
     std::set<std::string> failedPaths_;
+    std::size_t unsettledFiles_ = 0;
     Ref<runtime::LoadQueue> assetLoader_;
     Ref<DownloadJobZip> zip_;
     runtime::Timer installTimeout_;
