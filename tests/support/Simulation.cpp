@@ -96,6 +96,7 @@ void Simulation::finishTransfers() {
 
 void Simulation::restart() {
     clock.wallTimeAtStart = clock.wallTime();
+    clock.bootTimeAtStart = clock.sinceBoot();
     clock.time = {};
     boot();
 }

@@ -10,17 +10,27 @@
 
 namespace support {
 
+/// Time passes only when `time` is moved, and then on all three readings; the date and the device's sleep can also be
+/// moved on their own.
 struct ManualClock final : runtime::Clock {
     Duration elapsed() const override { return time; }
+    Duration sinceBoot() const override { return bootTimeAtStart + time; }
     runtime::WallTime wallTime() const override { return wallTimeAtStart + time.count() / 1000; }
     int utcOffsetAt(runtime::WallTime) const override { return utcOffset; }
 
-    /// Sets the date without moving the timers.
+    /// Sets the date without moving the timers, as a player does in the device's settings.
     void setWallTime(runtime::WallTime moment) { wallTimeAtStart += moment - wallTime(); }
+    /// The device sleeps: the date and the time since the boot go on, the run's own time stands still.
+    void sleep(Duration length) {
+        bootTimeAtStart += length;
+        wallTimeAtStart += std::chrono::duration_cast<std::chrono::milliseconds>(length).count();
+    }
 
     Duration time{};
     /// Noon on Monday, the 15th of January 2024.
     runtime::WallTime wallTimeAtStart = 1'705'320'000'000;
+    /// The device started some days before the run.
+    Duration bootTimeAtStart = std::chrono::hours(100);
     int utcOffset = 0;
 };
 

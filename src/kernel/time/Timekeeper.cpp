@@ -14,6 +14,11 @@ std::int64_t readClock() {
     return numbers::toInt64(runtime::now());
 }
 
+/// Goes on while the device sleeps, and the player cannot move it as they can move the date.
+std::int64_t readBootClock() {
+    return numbers::toInt64(runtime::bootTime());
+}
+
 }  // namespace
 
 Timekeeper::Timekeeper() {
@@ -37,14 +42,13 @@ void Timekeeper::setRealTimeTick() {
 }
 
 void Timekeeper::background() {
-    if (!inBackgroundSince_) inBackgroundSince_ = runtime::wallTime();
+    if (!inBackgroundSince_) inBackgroundSince_ = readBootClock();
     regulator_.cancel();
 }
 
 void Timekeeper::foreground() {
     if (!inBackgroundSince_) return;
-    // The player may have set the clock back meanwhile, and timers must never run backwards.
-    const auto elapsed = std::clamp<std::int64_t>(runtime::wallTime() - *inBackgroundSince_, 0, LONGEST_ABSENCE_MS);
+    const auto elapsed = std::clamp<std::int64_t>(readBootClock() - *inBackgroundSince_, 0, LONGEST_ABSENCE_MS);
     inBackgroundSince_.reset();
     accumulated_ = elapsed % SECOND_MS;
     setValue(time_ + static_cast<double>(elapsed - accumulated_));

@@ -8,7 +8,8 @@
 namespace kernel {
 
 /// A source of ticks, by default one for each second of real time. It sleeps in the background and on return makes
-/// up for the whole seconds that passed in a single step.
+/// up for the whole seconds that passed in a single step, measured on the device's boot-time clock: the date that the
+/// player may move meanwhile plays no part, and the device's sleep counts.
 class Timekeeper final : public virtual Object {
 public:
     static constexpr int SECOND_MS = 1000;
@@ -52,7 +53,8 @@ private:
     runtime::Timer regulator_;
     std::int64_t accumulated_ = 0;
     std::int64_t lastReading_ = 0;
-    std::optional<runtime::WallTime> inBackgroundSince_;
+    /// A reading of the boot-time clock, in milliseconds.
+    std::optional<std::int64_t> inBackgroundSince_;
 };
 
 }  // namespace kernel

@@ -15,6 +15,13 @@ class SystemClock final : public Clock {
 public:
     Duration elapsed() const override { return chrono::duration_cast<Duration>(chrono::steady_clock::now() - start_); }
 
+    // The steady clock stops while the device sleeps; the boot-time clock goes on, and the player cannot set it.
+    Duration sinceBoot() const override {
+        timespec reading{};
+        clock_gettime(CLOCK_BOOTTIME, &reading);
+        return chrono::duration_cast<Duration>(chrono::seconds(reading.tv_sec) + chrono::nanoseconds(reading.tv_nsec));
+    }
+
     WallTime wallTime() const override {
         return chrono::duration_cast<chrono::milliseconds>(chrono::system_clock::now().time_since_epoch()).count();
     }
@@ -49,6 +56,10 @@ void setClock(const Clock* replacement) {
 
 double now() {
     return chrono::duration<double, std::milli>(clock().elapsed()).count();
+}
+
+double bootTime() {
+    return chrono::duration<double, std::milli>(clock().sinceBoot()).count();
 }
 
 WallTime wallTime() {

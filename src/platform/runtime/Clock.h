@@ -15,8 +15,12 @@ public:
     using Duration = std::chrono::microseconds;
 
     virtual ~Clock() = default;
-    /// Since the start of the run; never goes back.
+    /// Since the start of the run; never goes back. It may stand still while the device sleeps.
     virtual Duration elapsed() const = 0;
+    /// Since the device started, its sleep included. Nobody can set it, so it measures time spent away: the date may
+    /// be moved either way meanwhile.
+    virtual Duration sinceBoot() const = 0;
+    /// The date, as the player has set it.
     virtual WallTime wallTime() const = 0;
     /// Seconds east of Greenwich at that moment.
     virtual int utcOffsetAt(WallTime time) const = 0;
@@ -28,6 +32,8 @@ void setClock(const Clock* replacement);
 
 /// Milliseconds since the start of the run.
 double now();
+/// Milliseconds since the device started, its sleep included.
+double bootTime();
 WallTime wallTime();
 /// Seconds east of Greenwich, now.
 int utcOffset();

@@ -82,6 +82,45 @@ TEST_F(TimerTest, NeverRunsBackwardsWhenTheClockIsSetBack) {
     EXPECT_EQ(timer->count(), 99);
 }
 
+// The server counts a chest's unlock on its own clock, so the time away must not follow the date that the player set.
+TEST_F(TimerTest, TheTimeAwayIsCountedWhateverTheDateDoesAndWhileTheDeviceSleeps) {
+    constexpr int UNLOCK_SECONDS = 3 * 3600;
+    constexpr auto HALF_AN_HOUR = std::chrono::minutes(30);
+    constexpr runtime::WallTime DAY_MS = 24LL * 3600 * 1000;
+    const struct {
+        const char* name;
+        runtime::WallTime dateMovedBy;
+        bool asleep;
+    } cases[] = {
+        {"the date stays", 0, false},
+        {"the date moves a day back", -DAY_MS, false},
+        {"the date moves a day on", DAY_MS, false},
+        {"asleep, the date stays", 0, true},
+        {"asleep, a day back", -DAY_MS, true},
+        {"asleep, a day on", DAY_MS, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto unlock = TimerVO::countdown(UNLOCK_SECONDS);
+        const auto passHalfAnHour = [&] {
+            if (c.asleep) {
+                clock.sleep(HALF_AN_HOUR);
+            } else {
+                skip(std::chrono::duration<double, std::milli>(HALF_AN_HOUR).count());
+            }
+        };
+        TimerVO::background();
+        passHalfAnHour();
+        clock.setWallTime(clock.wallTime() + c.dateMovedBy);
+        passHalfAnHour();
+        TimerVO::foreground();
+        EXPECT_EQ(unlock->count(), UNLOCK_SECONDS - 3600);
+        advance(1'000);
+        EXPECT_EQ(unlock->count(), UNLOCK_SECONDS - 3601);
+        unlock->dispose();
+    }
+}
+
 TEST_F(TimerTest, AFirstTimerMadeInTheBackgroundCountsFromItsCreation) {
     TimerVO::background();
     skip(10'000);

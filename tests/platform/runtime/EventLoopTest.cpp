@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <fstream>
+
 #include "platform/runtime/Audio.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/EventLoop.h"
@@ -105,6 +107,15 @@ TEST_F(EventLoopTest, RunsInRealTimeUntilAskedToExit) {
 
     EXPECT_GE(calls, 3);
     EXPECT_EQ(notes.size(), 1u);
+}
+
+// The kernel's own account of the time since the boot, sleep included, in seconds.
+TEST_F(EventLoopTest, TheSystemsBootClockCountsFromTheBoot) {
+    setClock(nullptr);
+    double uptimeSeconds = 0;
+    std::ifstream("/proc/uptime") >> uptimeSeconds;
+    ASSERT_GT(uptimeSeconds, 0);
+    EXPECT_NEAR(bootTime() / 1000, uptimeSeconds, 1);
 }
 
 TEST_F(EventLoopTest, TheLocalCalendarFollowsTheOffsetAndRunsOver) {
