@@ -88,9 +88,16 @@ AndroidMain::AndroidMain() = default;
 
 void AndroidMain::constructed() {
     trace("construct");
+    removeUnfinishedWrites();
     startSound_ = make<kernel::SimplePackedSound>("fx", START_SOUND);
     reportStep(1, "constructed");
     Context3DUtil::supportsProfile(gpu::Surface::BASELINE_EXTENDED, bind(this, &AndroidMain::profileProbed));
+}
+
+void AndroidMain::removeUnfinishedWrites() const {
+    // Nothing writes yet. A write or download that the end of the last process cut is never continued.
+    if (const int removed = runtime::File::removeUnfinished())
+        trace(fmt::format("removed {} unfinished files", removed));
 }
 
 void AndroidMain::trace(const std::string& line) const {

@@ -47,6 +47,7 @@ protected:
     void constructed() override;
 
 private:
+    void removeUnfinishedWrites() const;
     void trace(const std::string& line) const;
 
     void profileProbed(const std::string& profile, bool success);

@@ -286,20 +286,6 @@ TEST_F(DownloadManagerTest, AListedDigestThatIsNoDigestChoosesNoAddress) {
     EXPECT_EQ(installed(), (Files{{"a", "new"}, {"b", "old"}}));
 }
 
-TEST_F(DownloadManagerTest, APartialDownloadThatAKillLeftIsRemovedWhenTheNextBatchEnds) {
-    // Its pack has a newer version by then, so no download would ever write that partial file again.
-    const File partial = File::inStorage(archiveOf("core", OLD) + ".download");
-    const File otherFile = File::inStorage("2024/01/notes.txt");
-    ASSERT_TRUE(partial.write("half of it") && otherFile.write("kept"));
-    publish("core", NEW, {{"a", "a"}});
-
-    update();
-
-    EXPECT_EQ(installed(), (Files{{"a", "a"}}));
-    EXPECT_FALSE(partial.exists());
-    EXPECT_EQ(stored(otherFile.path()), "kept");
-}
-
 TEST_F(DownloadManagerTest, AnArchiveLargerThanAReplyHeldInMemoryIsInstalled) {
     const std::string large(static_cast<std::size_t>(runtime::Load::MAX_HELD_BYTES) + 1, 'x');
     const std::string list = "large.atf;" + digestOf("large");

@@ -282,6 +282,23 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"AnEmitterLeftEmpty", "assets/particles/rarity/blk.pex", [](auto&) { return ""; }}),
     [](const testing::TestParamInfo<Damage>& row) { return std::string(row.param.name); });
 
+TEST_F(Crash, InTheMiddleOfWritesLeavesNothingOfThemAfterTheNextStart) {
+    start();
+    ASSERT_EQ(road.play(false), Road::Outcome::Played);
+    const fs::path storage = tempFolder() / "storage";
+    // What a kill leaves of a setting being stored, a content file being installed and an archive being downloaded.
+    for (const char* path : {"stores/quorbits.json.unfinished", "data/xml/universe.xml.unfinished",
+                             "2024/01/core_20240101120000.zip.unfinished"}) {
+        fs::create_directories((storage / path).parent_path());
+        std::ofstream(storage / path) << "half of it";
+    }
+
+    killAndStartAgain();
+    EXPECT_FALSE(anyFileBelow(storage, ".unfinished"));
+    ASSERT_EQ(road.play(false), Road::Outcome::Played);
+    road.expectToAgreeWith(server);
+}
+
 TEST_F(Crash, AStorageTooSmallForTheContentSaysSoAndKeepsNoPiece) {
     start();
     native::desktop().unpacker->room = 0;

@@ -194,7 +194,6 @@ void DownloadManager::onJobComplete(const std::string& jobPath) {
     if (jobAmount_ > 0) --jobAmount_;
     if (jobAmount_ == 0) {
         writeInstalledVersions(loaded_);
-        packs::removePartialArchives();
         return closeQueue();
     }
     for (DownloadJob* remaining : downloadJobs_.values()) {

@@ -50,20 +50,6 @@ std::string listPath(const std::string& key, const std::string& version) {
     return fmt::format("versions/{}/{}{}", version, key, LIST_EXTENSION);
 }
 
-void removePartialArchives() {
-    const std::string partialArchive = std::string(".zip") + std::string(runtime::Load::PARTIAL_SUFFIX);
-    // Archives lie in the storage below the year and month of their versions, as `archivePath` places them.
-    for (const runtime::File& year : runtime::File::inStorage({}).list()) {
-        if (!isVersionField(year.name(), VERSION_FIELD_LENGTHS[0]) || !year.isFolder()) continue;
-        for (const runtime::File& month : year.list()) {
-            if (!isVersionField(month.name(), VERSION_FIELD_LENGTHS[1]) || !month.isFolder()) continue;
-            for (const runtime::File& file : month.list()) {
-                if (file.name().ends_with(partialArchive)) file.remove();
-            }
-        }
-    }
-}
-
 JobPath::JobPath(const std::string& jobPath)
     : archive(text::split(jobPath, "|").front()), list(text::split(jobPath, "|").back()) {
     const std::string fileName = text::split(archive, "/").back();

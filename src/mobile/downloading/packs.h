@@ -21,10 +21,6 @@ int versionCompare(const std::string& left, const std::string& right);
 std::string archivePath(const std::string& key, const std::string& version);
 std::string listPath(const std::string& key, const std::string& version);
 
-/// Removes the partial archives that downloads cut by the end of the process left. They are never continued, and one
-/// whose pack has a newer version by now would never be written again. Only for when no download is under way.
-void removePartialArchives();
-
 /// The name of a download job: the path of an archive, followed for a delta by "|" and the path of its file list.
 struct JobPath {
     explicit JobPath(const std::string& jobPath);

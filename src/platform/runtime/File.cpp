@@ -16,7 +16,6 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view PACKAGE_SCHEME = "app:/";
 constexpr std::string_view STORAGE_SCHEME = "app-storage:/";
-constexpr auto UNFINISHED_SUFFIX = ".unfinished";
 
 fs::path defaultPackageFolder() {
     if (const auto folder = environmentVariable("QUORBITS_PACKAGE_DIR")) return *folder;
@@ -66,13 +65,6 @@ bool writeAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
-bool writeNewFile(const fs::path& path, std::string_view bytes, bool flush) {
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (!file.isOpen()) return false;
-    const bool written = writeAll(file.get(), bytes) && (!flush || ::fsync(file.get()) == 0);
-    return file.close() && written;
-}
-
 bool flushFolder(const fs::path& folder) {
     Descriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return handle.isOpen() && ::fsync(handle.get()) == 0;
@@ -103,6 +95,19 @@ std::optional<File> File::fromUrl(std::string_view url) {
 bool File::isContainedPath(std::string_view path) {
     if (path.starts_with('/') || path.find('\0') != std::string_view::npos) return false;
     return ("/" + std::string(path) + "/").find("/../") == std::string::npos;
+}
+
+int File::removeUnfinished() {
+    std::vector<fs::path> unfinished;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folderOf(Root::Storage), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const bool isFile = fs::is_regular_file(entry->symlink_status(error));
+        if (isFile && entry->path().filename().string().ends_with(UNFINISHED_SUFFIX)) unfinished.push_back(*entry);
+    }
+    int removed = 0;
+    for (const fs::path& path : unfinished) removed += fs::remove(path, error) ? 1 : 0;
+    return removed;
 }
 
 void File::setRoot(Root root, fs::path folder) {
@@ -159,16 +164,8 @@ std::optional<Bytes> File::read() const {
 }
 
 bool File::write(std::string_view bytes, Flush flush) const {
-    if (!makeParentFolders()) return false;
-    const File unfinished(root_, path_ + UNFINISHED_SUFFIX);
-    const bool now = flush == Flush::Now;
-    // The bytes reach the disk before the rename, or a power loss could leave the new name on an empty file.
-    if (!writeNewFile(unfinished.nativePath(), bytes, now) || !unfinished.moveTo(*this)) {
-        unfinished.remove();
-        return false;
-    }
-    // The rename itself lasts only once the folder that holds the entry is on the disk too.
-    return !now || flushFolder(nativePath().parent_path());
+    FileWriter writer(*this);
+    return writer.append(bytes) && writer.commit(flush);
 }
 
 bool File::append(std::string_view bytes) const {
@@ -222,6 +219,41 @@ bool File::flushFileSystem() const {
 
 bool File::isWritable() const {
     return root_ == Root::Storage && !path_.empty() && isContainedPath(path_);
+}
+
+FileWriter::FileWriter(File target)
+    : target_(std::move(target)), unfinished_(target_.root_, target_.path_ + std::string(File::UNFINISHED_SUFFIX)) {
+    if (!target_.makeParentFolders() || !unfinished_.isWritable()) return;
+    descriptor_ = ::open(unfinished_.nativePath().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+}
+
+FileWriter::~FileWriter() {
+    discard();
+}
+
+bool FileWriter::append(std::string_view bytes) {
+    failed_ = failed_ || descriptor_ < 0 || !writeAll(descriptor_, bytes);
+    return !failed_;
+}
+
+bool FileWriter::commit(File::Flush flush) {
+    if (descriptor_ < 0) return false;
+    const bool now = flush == File::Flush::Now;
+    // The bytes reach the disk before the rename, or a power loss could leave the new name on an empty file.
+    Descriptor file(std::exchange(descriptor_, -1));
+    const bool written = !failed_ && (!now || ::fsync(file.get()) == 0);
+    if (!file.close() || !written || !unfinished_.moveTo(target_)) {
+        unfinished_.remove();
+        return false;
+    }
+    // The rename itself lasts only once the folder that holds the entry is on the disk too.
+    return !now || flushFolder(target_.nativePath().parent_path());
+}
+
+void FileWriter::discard() {
+    if (descriptor_ < 0) return;
+    Descriptor(std::exchange(descriptor_, -1)).close();
+    unfinished_.remove();
 }
 
 }  // namespace runtime

@@ -18,6 +18,9 @@ class File {
 public:
     enum class Root { Package, Storage };
 
+    /// Added to the name of a file while it is being written (`FileWriter`).
+    static constexpr std::string_view UNFINISHED_SUFFIX = ".unfinished";
+
     static File inPackage(std::string path) { return {Root::Package, std::move(path)}; }
     static File inStorage(std::string path) { return {Root::Storage, std::move(path)}; }
     /// The file of an "app:/" or "app-storage:/" location.
@@ -25,6 +28,9 @@ public:
 
     /// Whether a path stays below the folder it is resolved in.
     static bool isContainedPath(std::string_view path);
+    /// Removes the unfinished writes that the end of an earlier process left anywhere in the storage, and returns how
+    /// many. Only while nothing writes, at the start: each would take its file's place only once it had been whole.
+    static int removeUnfinished();
     /// Moves a root. They start as QUORBITS_PACKAGE_DIR (else "package" beside the program) and
     /// QUORBITS_STORAGE_DIR (else "quorbits/storage" in the user's data folder).
     static void setRoot(Root root, std::filesystem::path folder);
@@ -75,11 +81,40 @@ public:
     bool operator==(const File&) const = default;
 
 private:
+    friend class FileWriter;
+
     File(Root root, std::string path) : root_(root), path_(std::move(path)) {}
     bool isWritable() const;
 
     Root root_;
     std::string path_;
+};
+
+/// Writes a file in pieces, which takes the file's place only once it is whole: the bytes go to the file's name with
+/// `File::UNFINISHED_SUFFIX` added, and `commit` puts them on the disk and in the file's place. A writer dropped
+/// without `commit`, or one whose writes failed, leaves nothing; one cut by the end of the process leaves its
+/// unfinished file, which the next start removes. `File::write` and the downloads to a file both write this way.
+class FileWriter {
+public:
+    /// Makes the target's folders and starts its unfinished file.
+    explicit FileWriter(File target);
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
+    ~FileWriter();
+
+    /// False if the unfinished file could not be made or a write to it failed.
+    bool append(std::string_view bytes);
+    /// Replaces the target atomically, flushed as the flush says (`File::Flush`); false, with nothing left behind, if
+    /// anything failed on the way.
+    bool commit(File::Flush flush = File::Flush::Now);
+    /// Removes what was written. Harmless after `commit`.
+    void discard();
+
+private:
+    File target_;
+    File unfinished_;
+    int descriptor_ = -1;
+    bool failed_ = false;
 };
 
 }  // namespace runtime

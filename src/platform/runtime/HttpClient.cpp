@@ -2,9 +2,8 @@
 
 #include <curl/curl.h>
 
-#include <fstream>
-
 #include "platform/runtime/EventLoop.h"
+#include "platform/runtime/File.h"
 #include "platform/runtime/Load.h"
 
 namespace runtime {
@@ -72,7 +71,7 @@ struct HttpClient::Transfer {
         for (const auto& [name, value] : load->request().headers)
             headers = curl_slist_append(headers, (name + ": " + value).c_str());
         if (headers) curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
-        if (load->request().saveTo) openPartial(*load->request().saveTo);
+        if (load->request().saveTo) partial.emplace(*load->request().saveTo);
         curl_multi_add_handle(session.multi, handle);
     }
 
@@ -103,27 +102,15 @@ struct HttpClient::Transfer {
 
     Clock::Duration deadline() const { return load->request().saveTo ? Load::SAVED_DEADLINE : Load::HELD_DEADLINE; }
 
-    void openPartial(const File& target) {
-        const std::string path = target.path() + std::string(Load::PARTIAL_SUFFIX);
-        partial = target.root() == File::Root::Storage ? File::inStorage(path) : File::inPackage(path);
-        if (partial->makeParentFolders()) file.open(partial->nativePath(), std::ios::binary | std::ios::trunc);
-    }
-
     /// A download that has not come whole leaves nothing behind. This is done as soon as it ends, because a new
     /// download of the same file may begin in the load's callbacks.
-    void discard() {
-        if (!partial) return;
-        file.close();
-        partial->remove();
-        partial.reset();
-    }
+    void discard() { partial.reset(); }
 
-    /// Puts a download that has come whole in its file's place.
+    /// Puts a download that has come whole in its file's place, on the disk.
     bool save() {
-        file.close();
-        if (file.fail() || !partial->moveTo(*load->request().saveTo)) return false;
+        const bool saved = partial->commit();
         partial.reset();
-        return true;
+        return saved;
     }
 
     static std::size_t receiveBytes(char* data, std::size_t, std::size_t count, void* self) {
@@ -141,7 +128,7 @@ struct HttpClient::Transfer {
     bool keep(std::string_view bytes) {
         const auto count = static_cast<std::int64_t>(bytes.size());
         if (partial && status() < FIRST_ERROR_STATUS) {
-            if (!file.write(bytes.data(), count)) refusal = LoadFailure::Cause::Storage;
+            if (!partial->append(bytes)) refusal = LoadFailure::Cause::Storage;
         } else if (load->bytesLoaded_ + count > Load::MAX_HELD_BYTES) {
             refusal = LoadFailure::Cause::TooLarge;
         } else {
@@ -157,8 +144,7 @@ struct HttpClient::Transfer {
     CURL* handle = curl_easy_init();
     curl_slist* headers = nullptr;
     /// Where a download to a file is written until it has come whole.
-    std::optional<File> partial;
-    std::ofstream file;
+    std::optional<FileWriter> partial;
     bool opened = false;
     std::int64_t bytesReported = 0;
     std::int64_t bytesMoved = 0;

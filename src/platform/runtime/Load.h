@@ -23,7 +23,8 @@ struct HttpRequest {
     /// Further header lines, by name and value. Neither may hold a line break.
     std::vector<std::pair<std::string, std::string>> headers;
     /// With a file, the reply's body goes there instead of into memory, and replaces the file only once it has come
-    /// whole. For archives, which may be larger than a reply held in memory may be.
+    /// whole and is on the disk (`FileWriter`). For archives, which may be larger than a reply held in memory may be. A
+    /// download cut by the end of the process is never continued: the next start removes what it left.
     std::optional<File> saveTo;
 };
 
@@ -69,9 +70,6 @@ public:
     /// The same for a download to a file: two hours bring an archive of 100 MB at 14 KB a second. A download that is
     /// cut starts again from its first byte, so this is set far beyond what a player would wait for.
     static constexpr Clock::Duration SAVED_DEADLINE = std::chrono::hours(2);
-    /// A download to a file is written beside it under this suffix, and takes the file's place once it has come whole.
-    /// A download that the end of the process cuts leaves it behind, and the next download of that file starts afresh.
-    static constexpr std::string_view PARTIAL_SUFFIX = ".download";
 
     explicit Load(HttpRequest request, std::string name = {});
 

@@ -2,12 +2,16 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include "platform/runtime/Json.h"
 #include "platform/runtime/KeyValueStore.h"
+#include "platform/runtime/Load.h"
 #include "platform/runtime/Sql.h"
 #include "platform/runtime/Unzip.h"
 #include "platform/runtime/Xml.h"
 #include "support/Fixture.h"
+#include "support/HttpServer.h"
 #include "support/samples.h"
 
 namespace runtime {
@@ -119,6 +123,15 @@ TEST_F(StorageTest, WhatIsWrittenIsOnTheDiskBeforeItIsReported) {
     ASSERT_TRUE(written.write(bytes));
     EXPECT_EQ(unflushedPages(written), 0u);
 
+    support::HttpServer server;
+    server.serve("/archive.zip", {bytes});
+    const File downloaded = File::inStorage("2024/01/archive.zip");
+    const auto load = make<Load>(HttpRequest{.url = server.url("/archive.zip"), .saveTo = downloaded});
+    load->start();
+    finishTransfers();
+    ASSERT_EQ(downloaded.read(), bytes);
+    EXPECT_EQ(unflushedPages(downloaded), 0u);
+
     writeStorageFile("a.zip", support::zipArchive({{"one", bytes}, {"two/three", bytes}}));
     const auto unzip = make<Unzip>(File::inStorage("a.zip"), File::inStorage("out"));
     bool complete = false;
@@ -127,6 +140,32 @@ TEST_F(StorageTest, WhatIsWrittenIsOnTheDiskBeforeItIsReported) {
     ASSERT_TRUE(complete);
     EXPECT_EQ(unflushedPages(File::inStorage("out/one")), 0u);
     EXPECT_EQ(unflushedPages(File::inStorage("out/two/three")), 0u);
+}
+
+void writeHalfAndBeKilled(const File& file) {
+    FileWriter writer(file);
+    writer.append("half of the new");
+    std::raise(SIGKILL);
+}
+
+TEST_F(StorageTest, AWriteCutByTheEndOfTheProcessLeavesTheOldFileAndIsRemovedAtTheNextStart) {
+    const File file = File::inStorage("data/xml/universe.xml");
+    ASSERT_TRUE(file.write("old"));
+    writeStorageFile("data/notes.unfinished.txt", "kept");
+    EXPECT_EXIT(writeHalfAndBeKilled(file), testing::KilledBySignal(SIGKILL), "");
+    ASSERT_TRUE(File::inStorage("data/xml/universe.xml.unfinished").exists());
+
+    EXPECT_EQ(File::removeUnfinished(), 1);
+    EXPECT_EQ(file.read(), "old");
+    EXPECT_THAT(File::inStorage("data/xml").list(), ElementsAre(file));
+    EXPECT_EQ(File::inStorage("data/notes.unfinished.txt").read(), "kept");
+
+    FileWriter dropped(file);
+    EXPECT_TRUE(dropped.append("new"));
+    dropped.discard();
+    EXPECT_FALSE(dropped.commit());
+    EXPECT_EQ(file.read(), "old");
+    EXPECT_THAT(File::inStorage("data/xml").list(), ElementsAre(file));
 }
 
 TEST(XmlTest, ElementsOutliveTheLoadAndAbsenceReadsAsEmpty) {
