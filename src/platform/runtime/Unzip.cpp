@@ -11,6 +11,8 @@ constexpr std::uint64_t ENTRIES_PER_TURN = 24;
 constexpr std::uint64_t MAX_ENTRY_BYTES = 256ULL * 1024 * 1024;
 /// Left free after an unpack, for the records that are written once it is done.
 constexpr std::uint64_t RESERVE_BYTES = 1024ULL * 1024;
+/// Added to the folder's name for the folder where replaced files wait, in a folder of each archive's name.
+constexpr auto ASIDE_SUFFIX = ".replaced";
 
 struct UnzipError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -31,16 +33,34 @@ bool isWrittenEntry(const std::string& name) {
     return File::isContainedPath(name) && !name.ends_with('/');
 }
 
-std::uint64_t sizeOf(const File& file) {
+/// The files below a folder, by their paths relative to it.
+std::vector<std::string> filesBelow(const File& folder) {
+    namespace fs = std::filesystem;
+    const fs::path root = folder.nativePath();
+    std::vector<std::string> names;
     std::error_code error;
-    const std::uint64_t size = std::filesystem::file_size(file.nativePath(), error);
-    return error ? 0 : size;
+    for (fs::recursive_directory_iterator entry(root, error), end; !error && entry != end; entry.increment(error)) {
+        if (!entry->is_directory(error)) names.push_back(entry->path().lexically_relative(root).generic_string());
+    }
+    return names;
+}
+
+/// The folder with all it holds, and the folder above it if that is left empty.
+void removeFolder(const File& folder) {
+    std::error_code ignored;
+    if (folder.nativePath().empty()) return;
+    std::filesystem::remove_all(folder.nativePath(), ignored);
+    std::filesystem::remove(folder.nativePath().parent_path(), ignored);
 }
 
 }  // namespace
 
 Unzip::Unzip(File archive, File folder, std::optional<std::uint64_t> room)
-    : archive_(std::move(archive)), folder_(std::move(folder)), room_(room), zip_(nullptr, zip_discard) {
+    : archive_(std::move(archive)),
+      folder_(std::move(folder)),
+      aside_(File::inStorage(folder_.path() + ASIDE_SUFFIX).resolve(archive_.name())),
+      room_(room),
+      zip_(nullptr, zip_discard) {
     loop::addSource(*this);
 }
 
@@ -63,6 +83,8 @@ bool Unzip::poll() {
 }
 
 void Unzip::open() {
+    // Left by an attempt that the end of the process cut: the folder goes back to how it was before that attempt.
+    restoreOlderCopies();
     zip_.reset(zip_open(archive_.nativePath().c_str(), ZIP_RDONLY, nullptr));
     if (!zip_) throw UnzipError("not a readable archive");
     entryCount_ = static_cast<std::uint64_t>(zip_get_num_entries(zip_.get(), 0));
@@ -70,15 +92,16 @@ void Unzip::open() {
     checkRoom();
 }
 
-// What the archive adds beyond the files that it replaces, with room for the copy that the largest entry is written to
-// before it replaces its file. The sizes are the directory's: an entry that holds more is found damaged as it is read.
+// Every entry, since the files that it replaces are kept until the end, with room for the copy that the largest entry
+// is written to before it takes its place. The sizes are the directory's: an entry that holds more is found damaged as
+// it is read.
 void Unzip::checkRoom() const {
     std::uint64_t growth = 0;
     std::uint64_t largest = 0;
     for (std::uint64_t index = 0; index < entryCount_; ++index) {
         const zip_stat_t entry = describe(zip_.get(), index);
         if (!isWrittenEntry(entry.name)) continue;
-        growth += entry.size - std::min(entry.size, sizeOf(folder_.resolve(entry.name)));
+        growth += entry.size;
         largest = std::max<std::uint64_t>(largest, entry.size);
     }
     const std::uint64_t needed = growth + largest + RESERVE_BYTES;
@@ -101,8 +124,13 @@ void Unzip::unpackEntry(std::uint64_t index) {
     if (!File::isContainedPath(name)) return onEntryRefused.emit(name);
     if (!isWrittenEntry(name)) return;
     const File file = folder_.resolve(name);
+    const Bytes bytes = readEntry(index);
+    keepOlderCopy(name);
     // Flushed once, when every entry has been written.
-    if (file.write(readEntry(index), File::Flush::Later)) return written_.push_back(name);
+    if (file.write(bytes, File::Flush::Later)) {
+        if (writtenNames_.insert(name).second) written_.push_back(name);
+        return;
+    }
     const std::optional<std::uint64_t> left = file.room();
     if (left && *left < entry.size + RESERVE_BYTES) throw StorageFull(fmt::format("no room for '{}'", name));
     throw UnzipError(fmt::format("unable to write '{}'", name));
@@ -124,9 +152,17 @@ Bytes Unzip::readEntry(std::uint64_t index) {
 void Unzip::finish() {
     if (!folder_.flushFileSystem()) throw UnzipError("unable to put the files on the disk");
     ended_ = true;
+    removeFolder(aside_);
+}
+
+void Unzip::keepOlderCopy(const std::string& name) {
+    const File file = folder_.resolve(name);
+    if (writtenNames_.contains(name) || !file.exists()) return;
+    if (!file.moveTo(aside_.resolve(name))) throw UnzipError(fmt::format("unable to keep the older '{}'", name));
 }
 
 void Unzip::removeWritten() {
+    writtenNames_.clear();
     for (const std::string& name : std::exchange(written_, {})) {
         folder_.resolve(name).remove();
         // The folders that the file was the last one in go too.
@@ -136,6 +172,16 @@ void Unzip::removeWritten() {
             if (!folder_.resolve(folder).remove()) break;
         }
     }
+    restoreOlderCopies();
+}
+
+void Unzip::restoreOlderCopies() {
+    bool restored = true;
+    for (const std::string& name : filesBelow(aside_)) {
+        restored = aside_.resolve(name).moveTo(folder_.resolve(name)) && restored;
+    }
+    // A copy that could not go back waits for the next attempt at this archive.
+    if (restored) removeFolder(aside_);
 }
 
 }  // namespace runtime

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/runtime/File.h"
@@ -15,8 +16,12 @@ namespace runtime {
 /// Unpacks a zip archive into a folder of the storage, a few milliseconds' worth in each turn of the loop, replacing
 /// the files that are there. Every entry becomes a plain file, never a link. It runs for as long as it is held.
 ///
-/// It is all or nothing: before it writes anything, the sizes in the archive's directory must fit in the room left,
-/// and an unpack that fails removes what it has written.
+/// It is all or nothing: before it writes anything, the sizes in the archive's directory must fit in the room left.
+/// Each file that it replaces is first moved aside, to a folder beside the target named after the archive, and stays
+/// there until every entry is written and on the disk. An unpack that fails removes what it has written and moves the
+/// older copies back, so that a file which another archive installed keeps that copy. An unpack cut by the end of the
+/// process leaves the older copies aside; unpacking the same archive again moves them back first, so that the copies
+/// it keeps aside once more are the ones from before the first attempt.
 class Unzip final : public loop::Source {
 public:
     /// `room` is what the archive may add to the folder; by default the room left on the folder's file system.
@@ -43,10 +48,15 @@ private:
     void unpackEntry(std::uint64_t index);
     Bytes readEntry(std::uint64_t index);
     void finish();
+    /// Moves the file at the entry's place aside, unless it is one that this unpack has written.
+    void keepOlderCopy(const std::string& name);
     void removeWritten();
+    void restoreOlderCopies();
 
     File archive_;
     File folder_;
+    /// Where the files that the unpack replaces wait until it has ended.
+    File aside_;
     std::optional<std::uint64_t> room_;
     std::unique_ptr<zip, void (*)(zip*)> zip_;
     std::uint64_t entryCount_ = 0;
@@ -55,6 +65,7 @@ private:
     std::uint64_t bytesTotal_ = 0;
     /// The names of the entries written so far, to be removed if the unpack fails.
     std::vector<std::string> written_;
+    std::set<std::string> writtenNames_;
     bool ended_ = false;
 };
 

@@ -111,6 +111,43 @@ TEST_F(StorageTest, UnzippingNoticesADamagedEntry) {
     EXPECT_THAT(File::inStorage("out").list(), IsEmpty());
 }
 
+// The folder holds an earlier install: files that the archive replaces, and one that another archive installed too.
+TEST_F(StorageTest, AnUpdateThatFailsLeavesEveryFileAsItWasThoughAnEarlierAttemptWasCut) {
+    constexpr int REPLACED = 30;
+    std::vector<support::ZipEntry> entries{{"shared", "this archive's"}};
+    for (int i = 0; i < REPLACED; ++i) entries.push_back({fmt::format("f/{}", i), "new"});
+    entries.push_back({"added/x", "new"});
+    entries.push_back({"bad", "payload"});
+    std::string archive = support::zipArchive(entries);
+    archive[archive.find("payload")] = 'P';
+
+    for (const bool cutFirst : {false, true}) {
+        SCOPED_TRACE(cutFirst ? "cut, then failed" : "failed");
+        std::filesystem::remove_all(tempFolder() / "storage");
+        writeStorageFile("a.zip", archive);
+        writeStorageFile("out/shared", "the other archive's");
+        for (int i = 0; i < REPLACED; ++i) writeStorageFile(fmt::format("out/f/{}", i), fmt::format("old {}", i));
+        if (cutFirst) {
+            // One turn's worth of entries, and then the process ends.
+            make<Unzip>(File::inStorage("a.zip"), File::inStorage("out"))->poll();
+            ASSERT_EQ(File::inStorage("out/f/0").read(), "new");
+        }
+
+        const auto unzip = make<Unzip>(File::inStorage("a.zip"), File::inStorage("out"));
+        bool failed = false;
+        unzip->onError.add(unowned([&] { failed = true; }));
+        finishTransfers();
+
+        ASSERT_TRUE(failed);
+        EXPECT_EQ(File::inStorage("out/shared").read(), "the other archive's");
+        for (int i = 0; i < REPLACED; ++i)
+            EXPECT_EQ(File::inStorage(fmt::format("out/f/{}", i)).read(), fmt::format("old {}", i));
+        EXPECT_THAT(File::inStorage("out").list(),
+                    ElementsAre(File::inStorage("out/f"), File::inStorage("out/shared")));
+        EXPECT_THAT(File::inStorage("").list(), ElementsAre(File::inStorage("a.zip"), File::inStorage("out")));
+    }
+}
+
 // A power loss must find either the old content or the new one, never a name on an empty file.
 TEST_F(StorageTest, WhatIsWrittenIsOnTheDiskBeforeItIsReported) {
     const std::string bytes(std::size_t{64} * 1024, 'x');
