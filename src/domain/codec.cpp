@@ -11,20 +11,24 @@
 namespace domain {
 namespace {
 
-using google::protobuf::EnumDescriptor;
-using google::protobuf::EnumValueDescriptor;
 using google::protobuf::FieldDescriptor;
+using google::protobuf::Reflection;
 
-// Reflection moves an unlisted number of a proto2 enumeration among the unknown fields, where the accessor would read
-// "absent". Only a descriptor made for that number gets it into the field, and the library keeps the function that
-// makes one private. An explicit instantiation may name a private member, which is how it is reached here.
-const EnumValueDescriptor* enumValue(const EnumDescriptor& type, int number);
+// Reflection's public setter moves an unlisted number of a proto2 enumeration among the unknown fields, where the
+// accessor would read "absent", and the setter that takes a value descriptor needs one made for that number, which the
+// library keeps for the life of the process: some 350 bytes for every number that a reply brings. The setter below
+// the two stores the number in the field as it is, and the library keeps it private. An explicit instantiation may
+// name a private member, which is how it is reached here.
+void setEnumNumber(const Reflection& access, ProtoMessage& message, const FieldDescriptor* field, int number);
 
-template <const EnumValueDescriptor* (EnumDescriptor::*find)(int) const>
+template <void (Reflection::*set)(ProtoMessage*, const FieldDescriptor*, int) const>
 struct OpenEnumerations {
-    friend const EnumValueDescriptor* enumValue(const EnumDescriptor& type, int number) { return (type.*find)(number); }
+    friend void setEnumNumber(const Reflection& access, ProtoMessage& message, const FieldDescriptor* field,
+                              int number) {
+        (access.*set)(&message, field, number);
+    }
 };
-template struct OpenEnumerations<&EnumDescriptor::FindValueByNumberCreatingIfUnknown>;
+template struct OpenEnumerations<&Reflection::SetEnumValueInternal>;
 
 enum WireType { VARINT = 0, FIXED64 = 1, LENGTH_DELIMITED = 2, FIXED32 = 5 };
 constexpr int WIRE_TYPE_BITS = 3;
@@ -105,8 +109,7 @@ void readSingular(Input& input, ProtoMessage& message, const FieldDescriptor* fi
         case FieldDescriptor::TYPE_UINT64: return access.SetUInt64(&message, field, input.varint());
         case FieldDescriptor::TYPE_DOUBLE:
             return access.SetDouble(&message, field, std::bit_cast<double>(input.fixed<uint64_t>()));
-        case FieldDescriptor::TYPE_ENUM:
-            return access.SetEnum(&message, field, enumValue(*field->enum_type(), static_cast<int>(input.varint())));
+        case FieldDescriptor::TYPE_ENUM: return setEnumNumber(access, message, field, static_cast<int>(input.varint()));
         case FieldDescriptor::TYPE_STRING: return access.SetString(&message, field, std::string(input.delimited()));
         case FieldDescriptor::TYPE_MESSAGE: return decode(input.delimited(), *access.MutableMessage(&message, field));
         default: throw std::logic_error("The protocol has no fields of the type of " + field->full_name());
@@ -121,7 +124,7 @@ void setToInitialValue(ProtoMessage& message, const FieldDescriptor* field) {
         case FieldDescriptor::CPPTYPE_UINT32: return access.SetUInt32(&message, field, 0);
         case FieldDescriptor::CPPTYPE_UINT64: return access.SetUInt64(&message, field, 0);
         case FieldDescriptor::CPPTYPE_DOUBLE: return access.SetDouble(&message, field, field->default_value_double());
-        case FieldDescriptor::CPPTYPE_ENUM: return access.SetEnum(&message, field, enumValue(*field->enum_type(), 0));
+        case FieldDescriptor::CPPTYPE_ENUM: return setEnumNumber(access, message, field, 0);
         case FieldDescriptor::CPPTYPE_STRING: return access.SetString(&message, field, "");
         default: access.MutableMessage(&message, field);
     }

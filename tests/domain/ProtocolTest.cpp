@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include "domain/codec.h"
 #include "domain/proto/bootstrap.pb.h"
@@ -15,6 +16,19 @@ std::string bytes(std::string_view hex) {
     std::string result;
     for (const std::string& pair : text::split(hex, " ")) result += static_cast<char>(std::stoi(pair, nullptr, 16));
     return result;
+}
+
+/// The base-128 form of a number, as the wire carries it.
+std::string varint(uint64_t value) {
+    std::string bytes;
+    for (; value >= 0x80; value >>= 7) bytes += static_cast<char>((value & 0x7F) | 0x80);
+    return bytes + static_cast<char>(value);
+}
+
+/// What the program holds on the heap, in bytes.
+std::size_t heapInUse() {
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
 }
 
 template <class T>
@@ -70,6 +84,45 @@ TEST(Codec, KeepsWhatTheSchemaDoesNotList) {
 
     // Field 99 as a number, then as text, ahead of the known field.
     EXPECT_EQ(encode(decode<BooleanRequest>(bytes("98 06 07 9a 06 01 78 08 01"))), bytes("08 01 98 06 07 9a 06 01 78"));
+}
+
+TEST(Codec, KeepsNothingOfUnlistedEnumerationNumbersBeyondTheMessageThatHoldsThem) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "The sanitizer's allocator keeps freed blocks in quarantine.";
+#endif
+#endif
+    // Replies full of balances in currencies that the schema does not list, each reply with numbers of its own.
+    static constexpr int REPLIES = 8;
+    static constexpr int BALANCES = 20'000;
+    constexpr int FIRST_NUMBER = 1'000'000;
+    const auto reply = [](int first) {
+        std::string bytes;
+        for (int number = first; number < first + BALANCES; ++number) {
+            const std::string balance = "\x08" + varint(number);
+            bytes += "\x22" + varint(balance.size()) + balance;
+        }
+        return bytes;
+    };
+    const auto decodeAndCheck = [](const std::string& bytes, int first) {
+        const auto pack = decode<BackPack>(bytes);
+        ASSERT_EQ(pack.user_balances_size(), BALANCES);
+        EXPECT_EQ(static_cast<int>(pack.user_balances(BALANCES - 1).type()), first + BALANCES - 1);
+        EXPECT_EQ(encode(pack.user_balances(0)), "\x08" + varint(first) + "\x11" + std::string(6, '\0') + "\xf8\x7f");
+        // Log lines show a reply's fields.
+        EXPECT_THAT(Reply::of(pack).toString(), testing::HasSubstr("type: " + std::to_string(first) + " "));
+    };
+
+    decodeAndCheck(reply(FIRST_NUMBER), FIRST_NUMBER);
+    const std::size_t before = heapInUse();
+    for (int index = 1; index < REPLIES; ++index) {
+        const int first = FIRST_NUMBER + index * BALANCES;
+        decodeAndCheck(reply(first), first);
+    }
+    const double grownMb = (static_cast<double>(heapInUse()) - static_cast<double>(before)) / (1 << 20);
+    std::cout << "Held after " << REPLIES - 1 << " more replies of " << BALANCES << " unlisted numbers: " << grownMb
+              << " MB\n";
+    EXPECT_LT(grownMb, 1);
 }
 
 TEST(Codec, TheFieldNumberDecidesHowAValueIsRead) {
