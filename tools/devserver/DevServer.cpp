@@ -76,9 +76,9 @@ void deliver(const std::optional<Fault>& fault, std::string body, const char* ty
 }
 
 void spoil(const Fault& fault, httplib::Response& response) {
-    if (fault.kind == Fault::Kind::Fail) {
-        response.status = 500;
-        response.set_content("The dev server was told to fail.", "text/plain");
+    if (fault.kind == Fault::Kind::Answer) {
+        response.status = fault.status;
+        response.set_content(fault.body, fault.contentType);
     } else if (fault.kind == Fault::Kind::Drop) {
         response.set_content_provider(1, PROTOBUF, [](size_t, size_t, httplib::DataSink&) { return false; });
     } else {
@@ -210,7 +210,7 @@ private:
             return candidate.callName.empty() ? call != nullptr : matches(candidate.callName, name);
         });
         if (planned == faults_.end()) return std::nullopt;
-        const Fault fault = planned->fault;
+        const Fault fault = std::move(planned->fault);
         faults_.erase(planned);
         if (fault.kind != Fault::Kind::Stall) return fault;
 

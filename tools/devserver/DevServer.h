@@ -7,10 +7,14 @@ namespace devserver {
 
 /// What the server does with a call instead of answering it properly.
 struct Fault {
-    enum class Kind { Fail, Drop, Stall, Error, CutShort, Garble, HangUp };
+    enum class Kind { Answer, Drop, Stall, Error, CutShort, Garble, HangUp };
 
     /// Status 500 with a body.
-    static Fault fail() { return {Kind::Fail}; }
+    static Fault fail() { return answer(500, "The dev server was told to fail.", "text/plain"); }
+    /// This status and body in place of the answer, as a broken server or a network's sign-in page gives them.
+    static Fault answer(int status, std::string body, std::string contentType) {
+        return {.kind = Kind::Answer, .status = status, .body = std::move(body), .contentType = std::move(contentType)};
+    }
     /// The connection is lost before the call takes effect.
     static Fault drop() { return {Kind::Drop}; }
     /// The call waits for `DevServer::releaseStalled`, and is then answered.
@@ -28,6 +32,9 @@ struct Fault {
     Kind kind;
     int errorType = 0;
     std::string errorData;
+    int status = 0;
+    std::string body;
+    std::string contentType;
 };
 
 /// The stand-in for the sign-in, content and game servers. It listens on 127.0.0.1, on threads of its own, for as long
