@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "kernel/enums/EnumBase.h"
 #include "platform/core/core.h"
@@ -27,11 +28,18 @@ struct LogSource {
     std::string name;
 };
 
-/// One record of the log.
+/// One record of the log. It is shown, kept and uploaded whole, so it has a ceiling: a text that would pass it is cut
+/// at a character, and ends in a note of the size that it had.
 struct LogVO {
+    /// The source, the message and the stack trace together. A first stage's whole battle log, which goes along with
+    /// every uploaded record, comes to 10 to 15 KB, and a server may refuse an upload of a megabyte.
+    static constexpr std::size_t MAX_BYTES = std::size_t{128} << 10;
+    /// The message alone, so that a long one leaves room for the details.
+    static constexpr std::size_t MAX_MESSAGE_BYTES = std::size_t{4} << 10;
+
     LogVO(LogLevelE level, LogSource source, std::string message, std::string stackTrace = {});
 
-    /// Adds a line to the stack trace, unless `more` is empty.
+    /// Adds a line to the stack trace, unless `more` is empty. What does not fit under the ceiling is cut.
     void append(const std::string& more);
 
     LogLevelE level;
@@ -40,6 +48,11 @@ struct LogVO {
     /// A stack trace or other details; may be empty.
     std::string stackTrace;
 };
+
+/// For a record that tells of bytes from outside, such as a reply's body: their size and the first of them, escaped,
+/// so that the record stays short and plain text whatever the bytes are: `6 bytes: "<html>"`, or
+/// `31457280 bytes, the first 128: "\xff\xff..."`.
+std::string excerptOf(std::string_view bytes);
 
 /// Why the player has been logged out. `reason` and `message` may hold "{0}" for the time that is left.
 struct AutoLogOutVO {

@@ -1,4 +1,5 @@
 #include "domain/proto/common.pb.h"
+#include "kernel/combat/BattleLog.h"
 #include "kernel/log/LogVO.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/startup/Versions.h"
@@ -8,7 +9,9 @@ using devserver::Fault;
 using kernel::KernelNotifications;
 using kernel::LogLevelE;
 using kernel::LogVO;
+using testing::EndsWith;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 namespace {
 
@@ -67,6 +70,25 @@ TEST_F(LogTest, ARecordThatDoesNotGetThroughIsSentAgainLater) {
     finishTransfers();
     ASSERT_EQ(uploads().size(), 2);
     EXPECT_EQ(uploads().at(1).message(), "first try");
+}
+
+TEST_F(LogTest, ARecordStaysWithinItsCeilingWhateverItIsMadeOf) {
+    // Two bytes a letter, so that a cut in the middle of one would show.
+    std::string message;
+    for (int letter = 0; letter < 1'000'000; ++letter) message += "\u00e4";
+    const std::string line(100, '-');
+    for (int lines = 0; lines < 10'000; ++lines) kernel::BattleLog::instance().addToLog(line, 0);
+    logRecord(LogLevelE::WARNING, message);
+
+    ASSERT_EQ(uploads().size(), 1);
+    const domain::LogRequest upload = uploads().at(0);
+    EXPECT_LE(upload.logger_name().size() + upload.message().size() + upload.stack_trace().size(), LogVO::MAX_BYTES);
+    EXPECT_THAT(upload.message(), StartsWith("\u00e4\u00e4"));
+    EXPECT_THAT(upload.message(), EndsWith(" [cut from 2000000 bytes]"));
+    const std::string kept = upload.message().substr(0, upload.message().find(' '));
+    EXPECT_EQ(text::fromCodePoints(text::toCodePoints(kept)), kept) << "A letter was cut in two.";
+    EXPECT_THAT(upload.stack_trace(), StartsWith("android: 1.2.3\n\n" + line + "\n" + line));
+    EXPECT_THAT(upload.stack_trace(), EndsWith(" [cut from 1010000 bytes]"));
 }
 
 }  // namespace

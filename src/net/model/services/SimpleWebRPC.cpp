@@ -3,6 +3,7 @@
 #include "domain/codec.h"
 #include "domain/proto/bootstrap.pb.h"
 #include "domain/proto/common.pb.h"
+#include "kernel/log/LogVO.h"
 #include "kernel/log/Logger.h"
 #include "kernel/utils/Net.h"
 #include "platform/runtime/Device.h"
@@ -144,7 +145,7 @@ Reply SimpleWebRPC::readReply(const Call& call, const std::string& body) const {
     try {
         domain::decode(body, error);
     } catch (const domain::DecodeError& failure) {
-        logFatal(call, failure.what(), body);
+        logFatal(call, failure.what(), kernel::excerptOf(body));
     }
     return Reply::of(std::move(error));
 }
@@ -158,7 +159,7 @@ void SimpleWebRPC::onFailed(const SharedCall& call, const runtime::Load& load) {
     const char* cause = failure.cause == Cause::Security   ? "security error"
                         : failure.cause == Cause::TooLarge ? "reply too large"
                                                            : "error status";
-    logFatal(*call, failure.text, failure.body.value_or(cause));
+    logFatal(*call, failure.text, failure.body ? kernel::excerptOf(*failure.body) : cause);
     call->rpcResult(Reply::failure(failure.text));
 }
 
@@ -187,11 +188,8 @@ void SimpleWebRPC::resend(const SharedCall& call) {
 
 void SimpleWebRPC::logFatal(const Call& call, const std::string& what, const std::string& details) const {
     if (!mustReach_) return;
-
-    // A reply body may be any bytes, but the record is shown and uploaded as text.
-    const std::string readable = text::fromCodePoints(text::toCodePoints(details));
     Logger::instance().log(LogLevelE::FATAL, this,
-                           fmt::format("service call {} leads into: {} === {}", call.method, what, readable));
+                           fmt::format("service call {} leads into: {} === {}", call.method, what, details));
 }
 
 }  // namespace net

@@ -48,6 +48,7 @@ private:
     void onFailed(const SharedCall& call, const runtime::Load& load);
     void scheduleResend(const SharedCall& call);
     void resend(const SharedCall& call);
+    /// A reply's body goes into `details` only as its excerpt: it may be megabytes of any bytes.
     void logFatal(const Call& call, const std::string& what, const std::string& details) const;
 
     std::string urlPrefix_;

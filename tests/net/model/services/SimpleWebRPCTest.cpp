@@ -165,17 +165,63 @@ TEST_F(SimpleWebRPCTest, AnErrorThatWouldAlsoReadAsTheExpectedReplyIsAnError) {
     EXPECT_THAT(log, IsEmpty());
 }
 
-TEST_F(SimpleWebRPCTest, GarbageAndErrorStatusesAreFatal) {
-    EXPECT_TRUE(openChestAnswered({.body = "<html>"}).error());
-    EXPECT_TRUE(openChestAnswered({.body = "\x0a\x05\x68"}).error());
-    EXPECT_FALSE(openChestAnswered({.body = "down for repairs", .status = 503}).message());
+/// A reply that the client cannot read, and what the fatal record that it causes shows of its body.
+struct UnreadableReply {
+    const char* name;
+    HttpServer::Reply reply;
+    std::string excerpt;
+    /// Whether the caller gets the transport's failure rather than an error reply.
+    bool failure = false;
 
-    const auto fatal = [](const char* ending) {
-        return AllOf(testing::StartsWith("FATAL service call com.kavro.tindercrag.UserService.openChest leads into: "),
-                     testing::EndsWith(ending));
-    };
-    EXPECT_THAT(log, ElementsAre(fatal(" === <html>"), fatal("h"), fatal(" === down for repairs")));
+    friend void PrintTo(const UnreadableReply& row, std::ostream* out) { *out << row.name; }
+};
+
+std::string repeated(const std::string& part, int times) {
+    std::string whole;
+    for (int time = 0; time < times; ++time) whole += part;
+    return whole;
 }
+
+const std::string PORTAL_PAGE =
+    "<!DOCTYPE html>\n<html><head><title>Hotel Aurora Wi-Fi</title></head>\n<body><form "
+    "action=\"/login\" method=\"post\">Room number: <input name=\"room\"></form>" +
+    std::string(200, ' ') + "</body></html>\n";
+const std::string UNAVAILABLE_PAGE =
+    "<html><body><h1>503 Service Unavailable</h1>\r\nNo server is available to handle this request.\r\n</body></html>";
+
+const UnreadableReply UNREADABLE_REPLIES[] = {
+    {"HugeBinaryBody",
+     {.body = std::string(std::size_t{30} << 20, '\xff')},
+     "31457280 bytes, the first 128: \"" + repeated("\\xff", 128) + "\""},
+    {"CutShort", {.body = "\x0a\x05\x68"}, R"(3 bytes: "\n\x05h")"},
+    {"CaptivePortalPage",
+     {.body = PORTAL_PAGE},
+     R"(365 bytes, the first 128: "<!DOCTYPE html>\n<html><head><title>Hotel Aurora Wi-Fi</title></head>\n<body>)"
+     R"(<form action=\"/login\" method=\"post\">Room number: <inp")"},
+    {"ErrorStatusBody",
+     {.body = UNAVAILABLE_PAGE, .status = 503},
+     R"(108 bytes: "<html><body><h1>503 Service Unavailable</h1>\r\nNo server is available to handle this request.)"
+     R"(\r\n</body></html>")",
+     true},
+};
+
+class UnreadableReplies : public SimpleWebRPCTest, public testing::WithParamInterface<UnreadableReply> {};
+
+TEST_P(UnreadableReplies, AreFatalWithAShortEscapedExcerptAndTheirSize) {
+    const UnreadableReply& row = GetParam();
+    const Reply& reply = openChestAnswered(row.reply);
+    EXPECT_EQ(reply.message() == nullptr, row.failure);
+    EXPECT_EQ(reply.error() != nullptr, !row.failure);
+
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_THAT(log[0],
+                testing::StartsWith("FATAL service call com.kavro.tindercrag.UserService.openChest leads into: "));
+    EXPECT_THAT(log[0], testing::EndsWith(" === " + row.excerpt));
+    EXPECT_LT(log[0].size(), 1024u);
+}
+
+INSTANTIATE_TEST_SUITE_P(SimpleWebRPCTest, UnreadableReplies, testing::ValuesIn(UNREADABLE_REPLIES),
+                         [](const testing::TestParamInfo<UnreadableReply>& row) { return row.param.name; });
 
 TEST_F(SimpleWebRPCTest, ABootstrapReplyNeedsARealPerson) {
     for (const auto& [personId, accepted] : {std::pair{"7", true}, {"0", false}, {"", false}}) {
