@@ -5,9 +5,10 @@
 
 namespace domain {
 
-Reply Reply::failure(std::string description) {
+Reply Reply::failure(std::string description, int status) {
     Reply reply(nullptr);
     reply.failure_ = std::move(description);
+    reply.failureStatus_ = status;
     return reply;
 }
 

@@ -18,7 +18,8 @@ public:
     static Reply of(T message) {
         return Reply(std::make_shared<const T>(std::move(message)));
     }
-    static Reply failure(std::string description);
+    /// `status` is the HTTP status of a reply that came with an error status, 0 when none came.
+    static Reply failure(std::string description, int status = 0);
 
     /// The message if it is a T, else null.
     template <class T>
@@ -33,6 +34,8 @@ public:
 
     /// Null for a failed exchange.
     const ProtoMessage* message() const { return message_.get(); }
+    /// For a failed exchange that the server answered with an error status, that status; else 0.
+    int failureStatus() const { return failureStatus_; }
     const ErrorResponse* error() const;
     /// The state change that the message carries, whatever its type; null without one.
     const BackPack* backPack() const;
@@ -43,6 +46,7 @@ public:
 private:
     std::shared_ptr<const ProtoMessage> message_;
     std::string failure_;
+    int failureStatus_ = 0;
 };
 
 using ResponseHandler = Callback<const Reply&>;

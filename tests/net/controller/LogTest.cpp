@@ -16,6 +16,7 @@ using testing::StartsWith;
 namespace {
 
 constexpr auto UPLOAD = "UserService/log";
+constexpr int RESEND_DELAY = 1'234;
 
 /// The net module before the player's state has arrived, which uploads what is logged.
 class LogTest : public support::NetFixture {
@@ -62,7 +63,7 @@ TEST_F(LogTest, AFatalRecordEndsTheGameWithoutDetailsForAnUnknownPlayer) {
 TEST_F(LogTest, ARecordThatDoesNotGetThroughIsSentAgainLater) {
     server.injectFault(Fault::drop(), UPLOAD);
     logRecord(LogLevelE::WARNING, "first try");
-    advance(1'233);
+    advance(RESEND_DELAY - 1);
     finishTransfers();
     EXPECT_EQ(uploads().size(), 1);
 
@@ -90,5 +91,42 @@ TEST_F(LogTest, ARecordStaysWithinItsCeilingWhateverItIsMadeOf) {
     EXPECT_THAT(upload.stack_trace(), StartsWith("android: 1.2.3\n\n" + line + "\n" + line));
     EXPECT_THAT(upload.stack_trace(), EndsWith(" [cut from 1010000 bytes]"));
 }
+
+/// How the server answers an upload, and how often the record is sent in all.
+struct UploadAnswer {
+    const char* name;
+    Fault fault;
+    int sent;
+
+    friend void PrintTo(const UploadAnswer& row, std::ostream* out) { *out << row.name; }
+};
+
+const UploadAnswer UPLOAD_ANSWERS[] = {
+    // The record itself is refused: it would be refused again.
+    {"TooLarge", Fault::answer(413, "<html><body>Request Entity Too Large</body></html>", "text/html"), 1},
+    {"Malformed", Fault::answer(400, "Bad Request", "text/plain"), 1},
+    {"ErrorReply", Fault::error(domain::INVALID_ARGUMENT, "unreadable"), 1},
+    // The server or the way to it may be back later.
+    {"Unavailable", Fault::answer(503, "Service Unavailable", "text/plain"), 2},
+    {"ServerFault", Fault::fail(), 2},
+    {"ConnectionLost", Fault::drop(), 2},
+};
+
+class UploadAnswers : public LogTest, public testing::WithParamInterface<UploadAnswer> {};
+
+TEST_P(UploadAnswers, SendARecordAgainOnlyIfItMayGetThroughLater) {
+    server.injectFault(GetParam().fault, UPLOAD);
+    logRecord(LogLevelE::WARNING, "one record");
+    for (int resend = 0; resend < 3; ++resend) {
+        advance(RESEND_DELAY);
+        finishTransfers();
+    }
+
+    ASSERT_EQ(uploads().size(), GetParam().sent);
+    for (const domain::LogRequest& upload : uploads()) EXPECT_EQ(upload.message(), "one record");
+}
+
+INSTANTIATE_TEST_SUITE_P(LogTest, UploadAnswers, testing::ValuesIn(UPLOAD_ANSWERS),
+                         [](const testing::TestParamInfo<UploadAnswer>& row) { return row.param.name; });
 
 }  // namespace

@@ -10,6 +10,16 @@ namespace {
 constexpr int MAX_FAILURES_IN_A_ROW = 25;
 constexpr int RESEND_DELAY = 1'234;
 
+/// The statuses by which a server refuses a record for what it is: malformed, too large, or not to be processed. It
+/// would refuse it again. Every other failure may pass: a lost connection, a server that is down or busy (5xx, 408,
+/// 429), or a network that lets nothing through yet.
+bool refusesTheRecord(int status) {
+    constexpr int BAD_REQUEST = 400;
+    constexpr int CONTENT_TOO_LARGE = 413;
+    constexpr int UNPROCESSABLE_CONTENT = 422;
+    return status == BAD_REQUEST || status == CONTENT_TOO_LARGE || status == UNPROCESSABLE_CONTENT;
+}
+
 }  // namespace
 
 void LogServicesProxy::onRegister() {
@@ -34,8 +44,10 @@ void LogServicesProxy::log(const kernel::LogVO& record) {
 }
 
 void LogServicesProxy::onAnswered(const domain::Reply& reply, const kernel::LogVO& record) {
-    // Whatever the server says, it has heard the record.
-    if (reply.message()) {
+    // Whatever the server says, it has heard the record; and one that it refuses for what it is, it would refuse again.
+    const bool refused = refusesTheRecord(reply.failureStatus());
+    if (refused) runtime::trace(fmt::format("The server refused a log record with status {}", reply.failureStatus()));
+    if (reply.message() || refused) {
         failuresInARow_ = 0;
     } else {
         logsToResend_.push_back(record);

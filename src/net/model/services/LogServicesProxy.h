@@ -14,7 +14,8 @@ class LogServicesProxy final : public BaseServicesProxy {
 public:
     using BaseServicesProxy::BaseServicesProxy;
 
-    /// A record that does not get through is tried again later, until too many in a row have failed.
+    /// A record that does not get through is tried again later, until too many in a row have failed; one that the
+    /// server refuses for what it is, is not.
     void log(const kernel::LogVO& record);
 
 private:

@@ -160,7 +160,7 @@ void SimpleWebRPC::onFailed(const SharedCall& call, const runtime::Load& load) {
                         : failure.cause == Cause::TooLarge ? "reply too large"
                                                            : "error status";
     logFatal(*call, failure.text, failure.body ? kernel::excerptOf(*failure.body) : cause);
-    call->rpcResult(Reply::failure(failure.text));
+    call->rpcResult(Reply::failure(failure.text, failure.status));
 }
 
 void SimpleWebRPC::scheduleResend(const SharedCall& call) {
