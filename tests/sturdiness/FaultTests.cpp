@@ -1,5 +1,8 @@
+#include <fstream>
+
 #include "domain/proto/common.pb.h"
 #include "gui/components/splash/SplashScreen.h"
+#include "kernel/log/LogVO.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/utils/BalanceUtils.h"
 #include "kernel/vo/chest/ChamberSlotVO.h"
@@ -109,6 +112,65 @@ INSTANTIATE_TEST_SUITE_P(MainRoad, Faults, testing::ValuesIn(everyFaultOfEveryCa
                                  name, [](char c) { return !std::isalnum(c); }, '_');
                              return name;
                          });
+
+/// The figure of /proc/self/status under that name, such as "VmHWM:", in megabytes.
+double statusMegabytes(std::string_view name) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(name)) return std::stod(line.substr(name.size())) / 1024;
+    }
+    return 0;
+}
+
+/// A reply that cannot be read, nearly as large as a reply held in memory may be, as a broken or hostile server may
+/// send it. The client logs the player out with one short record, uploaded once, and holds not much more than the
+/// reply itself on the way.
+class HugeUnreadableReply : public support::Journey {
+protected:
+    HugeUnreadableReply() {
+        log.expect("leads into");
+        repeatable = true;
+    }
+};
+
+TEST_F(HugeUnreadableReply, EndsInOneShortRecordUploadedOnceAndLittleMemory) {
+    constexpr auto UPLOAD = "UserService/log";
+    constexpr auto SPOILT_CALL = "InventoryService/getFunctionalItems";
+    // The reply is held on both sides of the loopback; a record made of the whole body took over a gigabyte.
+    constexpr double MOST_MEMORY_MB = 250;
+    // The level, and the tags and lengths of the fields.
+    constexpr std::size_t FRAMING_BYTES = 16;
+    game.startAs(afterTutorial);
+    runtime::window().resize(SMALL_WIDTH, SMALL_HEIGHT);
+    Road road{game, *this};
+    ASSERT_EQ(road.play(false), Road::Outcome::Played);
+    const std::size_t uploadsBefore = server.requestsTo<domain::LogRequest>(UPLOAD).size();
+    server.injectFault(Fault::answer(200, std::string(std::size_t{30} << 20, '\xff'), "application/x-protobuf"),
+                       SPOILT_CALL);
+
+    const double residentBefore = statusMegabytes("VmRSS:");
+    // Sets the peak back to what the process holds now.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    game.tap("MAP_STAGE_PROVIDER_1_1_1");
+    ASSERT_TRUE(game.waitUntil([this] { return game.find("Oh no!"); }, "the logout notice"));
+    // Far longer than 26 resends would take.
+    advance(60'000);
+    const double peakGrowth = statusMegabytes("VmHWM:") - residentBefore;
+
+    std::vector<domain::LogRequest> uploads = server.requestsTo<domain::LogRequest>(UPLOAD);
+    uploads.erase(uploads.begin(), uploads.begin() + static_cast<std::ptrdiff_t>(uploadsBefore));
+    std::size_t uploadedBytes = 0;
+    for (const domain::LogRequest& upload : uploads) uploadedBytes += upload.ByteSizeLong();
+    std::cout << fmt::format("Peak memory {:.1f} MB over the {:.1f} MB before, {} uploads of {} bytes in all\n",
+                             peakGrowth, residentBefore, uploads.size(), uploadedBytes);
+
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(uploads[0].level(), domain::LogRequest::FATAL);
+    EXPECT_THAT(uploads[0].message(), testing::HasSubstr("InventoryService.getFunctionalItems"));
+    EXPECT_THAT(uploads[0].message(), testing::HasSubstr("31457280 bytes"));
+    EXPECT_LE(uploadedBytes, kernel::LogVO::MAX_BYTES + FRAMING_BYTES);
+    EXPECT_LT(peakGrowth, MOST_MEMORY_MB);
+}
 
 /// A call that changes the player: how the player is set up for it, how the client makes it, and what of the player
 /// it changes. `make` returns by how much a call that is carried out once changes `measure`.
