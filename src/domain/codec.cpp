@@ -6,7 +6,9 @@
 #include <google/protobuf/unknown_field_set.h>
 
 #include <bit>
+#include <map>
 #include <memory>
+#include <unordered_map>
 
 namespace domain {
 namespace {
@@ -78,6 +80,48 @@ private:
     std::string_view rest_;
 };
 
+/// Counts the records of one message and of the messages within it against their ceilings.
+class RecordCount {
+public:
+    explicit RecordCount(std::span<const RecordCeiling> ceilings) : ceilings_(ceilings) {}
+
+    /// Counts an element of `list`.
+    void add(const FieldDescriptor* list) {
+        auto [entry, isNew] = byList_.try_emplace(list);
+        if (isNew) entry->second = &counterOf(kindOf(*list));
+        Counter& counter = *entry->second;
+        if (++counter.count > counter.most)
+            throw TooManyRecords(
+                fmt::format("Bad data format: more than {} records of the kind {}.", counter.most, counter.kind));
+    }
+
+private:
+    struct Counter {
+        std::string kind;
+        int most = 0;
+        int count = 0;
+    };
+
+    static std::string kindOf(const FieldDescriptor& list) {
+        if (list.message_type()) return list.message_type()->name();
+        return list.containing_type()->name() + "." + list.name();
+    }
+
+    Counter& counterOf(const std::string& kind) {
+        if (const auto known = byKind_.find(kind); known != byKind_.end()) return known->second;
+        const auto ceiling =
+            std::ranges::find_if(ceilings_, [&](const RecordCeiling& candidate) { return candidate.kind == kind; });
+        if (ceiling == ceilings_.end()) throw std::logic_error("No ceiling is set for records of the kind " + kind);
+        return byKind_[kind] = {kind, ceiling->most};
+    }
+
+    std::span<const RecordCeiling> ceilings_;
+    std::map<std::string, Counter, std::less<>> byKind_;
+    std::unordered_map<const FieldDescriptor*, Counter*> byList_;
+};
+
+void read(std::string_view bytes, ProtoMessage& message, RecordCount* count);
+
 void readUnknown(Input& input, int number, uint64_t wireType, google::protobuf::UnknownFieldSet& fields) {
     switch (wireType) {
         case VARINT: return fields.AddVarint(number, input.varint());
@@ -89,14 +133,15 @@ void readUnknown(Input& input, int number, uint64_t wireType, google::protobuf::
 }
 
 /// Only strings and messages are ever repeated.
-void readElement(Input& input, ProtoMessage& message, const FieldDescriptor* field) {
+void readElement(Input& input, ProtoMessage& message, const FieldDescriptor* field, RecordCount* count) {
     const auto& access = *message.GetReflection();
     const std::string_view bytes = input.delimited();
+    if (count) count->add(field);
     if (field->type() == FieldDescriptor::TYPE_STRING) return access.AddString(&message, field, std::string(bytes));
-    decode(bytes, *access.AddMessage(&message, field));
+    read(bytes, *access.AddMessage(&message, field), count);
 }
 
-void readSingular(Input& input, ProtoMessage& message, const FieldDescriptor* field) {
+void readSingular(Input& input, ProtoMessage& message, const FieldDescriptor* field, RecordCount* count) {
     const auto& access = *message.GetReflection();
     if (access.HasField(message, field))
         fail(fmt::format("{}.{} cannot be set twice", field->containing_type()->name(), field->json_name()));
@@ -111,7 +156,8 @@ void readSingular(Input& input, ProtoMessage& message, const FieldDescriptor* fi
             return access.SetDouble(&message, field, std::bit_cast<double>(input.fixed<uint64_t>()));
         case FieldDescriptor::TYPE_ENUM: return setEnumNumber(access, message, field, static_cast<int>(input.varint()));
         case FieldDescriptor::TYPE_STRING: return access.SetString(&message, field, std::string(input.delimited()));
-        case FieldDescriptor::TYPE_MESSAGE: return decode(input.delimited(), *access.MutableMessage(&message, field));
+        case FieldDescriptor::TYPE_MESSAGE:
+            return read(input.delimited(), *access.MutableMessage(&message, field), count);
         default: throw std::logic_error("The protocol has no fields of the type of " + field->full_name());
     }
 }
@@ -147,6 +193,25 @@ void completeRequiredFields(ProtoMessage& message) {
     }
 }
 
+void read(std::string_view bytes, ProtoMessage& message, RecordCount* count) {
+    for (Input input(bytes); !input.atEnd();) {
+        const uint64_t tag = input.varint();
+        const uint64_t wideNumber = tag >> WIRE_TYPE_BITS;
+        if (wideNumber == 0 || wideNumber > FieldDescriptor::kMaxNumber) fail("a field number is out of range");
+
+        const auto number = static_cast<int>(wideNumber);
+        const FieldDescriptor* field = message.GetDescriptor()->FindFieldByNumber(number);
+        if (!field) {
+            const uint64_t wireType = tag & ((1 << WIRE_TYPE_BITS) - 1);
+            readUnknown(input, number, wireType, *message.GetReflection()->MutableUnknownFields(&message));
+        } else if (field->is_repeated()) {
+            readElement(input, message, field, count);
+        } else {
+            readSingular(input, message, field, count);
+        }
+    }
+}
+
 }  // namespace
 
 std::string encode(const ProtoMessage& message) {
@@ -159,22 +224,12 @@ std::string encode(const ProtoMessage& message) {
 }
 
 void decode(std::string_view bytes, ProtoMessage& message) {
-    for (Input input(bytes); !input.atEnd();) {
-        const uint64_t tag = input.varint();
-        const uint64_t wideNumber = tag >> WIRE_TYPE_BITS;
-        if (wideNumber == 0 || wideNumber > FieldDescriptor::kMaxNumber) fail("a field number is out of range");
+    read(bytes, message, nullptr);
+}
 
-        const auto number = static_cast<int>(wideNumber);
-        const FieldDescriptor* field = message.GetDescriptor()->FindFieldByNumber(number);
-        if (!field) {
-            const uint64_t wireType = tag & ((1 << WIRE_TYPE_BITS) - 1);
-            readUnknown(input, number, wireType, *message.GetReflection()->MutableUnknownFields(&message));
-        } else if (field->is_repeated()) {
-            readElement(input, message, field);
-        } else {
-            readSingular(input, message, field);
-        }
-    }
+void decode(std::string_view bytes, ProtoMessage& message, std::span<const RecordCeiling> ceilings) {
+    RecordCount count(ceilings);
+    read(bytes, message, &count);
 }
 
 }  // namespace domain

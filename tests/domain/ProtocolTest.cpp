@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
+#include <google/protobuf/descriptor.h>
 #include <malloc.h>
 
 #include "domain/codec.h"
+#include "domain/proto/account.pb.h"
 #include "domain/proto/bootstrap.pb.h"
 #include "domain/proto/common.pb.h"
 #include "domain/proto/inventory.pb.h"
+#include "domain/proto/pvp.pb.h"
 #include "domain/proto/quest.pb.h"
 #include "domain/stubs.h"
 
@@ -144,6 +147,107 @@ TEST(Codec, RefusesMalformedInput) {
         EXPECT_THAT([&] { decode<CombatAction>(bytes(malformed.first)); },
                     testing::ThrowsMessage<DecodeError>(testing::HasSubstr(malformed.second)));
     }
+}
+
+int ceilingOf(std::string_view kind) {
+    for (const RecordCeiling& ceiling : replyCeilings()) {
+        if (ceiling.kind == kind) return ceiling.most;
+    }
+    throw std::logic_error("No ceiling for " + std::string(kind));
+}
+
+/// `count` times an empty element under `tag`.
+std::string elements(std::string_view tag, int count) {
+    std::string bytes;
+    for (int element = 0; element < count; ++element) bytes += std::string(tag) + '\0';
+    return bytes;
+}
+
+/// A message field around `inner`.
+std::string nested(std::string_view tag, const std::string& inner) {
+    return std::string(tag) + varint(inner.size()) + inner;
+}
+
+/// A list of a reply: the reply's type, and its bytes with so many records of the kind in that list.
+struct Listed {
+    const char* kind;
+    const ProtoMessage& reply;
+    std::function<std::string(int records)> bytes;
+};
+
+const Listed LISTS[] = {
+    {"Monster", BootstrapResponse::default_instance(), [](int records) { return elements("\x32", records); }},
+    {"ChamberSlot", BootstrapResponse::default_instance(), [](int records) { return elements("\x22", records); }},
+    {"Monster", ResultResponse::default_instance(),
+     [](int records) { return nested("\x0a", elements("\x12", records)); }},
+    {"FunctionalItem", FunctionalItemsInventoryResponse::default_instance(),
+     [](int records) { return elements("\x12", records); }},
+    {"LeaderboardEntry", LeaderboardResponse::default_instance(),
+     [](int records) { return elements("\x12", records); }},
+    {"User.tutorials", BootstrapResponse::default_instance(),
+     [](int records) { return nested("\x0a", elements("\x5a", records)); }},
+    // The targets of all sales count together, as do the rewards of all messages.
+    {"Sale.targets", BootstrapResponse::default_instance(),
+     [](int records) {
+         return nested("\x1a", elements("\x22", records / 2)) + nested("\x1a", elements("\x22", records - records / 2));
+     }},
+    {"Reward", CombatMessageResponse::default_instance(),
+     [](int records) { return nested("\x12", elements("\x1a", 1)) + nested("\x12", elements("\x1a", records - 1)); }},
+};
+
+TEST(Codec, TakesAReplyUpToTheCeilingOfEachKindOfRecordAndRefusesOneRecordMore) {
+    for (const Listed& list : LISTS) {
+        SCOPED_TRACE(list.reply.GetTypeName() + " " + list.kind);
+        const int most = ceilingOf(list.kind);
+        const auto read = [&](int records, bool bounded) {
+            const std::shared_ptr<ProtoMessage> message(list.reply.New());
+            bounded ? decode(list.bytes(records), *message, replyCeilings()) : decode(list.bytes(records), *message);
+            return message;
+        };
+        EXPECT_EQ(read(most, true)->DebugString(), read(most, false)->DebugString());
+        EXPECT_THAT([&] { read(most + 1, true); },
+                    testing::ThrowsMessage<TooManyRecords>(
+                        testing::HasSubstr(fmt::format("more than {} records of the kind {}.", most, list.kind))));
+        EXPECT_NO_THROW(read(most + 1, false));
+    }
+}
+
+/// Puts one element in every list of `message` and of the messages within it.
+void fillEveryList(ProtoMessage& message) {
+    const auto& access = *message.GetReflection();
+    const auto& type = *message.GetDescriptor();
+    for (int index = 0; index < type.field_count(); ++index) {
+        const auto* field = type.field(index);
+        if (field->is_repeated() && field->message_type()) {
+            fillEveryList(*access.AddMessage(&message, field));
+        } else if (field->is_repeated()) {
+            access.AddString(&message, field, "x");
+        } else if (field->message_type()) {
+            fillEveryList(*access.MutableMessage(&message, field));
+        }
+    }
+}
+
+TEST(Codec, EveryListOfEveryReplyHasACeiling) {
+    int replies = 0;
+    const auto* pool = google::protobuf::DescriptorPool::generated_pool();
+    for (const char* file : {"account", "backpack", "bootstrap", "combat", "common", "inventory", "person", "pvp",
+                             "quest", "shop", "world"}) {
+        const auto* descriptor = pool->FindFileByName(fmt::format("domain/proto/{}.proto", file));
+        ASSERT_TRUE(descriptor) << file;
+        for (int index = 0; index < descriptor->message_type_count(); ++index) {
+            const auto* type = descriptor->message_type(index);
+            if (!type->name().ends_with("Response")) continue;
+            SCOPED_TRACE(type->name());
+            ++replies;
+            const std::unique_ptr<ProtoMessage> reply(
+                google::protobuf::MessageFactory::generated_factory()->GetPrototype(type)->New());
+            fillEveryList(*reply);
+            const std::unique_ptr<ProtoMessage> read(reply->New());
+            EXPECT_NO_THROW(decode(encode(*reply), *read, replyCeilings()));
+        }
+    }
+    EXPECT_EQ(replies, 16);
 }
 
 TEST(Stubs, HandTheCallToTheSendFunctionUnderItsOwnName) {

@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include "domain/ceilings.h"
+#include "domain/proto/bootstrap.pb.h"
 #include "domain/proto/common.pb.h"
 #include "gui/components/splash/SplashScreen.h"
 #include "kernel/log/LogVO.h"
@@ -284,6 +286,89 @@ INSTANTIATE_TEST_SUITE_P(Sturdiness, LostReplies, testing::ValuesIn(callsThatCha
                              std::string name = row.param.call;
                              std::ranges::replace(name, '/', '_');
                              return name;
+                         });
+
+/// A kind of record that the player's state lists: how the bootstrap holds it, how to add one more, and how many the
+/// client took in.
+struct Listed {
+    const char* kind;
+    std::function<int(const domain::BootstrapResponse&)> count;
+    std::function<void(domain::BootstrapResponse&, int index)> add;
+    std::function<std::size_t(support::NetFixture&)> taken;
+};
+
+void PrintTo(const Listed& listed, std::ostream* out) {
+    *out << listed.kind;
+}
+
+int ceilingOf(std::string_view kind) {
+    const auto ceilings = domain::replyCeilings();
+    const auto ceiling = std::ranges::find(ceilings, kind, &domain::RecordCeiling::kind);
+    if (ceiling == ceilings.end()) throw std::logic_error("No ceiling for " + std::string(kind));
+    return ceiling->most;
+}
+
+const Listed LISTED_IN_THE_BOOTSTRAP[] = {
+    {"Monster", [](const domain::BootstrapResponse& reply) { return reply.monsters_size(); },
+     [](domain::BootstrapResponse& reply, int index) {
+         domain::Monster& monster = *reply.add_monsters();
+         monster.set_id(fmt::format("{}_Cindercub", 900'000 + index));
+         monster.set_sku("Cindercub");
+         monster.set_level(1);
+         monster.set_current_health(10);
+     },
+     [](support::NetFixture& fixture) { return fixture.proxy<net::InventoryProxy>().monsters().size(); }},
+    {"MonsterTrainingPoints", [](const domain::BootstrapResponse& reply) { return reply.training_points_size(); },
+     [](domain::BootstrapResponse& reply, int index) {
+         domain::MonsterTrainingPoints& points = *reply.add_training_points();
+         points.set_sku(fmt::format("Unknown{}", index));
+         points.set_points(1);
+     },
+     [](support::NetFixture& fixture) { return fixture.proxy<net::InventoryProxy>().trainingPoints().size(); }},
+};
+
+/// The bootstrap filled with records of a kind up to its ceiling, or one past it. One at the ceiling is taken in
+/// whole; one past it is the server's fault, which logs the player out, and none of it reaches the game.
+class OverfullReplies : public support::NetFixture, public testing::WithParamInterface<std::tuple<Listed, bool>> {
+protected:
+    OverfullReplies() { messages->watch(kernel::KernelNotifications::AUTO_LOGOUT); }
+};
+
+TEST_P(OverfullReplies, AreRefusedWholeAsTheServersFaultAndOnesAtTheCeilingAreTakenIn) {
+    const Listed& listed = std::get<0>(GetParam());
+    const bool past = std::get<1>(GetParam());
+    const int records = ceilingOf(listed.kind) + (past ? 1 : 0);
+    server.prepare(afterTutorial);
+    server.injectFault(Fault::rewrite([&listed, records](const std::string& body) {
+                           auto reply = domain::decode<domain::BootstrapResponse>(body);
+                           for (int index = listed.count(reply); index < records; ++index) listed.add(reply, index);
+                           return domain::encode(reply);
+                       }),
+                       "UserService/bootstrap");
+
+    if (!past) {
+        startUpCompletely();
+        EXPECT_EQ(listed.taken(*this), static_cast<std::size_t>(records));
+        EXPECT_EQ(messages->count(kernel::KernelNotifications::AUTO_LOGOUT), 0);
+        return;
+    }
+    const std::string fault = fmt::format("more than {} records of the kind {}", records - 1, listed.kind);
+    log.expect(fault);
+    startUp();
+    ASSERT_TRUE(runUntil([&] { return messages->count(kernel::KernelNotifications::AUTO_LOGOUT) > 0; }));
+    EXPECT_TRUE(std::ranges::any_of(log.records(), [&](const kernel::LogVO& record) {
+        return record.level.value() == kernel::LogLevelE::FATAL && record.message.find(fault) != std::string::npos;
+    }));
+    EXPECT_EQ(proxy<net::UserProxy>().bootstrap, nullptr);
+    EXPECT_EQ(proxy<net::UserProxy>().userVO(), nullptr);
+    EXPECT_EQ(listed.taken(*this), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sturdiness, OverfullReplies,
+                         testing::Combine(testing::ValuesIn(LISTED_IN_THE_BOOTSTRAP), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<Listed, bool>>& row) {
+                             return std::string(std::get<0>(row.param).kind) +
+                                    (std::get<1>(row.param) ? "_PastTheCeiling" : "_AtTheCeiling");
                          });
 
 /// Sign-in replies that a broken or hostile server may give. The later calls reach the player only through the

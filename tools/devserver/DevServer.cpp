@@ -53,13 +53,14 @@ bool matches(std::string_view pattern, std::string_view name) {
 /// The answer as a spoilt exchange would deliver it.
 std::string spoilt(const Fault& fault, std::string body) {
     if (fault.kind == Fault::Kind::CutShort) return body.substr(0, body.size() / 2);
+    if (fault.kind == Fault::Kind::Rewrite) return fault.rewriting(std::move(body));
     for (std::size_t at = 0; at < body.size(); at += GARBLED_STRIDE) body[at] = static_cast<char>(body[at] ^ 0x5a);
     return body;
 }
 
 bool spoilsAnswer(const Fault& fault) {
     return fault.kind == Fault::Kind::CutShort || fault.kind == Fault::Kind::Garble ||
-           fault.kind == Fault::Kind::HangUp;
+           fault.kind == Fault::Kind::HangUp || fault.kind == Fault::Kind::Rewrite;
 }
 
 /// Sets the answer, spoilt if there is a fault that spoils answers.

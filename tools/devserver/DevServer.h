@@ -7,7 +7,7 @@ namespace devserver {
 
 /// What the server does with a call instead of answering it properly.
 struct Fault {
-    enum class Kind { Answer, Drop, Stall, Error, CutShort, Garble, HangUp };
+    enum class Kind { Answer, Drop, Stall, Error, CutShort, Garble, HangUp, Rewrite };
 
     /// Status 500 with a body.
     static Fault fail() { return answer(500, "The dev server was told to fail.", "text/plain"); }
@@ -28,6 +28,10 @@ struct Fault {
     static Fault hangUp() { return {Kind::HangUp}; }
     /// An `ErrorResponse` of that `domain::ErrorType`.
     static Fault error(int type, std::string data = {}) { return {Kind::Error, type, std::move(data)}; }
+    /// The call takes effect, but the reply is what `change` makes of its bytes (on a thread of the server).
+    static Fault rewrite(std::function<std::string(std::string)> change) {
+        return {.kind = Kind::Rewrite, .rewriting = std::move(change)};
+    }
 
     Kind kind;
     int errorType = 0;
@@ -35,6 +39,7 @@ struct Fault {
     int status = 0;
     std::string body;
     std::string contentType;
+    std::function<std::string(std::string)> rewriting;
 };
 
 /// The stand-in for the sign-in, content and game servers. It listens on 127.0.0.1, on threads of its own, for as long

@@ -57,13 +57,16 @@ bool isUsable(const ProtoMessage& message) {
     return bootstrap->has_user() && !personId.empty() && personId != "0";
 }
 
-/// Null when the body is not a reply of that type.
+/// Null when the body is not a reply of that type. Throws a TooManyRecords for a reply of that type that holds more
+/// records of a kind than any true reply does.
 std::shared_ptr<const ProtoMessage> decodeAs(const ProtoMessage& type, const std::string& body) {
     if (body.starts_with(ERROR_RESPONSE_TAG)) return nullptr;
 
     std::shared_ptr<ProtoMessage> message(type.New());
     try {
-        domain::decode(body, *message);
+        domain::decode(body, *message, domain::replyCeilings());
+    } catch (const domain::TooManyRecords&) {
+        throw;
     } catch (const domain::DecodeError&) {
         return nullptr;
     }
@@ -133,7 +136,15 @@ void SimpleWebRPC::onCompleted(const Call& call, const std::string& body) {
 }
 
 Reply SimpleWebRPC::readReply(const Call& call, const std::string& body) const {
-    if (auto expected = decodeAs(*call.responseType, body)) {
+    std::shared_ptr<const ProtoMessage> expected;
+    try {
+        expected = decodeAs(*call.responseType, body);
+    } catch (const domain::TooManyRecords& overfull) {
+        // Nothing of it reaches the caller, which takes the server to be at fault, as for a reply that cannot be read.
+        logFatal(call, overfull.what(), kernel::excerptOf(body));
+        return Reply::of(domain::ErrorResponse());
+    }
+    if (expected) {
         if (retries_ > 0) {
             Logger::instance().log(LogLevelE::WARNING, this,
                                    fmt::format("send service call '{}' {} times", call.method, retries_ + 1));
