@@ -46,6 +46,9 @@ constexpr RecordCeiling REPLY_CEILINGS[] = {
     {"Reward", 10'000},
     // The verdicts of one fight.
     {"CombatResult", 1'000},
+    // A newer server may send fields that this client does not know, a few for each record; each costs some 24 bytes
+    // kept with the message.
+    {UNLISTED_FIELD, 100'000},
 };
 
 }  // namespace

@@ -85,10 +85,10 @@ class RecordCount {
 public:
     explicit RecordCount(std::span<const RecordCeiling> ceilings) : ceilings_(ceilings) {}
 
-    /// Counts an element of `list`.
+    /// Counts an element of `list`, or with null a field that the schema does not list.
     void add(const FieldDescriptor* list) {
         auto [entry, isNew] = byList_.try_emplace(list);
-        if (isNew) entry->second = &counterOf(kindOf(*list));
+        if (isNew) entry->second = &counterOf(list ? kindOf(*list) : std::string(UNLISTED_FIELD));
         Counter& counter = *entry->second;
         if (++counter.count > counter.most)
             throw TooManyRecords(
@@ -203,6 +203,7 @@ void read(std::string_view bytes, ProtoMessage& message, RecordCount* count) {
         const FieldDescriptor* field = message.GetDescriptor()->FindFieldByNumber(number);
         if (!field) {
             const uint64_t wireType = tag & ((1 << WIRE_TYPE_BITS) - 1);
+            if (count) count->add(nullptr);
             readUnknown(input, number, wireType, *message.GetReflection()->MutableUnknownFields(&message));
         } else if (field->is_repeated()) {
             readElement(input, message, field, count);

@@ -191,6 +191,10 @@ const Listed LISTS[] = {
      [](int records) {
          return nested("\x1a", elements("\x22", records / 2)) + nested("\x1a", elements("\x22", records - records / 2));
      }},
+    {"UnlistedField", BootstrapResponse::default_instance(),
+     [](int records) {
+         return elements("\xf0\x01", records / 2) + nested("\x32", elements("\xf0\x01", records - records / 2));
+     }},
     {"Reward", CombatMessageResponse::default_instance(),
      [](int records) { return nested("\x12", elements("\x1a", 1)) + nested("\x12", elements("\x1a", records - 1)); }},
 };
