@@ -21,6 +21,7 @@ CLEAN = {
     "tools/devserver/Calls.h": '#pragma once\n#include "kernel/Rules.h"\n',
     "tests/gui/PanelTest.cpp": '#include "gui/Panel.h"\n',
     "src/gui/UsesHidden.cpp": '#include "kernel/Hidden.h"\n',
+    "tests/main.cpp": "#include <vector>\n",
 }
 
 # Each file breaks a layer in one way, and the line that the check must print for it.
@@ -51,8 +52,14 @@ PLANTED = {
     # Nothing compiles these two, so only the preprocessor can tell what they include.
     "src/gui/Unused.h": ('#pragma once\n#include "net/Reply.h"\n', "src/gui/Unused.h must not include src/net/Reply.h"),
     "fuzz/reader.cpp": ('#include "gui/Panel.h"\n', "fuzz/reader.cpp must not include src/gui/Panel.h"),
+    # Files that no rule covers, whether compiled or not, are named rather than passed over.
+    "tests/newSuite/NewTest.cpp": ('#include "newSuite/Helper.h"\n',
+                                   "tests/newSuite/NewTest.cpp lies where no rule of the layers covers it"),
+    "tests/newSuite/Helper.h": ("#pragma once\n", "tests/newSuite/Helper.h lies where no rule of the layers covers it"),
+    "src/newLayer/Thing.h": ("#pragma once\n", "src/newLayer/Thing.h lies where no rule of the layers covers it"),
+    "src/Loose.cpp": ("int loose;\n", "src/Loose.cpp lies where no rule of the layers covers it"),
 }
-NOT_BUILT = {"src/gui/Unused.h", "fuzz/reader.cpp"}
+NOT_BUILT = {"src/gui/Unused.h", "fuzz/reader.cpp", "src/newLayer/Thing.h"}
 
 
 def build(tree):
