@@ -156,6 +156,7 @@ class CheckTidyOfAChange(TidyFixture):
         header_fault = "inline int whole(double value) { return static_cast<int>(value); }\n"
         changes = [
             ("none", lambda: None, "0 of 3", []),
+            ("a text that no unit includes", lambda: self.write("README.md", "A change.\n"), "0 of 3", []),
             ("a fault in a header, committed", lambda: (self.write("src/lib/thing.h", SOUND_HEADER + header_fault),
                                                        self.commit("A fault")), "1 of 3", ["thing.h:3:"]),
             ("a fault in a unit, not yet committed",
