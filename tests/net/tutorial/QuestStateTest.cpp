@@ -69,7 +69,8 @@ protected:
     }
 
     /// Sets up the stories and then the tutorials, as the start-up does, and lets their files load.
-    void setUp(const std::optional<Ids>& openStories, const std::optional<Ids>& openTutorials, int loginCount = 3) {
+    void setUp(const std::optional<Ids>& openStories, const std::optional<Ids>& openTutorials,
+               std::uint32_t loginCount = 3) {
         stories->setup(openStories, loginCount);
         await([&] { return messages->count(KernelNotifications::START_DOWN_LOAD) == 1; });
         tutorials->setup(openTutorials, loginCount);
@@ -147,8 +148,13 @@ TEST_F(QuestState, AFirstStartWithoutListsOpensEverythingAndSaysSo) {
     EXPECT_TRUE(tutorials->tutorials().get("FirstFight")->dependsOn.empty());
 }
 
-TEST_F(QuestState, ALaterStartWithoutListsIsDone) {
-    setUp(std::nullopt, std::nullopt);
+// The count comes unsigned from the server; the largest one is a veteran's, not a first start's.
+class QuestStateLaterStart : public QuestState, public testing::WithParamInterface<std::uint32_t> {};
+
+INSTANTIATE_TEST_SUITE_P(LoginCounts, QuestStateLaterStart, testing::Values(2u, 3u, 4'294'967'295u));
+
+TEST_P(QuestStateLaterStart, WithoutListsIsDone) {
+    setUp(std::nullopt, std::nullopt, GetParam());
     EXPECT_EQ(messages->count(KernelNotifications::STORIES_ALL_DONE), 1);
     EXPECT_EQ(messages->count(KernelNotifications::TUTORIALS_ALL_DONE), 1);
     EXPECT_EQ(messages->count(NetModuleNotifications::SETUP_STORY), 0);

@@ -72,7 +72,7 @@ public:
         proxy<UserProxy>().bootstrap = reply;
         const domain::User& user = reply->user();
         proxy<StoryProxy>().setup(std::vector<std::string>(user.stories().begin(), user.stories().end()),
-                                  static_cast<int>(user.login_count()));
+                                  user.login_count());
         sendKernel(KernelNotifications::HIDE_SPLASH, SPLASH_PART);
     }
 

@@ -220,7 +220,7 @@ void EvaluateBootstrapCommand::onMonsterOverviewLoaded() {
     auto& users = proxy<UserProxy>();
     const domain::User& dto = users.bootstrap->user();
     proxy<TutorialProxy>().setup(std::vector<std::string>(dto.tutorials().begin(), dto.tutorials().end()),
-                                 static_cast<int>(dto.login_count()));
+                                 dto.login_count());
     users.bootstrap = nullptr;
     send(NetModuleNotifications::STARTUP_READY);
 }

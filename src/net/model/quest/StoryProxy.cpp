@@ -35,7 +35,7 @@ void StoryProxy::onRemove() {
     stories_.clear();
 }
 
-void StoryProxy::setup(const std::optional<std::vector<std::string>>& list, int loginCount) {
+void StoryProxy::setup(const std::optional<std::vector<std::string>>& list, std::uint32_t loginCount) {
     stories_.clear();
     if (list && !list->empty()) {
         std::vector<std::pair<std::string, int>> open;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ public:
     StoryProxy();
 
     /// `list` holds the story id, "_" and the step of each open story; absent when the server sent none.
-    void setup(const std::optional<std::vector<std::string>>& list, int loginCount);
+    void setup(const std::optional<std::vector<std::string>>& list, std::uint32_t loginCount);
     /// Leaves out `except`.
     std::vector<Ref<kernel::StoryVO>> getStoriesByTrigger(const std::string& trigger,
                                                           const std::string& except = {}) const;

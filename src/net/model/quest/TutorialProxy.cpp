@@ -45,7 +45,7 @@ void TutorialProxy::onRemove() {
     statesCheck_ = nullptr;
 }
 
-void TutorialProxy::setup(const std::optional<std::vector<std::string>>& list, int loginCount) {
+void TutorialProxy::setup(const std::optional<std::vector<std::string>>& list, std::uint32_t loginCount) {
     tutorials_.clear();
     auto& config = proxy<QuestConfigLoaderProxy>();
     if (list && !list->empty()) {

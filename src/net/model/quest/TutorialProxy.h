@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ public:
     TutorialProxy();
 
     /// `list` holds the ids of the open tutorials; absent when the server sent none.
-    void setup(const std::optional<std::vector<std::string>>& list, int loginCount);
+    void setup(const std::optional<std::vector<std::string>>& list, std::uint32_t loginCount);
     /// Leaves out `except`.
     std::vector<Ref<kernel::TutorialVO>> getTutorialsByTrigger(const std::string& trigger,
                                                                const std::string& except = {}) const;
