@@ -168,6 +168,35 @@ TEST_F(WidgetsTest, ACompletionWithoutAFillShowsTheStateThatChangedMeanwhile) {
     EXPECT_EQ(experience.bar()->current(), 10);
 }
 
+// The server sends level and experience unsigned; the largest of them must not read as a negative number.
+TEST_F(WidgetsTest, TheLevelAndItsCalloutShowTheNumbersAsTheServerSentThem) {
+    addTexts("callouts",
+             "experiencePoints_own={1} {2}/{3} rest {4} next {5}\nexperiencePoint_own={1} {2}/{3} rest {4} next {5}\n"
+             "experiencePointsMax_own=max {1} {2}/{3} next {5}");
+    struct Case {
+        std::uint32_t level;
+        std::uint32_t xp;
+        const char* shownLevel;
+        const char* callout;
+    };
+    const Case cases[] = {
+        {0, 0, nullptr, "0 0/400 rest 400 next 1"},
+        {2, 150, "2", "2 150/200 rest 50 next 3"},
+        {3, 4'294'967'295, "3", "3 4294967295/300 rest -4294966995 next 4"},
+        {4'294'967'295, 4'294'967'295, "4294967295", "max 4294967295 4294967295/400 next 4294967296"},
+    };
+    const auto screen = showScreen();
+    for (const auto& [level, xp, shownLevel, callout] : cases) {
+        SCOPED_TRACE(callout);
+        user->person().setLevel(level);
+        user->person().setXp(xp);
+        settle();
+        if (shownLevel) EXPECT_TRUE(findText(shownLevel));
+        EXPECT_EQ(screen->experience().callout(), callout);
+    }
+    screenshot("level-at-the-limit");
+}
+
 TEST_F(WidgetsTest, ProgressBarTextsFollowTheProportionText) {
     struct Case {
         double current;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <string>
 
 #include "platform/core/numbers.h"
@@ -10,7 +11,7 @@ namespace kernel {
 /// that the configuration gives, so all of them share this payload.
 struct TriggerValue {
     TriggerValue() = default;
-    TriggerValue(int amount) : text(std::to_string(amount)) {}
+    TriggerValue(std::integral auto amount) : text(std::to_string(amount)) {}
     TriggerValue(std::string id) : text(std::move(id)) {}
 
     double number() const { return numbers::fromText(text); }

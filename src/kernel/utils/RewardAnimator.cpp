@@ -26,6 +26,11 @@ void RewardAnimatorInstance::animate(AnimatedRewardE kind, int delta, ITextureAt
     if (registered) registered->animate(kind, delta, presentation);
 }
 
+int RewardAnimatorInstance::deltaOf(std::int64_t difference) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(difference, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 void RewardAnimatorInstance::unlockEquipment(MonsterEquipmentVO& equipment) {
     if (registered) registered->unlockEquipment(equipment);
 }

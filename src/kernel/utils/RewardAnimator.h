@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "kernel/enums/PlayerEnums.h"
 #include "kernel/vo/fwd.h"
 #include "platform/core/core.h"
@@ -24,6 +26,8 @@ struct RewardAnimatorInstance {
     static void setInstance(IRewardAnimator& animator);
 
     static void animate(AnimatedRewardE kind, int delta, ITextureAtlasPresentation* presentation = nullptr);
+    /// A difference of unsigned counts from the server as a `delta`, held to what an `int` can count.
+    static int deltaOf(std::int64_t difference);
     static void unlockEquipment(MonsterEquipmentVO& equipment);
     static void abort();
 };

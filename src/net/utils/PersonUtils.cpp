@@ -20,8 +20,8 @@ Ref<PersonVO> PersonUtils::createVOFromDTO(const domain::Person& person, const r
 }
 
 void PersonUtils::applyDTOToVO(const domain::Person& person, PersonVO& target) {
-    target.setLevel(static_cast<int>(person.level()));
-    target.setXp(static_cast<int>(person.xp()));
+    target.setLevel(person.level());
+    target.setXp(person.xp());
     // A gender picks one of the two standard avatars and wins over a chosen one.
     if (person.has_gender()) {
         target.setAvatarId(std::to_string(static_cast<int>(person.gender())));
@@ -32,14 +32,14 @@ void PersonUtils::applyDTOToVO(const domain::Person& person, PersonVO& target) {
     }
     if (person.has_image_url()) target.setProfilePicUrl(person.image_url());
     target.setSide(person.has_side() ? UserSideE(static_cast<int>(person.side())) : UserSideE(UserSideE::UNDECIDED));
-    target.setRating(static_cast<int>(person.rating()));
+    target.setRating(person.rating());
 }
 
 Ref<PersonVO> PersonUtils::createVoFromLeaderboardDto(const domain::LeaderboardEntry& entry,
                                                       const runtime::Xml& levelTable) {
     auto target = make<PersonVO>(entry.id(), entry.display_name(), levelTable, false);
-    target->setLevel(static_cast<int>(entry.level()));
-    target->setXp(static_cast<int>(entry.xp()));
+    target->setLevel(entry.level());
+    target->setXp(entry.xp());
     target->setAvatarId(NO_AVATAR);
     if (entry.has_image_url()) target->setProfilePicUrl(entry.image_url());
     target->setSide(UserSideE::UNDECIDED);

@@ -223,6 +223,25 @@ TEST_F(PlayerState, ARefusedLeaderboardReleasesTheLoaderAndCachesNothing) {
     EXPECT_EQ(messages->count(KernelNotifications::RESPONSE_LEADERBOARD), 0);
 }
 
+TEST_F(PlayerState, PeopleKeepTheirUnsignedNumbersWhole) {
+    for (const std::uint32_t value : {0u, 37u, 4'294'967'295u}) {
+        domain::Person person;
+        person.set_level(value);
+        person.set_xp(value);
+        person.set_rating(value);
+        domain::LeaderboardEntry entry;
+        entry.set_level(value);
+        entry.set_xp(value);
+        const auto converted = net::PersonUtils::createVOFromDTO(person, runtime::Xml());
+        const auto ranked = net::PersonUtils::createVoFromLeaderboardDto(entry, runtime::Xml());
+        const std::string expected = std::to_string(value);
+        EXPECT_EQ(std::to_string(converted->level()) + " " + std::to_string(converted->xp()) + " " +
+                      std::to_string(converted->rating()),
+                  expected + " " + expected + " " + expected);
+        EXPECT_EQ(std::to_string(ranked->level()) + " " + std::to_string(ranked->xp()), expected + " " + expected);
+    }
+}
+
 TEST_F(PlayerState, PeopleTakeTheirAvatarFromTheirGender) {
     struct Case {
         std::optional<int> gender;

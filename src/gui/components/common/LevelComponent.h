@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "gui/components/rewards/IRewardAnimationParticipant.h"
 #include "gui/toolkit.h"
 #include "kernel/enums/MonsterEnums.h"
@@ -11,9 +13,9 @@ class LevelComponent : public LayoutGroup, public IRewardAnimationParticipant {
 public:
     LevelComponent();
 
-    int level() const { return level_; }
+    std::uint32_t level() const { return level_; }
     /// A level of 0 leaves the number that was shown.
-    void setLevel(int level) { setAndInvalidate(level_, level, Invalid::Data); }
+    void setLevel(std::uint32_t level) { setAndInvalidate(level_, level, Invalid::Data); }
     /// The side's letter in texture names, "p" or "e".
     const std::string& side() const { return side_; }
     void setSide(const std::string& side) { setAndInvalidate(side_, side, Invalid::Data); }
@@ -29,7 +31,7 @@ protected:
     void draw() override;
 
 private:
-    int level_ = 0;
+    std::uint32_t level_ = 0;
     std::string side_;
     Ref<AtlasImageLoader> background_;
     Ref<Label> label_;

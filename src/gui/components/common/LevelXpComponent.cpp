@@ -78,7 +78,7 @@ void LevelXpComponent::updatePerson() {
         level_->setLevel(person.level());
         level_->setSide(sideOf(person));
         bar_->setStyle("xp_" + sideOf(person));
-        if (person.level() >= person.maxLevel()) {
+        if (std::cmp_greater_equal(person.level(), person.maxLevel())) {
             bar_->setDisplayMax(false);
             bar_->setMax(person.absoluteXp());
             bar_->setCurrent(person.absoluteXp());
@@ -94,13 +94,14 @@ void LevelXpComponent::updatePerson() {
 void LevelXpComponent::updateCallout() {
     if (!person_ || !withCallout_) return;
     const kernel::PersonVO& person = *person_;
-    const int rest = person.maxXP() - person.xp();
+    const std::int64_t rest = person.maxXP() - std::int64_t{person.xp()};
+    const std::int64_t nextLevel = std::int64_t{person.level()} + 1;
     const std::string who = person.isUser() ? "own" : "other";
-    const std::string key = person.level() >= person.maxLevel() ? "experiencePointsMax_"
-                            : rest < 2                          ? "experiencePoint_"
-                                                                : "experiencePoints_";
+    const std::string key = std::cmp_greater_equal(person.level(), person.maxLevel()) ? "experiencePointsMax_"
+                            : rest < 2                                                ? "experiencePoint_"
+                                                                                      : "experiencePoints_";
     setCallout(resourceManager().getString(
-        "callouts", key + who, {person.name(), person.level(), person.xp(), person.maxXP(), rest, person.level() + 1}));
+        "callouts", key + who, {person.name(), person.level(), person.xp(), person.maxXP(), rest, nextLevel}));
 }
 
 void LevelXpComponent::initRewardAnimation(kernel::AnimatedRewardE kind) {
@@ -143,9 +144,9 @@ void LevelXpComponent::levelReached() {
     level_->setLevel(level_->level() + 1);
     picture_->levelUp();
     GuiSounds::playUI(LEVEL_SOUND);
-    if (level_->level() >= person.maxLevel()) {
+    if (std::cmp_greater_equal(level_->level(), person.maxLevel())) {
         bar_->setDisplayMax(false);
-        bar_->setCurrent(person.calculateMaxXP(level_->level() - 1));
+        bar_->setCurrent(person.calculateMaxXP(std::int64_t{level_->level()} - 1));
         bar_->setMax(person.absoluteXp());
     } else {
         bar_->setCurrent(0);

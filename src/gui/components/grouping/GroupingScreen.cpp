@@ -344,7 +344,7 @@ void GroupingScreen::applyLabels() {
     if (level) {
         const auto* person = level->user() ? &level->user()->person() : nullptr;
         const std::string side = person ? person->side().pathAbbr() : "p";
-        const int needed = person ? person->calculateNeededXP(level->unlockLevel()) : 0;
+        const std::int64_t needed = person ? person->calculateNeededXP(level->unlockLevel()) : 0;
         fight_->resource("xp_" + side, needed);
         if (level->isRestricted()) {
             label = localized("ui", "buttonLabelLevelNeeded", {std::to_string(level->unlockLevel())});

@@ -158,8 +158,8 @@ void MonsterCollectionScreenMediator::offer(CollectionEntry& entry) {
     monster.setLevel(unlockLevel == kernel::RestrictionByLevel::NO_LEVEL ? 1 : unlockLevel);
     monster.validateNowIfNeeded();
     monster.fillHealth();
-    const int playerLevel = restriction && restriction->user() ? restriction->user()->level() : 0;
-    entry.showNew = playerLevel >= monster.level() && !seen(monster.sku());
+    const std::uint32_t playerLevel = restriction && restriction->user() ? restriction->user()->level() : 0;
+    entry.showNew = std::cmp_greater_equal(playerLevel, monster.level()) && !seen(monster.sku());
     sendKernel(KernelNotifications::CALCULATE_CURRENT_TRAINING_PROGRESS, &monster);
 }
 

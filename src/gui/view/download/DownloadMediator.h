@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -56,7 +57,8 @@ private:
     void attachRows();
     void detachRows();
 
-    int userLevel_ = -1;
+    /// -1 until the player is known.
+    std::int64_t userLevel_ = -1;
     std::optional<std::map<std::string, int>> continentLevels_;
     std::optional<std::vector<std::string>> availableLoad_;
     /// The jobs of the batch whose packs did not fit in the storage.

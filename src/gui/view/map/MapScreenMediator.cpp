@@ -27,8 +27,9 @@ constexpr int APP_START_MAP_LOADED = 27;
 bool firstMap = true;
 const core::OnReset resetFirstMap([] { firstMap = true; });
 
-bool unlockedAt(const kernel::CombatLocationVO& location, int level) {
-    return !location.locked() && location.levelRestriction() && location.levelRestriction()->unlockLevel() == level;
+bool unlockedAt(const kernel::CombatLocationVO& location, std::uint32_t level) {
+    return !location.locked() && location.levelRestriction() &&
+           std::cmp_equal(location.levelRestriction()->unlockLevel(), level);
 }
 
 bool unlockedAtAll(const kernel::CombatLocationVO& location) {
@@ -221,7 +222,7 @@ void MapScreenMediator::checkLocationUnlocked() {
     const auto* continent = view().continent();
     const auto* user = view().user();
     if (!storyReleased_ || !active_ || !continent || !user) return;
-    const int level = user->person().level();
+    const std::uint32_t level = user->person().level();
     for (const auto& [id, stage] : continent->stages) {
         if (unlockedAt(*stage, level)) sendKernel(KernelNotifications::STORY_MAP_STAGE_UNLOCKED, {stage->id()});
     }

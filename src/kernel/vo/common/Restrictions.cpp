@@ -10,7 +10,7 @@ RestrictionByLevel::RestrictionByLevel(UserVO* user, int unlockLevel) : user_(us
 }
 
 bool RestrictionByLevel::isRestricted() const {
-    return !ignore_ && user_ && unlockLevel_ > NO_LEVEL && user_->level() < unlockLevel_;
+    return !ignore_ && user_ && unlockLevel_ > NO_LEVEL && std::cmp_less(user_->level(), unlockLevel_);
 }
 
 void RestrictionByLevel::setUnlockLevel(int level) {

@@ -20,7 +20,7 @@ int maxRating(const runtime::Xml& league) {
 }  // namespace
 
 bool PvpConfigVO::isEnabled(const PersonVO& person) const {
-    return neededStars() <= person.level();
+    return std::cmp_less_equal(neededStars(), person.level());
 }
 
 bool PvpConfigVO::hasNextOpponent() const {
@@ -57,7 +57,7 @@ std::string PvpConfigVO::getNextLeagueId(const PersonVO& person) const {
     return next == league.attribute("id") ? std::string() : next;
 }
 
-runtime::Xml PvpConfigVO::leagueOf(int rating) const {
+runtime::Xml PvpConfigVO::leagueOf(std::int64_t rating) const {
     runtime::Xml lowest;
     runtime::Xml highest;
     for (const auto& league : raw_.child("leagues").children("league")) {

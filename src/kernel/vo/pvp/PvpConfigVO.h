@@ -41,7 +41,7 @@ public:
     std::string getNextLeagueId(const PersonVO& person) const;
 
 private:
-    runtime::Xml leagueOf(int rating) const;
+    runtime::Xml leagueOf(std::int64_t rating) const;
 
     runtime::Xml raw_;
     int skipped_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -16,7 +17,7 @@ public:
     struct Lock {
         std::string by;
         int needed = 0;
-        int current = 0;
+        std::uint32_t current = 0;
     };
 
     AchievementVO(std::string id, std::string type, std::string visibility, bool manualPayout, int sorting,

@@ -28,22 +28,23 @@ void PersonVO::setName(std::string name) {
     invalidate();
 }
 
-int PersonVO::calculateMaxXP(int level) const {
+int PersonVO::calculateMaxXP(std::int64_t level) const {
     const auto entry = levelTable_.childWith("value", std::to_string(level));
     return entry ? entry.intAttribute("xp") : largest(levelTable_, "xp");
 }
 
-int PersonVO::calculateNeededXP(int targetLevel) const {
-    if (targetLevel <= level()) return 0;
-    return std::max(maxXP() - xp(), 0) + sumOfBars(level() + 1, targetLevel - 1);
+std::int64_t PersonVO::calculateNeededXP(std::int64_t targetLevel) const {
+    const std::int64_t current = level();
+    if (targetLevel <= current) return 0;
+    return std::max<std::int64_t>(maxXP() - std::int64_t{xp()}, 0) + sumOfBars(current + 1, targetLevel - 1);
 }
 
-int PersonVO::absoluteXp() const {
+std::int64_t PersonVO::absoluteXp() const {
     return xp() + sumOfBars(1, level());
 }
 
-int PersonVO::calculateXpDiff(const PersonVO& other) const {
-    if (other.level() == level()) return other.xp() - xp();
+std::int64_t PersonVO::calculateXpDiff(const PersonVO& other) const {
+    if (other.level() == level()) return std::int64_t{other.xp()} - xp();
     if (other.level() < level()) return -other.calculateXpDiff(*this);
     return calculateNeededXP(other.level()) + other.xp();
 }
@@ -54,8 +55,8 @@ Ref<PersonVO> PersonVO::clone() const {
     return copy;
 }
 
-int PersonVO::sumOfBars(int firstLevel, int lastLevel) const {
-    int sum = 0;
+std::int64_t PersonVO::sumOfBars(std::int64_t firstLevel, std::int64_t lastLevel) const {
+    std::int64_t sum = 0;
     for (const auto& entry : levelTable_.children("level")) {
         const int value = entry.intAttribute("value");
         if (value >= firstLevel && value <= lastLevel) sum += entry.intAttribute("xp");

@@ -25,7 +25,7 @@ public:
     explicit UserVO(PersonVO& person);
 
     PersonVO& person() const { return *person_; }
-    int level() const { return person_->level(); }
+    std::uint32_t level() const { return person_->level(); }
 
     /// Always the same object for one currency, so it can be kept and listened to.
     UserBalanceVO& getBalance(CurrencyE currency);
@@ -37,7 +37,7 @@ public:
     std::string language;
     /// In lower case.
     std::string country;
-    int changedSideCount = 0;
+    std::uint32_t changedSideCount = 0;
     /// Both exist from the start, with three free places.
     Ref<MonsterTeamVO> offenseTeam;
     Ref<MonsterTeamVO> defenseTeam;

@@ -44,7 +44,8 @@ public:
     void execute(const UserSideE& side) override {
         const runtime::Xml rule = proxy<UserConfigLoaderProxy>().common().child(CHANGE_SIDE);
         const auto proceed = NoteVO::kernel(KernelNotifications::CHOOSE_SIDE_PROCEED, side);
-        if (proxy<UserProxy>().userVO()->changedSideCount < rule.intAttribute("payAfter")) return proceed.send(*this);
+        if (std::cmp_less(proxy<UserProxy>().userVO()->changedSideCount, rule.intAttribute("payAfter")))
+            return proceed.send(*this);
         const Ref<BalanceVO> price = BalanceUtils::convertPriceConfig(rule.child("price"));
         if (!price) return Logger::instance().log(LogLevelE::WARNING, this, "changeSide has no valid price");
         check(*price, proceed);
@@ -66,7 +67,8 @@ private:
     static constexpr auto LOADER_HOLDER = "user-choose-side";
 
     void onAnswered() {
-        const bool confirmed = user_->changedSideCount > countBefore_;
+        // The count only moves when the server has confirmed; past the largest count it runs over to 0.
+        const bool confirmed = user_->changedSideCount != countBefore_;
         if (!confirmed) return sendKernel(KernelNotifications::RELEASE_LOADER, std::string(LOADER_HOLDER));
         user_->person().setSide(side_);
         proxy<MonsterProxy>().updateSide(side_);
@@ -77,7 +79,7 @@ private:
 
     UserSideE side_ = UserSideE::UNDECIDED;
     Ref<UserVO> user_;
-    int countBefore_ = 0;
+    std::uint32_t countBefore_ = 0;
 };
 
 class RequestChangeSideConfigCommand final : public mvc::Command<> {

@@ -27,7 +27,8 @@ constexpr auto MONSTERS_COUNTER = "monsters_continent";
 class CheckAchievementUserCommand final : public CheckAchievementCommand {
 public:
     void execute(AchievementVO* achievement) override {
-        validate(*achievement, proxy<UserProxy>().userVO()->person().rating());
+        // The achievement keeps its progress as an int; the rating is compared in the same wrapped form.
+        validate(*achievement, static_cast<int>(proxy<UserProxy>().userVO()->person().rating()));
     }
 };
 

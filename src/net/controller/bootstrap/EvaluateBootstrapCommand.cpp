@@ -123,7 +123,7 @@ kernel::UserVO& EvaluateBootstrapCommand::createUser(const domain::BootstrapResp
 
     user->language = dto.locale();
     if (dto.has_country_code()) user->country = text::toLower(dto.country_code());
-    user->changedSideCount = static_cast<int>(dto.side_switched());
+    user->changedSideCount = dto.side_switched();
     for (const domain::Balance& balance : dto.balances())
         user->getBalance(kernel::CurrencyE(static_cast<int>(balance.type())))
             .setAmount(numbers::toInt32(balance.value()));

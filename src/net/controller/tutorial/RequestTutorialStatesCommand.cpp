@@ -126,9 +126,10 @@ void RequestTutorialStatesCommand::addMonster(MonsterVO& monster, int maxLevel) 
 void RequestTutorialStatesCommand::addPerson() {
     const auto& user = *proxy<UserProxy>().userVO();
     auto& values = addState(TutorialStateTypeE::PERSON, "user").values;
-    values.set("stars", user.level());
+    // A real holds every unsigned 32-bit count exactly, and reads as the same text as the count.
+    values.set("stars", static_cast<double>(user.level()));
     values.set("side", user.person().side().value());
-    values.set("rating", user.person().rating());
+    values.set("rating", static_cast<double>(user.person().rating()));
     values.set("initialTutorialDone", user.initialTutorialDone);
     values.set("wonLastCombat", user.wonLastCombat);
 }

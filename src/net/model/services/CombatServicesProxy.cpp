@@ -90,8 +90,7 @@ void CombatServicesProxy::onLogAnswered(const domain::Reply& reply, Transfer& tr
     auto& users = proxy<UserProxy>();
 
     if (order.onComplete) order.onComplete();
-    if (response->has_user_rating() && response->user_rating() > 0)
-        users.updateRating(static_cast<int>(response->user_rating()));
+    if (response->has_user_rating() && response->user_rating() > 0) users.updateRating(response->user_rating());
     result.postPerson = &users.userVO()->person();
     if (response->results().empty()) return;
 

@@ -90,8 +90,8 @@ void applyProgress(const mvc::Actor& actor, const domain::BackPack& backPack) {
     if (!backPack.has_user_level() && !backPack.has_user_xp()) return;
     auto& users = actor.proxy<UserProxy>();
     const kernel::PersonVO& person = users.userVO()->person();
-    const int level = backPack.has_user_level() ? static_cast<int>(backPack.user_level()) : person.level();
-    const int xp = backPack.has_user_xp() ? static_cast<int>(backPack.user_xp()) : person.xp();
+    const std::uint32_t level = backPack.has_user_level() ? backPack.user_level() : person.level();
+    const std::uint32_t xp = backPack.has_user_xp() ? backPack.user_xp() : person.xp();
     users.updateProgress(level, xp);
 }
 

@@ -33,6 +33,11 @@ bool isTestEnvironment(const std::string& environment) {
     return environment == "fixes" || environment == "staging" || environment == "testing";
 }
 
+/// The fight's catch rule counts the player's level as a signed 32-bit number, as it always has: the server replays it.
+void setFightLevel(std::uint32_t level) {
+    EffectManager::instance().setUserLevel(static_cast<std::int32_t>(level));
+}
+
 }  // namespace
 
 UserProxy::UserProxy(std::string environment, std::string affiliate)
@@ -57,26 +62,28 @@ void UserProxy::onVoInitialized() {
     user.isEmployee = user.isEmployee || isTestEnvironment(environment_);
     sendKernel(KernelNotifications::SET_APP_LANGUAGE, user.language);
     sendKernel(KernelNotifications::RESPONSE_USER, &user);
-    EffectManager::instance().setUserLevel(user.level());
+    setFightLevel(user.level());
 }
 
 std::string UserProxy::progressTexture() const {
     return "icons/icon_" + userVO()->person().side().pathAbbr() + "_xp";
 }
 
-void UserProxy::updateProgress(int level, int xp) {
+void UserProxy::updateProgress(std::uint32_t level, std::uint32_t xp) {
     auto& person = userVO()->person();
     TextureAtlasPresentation texture(progressTexture(), "hud");
     if (level != person.level()) {
-        const int amount = person.calculateNeededXP(level) + xp;
-        RewardAnimatorInstance::animate(AnimatedRewardE::USER_PROGRESS, amount, &texture);
+        const std::int64_t amount = person.calculateNeededXP(level) + xp;
+        RewardAnimatorInstance::animate(AnimatedRewardE::USER_PROGRESS, RewardAnimatorInstance::deltaOf(amount),
+                                        &texture);
         if (auto* achievements = findProxy<AchievementsProxy>()) achievements->updatedUserLevel();
         sendKernel(KernelNotifications::TUTORIAL_USER_LEVEL_AMOUNT, level);
-        Dudiz::hook().commit(Dudiz::LEVEL_UP, {level - person.level(), level, amount, xp});
+        Dudiz::hook().commit(Dudiz::LEVEL_UP, {std::int64_t{level} - person.level(), level, amount, xp});
         Dudiz::hook().setUserProperty(Dudiz::LEVEL_PROPERTY, std::to_string(level));
-        EffectManager::instance().setUserLevel(level);
+        setFightLevel(level);
     } else if (xp != person.xp()) {
-        RewardAnimatorInstance::animate(AnimatedRewardE::USER_PROGRESS, xp - person.xp(), &texture);
+        RewardAnimatorInstance::animate(AnimatedRewardE::USER_PROGRESS,
+                                        RewardAnimatorInstance::deltaOf(std::int64_t{xp} - person.xp()), &texture);
     }
     person.setLevel(level);
     person.setXp(xp);
@@ -84,7 +91,7 @@ void UserProxy::updateProgress(int level, int xp) {
     sendKernel(KernelNotifications::RESPONSE_USER, userVO());
 }
 
-void UserProxy::updateRating(int rating) {
+void UserProxy::updateRating(std::uint32_t rating) {
     userVO()->person().setRating(rating);
     sendKernel(KernelNotifications::RESPONSE_USER, userVO());
 }

@@ -32,8 +32,8 @@ public:
     UserConfigLoaderProxy& config() const;
 
     /// A level and experience from the server.
-    void updateProgress(int level, int xp);
-    void updateRating(int rating);
+    void updateProgress(std::uint32_t level, std::uint32_t xp);
+    void updateRating(std::uint32_t rating);
     void updateBonus(const domain::DailyBonus& bonus);
 
     /// The seconds from now until the first moment, `delay` seconds or later from now, at `hour` o'clock local time.

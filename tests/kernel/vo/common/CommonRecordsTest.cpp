@@ -66,7 +66,12 @@ TEST_F(CommonRecordsTest, ALevelRestrictionLiftsAtItsLevelAndTellsItsList) {
     advance(1'000);
     byLevel->setIgnore(true);
     advance(1'000);
-    EXPECT_THAT(states, ElementsAre(true, false, true, false));
+    byLevel->setIgnore(false);
+    advance(1'000);
+    // The largest level that the server can send is above every unlock level.
+    user->person().setLevel(4'294'967'295);
+    advance(1'000);
+    EXPECT_THAT(states, ElementsAre(true, false, true, false, true, false));
 }
 
 TEST_F(CommonRecordsTest, ListsCombineRestrictions) {

@@ -40,7 +40,7 @@ protected:
 
 struct SideCase {
     const char* rule;
-    int changed;
+    std::uint32_t changed;
     int premium;
     bool proceeds;
     bool popup;
@@ -68,6 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, SideCheckTest,
     testing::Values(SideCase{PACKAGED_RULE, 0, 0, true, false}, SideCase{PACKAGED_RULE, 1, 0, true, false},
                     SideCase{PACKAGED_RULE, 2, 499, false, true}, SideCase{PACKAGED_RULE, 2, 500, true, false},
+                    // The largest count that the server can send is no count below the free changes.
+                    SideCase{PACKAGED_RULE, 4'294'967'295, 499, false, true},
                     // Without payAfter no change is free.
                     SideCase{R"(<changeSide><price amount="500" currency="premium"/></changeSide>)", 0, 0, false, true},
                     // A negative amount is no price, so nothing can go on.

@@ -21,6 +21,7 @@
 #include "kernel/enums/MonsterEnums.h"
 #include "kernel/sound/SoundManager.h"
 #include "kernel/time/TimerVO.h"
+#include "kernel/utils/RewardAnimator.h"
 #include "kernel/vo/chest/ChamberSlotVO.h"
 #include "kernel/vo/chest/ChestVO.h"
 #include "kernel/vo/combat/CombatResultVO.h"
@@ -301,9 +302,10 @@ void CombatOverScreen::build() {
     if (result.won && (!fresh.empty() || !owned.empty())) showCards(fresh, owned);
 
     const std::string side = user()->person().side().pathAbbr();
-    const int xp = result.prePerson && result.postPerson ? result.prePerson->calculateXpDiff(*result.postPerson) : 0;
-    addLine("xp", "hud/icons/icon_" + side + "_xp", "hud/icons_grey/icon_" + side + "_xp", xp, {xp},
-            xp_ ? xp_->level() : nullptr);
+    const std::int64_t xp =
+        result.prePerson && result.postPerson ? result.prePerson->calculateXpDiff(*result.postPerson) : 0;
+    addLine("xp", "hud/icons/icon_" + side + "_xp", "hud/icons_grey/icon_" + side + "_xp",
+            kernel::RewardAnimatorInstance::deltaOf(xp), {xp}, xp_ ? xp_->level() : nullptr);
     if (result.progressDetails) {
         const auto& details = *result.progressDetails;
         if (!fresh.empty() || !owned.empty()) {
@@ -493,7 +495,7 @@ void CombatOverScreen::landed(int amount, const std::string& kind, display::Disp
 
 void CombatOverScreen::countXp() {
     if (!xp_ || !shownPerson_ || !result_->postPerson) return;
-    const int gained = result_->postPerson->level() - shownPerson_->level();
+    const auto gained = static_cast<double>(std::int64_t{result_->postPerson->level()} - shownPerson_->level());
     xp_->initRewardAnimation(kernel::AnimatedRewardE::USER_PROGRESS);
     shownPerson_->setXp(result_->postPerson->xp());
     shownPerson_->setLevel(result_->postPerson->level());
