@@ -181,6 +181,15 @@ TEST_F(PlayerState, TheDailyBonusRollsOverEachDay) {
     EXPECT_EQ(users.bonus(), bonus);
     EXPECT_EQ(bonus->consecutiveNext->count(), 500);
     EXPECT_EQ(messages->count(KernelNotifications::RESPONSE_DAILY_BONUS), 3);
+
+    // The largest counts that the server can send stay whole, and the streak is on its last configured day.
+    state.set_login_count_row(4'294'967'295);
+    state.set_days_played(4'294'967'295);
+    users.updateBonus(state);
+    EXPECT_EQ(std::to_string(bonus->consecutiveLogins) + " " + std::to_string(bonus->cumulativeLogins),
+              "4294967295 4294967295");
+    EXPECT_EQ(bonus->today(), 5);
+    EXPECT_EQ(bonus->tomorrow(), 5);
 }
 
 TEST_F(PlayerState, TheLeaderboardIsCachedUntilTheUserProgresses) {

@@ -29,7 +29,7 @@ constexpr double CLOCK_SIZE = 12;
 constexpr double HEADER_CHEST_SIZE = 48;
 
 /// The index of the first reward day that is not behind the player, or -1 after the last one.
-int nextRewardIndex(const std::vector<int>& days, int logins) {
+int nextRewardIndex(const std::vector<int>& days, std::int64_t logins) {
     for (std::size_t index = 0; index < days.size(); ++index) {
         if (days[index] >= logins) return static_cast<int>(index);
     }
@@ -109,7 +109,7 @@ void DailyBonusPopup::initialize() {
     redraw();
 }
 
-std::optional<std::pair<int, int>> DailyBonusPopup::stripWindow(const std::vector<int>& days, int logins) {
+std::optional<std::pair<int, int>> DailyBonusPopup::stripWindow(const std::vector<int>& days, std::int64_t logins) {
     const int count = static_cast<int>(days.size());
     if (count == 0) return std::nullopt;
     const int next = nextRewardIndex(days, logins);
@@ -218,13 +218,13 @@ void DailyBonusPopup::redraw() {
 
 void DailyBonusPopup::redrawCumulative() {
     const kernel::DailyBonusVO& bonus = *bonus_;
-    const int logins = bonus.cumulativeLogins;
+    const std::int64_t logins = bonus.cumulativeLogins;
     const int next = nextRewardIndex(bonus.cumulativeDays, logins);
     // After the last reward day the label takes no room at all.
     nextCumulative_->setVisible(next >= 0);
     nextCumulative_->setIncludeInLayout(next >= 0);
     if (next >= 0) {
-        const int days = bonus.cumulativeDays[static_cast<std::size_t>(next)] - logins;
+        const std::int64_t days = bonus.cumulativeDays[static_cast<std::size_t>(next)] - logins;
         const std::string own = "nextCumulative_" + std::to_string(days);
         nextCumulative_->setText(resourceManager().hasProperty("ui", own)
                                      ? localized("ui", own)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "gui/components/core/Popup.h"
 
 namespace display {
@@ -22,7 +24,7 @@ public:
 
     /// The first and last index into the ascending reward days that the strip shows: the next reward day stands third
     /// where it can, and after the last reward day the last ones show. Empty without reward days.
-    static std::optional<std::pair<int, int>> stripWindow(const std::vector<int>& days, int logins);
+    static std::optional<std::pair<int, int>> stripWindow(const std::vector<int>& days, std::int64_t logins);
 
     explicit DailyBonusPopup(kernel::DailyBonusVO& bonus);
     void dispose() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 #include "kernel/vo/common/HomeNotificator.h"
@@ -22,10 +23,11 @@ public:
     }
 
     /// The keys of today's and tomorrow's factor and chest. The last configured day repeats.
-    int today() const { return std::min(consecutiveLastDay, consecutiveLogins); }
-    int tomorrow() const { return std::min(consecutiveLastDay, consecutiveLogins + 1); }
+    int today() const { return dayOfStreak(consecutiveLogins); }
+    int tomorrow() const { return dayOfStreak(std::int64_t{consecutiveLogins} + 1); }
 
-    int consecutiveLogins = 0;
+    /// The login counts come unsigned from the server.
+    std::uint32_t consecutiveLogins = 0;
     /// Counts down to the next bonus day.
     Ref<TimerVO> consecutiveNext;
     int consecutiveLastDay = 0;
@@ -34,7 +36,7 @@ public:
     /// Those built so far.
     std::map<int, Ref<BonusChestVO>> consecutiveChests;
 
-    int cumulativeLogins = 0;
+    std::uint32_t cumulativeLogins = 0;
     std::map<int, Ref<BonusRewardsVO>> cumulativeRewards;
     /// The keys of `cumulativeRewards`, ascending.
     std::vector<int> cumulativeDays;
@@ -43,6 +45,11 @@ public:
     std::string notification;
 
 private:
+    /// Below the last configured day, so it fits an `int`.
+    int dayOfStreak(std::int64_t logins) const {
+        return static_cast<int>(std::min<std::int64_t>(consecutiveLastDay, logins));
+    }
+
     bool supplied_ = false;
 };
 

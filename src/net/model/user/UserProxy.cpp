@@ -99,7 +99,7 @@ void UserProxy::updateRating(std::uint32_t rating) {
 void UserProxy::updateBonus(const domain::DailyBonus& message) {
     if (!bonus_) createBonus(config().dailyBonus());
     bonus_->setSupplied(message.supplied());
-    bonus_->consecutiveLogins = static_cast<int>(message.login_count_row());
+    bonus_->consecutiveLogins = message.login_count_row();
     const int delta =
         static_cast<int>(std::min<std::uint64_t>(message.delta_next_day(), std::numeric_limits<int>::max()));
     if (bonus_->consecutiveNext) {
@@ -109,7 +109,7 @@ void UserProxy::updateBonus(const domain::DailyBonus& message) {
         bonus_->consecutiveNext->onComplete.add(bind(this, &UserProxy::onNextBonusDay));
     }
     scheduleBonusReminder(bonus_->consecutiveNext->count());
-    bonus_->cumulativeLogins = static_cast<int>(message.days_played());
+    bonus_->cumulativeLogins = message.days_played();
     sendKernel(KernelNotifications::RESPONSE_DAILY_BONUS, bonus_);
 }
 
