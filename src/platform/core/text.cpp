@@ -121,6 +121,12 @@ int length(std::string_view whole) {
     return static_cast<int>(toCodePoints(whole).size());
 }
 
+std::string_view firstCodePoints(std::string_view whole, std::size_t count) {
+    std::string_view rest = whole;
+    for (std::size_t taken = 0; taken < count && !rest.empty(); ++taken) takeCodePoint(rest);
+    return whole.substr(0, whole.size() - rest.size());
+}
+
 std::string percentEncode(std::string_view whole) {
     std::string result;
     for (const char letter : whole) {

@@ -102,6 +102,12 @@ std::vector<Glyph> Font::shape(std::u32string_view text) const {
     return glyphs;
 }
 
+Rect Font::inkReach() const {
+    const FT_BBox& box = face_->outlines->bbox;
+    const double em = face_->unitsPerEm;
+    return Rect::fromEdges(box.xMin / em, -box.yMax / em, box.xMax / em, -box.yMin / em);
+}
+
 void Font::rasterize(unsigned glyph, double size, Point origin, Coverage& target) const {
     if (FT_Load_Glyph(face_->outlines, glyph, FT_LOAD_NO_SCALE) != 0) return;
     FT_Outline& outline = face_->outlines->glyph->outline;

@@ -40,6 +40,8 @@ public:
     std::vector<Glyph> shape(std::u32string_view text) const;
     /// Adds a glyph at `size` pixels to the em, with its origin on the baseline at `origin`.
     void rasterize(unsigned glyph, double size, Point origin, Coverage& target) const;
+    /// The box, in ems around a glyph's origin with y downwards, that every glyph of the font keeps its ink in.
+    Rect inkReach() const;
 
 private:
     struct Face;

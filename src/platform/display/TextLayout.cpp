@@ -11,7 +11,8 @@ constexpr double FIT_SLACK = 0.01;
 
 TextLayout::TextLayout(std::string_view text, const TextFormat& textFormat, double widthLimit)
     : format(textFormat), limit(widthLimit), font(Font::find(textFormat.font)) {
-    const std::string unified = text::replaceAll(text::replaceAll(text, "\r\n", "\n"), "\r", "\n");
+    const std::string_view laidOut = text::firstCodePoints(text, MAX_CODE_POINTS);
+    const std::string unified = text::replaceAll(text::replaceAll(laidOut, "\r\n", "\n"), "\r", "\n");
     for (const std::string& paragraph : text::split(text::replaceAll(unified, "\t", " "), "\n")) {
         addParagraph(text::toCodePoints(paragraph));
     }

@@ -10,6 +10,9 @@ struct TextLayout {
     /// Both in ems. The fonts' own line spacing is made for running text, and too loose for labels and buttons.
     static constexpr double LINE_HEIGHT = 1.2;
     static constexpr double ASCENT = 0.95;
+    /// A text is laid out up to this code point. That is more than a screen of the game holds at the smallest size,
+    /// and little enough to shape and draw within a frame: the rest of a longer text is left out.
+    static constexpr std::size_t MAX_CODE_POINTS = 4096;
 
     struct Line {
         std::vector<Glyph> glyphs;

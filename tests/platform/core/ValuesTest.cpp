@@ -84,6 +84,20 @@ TEST(Text, WorksByCodePoint) {
     EXPECT_EQ(text::percentEncode("a b&ü#"), "a%20b%26%C3%BC%23");
 }
 
+TEST(Text, IsCutAtTheEndOfACharacter) {
+    const std::tuple<std::string_view, std::size_t, std::string_view> cases[] = {
+        {"abc", 2, "ab"}, {"abc", 9, "abc"}, {"abc", 0, ""}, {"", 3, ""}, {"a\xE2\x82", 2, "a\xE2\x82"}};
+    for (const auto& [whole, count, cut] : cases) EXPECT_EQ(text::firstCodePoints(whole, count), cut) << whole;
+
+    // Two, three and four bytes to a character: a cut after any of them is valid UTF-8 and as long as asked.
+    const std::string mixed = "żó€😀x😀";
+    for (std::size_t count = 0; count <= 7; ++count) {
+        const std::string cut(text::firstCodePoints(mixed, count));
+        EXPECT_EQ(text::fromCodePoints(text::toCodePoints(cut)), cut) << count;
+        EXPECT_EQ(text::length(cut), std::min<int>(count, 6)) << count;
+    }
+}
+
 TEST(OrderedMap, KeepsInsertionOrderThroughChanges) {
     OrderedMap<std::string, int> map{{"z", 1}, {"a", 2}, {"m", 3}};
     map.set("z", 4);

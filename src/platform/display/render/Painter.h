@@ -25,6 +25,8 @@ public:
     void clipTo(const Rect& rect) { clip_ = clip_.intersection(matrix_.map(rect)); }
     /// Whether any of the rectangle lies within the clip.
     bool shows(const Rect& rect) const { return matrix_.map(rect).intersects(clip_); }
+    /// The clip in the present coordinates: the smallest upright rectangle around what it lets through.
+    Rect clipArea() const { return matrix_.inverted().map(clip_); }
     /// Pixels to a unit of the present coordinates.
     double pixelScale() const { return matrix_.largestScale(); }
 
