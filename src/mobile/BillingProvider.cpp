@@ -2,6 +2,7 @@
 
 #include "assets/Asset.h"
 #include "kernel/log/Logger.h"
+#include "kernel/utils/TextLimits.h"
 #include "kernel/vo/shop/BillingProductVO.h"
 #include "kernel/vo/user/PersonVO.h"
 #include "platform/runtime/Device.h"
@@ -13,6 +14,7 @@ namespace {
 using kernel::BillingProducts;
 using kernel::BillingProductVO;
 using kernel::LogLevelE;
+using kernel::TextLimits;
 using native::StoreError;
 using native::Transaction;
 
@@ -38,15 +40,15 @@ std::string describe(const Transaction& transaction) {
 Ref<BillingProductVO> recordOf(const native::StoreProduct& product) {
     const auto record = make<BillingProductVO>();
     record->id = product.id;
-    record->title = product.title;
-    record->description = product.description;
+    record->title = TextLimits::cut(product.title, TextLimits::PRODUCT_TITLE);
+    record->description = TextLimits::cut(product.description, TextLimits::PRODUCT_DESCRIPTION);
     record->type = product.type;
     record->source = product.source;
     record->locale = product.locale;
     record->countryCode = product.countryCode;
     record->currencyCode = product.currencyCode;
     record->currencySymbol = product.currencySymbol;
-    record->priceString = product.priceString;
+    record->priceString = TextLimits::cut(product.priceString, TextLimits::PRICE);
     record->price = product.price;
     record->amount = numbers::intFromText(text::split(product.id, ".").back());
     record->conversion = record->amount / product.price;

@@ -1,3 +1,4 @@
+#include "kernel/utils/TextLimits.h"
 #include "kernel/vo/shop/BillingProductVO.h"
 #include "kernel/vo/user/PersonVO.h"
 #include "mobile/BillingProvider.h"
@@ -68,6 +69,20 @@ TEST_F(BillingProviderTest, PacksAreComparedWithTheWorstDeal) {
     }
     EXPECT_THAT(packs, ElementsAre("app.100 +0 1", "app.550 +10 2", "app.1200 +19 3", "app.2500 +24 4",
                                    "app.6500 +29 5", "app.14000 +39! 6"));
+}
+
+TEST_F(BillingProviderTest, WhatTheStoreSaysOfAPackIsCutToWhatItsTileAndCalloutShow) {
+    using kernel::TextLimits;
+    const std::string overlong(4096, 'w');
+    store().title = overlong;
+    store().description = overlong;
+    store().currencySymbol = overlong;
+    startProvider();
+    const kernel::BillingProductVO& pack = *products().value().front();
+    EXPECT_EQ(pack.title, overlong.substr(0, TextLimits::PRODUCT_TITLE));
+    EXPECT_EQ(pack.description, overlong.substr(0, TextLimits::PRODUCT_DESCRIPTION));
+    EXPECT_EQ(pack.priceString, overlong.substr(0, TextLimits::PRICE));
+    EXPECT_EQ(pack.amount, 100);
 }
 
 TEST_F(BillingProviderTest, WithoutAStoreProductsAreAnsweredWithNothing) {

@@ -2,19 +2,25 @@
 
 #include "domain/proto/account.pb.h"
 #include "domain/proto/person.pb.h"
+#include "kernel/utils/TextLimits.h"
 #include "kernel/vo/user/PersonVO.h"
 
 namespace net {
 
 using kernel::PersonVO;
+using kernel::TextLimits;
 using kernel::UserSideE;
 
 namespace {
 constexpr auto NO_AVATAR = "0";
+
+std::string shownName(const std::string& name) {
+    return TextLimits::cut(name, TextLimits::PLAYER_NAME);
 }
+}  // namespace
 
 Ref<PersonVO> PersonUtils::createVOFromDTO(const domain::Person& person, const runtime::Xml& levelTable, bool isUser) {
-    auto target = make<PersonVO>(person.id(), person.display_name(), levelTable, isUser);
+    auto target = make<PersonVO>(person.id(), shownName(person.display_name()), levelTable, isUser);
     applyDTOToVO(person, *target);
     return target;
 }
@@ -37,7 +43,7 @@ void PersonUtils::applyDTOToVO(const domain::Person& person, PersonVO& target) {
 
 Ref<PersonVO> PersonUtils::createVoFromLeaderboardDto(const domain::LeaderboardEntry& entry,
                                                       const runtime::Xml& levelTable) {
-    auto target = make<PersonVO>(entry.id(), entry.display_name(), levelTable, false);
+    auto target = make<PersonVO>(entry.id(), shownName(entry.display_name()), levelTable, false);
     target->setLevel(entry.level());
     target->setXp(entry.xp());
     target->setAvatarId(NO_AVATAR);

@@ -8,6 +8,7 @@
 #include "kernel/sound/SoundManager.h"
 #include "kernel/time/TimerVO.h"
 #include "kernel/utils/RewardAnimator.h"
+#include "kernel/utils/TextLimits.h"
 #include "kernel/vo/chest/DailyBonusVO.h"
 #include "kernel/vo/user/LeaderboardVO.h"
 #include "kernel/vo/user/PersonVO.h"
@@ -274,6 +275,26 @@ TEST_F(PlayerState, PeopleTakeTheirAvatarFromTheirGender) {
         const auto converted = net::PersonUtils::createVOFromDTO(person, runtime::Xml());
         EXPECT_EQ(converted->avatarId(), one.expectedAvatar);
         EXPECT_EQ(converted->side(), one.expectedSide);
+    }
+}
+
+TEST_F(PlayerState, ANameLongerThanAPlayerMayChooseArrivesCutAtTheEndOfACharacter) {
+    const std::string typable = std::string(31, 'a') + "ż";
+    const std::pair<std::string, std::string> names[] = {
+        {typable, typable},
+        {typable + "ż", typable},
+        {std::string(31, 'a') + "😀😀", std::string(31, 'a') + "😀"},
+        {std::string(4096, 'x'), std::string(kernel::TextLimits::PLAYER_NAME, 'x')},
+    };
+    for (const auto& [sent, kept] : names) {
+        domain::Person person;
+        person.set_id("p");
+        person.set_display_name(sent);
+        domain::LeaderboardEntry entry;
+        entry.set_id("p");
+        entry.set_display_name(sent);
+        EXPECT_EQ(net::PersonUtils::createVOFromDTO(person, runtime::Xml())->name(), kept) << kept;
+        EXPECT_EQ(net::PersonUtils::createVoFromLeaderboardDto(entry, runtime::Xml())->name(), kept) << kept;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/components/core/Popup.h"
+#include "kernel/utils/TextLimits.h"
 
 namespace controls {
 class TextInput;
@@ -15,9 +16,10 @@ class ProfileImageComponent;
 /// beside it: it goes when the server has taken a new name, or when the player accepts the name unchanged.
 class ChangeNamePopup final : public PopupWithUser {
 public:
-    /// Fewest and most characters of a name, counted in 16-bit text units.
+    /// Fewest characters of a name, counted in 16-bit text units, and most, counted as the field counts them: in
+    /// characters, as the client cuts the names of players that the server sends.
     static constexpr int MINIMUM = 2;
-    static constexpr int MAXIMUM = 32;
+    static constexpr int MAXIMUM = static_cast<int>(kernel::TextLimits::PLAYER_NAME);
 
     /// In tutorial mode the field starts empty and keeps what the player typed, whatever the person's name becomes.
     explicit ChangeNamePopup(bool tutorial);

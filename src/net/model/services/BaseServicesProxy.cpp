@@ -8,6 +8,7 @@
 #include "kernel/log/Logger.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/resources/ResourceManager.h"
+#include "kernel/utils/TextLimits.h"
 #include "kernel/vo/user/UserVO.h"
 #include "net/model/config/UserConfigLoaderProxy.h"
 #include "net/model/services/SimpleWebRPC.h"
@@ -20,6 +21,7 @@ namespace {
 using domain::ErrorResponse;
 using kernel::AutoLogOutVO;
 using kernel::KernelNotifications;
+using kernel::TextLimits;
 
 constexpr auto GENERIC = "generic";
 constexpr auto UNKNOWN_ERROR = "Unknown Error";
@@ -53,6 +55,13 @@ AutoLogOutVO blockedByPvp(const std::string& data) {
             .secondsLeft = numbers::parseInt(parts.front())};
 }
 
+/// A logout in the server's words, cut to what the notice shows.
+AutoLogOutVO inServersWords(bool showDetails, std::string_view reason, std::string_view message) {
+    return {.showDetails = showDetails,
+            .reason = TextLimits::cut(reason, TextLimits::ERROR_REASON),
+            .message = TextLimits::cut(message, TextLimits::ERROR_MESSAGE)};
+}
+
 }  // namespace
 
 BaseServicesProxy::BaseServicesProxy(std::string apiPath, std::string environment)
@@ -65,9 +74,8 @@ void BaseServicesProxy::onRegister() {
 void BaseServicesProxy::forceLogout(const ErrorResponse& error) {
     services.loggedOut = true;
     sendKernel(KernelNotifications::AUTO_LOGOUT,
-               {.showDetails = userIsStaff(),
-                .reason = error.has_reason() ? error.reason() : UNKNOWN_ERROR_RESPONSE,
-                .message = error.has_data() ? error.data() : ERROR_WITHOUT_DATA});
+               inServersWords(userIsStaff(), error.has_reason() ? error.reason() : UNKNOWN_ERROR_RESPONSE,
+                              error.has_data() ? error.data() : ERROR_WITHOUT_DATA));
 }
 
 void BaseServicesProxy::replaceTransport(domain::SendFunction send) {
@@ -145,8 +153,7 @@ void BaseServicesProxy::reject(const domain::Reply& reply, const domain::ProtoMe
         const std::string description = "service call with expected result: " + expected.GetTypeName() +
                                         "\ngot unexpected result instead:\t" + reply.toString();
         kernel::Logger::instance().log(kernel::LogLevelE::WARNING, this, description);
-        sendKernel(KernelNotifications::AUTO_LOGOUT,
-                   {.showDetails = userIsStaff(), .reason = UNKNOWN_ERROR, .message = description});
+        sendKernel(KernelNotifications::AUTO_LOGOUT, inServersWords(userIsStaff(), UNKNOWN_ERROR, description));
         return;
     }
     sendKernel(KernelNotifications::AUTO_LOGOUT, logoutFor(*error, expected));
@@ -166,11 +173,10 @@ AutoLogOutVO BaseServicesProxy::logoutFor(const ErrorResponse& error, const doma
                     .secondsLeft = numbers::parseInt(error.data())};
         case domain::BLOCKED_BY_PVP: return blockedByPvp(error.data());
         default:
-            return {.showDetails = userIsStaff(),
-                    .reason = error.has_reason() ? error.reason() : UNKNOWN_ERROR_RESPONSE,
-                    .message = error.has_data()
-                                   ? error.data()
-                                   : std::string(ERROR_WITHOUT_DATA) + "\nexpecting " + expected.GetTypeName()};
+            return inServersWords(userIsStaff(), error.has_reason() ? error.reason() : UNKNOWN_ERROR_RESPONSE,
+                                  error.has_data()
+                                      ? error.data()
+                                      : std::string(ERROR_WITHOUT_DATA) + "\nexpecting " + expected.GetTypeName());
     }
 }
 

@@ -40,21 +40,21 @@ Transaction recordPurchase(const Transaction& pending) {
     return purchaseOf(pending.productId, entry);
 }
 
-StoreProduct productOf(const std::string& id, double price) {
+}  // namespace
+
+StoreProduct SandboxStore::productOf(const std::string& id, double price) const {
     return {.id = id,
-            .title = id,
-            .description = "Nothing is charged in the sandbox.",
+            .title = title.empty() ? id : title,
+            .description = description,
             .type = "inapp",
             .source = "sandbox",
             .locale = "en_US",
             .countryCode = "US",
             .currencyCode = "USD",
-            .currencySymbol = "$",
-            .priceString = "$" + numbers::toFixed(price, 2),
+            .currencySymbol = currencySymbol,
+            .priceString = currencySymbol + numbers::toFixed(price, 2),
             .price = price};
 }
-
-}  // namespace
 
 void SandboxStore::setup(const std::string&) {
     later([this] { onSetup.emit(setupSucceeds); });

@@ -22,6 +22,10 @@ public:
 
     /// Given to the products in the order in which they are asked for; the last serves for any further ones.
     std::vector<double> prices{0.99, 4.99, 9.99, 19.99, 49.99, 99.99};
+    /// What every product says of itself. An empty title is the product's id; the symbol stands before the price.
+    std::string title;
+    std::string description = "Nothing is charged in the sandbox.";
+    std::string currencySymbol = "$";
     /// The state in which purchases end, such as `Transaction::CANCELLED`.
     std::string purchaseOutcome = Transaction::PURCHASED;
     /// How many of the next product requests fail.
@@ -31,6 +35,7 @@ public:
     bool listsPurchases = true;
 
 private:
+    StoreProduct productOf(const std::string& id, double price) const;
     void conclude(Transaction transaction);
 };
 

@@ -6,6 +6,7 @@
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/messages/LoaderRequest.h"
 #include "kernel/messages/combatMessages.h"
+#include "kernel/utils/TextLimits.h"
 #include "kernel/vo/common/BalanceVO.h"
 #include "kernel/vo/common/DialogRecords.h"
 #include "kernel/vo/common/InboxMessages.h"
@@ -170,6 +171,41 @@ TEST_F(PvpCommandsTest, AnInventoryErrorOnTheOpponentRequestLogsOutAndStillRelea
     EXPECT_EQ(messages->last(K::AUTO_LOGOUT).reason, "stale");
     EXPECT_EQ(messages->count(K::RESPONSE_PVP_OPPONENT), 0);
     EXPECT_EQ(messages->last(K::RELEASE_LOADER), "pvp-opponent");
+}
+
+TEST_F(PvpCommandsTest, AnOverlongRivalsNameAndTheTextsOfARefusalArriveCutAtTheEndOfACharacter) {
+    startWith(PVP);
+    // Two bytes a character, with one more byte, so that a cut by bytes would end inside a character.
+    const std::string overlong = "x" + text::replaceAll(std::string(4096, '.'), ".", "ż");
+    const auto cut = [&](std::size_t characters) {
+        return "x" + text::replaceAll(std::string(characters - 1, '.'), ".", "ż");
+    };
+    answer = [&](const std::string&) {
+        domain::PvpOpponentResponse offer;
+        offer.mutable_person()->set_id("99");
+        offer.mutable_person()->set_display_name(overlong);
+        offer.mutable_team()->set_type(domain::Team::DEFENSE);
+        return domain::Reply::of(offer);
+    };
+    messages->sendKernel(K::REQUEST_PVP_OPPONENT_PROCEED, PvpOpponentRequest{.id = "", .source = "test"});
+    settle();
+    PvpOpponentVO* opponent = messages->last(K::RESPONSE_PVP_OPPONENT);
+    ASSERT_TRUE(opponent && opponent->team());
+    EXPECT_EQ(opponent->person().name(), cut(TextLimits::PLAYER_NAME));
+    EXPECT_EQ(opponent->team()->name, cut(TextLimits::PLAYER_NAME) + " - offense");
+
+    answer = [&](const std::string&) {
+        domain::ErrorResponse error;
+        error.set_type(domain::CONFIGURATION);
+        error.set_reason(overlong);
+        error.set_data(overlong);
+        return domain::Reply::of(error);
+    };
+    messages->sendKernel(K::REQUEST_PVP_OPPONENT_PROCEED, PvpOpponentRequest{.id = "42", .source = "test"});
+    settle();
+    ASSERT_EQ(messages->count(K::AUTO_LOGOUT), 1);
+    EXPECT_EQ(messages->last(K::AUTO_LOGOUT).reason, cut(TextLimits::ERROR_REASON));
+    EXPECT_EQ(messages->last(K::AUTO_LOGOUT).message, cut(TextLimits::ERROR_MESSAGE));
 }
 
 TEST_F(PvpCommandsTest, ACombatMessageWithoutOpponentOrTheirTeamShowsAnUnknownRivalWithNobody) {
