@@ -21,6 +21,7 @@ build() {
     local preset=$1
     shift
     install_missing_packages
-    [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
+    # Configured again when the presets changed since, as their flags do not reach a configured build otherwise.
+    [[ -f build/$preset/build.ninja && build/$preset/CMakeCache.txt -nt CMakePresets.json ]] || cmake --preset "$preset"
     cmake --build --preset "$preset" --parallel "$(nproc)" ${1:+--target "$@"}
 }
