@@ -78,6 +78,38 @@ TEST_F(Journey, StartASecondTimeDownloadsNothing) {
     game.screenshot("start-again-home");
 }
 
+TEST_F(Journey, StartWithAHalfWrittenUniverseFetchesItsPackAgainAndGoesOnToTheMap) {
+    log.expect("asset file is damaged: app-storage:/data/xml/universe.xml");
+    log.expect("'xml/universe.xml' is damaged, so the pack bootstrap is fetched again");
+    const auto atHome = [this] {
+        return game.shell() && game.shell()->screenLayer().activeScreenID() == "home" &&
+               !game.find<gui::SplashScreen>();
+    };
+    game.startAs(afterTutorial);
+    game.waitUntil(atHome, "the home screen of the first start");
+    const runtime::File universe = runtime::File::inStorage("data/xml/universe.xml");
+    const std::string intact = universe.read().value_or("");
+    ASSERT_FALSE(intact.empty());
+    // As a power loss leaves a file whose pages were not all on the disk.
+    writeStorageFile(universe.path(), intact.substr(0, intact.size() / 2));
+
+    game.restart();
+    int downloadingTurns = 0;
+    bool loggedOut = false;
+    game.waitUntil(
+        [&] {
+            if (game.findAnywhere<gui::FileDownloadComponent>() && ++downloadingTurns == 3) {
+                game.screenshot("start-repairs-damaged-content");
+            }
+            loggedOut = loggedOut || game.find("Oh no!");
+            return atHome();
+        },
+        "the home screen of the start that finds the damage");
+    EXPECT_GT(downloadingTurns, 0) << "No download screen was shown.";
+    EXPECT_FALSE(loggedOut) << "The player was logged out.";
+    EXPECT_EQ(universe.read(), intact);
+}
+
 TEST_F(Journey, StartInTheBackgroundQuietsTheClientAndTimersCatchUp) {
     game.startAs(afterTutorial);
     game.waitForScreen("home");

@@ -25,6 +25,7 @@ struct AchievementRewardRequest;
 struct ActiveHint;
 struct CombatLocationChoice;
 struct CombatMonsterPopupRequest;
+struct ContentRepair;
 struct MonsterPreviewMesh;
 struct MonsterPreviewRequest;
 struct NetStatus;
@@ -78,6 +79,8 @@ struct KernelNotifications {
     static constexpr Message<int> DOWN_LOAD_STATE{"DOWN_LOAD_STATE"};
     static constexpr Message<> START_DOWN_LOAD{"START_DOWN_LOAD"};
     static constexpr Message<bool> BLOCK_NEXT_DOWN_LOAD{"BLOCK_NEXT_DOWN_LOAD"};
+    /// Taken on by the download sequence of the affiliates that download content, and by nothing else.
+    static constexpr Message<ContentRepair*> REPAIR_CONTENT{"REPAIR_CONTENT"};
     static constexpr Message<NetStatus> SHOW_NET_STATUS_POPUP{"SHOW_NET_STATUS_POPUP"};
     static constexpr Message<NetStatus> UPDATE_NET_STATUS_POPUP{"UPDATE_NET_STATUS_POPUP"};
     static constexpr Message<> HIDE_NET_STATUS_POPUP{"HIDE_NET_STATUS_POPUP"};

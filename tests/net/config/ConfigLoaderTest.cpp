@@ -2,6 +2,7 @@
 
 #include "kernel/log/LogVO.h"
 #include "kernel/messages/KernelNotifications.h"
+#include "kernel/messages/appMessages.h"
 #include "kernel/resources/ResourceManager.h"
 #include "kernel/vo/pvp/PvpConfigVO.h"
 #include "net/NetModuleNotifications.h"
@@ -10,6 +11,8 @@
 #include "net/model/config/QuestConfigLoaderProxy.h"
 #include "net/model/config/UniverseConfigLoaderProxy.h"
 #include "net/model/config/UserConfigLoaderProxy.h"
+#include "platform/runtime/EventLoop.h"
+#include "platform/runtime/File.h"
 #include "platform/runtime/Xml.h"
 #include "support/net/StateFixture.h"
 
@@ -37,6 +40,32 @@ protected:
         load(unowned([&] { done = true; }));
         return runUntil([&] { return done; }, 1000);
     }
+
+    /// Loads the universe from a damaged file, while a download that is asked to repair it ends a little later, having
+    /// mended the file or not. Returns how many repairs were asked for.
+    int loadDamagedUniverse(bool repairMends) {
+        const std::string intact = runtime::File::inPackage("data/xml/universe.xml").read().value();
+        writePackageFile("data/xml/universe.xml", "<universe><world id=\"1\">");
+        int repairs = 0;
+        messages->answer(KernelNotifications::REPAIR_CONTENT, [&, intact, repairMends](kernel::ContentRepair* repair) {
+            ++repairs;
+            EXPECT_EQ(repair->path, "xml/universe.xml");
+            repair->accepted = true;
+            if (repairMends) writePackageFile("data/xml/universe.xml", intact);
+            runtime::setTimeout(repair->onRepaired, 500);
+        });
+        universe = &net->mapProxy<net::UniverseConfigLoaderProxy>();
+        universe->loadUniverse();
+        EXPECT_TRUE(runUntil([&] {
+            return messages->count(KernelNotifications::AUTO_LOGOUT) +
+                       messages->count(KernelNotifications::HIDE_SPLASH) >
+                   0;
+        }));
+        advance(1000);
+        return repairs;
+    }
+
+    net::UniverseConfigLoaderProxy* universe = nullptr;
 };
 
 TEST_F(ConfigLoaders, TheStartUpChainLoadsUniverseAchievementsAndUserFiles) {
@@ -104,6 +133,20 @@ TEST_F(ConfigLoaders, ADamagedRequiredFileLogsThePlayerOutNamingIt) {
     // The chain stops there.
     EXPECT_EQ(messages->count(NetModuleNotifications::REQUEST_QUEST_CONFIGS), 0);
     EXPECT_EQ(messages->count(KernelNotifications::HIDE_SPLASH), 0);
+}
+
+TEST_F(ConfigLoaders, ADamagedRequiredFileHasItsPackFetchedAgainAndIsLoadedAgain) {
+    EXPECT_EQ(loadDamagedUniverse(true), 1);
+    EXPECT_EQ(messages->count(KernelNotifications::AUTO_LOGOUT), 0);
+    EXPECT_EQ(messages->count(NetModuleNotifications::REQUEST_QUEST_CONFIGS), 1);
+    EXPECT_TRUE(universe->universe());
+}
+
+TEST_F(ConfigLoaders, AFileStillDamagedAfterItsPackWasFetchedAgainLogsThePlayerOut) {
+    log.expect("Error Loading Config: xml/universe.xml");
+    EXPECT_EQ(loadDamagedUniverse(false), 1);
+    EXPECT_EQ(messages->count(KernelNotifications::AUTO_LOGOUT), 1);
+    EXPECT_EQ(messages->count(NetModuleNotifications::REQUEST_QUEST_CONFIGS), 0);
 }
 
 TEST_F(ConfigLoaders, CallersThatAskForAFileInTheSameFrameAllFindItInPlace) {

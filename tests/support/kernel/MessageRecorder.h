@@ -50,6 +50,14 @@ public:
 
     void clear() { notes_.clear(); }
 
+    /// Answers a kernel message while it is sent, before the sender goes on, as a module that takes it on would: for a
+    /// payload that lives only as long as the sending.
+    template <class Payload>
+    void answer(Message<Payload> message, std::type_identity_t<std::function<void(Payload)>> respond) {
+        listen(*this, mvc::KERNEL_SCOPE, message,
+               bind(this, [respond](const mvc::Parcel& parcel) { respond(parcel.open<Payload>()); }));
+    }
+
 private:
     void onInit() override { joinScope(mvc::KERNEL_SCOPE); }
 

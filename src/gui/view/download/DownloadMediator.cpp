@@ -63,6 +63,7 @@ constexpr auto LANGUAGES_BUNDLE = "languages";
 void DownloadMediator::onRegister() {
     addKernelHandler(KernelNotifications::START_DOWN_LOAD, bind(this, &DownloadMediator::startRequest));
     addKernelHandler(KernelNotifications::BLOCK_NEXT_DOWN_LOAD, bind(this, &DownloadMediator::onBlock));
+    addKernelHandler(KernelNotifications::REPAIR_CONTENT, bind(this, &DownloadMediator::onRepairContent));
     addKernelHandler(KernelNotifications::REQUEST_DOWN_LOAD_STATE,
                      bind(this, [this] { sendKernel(KernelNotifications::DOWN_LOAD_STATE, state_); }));
     addKernelHandler(KernelNotifications::RESPONSE_USER, bind(this, &DownloadMediator::onUser));
@@ -91,6 +92,10 @@ void DownloadMediator::startRequest() {
         blockRequested_ = true;
         return;
     }
+    if (repairing_) {
+        requestAfterRepair_ = true;
+        return;
+    }
     if (hook_ < 0 && !hookIds_.empty()) {
         hook_ = hookIds_.front();
         hookDelta_ = hookDeltas_.front();
@@ -107,6 +112,9 @@ void DownloadMediator::startRequest() {
         // A request of the download popup that needs nothing ends here too.
         sendKernel(KernelNotifications::RELEASE_LOADER, LOADER_HOLDER);
         return;
+    }
+    for (const auto& key : keys) {
+        if (!lists::contains(requestedKeys_, key)) requestedKeys_.push_back(key);
     }
     setState(LISTING);
     lastProgress_ = 0;
@@ -146,7 +154,7 @@ void DownloadMediator::straightenProgress() {
 }
 
 void DownloadMediator::onEnlistComplete(const std::vector<std::string>& jobs) {
-    straightenProgress();
+    if (feedsSplash()) straightenProgress();
     manager().onProgress.remove(bind(this, &DownloadMediator::onProgress));
     manager().onEnlistComplete.remove(bind(this, &DownloadMediator::onEnlistComplete));
     prepareDownload(jobs);
@@ -157,8 +165,9 @@ void DownloadMediator::onEnlistComplete(const std::vector<std::string>& jobs) {
 void DownloadMediator::prepareDownload(const std::vector<std::string>& jobs) {
     availableLoad_.reset();
     if (jobs.empty()) {
+        const bool repair = repairing_;
         completeRequest();
-        sendKernel(KernelNotifications::HIDE_SPLASH, 1);
+        if (!repair) sendKernel(KernelNotifications::HIDE_SPLASH, 1);
         return;
     }
     availableLoad_ = jobs;
@@ -170,7 +179,7 @@ void DownloadMediator::prepareDownload(const std::vector<std::string>& jobs) {
     view().list(jobs);
     send(GUINotifications::ADD_LOADER_SCREEN, &view());
     attachRows();
-    manager().onProgress.add(bind(this, &DownloadMediator::onProgress));
+    if (feedsSplash()) manager().onProgress.add(bind(this, &DownloadMediator::onProgress));
     const bool onlyUpdates = std::all_of(jobs.begin(), jobs.end(),
                                          [](const auto& job) { return job.find(UPDATE_JOB) != std::string::npos; });
     auto* monitor = kernel::Net::transmitter();
@@ -257,6 +266,7 @@ void DownloadMediator::detachRows() {
 void DownloadMediator::completeRequest() {
     if (view().isDownloading() > 0) return;
     if (!storageFull_.empty()) return showStorageFull();
+    if (repairing_) return completeRepair();
     Asset::provider().flushCache();
     report("download complete", hookDelta_);
     hook_ = hookDelta_ = -1;
@@ -329,6 +339,42 @@ void DownloadMediator::onFirstContentLoaded() {
 void DownloadMediator::setState(int state) {
     state_ = state;
     sendKernel(KernelNotifications::DOWN_LOAD_STATE, state_);
+    if (state_ == IDLE && !repairsWaiting_.empty()) startRepair();
+}
+
+// Repairs
+
+// The downloader has forgotten the pack of the damaged file by now, so asking again for every pack of the run plans its
+// whole archive, and nothing else that is intact. A repair waits for a request under way to end.
+void DownloadMediator::onRepairContent(kernel::ContentRepair* repair) {
+    repair->accepted = true;
+    repairsWaiting_.push_back(repair->onRepaired);
+    if (state_ == IDLE && !repairing_) startRepair();
+}
+
+void DownloadMediator::startRepair() {
+    repairing_ = true;
+    // The start's splash has counted every step of the start, and would end early if the repair added to it; a fresh
+    // splash, shown when none is up, is the repair's own.
+    repairFeedsSplash_ = !hasSplash_;
+    lastProgress_ = 0;
+    repairsRunning_ = std::exchange(repairsWaiting_, {});
+    setState(LISTING);
+    manager().onEnlistComplete.add(bind(this, &DownloadMediator::onEnlistComplete));
+    manager().enlist(requestedKeys_);
+}
+
+void DownloadMediator::completeRepair() {
+    Asset::provider().flushCache();
+    if (repairFeedsSplash_) straightenProgress();
+    detachRows();
+    // During the start the screen stays until the core pack is in, as it does after the bootstrap pack.
+    if (!coreAssets_) send(GUINotifications::REMOVE_LOADER_SCREEN_AND_KEEP_ALIVE, &view());
+    repairing_ = false;
+    const std::vector<Callback<>> repaired = std::exchange(repairsRunning_, {});
+    setState(IDLE);
+    for (const Callback<>& loadAgain : repaired) loadAgain();
+    if (std::exchange(requestAfterRepair_, false)) startRequest();
 }
 
 // What the rest of the game tells

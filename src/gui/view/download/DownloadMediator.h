@@ -8,14 +8,20 @@
 
 #include "gui/components/download/DownloadScreen.h"
 #include "kernel/vo/fwd.h"
+#include "platform/core/core.h"
 #include "platform/mvc/Mediator.h"
+
+namespace kernel {
+struct ContentRepair;
+}
 
 namespace gui {
 
 /// Decides which content packs are fetched and when: the bootstrap pack first, then the core pack with the continents
 /// up to the player's level, and later whatever the download popup asks for. It feeds the splash with the progress,
 /// holds a batch back until the network (and WLAN, or the player's consent) allows it, and finishes each download with
-/// what depends on its content.
+/// what depends on its content. A content file found damaged has its pack fetched again at once, behind the same
+/// screen, and whoever asked loads it again.
 class DownloadMediator final : public mvc::Mediator<DownloadScreen> {
 public:
     /// The download states: nothing requested or the last request finished, the plan being made, a batch running.
@@ -51,11 +57,26 @@ private:
     void setState(int state);
     void report(const std::string& step, int offset);
 
+    void onRepairContent(kernel::ContentRepair* repair);
+    void startRepair();
+    void completeRepair();
+    /// Whether the download under way reports its progress to the splash.
+    bool feedsSplash() const { return !repairing_ || repairFeedsSplash_; }
+
     void onBlock(bool blocked);
     void onUser(kernel::UserVO* user);
     void onUniverse(const kernel::WorldMap& worlds);
     void attachRows();
     void detachRows();
+
+    /// Every pack asked for in this run: a repair asks for them again, and gets what is missing or damaged.
+    std::vector<std::string> requestedKeys_;
+    /// Those who wait for the next repair, and for the one under way.
+    std::vector<Callback<>> repairsWaiting_;
+    std::vector<Callback<>> repairsRunning_;
+    bool repairing_ = false;
+    bool repairFeedsSplash_ = false;
+    bool requestAfterRepair_ = false;
 
     /// -1 until the player is known.
     std::int64_t userLevel_ = -1;

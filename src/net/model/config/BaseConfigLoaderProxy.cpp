@@ -3,6 +3,7 @@
 #include "kernel/log/LogVO.h"
 #include "kernel/log/Logger.h"
 #include "kernel/messages/KernelNotifications.h"
+#include "kernel/messages/appMessages.h"
 #include "kernel/vo/user/UserVO.h"
 #include "net/model/user/UserProxy.h"
 
@@ -15,7 +16,8 @@ constexpr auto FAILURE_REASON = "Error Loading Config";
 }
 
 Ref<ConfigLoader> BaseConfigLoaderProxy::createLoader(const std::string& folder, bool required) {
-    return make<ConfigLoader>(folder, required, bind(this, &BaseConfigLoaderProxy::reportFailure));
+    return make<ConfigLoader>(folder, required, bind(this, &BaseConfigLoaderProxy::reportFailure),
+                              bind(this, &BaseConfigLoaderProxy::requestRepair));
 }
 
 void BaseConfigLoaderProxy::loadIndispensable(ConfigLoader& loader, const std::string& id,
@@ -24,6 +26,10 @@ void BaseConfigLoaderProxy::loadIndispensable(ConfigLoader& loader, const std::s
                    loader->verify({id});
                    onComplete();
                }));
+}
+
+void BaseConfigLoaderProxy::requestRepair(ContentRepair& repair) {
+    sendKernel(KernelNotifications::REPAIR_CONTENT, &repair);
 }
 
 void BaseConfigLoaderProxy::reportFailure(const std::string& path) {

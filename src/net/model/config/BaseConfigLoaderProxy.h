@@ -3,12 +3,17 @@
 #include "net/model/config/ConfigLoader.h"
 #include "platform/mvc/Proxy.h"
 
+namespace kernel {
+struct ContentRepair;
+}
+
 namespace net {
 
 /// Base of the proxies that hand out configuration files. Each "load" operation completes once, possibly within the
 /// call; each getter gives an absent element until its file has been loaded, and when the file is not installed.
 ///
-/// A damaged file of a required loader, or a missing one that the game cannot start without, logs the player out.
+/// A damaged file of a required loader has its pack fetched again, once, and is loaded again; one still damaged then,
+/// or a missing one that the game cannot start without, logs the player out.
 class BaseConfigLoaderProxy : public mvc::Proxy {
 public:
     using Ids = ConfigLoader::Ids;
@@ -25,6 +30,7 @@ protected:
 
 private:
     void reportFailure(const std::string& path);
+    void requestRepair(kernel::ContentRepair& repair);
 
     bool failed_ = false;
 };

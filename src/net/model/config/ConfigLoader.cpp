@@ -1,6 +1,7 @@
 #include "net/model/config/ConfigLoader.h"
 
 #include "assets/Asset.h"
+#include "kernel/messages/appMessages.h"
 #include "kernel/resources/ResourceBundleLoader.h"
 
 namespace net {
@@ -8,8 +9,16 @@ namespace net {
 using assets::Asset;
 using kernel::ResourceBundleLoader;
 
-ConfigLoader::ConfigLoader(const std::string& folder, bool required, const Callback<std::string>& failureReport)
-    : prefix_(folder.empty() ? folder : folder + "/"), required_(required), failureReport_(failureReport.weak()) {}
+ConfigLoader::ConfigLoader(const std::string& folder, bool required, const Callback<std::string>& failureReport,
+                           const Callback<kernel::ContentRepair&>& repairRequest)
+    : prefix_(folder.empty() ? folder : folder + "/"),
+      required_(required),
+      failureReport_(failureReport.weak()),
+      repairRequest_(repairRequest.weak()) {}
+
+void ConfigLoader::constructed() {
+    Asset::onFileDamaged().add(bind(this, [this](const std::string& location) { damaged_.insert(location); }));
+}
 
 void ConfigLoader::add(const Ids& ids, const Callback<>& onComplete) {
     Ids queued;
@@ -20,10 +29,25 @@ void ConfigLoader::add(const Ids& ids, const Callback<>& onComplete) {
         }
         ResourceBundleLoader::enque(getName(id));
     }
-    ResourceBundleLoader::instance().load(bind(this, [this, queued, onComplete] {
+    ResourceBundleLoader::instance().load(bind(this, [this, ids, queued, onComplete] {
+        if (required_ && repairDamaged(queued, bind(this, [this, ids, onComplete] { add(ids, onComplete); }))) return;
         if (required_) verify(queued);
         onComplete();
     }));
+}
+
+bool ConfigLoader::repairDamaged(const Ids& queued, const Callback<>& again) {
+    Ids damaged;
+    for (const auto& id : queued) {
+        const std::string suffix = "/" + pathOf(id);
+        const bool wasDamaged = std::ranges::any_of(damaged_, [&](const auto& at) { return at.ends_with(suffix); });
+        if (!getConfig(id) && wasDamaged && !repairAsked_.contains(id)) damaged.push_back(id);
+    }
+    if (damaged.empty() || !repairRequest_) return false;
+    repairAsked_.insert(damaged.begin(), damaged.end());
+    kernel::ContentRepair repair{.path = pathOf(damaged.front()), .onRepaired = again};
+    repairRequest_(repair);
+    return repair.accepted;
 }
 
 runtime::Xml ConfigLoader::getConfig(const std::string& id) const {
