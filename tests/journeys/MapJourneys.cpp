@@ -8,12 +8,16 @@
 #include "gui/components/map/MapScreen.h"
 #include "gui/components/screens/combat/CombatOverScreen.h"
 #include "gui/components/screens/combat/CombatScreen.h"
+#include "kernel/messages/KernelNotifications.h"
 #include "kernel/vo/combat/CombatResultVO.h"
 #include "kernel/vo/world/CombatLocationVO.h"
 #include "kernel/vo/world/ContinentVO.h"
+#include "platform/controls/Callout.h"
+#include "platform/runtime/Device.h"
 #include "support/display.h"
 #include "support/journey/Journey.h"
 #include "support/journey/fights.h"
+#include "support/kernel/MessageRecorder.h"
 
 namespace {
 
@@ -142,5 +146,68 @@ TEST_F(Journey, MapUnlocksTheNextStageAfterAWinAndWalksTheMarkerThere) {
     ASSERT_TRUE(stage);
     EXPECT_EQ(stage->id(), "1_1_3");
 }
+
+}  // namespace
+
+namespace {
+
+using support::Journey;
+
+/// The shapes and languages where a newcomer met the map's dead ends, in windows of a phone's proportions.
+struct Place {
+    const char* name;
+    int width;
+    int height;
+    const char* language;
+};
+void PrintTo(const Place& place, std::ostream* out) {
+    *out << place.name << " in " << place.language;
+}
+constexpr Place PLACES[] = {{"16x9", 480, 270, "en-US"}, {"4x3", 360, 270, "de-DE"}, {"20x9", 600, 270, "en-US"}};
+
+class MapDeadEnds : public Journey, public testing::WithParamInterface<Place> {
+protected:
+    MapDeadEnds() {
+        game.window = std::pair{GetParam().width, GetParam().height};
+        runtime::device().preferredLanguages = {GetParam().language};
+        logouts_->watch(kernel::KernelNotifications::AUTO_LOGOUT);
+    }
+    ~MapDeadEnds() override { logouts_->dispose(); }
+
+    gui::HomeScreen* mapTakingTaps() {
+        if (!game.waitForScreen("home")) return nullptr;
+        auto* home = game.waitFor<gui::HomeScreen>();
+        if (home) game.waitUntil([home] { return home->map().tapsEnabled(); }, "the map to take taps");
+        return home;
+    }
+
+    void screenshot(const std::string& name) { game.screenshot(name + "-" + GetParam().name); }
+
+    bool loggedOut() const { return logouts_->count(kernel::KernelNotifications::AUTO_LOGOUT) > 0; }
+
+private:
+    const Ref<support::MessageRecorder> logouts_ = make<support::MessageRecorder>();
+};
+
+/// The gem spot waits for level 6, while its crystal shows on the map from the start. A tap on it at level 4 sent a
+/// harvest that the server refused, and the refusal logged the player out.
+TEST_P(MapDeadEnds, ASpotAboveThePlayersLevelSaysWhenItOpensInsteadOfBeingHarvested) {
+    game.startAs([](devserver::Call& call) {
+        support::players::afterTutorial(call);
+        call.player.level = 4;
+    });
+    ASSERT_TRUE(mapTakingTaps());
+    game.dragIntoReach("MAP_SPOT_PROVIDER_1_1_2");
+    game.tap("MAP_SPOT_PROVIDER_1_1_2");
+    game.waitUntil([this] { return game.find<controls::Callout>() != nullptr; },
+                   "a callout that says when the spot opens", 5000);
+    advance(1000);
+    screenshot("dead-ends-locked-spot");
+    EXPECT_FALSE(loggedOut());
+    EXPECT_FALSE(lists::contains(server.callNames(), "UniverseService/harvestSpot"));
+}
+
+INSTANTIATE_TEST_SUITE_P(WhereSeen, MapDeadEnds, testing::ValuesIn(PLACES),
+                         [](const testing::TestParamInfo<Place>& info) { return std::string(info.param.name); });
 
 }  // namespace

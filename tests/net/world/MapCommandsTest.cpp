@@ -6,6 +6,7 @@
 #include "kernel/messages/worldMessages.h"
 #include "kernel/vo/common/BalanceVO.h"
 #include "kernel/vo/common/DialogRecords.h"
+#include "kernel/vo/common/Restrictions.h"
 #include "kernel/vo/monster/MonsterTeamVO.h"
 #include "kernel/vo/user/PersonVO.h"
 #include "kernel/vo/user/UserVO.h"
@@ -104,6 +105,13 @@ TEST_F(MapCommands, AHarvestOrASkipThatIsNotDueOnlyReleasesOrDoesNothing) {
     auto spot = make<kernel::SpotVO>(*continent, "1_1_9");
     messages->sendKernel(KernelNotifications::HARVEST_SPOT, spot.get());
     EXPECT_THAT(messages->payloads(KernelNotifications::RELEASE_LOADER), ElementsAre("continent-harvest-spot"));
+    // Full, but above the player's level: the server would refuse it and so end the session.
+    auto high = make<kernel::SpotVO>(*continent, "1_1_2", make<kernel::RestrictionByLevel>(user.get(), 6));
+    high->setResource("premium");
+    high->setAmount(3);
+    messages->sendKernel(KernelNotifications::HARVEST_SPOT, high.get());
+    EXPECT_TRUE(runUntil([this] { return messages->count(KernelNotifications::RELEASE_LOADER) == 2; }));
+    EXPECT_FALSE(lists::contains(server.callNames(), "UniverseService/harvestSpot"));
 
     auto stage = make<kernel::StageVO>(*continent, "1_1_1");
     messages->sendKernel(KernelNotifications::PAY_TO_SKIP_COMBAT_LOCATION_CHECK, stage.get());

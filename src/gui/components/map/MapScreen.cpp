@@ -5,6 +5,8 @@
 #include "gui/components/core/LayerList.h"
 #include "gui/components/map/LocationIconProvider.h"
 #include "gui/components/map/MapLocators.h"
+#include "kernel/resources/ResourceManager.h"
+#include "kernel/vo/common/Restrictions.h"
 #include "kernel/vo/user/UserVO.h"
 #include "kernel/vo/world/BossVO.h"
 #include "kernel/vo/world/ContinentVO.h"
@@ -351,15 +353,16 @@ void MapScreen::onIconTapped(Object* vo, DisplayObject* part) {
     if (isScrolling() || !tapsEnabled()) return;
     auto* location = dynamic_cast<LocationVO*>(vo);
     if (!location) return;
-    const auto showInfo = [&] {
+    const auto showCallout = [&](const std::string& words) {
         if (!part) return;
-        const auto text = make<Label>("callout", location->title() + "\n" + location->description());
+        const auto text = make<Label>("callout", words);
         text->setWordWrap(true);
         text->setWidth(CALLOUT_WIDTH);
         if (const auto callout = controls::Callout::show(*text, *part, controls::CalloutPositions::Vertical)) {
             callout->closeOnTouchBeganOutside = true;
         }
     };
+    const auto showInfo = [&] { showCallout(location->title() + "\n" + location->description()); };
     if (const auto* decoration = dynamic_cast<kernel::DecorationVO*>(location)) {
         if (decoration->interactive()) showInfo();
         return;
@@ -367,8 +370,19 @@ void MapScreen::onIconTapped(Object* vo, DisplayObject* part) {
     if (dynamic_cast<kernel::FeatureVO*>(location) && LocationIconProvider::isLevelRestricted(*location)) {
         return showInfo();
     }
-    if (auto* spot = dynamic_cast<kernel::SpotVO*>(location)) harvest(*spot);
+    if (auto* spot = dynamic_cast<kernel::SpotVO*>(location)) {
+        // The server refuses the harvest of a spot above the player's level, and a refusal ends the session.
+        if (const int level = restrictedLevel(*spot)) {
+            return showCallout(kernel::localized("callouts", "spotLockedBy_level", {std::to_string(level)}));
+        }
+        harvest(*spot);
+    }
     onLocationSelected.execute(location);
+}
+
+int MapScreen::restrictedLevel(const kernel::SpotVO& spot) {
+    const auto* level = dynamic_cast<const kernel::RestrictionByLevel*>(spot.restriction());
+    return level && level->isRestricted() ? level->unlockLevel() : 0;
 }
 
 void MapScreen::harvest(kernel::SpotVO& spot) {

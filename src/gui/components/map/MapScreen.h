@@ -87,6 +87,8 @@ private:
     void onIconTapped(Object* vo, DisplayObject* part);
     void onLocatorTapped();
     void onSpotLocatorTapped(kernel::SpotVO* spot);
+    /// The level that the spot waits for, or 0 when the player's level reaches it.
+    static int restrictedLevel(const kernel::SpotVO& spot);
     void harvest(kernel::SpotVO& spot);
     void rememberScrollPosition();
     void forEachList(const std::function<void(LayerList&)>& action) const;

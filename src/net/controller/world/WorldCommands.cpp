@@ -85,12 +85,16 @@ public:
 class HarvestSpotCommand final : public mvc::Command<SpotVO*> {
 public:
     void execute(SpotVO* spot) override {
-        if (spot && spot->wait() == 0 && !spot->resource().empty()) {
+        if (spot && spot->wait() == 0 && !spot->resource().empty() && !aboveLevel(*spot)) {
             proxy<UniverseServicesProxy>().harvest(*spot);
         } else {
             sendKernel(KernelNotifications::RELEASE_LOADER, UniverseServicesProxy::HARVEST_HOLDER);
         }
     }
+
+private:
+    /// The server refuses to harvest such a spot, and a refusal ends the session.
+    static bool aboveLevel(const SpotVO& spot) { return spot.restriction() && spot.restriction()->isRestricted(); }
 };
 
 /// Prices the end of a location's cooldown in free currency.
