@@ -13,6 +13,7 @@
 #include "shell/Shell.h"
 #include "support/display.h"
 #include "support/journey/Journey.h"
+#include "support/journey/tutorials.h"
 
 namespace {
 
@@ -83,21 +84,7 @@ TEST_F(Journey, FirstStartGoesOnWhereTheIntroWasLeft) {
 
 namespace {
 
-/// Waits until the tutorial shows a slide that can be touched, and touches the middle of where it may be touched.
-bool tapWhatTheTutorialShows(support::Game& game, support::Simulation& simulation, const std::string& what,
-                             const std::string& screenshot, bool highlighted = true) {
-    const auto ready = [&game, highlighted] {
-        auto* tutorial = game.findAnywhere<gui::TutorialScreen>();
-        return tutorial && tutorial->touchArea() && tutorial->bubble().visible() && (tutorial->clone() || !highlighted);
-    };
-    if (!game.waitUntil(ready, what)) return false;
-    simulation.advance(500);  // The clone's pulse and the hand get going.
-    game.screenshot(screenshot);
-    const display::Rect area = *game.findAnywhere<gui::TutorialScreen>()->touchArea();
-    support::tap({area.x + area.width / 2, area.y + area.height / 2});
-    simulation.advance(20);
-    return true;
-}
+using support::tapWhatTheTutorialShows;
 
 std::vector<int> tutorialSteps(const support::TestServer& server, const std::string& id) {
     std::vector<int> steps;

@@ -8,6 +8,7 @@
 #include "gui/components/map/MapScreen.h"
 #include "gui/components/screens/combat/CombatOverScreen.h"
 #include "gui/components/screens/combat/CombatScreen.h"
+#include "gui/components/tutorial/TutorialScreen.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/vo/combat/CombatResultVO.h"
 #include "kernel/vo/world/CombatLocationVO.h"
@@ -17,6 +18,7 @@
 #include "support/display.h"
 #include "support/journey/Journey.h"
 #include "support/journey/fights.h"
+#include "support/journey/tutorials.h"
 #include "support/kernel/MessageRecorder.h"
 
 namespace {
@@ -181,13 +183,52 @@ protected:
         return home;
     }
 
-    void screenshot(const std::string& name) { game.screenshot(name + "-" + GetParam().name); }
+    std::string shot(const std::string& name) const { return name + "-" + GetParam().name; }
+    void screenshot(const std::string& name) { game.screenshot(shot(name)); }
+
+    bool tipShown() const { return game.findAnywhere<gui::TutorialScreen>() != nullptr; }
 
     bool loggedOut() const { return logouts_->count(kernel::KernelNotifications::AUTO_LOGOUT) > 0; }
 
 private:
     const Ref<support::MessageRecorder> logouts_ = make<support::MessageRecorder>();
 };
+
+/// The first win at the second stage opens the first spot, whose tip belongs to the map. Coming back from the team
+/// screen that "Again" opened over the result once opened the tip over the result instead: its second slide waited
+/// for a touch on the spot beneath, and swallowed every other touch and the back key for good.
+TEST_P(MapDeadEnds, AgainAndBackLeaveTheResultAnsweringAndKeepTheSpotsTipForTheMap) {
+    game.startAs([](devserver::Call& call) {
+        support::players::afterTutorial(call);
+        call.player.tutorials = {"Harvest"};
+    });
+    ASSERT_TRUE(mapTakingTaps());
+    game.dragIntoReach("MAP_STAGE_PROVIDER_1_1_2");
+    ASSERT_TRUE(support::winFightAt(game, "MAP_STAGE_PROVIDER_1_1_2")) << "the journey needs a won fight";
+
+    for (int round = 0; round < 2; ++round) {
+        game.tap("COMBAT_OVER_AGAIN_BUTTON");
+        game.waitUntil([this] { return game.find<gui::GroupingScreen>() && !game.loaderShown(); }, "the team screen");
+        game.pressBack();
+        game.waitUntil([this] { return !game.find<gui::GroupingScreen>(); }, "the team screen to go");
+        advance(MapScreenDelays::SETTLE_MS * 2);
+        EXPECT_FALSE(tipShown()) << "a tip of the map over the result, round " << round;
+        ASSERT_TRUE(game.find<gui::CombatOverScreen>());
+    }
+    screenshot("dead-ends-result-after-back");
+
+    // The result still answers, and the map shows its tip once it is up, as the first time it shows the spot.
+    game.tap("COMBAT_OVER_MAP_BUTTON");
+    ASSERT_TRUE(game.waitForScreen("home"));
+    game.waitUntil([this] { return tipShown() && !game.loaderShown(); }, "the spot's tip on the map");
+    ASSERT_TRUE(
+        support::tapWhatTheTutorialShows(game, *this, "the tip's first words", shot("dead-ends-tip-words"), false));
+    ASSERT_TRUE(support::tapWhatTheTutorialShows(game, *this, "the spot to be shown", shot("dead-ends-tip-spot")));
+    game.waitUntil([this] { return lists::contains(server.callNames(), "UniverseService/harvestSpot"); },
+                   "the harvest that the tip leads to");
+    game.waitUntil([this] { return !tipShown() && !game.loaderShown(); }, "the tip to end");
+    EXPECT_FALSE(loggedOut());
+}
 
 /// The gem spot waits for level 6, while its crystal shows on the map from the start. A tap on it at level 4 sent a
 /// harvest that the server refused, and the refusal logged the player out.

@@ -181,19 +181,22 @@ void MapScreenMediator::checkAll() {
 
 void MapScreenMediator::groupingHidden() {
     groupingVisible_ = false;
-    onScreenShown(lastScreen_);
+    // The grouping may have stood over another screen, the fight's result after "Again", which now shows again.
+    if (homeShown_) onScreenShown(HOME);
 }
 
 void MapScreenMediator::onScreenHidden(const std::string& screen) {
     if (screen != HOME) return;
+    homeShown_ = false;
     active_ = false;
     sendKernel(KernelNotifications::RELEASE_LOADER, CONTINENT_LOADER);
     view().toggleCooldownUpdate(false);
 }
 
 void MapScreenMediator::onScreenShown(const std::string& screen) {
-    lastScreen_ = screen;
-    if (screen != HOME || groupingVisible_) return;
+    if (screen != HOME) return;
+    homeShown_ = true;
+    if (groupingVisible_) return;
     active_ = true;
     send(GUINotifications::CHECK_NOTIFICATION_HANDLING);
     view().toggleCooldownUpdate(true);
@@ -210,7 +213,8 @@ void MapScreenMediator::onScreenShown(const std::string& screen) {
 
 void MapScreenMediator::checkTutorials() {
     const auto* continent = view().continent();
-    if (!tutorialReleased_ || !active_ || !continent) return;
+    // A check that was due after the unlock sequence must not open a tip over the grouping that a tap opened meanwhile.
+    if (!tutorialReleased_ || !active_ || groupingVisible_ || !continent) return;
     for (const auto& [id, spot] : continent->spots) {
         if (!spot->locked() && spot->visible()) {
             sendKernel(KernelNotifications::TUTORIAL_MAP_SCREEN_SPOT_AVAILABLE, {spot->id()});
@@ -221,7 +225,7 @@ void MapScreenMediator::checkTutorials() {
 void MapScreenMediator::checkLocationUnlocked() {
     const auto* continent = view().continent();
     const auto* user = view().user();
-    if (!storyReleased_ || !active_ || !continent || !user) return;
+    if (!storyReleased_ || !active_ || groupingVisible_ || !continent || !user) return;
     const std::uint32_t level = user->person().level();
     for (const auto& [id, stage] : continent->stages) {
         if (unlockedAt(*stage, level)) sendKernel(KernelNotifications::STORY_MAP_STAGE_UNLOCKED, {stage->id()});

@@ -51,7 +51,8 @@ private:
     std::string spotToFocus_;
     runtime::Timer checkTutorialTimeout_;
     runtime::Timer checkLocationTimeout_;
-    std::string lastScreen_ = "home";
+    /// The home screen is at the top of the stack, whatever stands over it outside the stack.
+    bool homeShown_ = true;
     bool groupingVisible_ = false;
 };
 
