@@ -8,10 +8,12 @@
 #include "gui/components/tutorial/TutorialScreen.h"
 #include "gui/model/ValueProxy.h"
 #include "gui/view/core/LayerMediators.h"
+#include "gui/view/tutorial/TutorialMediator.h"
 #include "gui/view/tutorial/tutorialCommands.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/messages/combatMessages.h"
 #include "kernel/messages/worldMessages.h"
+#include "kernel/utils/DeviceBack.h"
 #include "kernel/vo/quest/SetStepVO.h"
 #include "kernel/vo/quest/TutorialStateVO.h"
 #include "kernel/vo/quest/TutorialVO.h"
@@ -186,6 +188,54 @@ TEST_F(TutorialScreenTest, AControlToTouchGlowsPulsesWithTheHandAndOnlyATapOnItG
     EXPECT_EQ(steps(), (std::vector<int>{1, 2}));
     EXPECT_TRUE(target->visible());
     EXPECT_EQ(screen->clone(), nullptr);
+}
+
+/// A slide that waits for a touch on a control whose screen goes away would swallow every touch and the back key for
+/// good. A control that comes straight back, as in a list built again, keeps the slide.
+struct BackCounter final : kernel::IDeviceBackReceiver {
+    void goBack() override { ++presses; }
+    int presses = 0;
+};
+
+TEST_F(TutorialScreenTest, ATipWhoseControlLeavesWithItsScreenGoesUnfinishedAndStartsAgainFromItsFirstSlide) {
+    const auto beneath = make<BackCounter>();
+    kernel::DeviceBack::addScreen(*beneath);
+    auto target = button({.top = 180, .left = 200});
+    const auto running = tutorial({{}, {"TEST_BUTTON", "TEST_BUTTON"}});
+    auto* screen = show(*running);
+    ASSERT_NE(screen, nullptr);
+    support::tap({30, 30});
+    frames();
+    ASSERT_NE(screen->forceTouch(), nullptr);
+
+    TutorialComponents::instance().removeComponent(*target);
+    TutorialComponents::instance().addComponent(*target);
+    advance(TutorialMediator::CONTROL_RETURN_MS + 100);
+    EXPECT_NE(find<TutorialScreen>(), nullptr) << "the control came back at once";
+    EXPECT_EQ(screen->forceTouch(), target.get());
+
+    target->removeFromParent(/*andDispose=*/true);
+    EXPECT_NE(find<TutorialScreen>(), nullptr) << "a moment for it to come back";
+    kernel::DeviceBack::goBack();
+    EXPECT_EQ(beneath->presses, 0) << "the tip holds the back key";
+    advance(TutorialMediator::CONTROL_RETURN_MS + 100);
+    EXPECT_EQ(find<TutorialScreen>(), nullptr);
+    EXPECT_FALSE(tutorialActive());
+    EXPECT_EQ(messages->count(KernelNotifications::TUTORIAL_HIDDEN), 1);
+    EXPECT_EQ(steps(), (std::vector<int>{1, 2})) << "not reported as finished";
+    kernel::DeviceBack::goBack();
+    EXPECT_EQ(beneath->presses, 1) << "the back key reaches the screen beneath again";
+    ASSERT_NE(running->currentSlide(), nullptr);
+    EXPECT_EQ(running->currentSlide()->id, 1);
+
+    // Shown again, it begins anew and points at the control of the screen that has come back.
+    target = button({.top = 180, .left = 200});
+    screen = show(*running);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(steps(), (std::vector<int>{1, 2, 1}));
+    support::tap({30, 30});
+    frames();
+    EXPECT_EQ(screen->forceTouch(), target.get());
 }
 
 TEST_F(TutorialScreenTest, AControlNearTheTopGetsTheBubbleBelowIt) {

@@ -84,6 +84,7 @@ void TutorialComponents::stopTutorials() {
     forceTouchRequests_.clear();
     onHighlight.dispose();
     onForceClick.dispose();
+    onRelease.dispose();
 }
 
 ITutorialComponent* TutorialComponents::find(const std::string& id) const {
@@ -115,7 +116,9 @@ void TutorialComponents::followIdChange(const std::string& oldId, const std::str
 
 void TutorialComponents::release(const std::string& id, const ITutorialComponent& component) {
     // A duplicate that was turned away must not take the first control's entry with it.
-    if (find(id) == &component) components_.erase(id);
+    if (find(id) != &component) return;
+    components_.erase(id);
+    onRelease.execute(id);
 }
 
 }  // namespace gui

@@ -24,6 +24,8 @@ public:
 
     Signal<ITutorialComponent&> onHighlight;
     Signal<ITutorialComponent&> onForceClick;
+    /// With the id of a control that has left, with its screen as a rule, so that a slide pointing at it can tell.
+    Signal<const std::string&> onRelease;
 
 private:
     using Requests = std::vector<std::string>;

@@ -59,6 +59,7 @@ void TutorialMediator::onRegister() {
     addKernelHandler(KernelNotifications::SYSTEM_STARTUP_DONE, bind(this, &TutorialMediator::startupDone));
     registry.onHighlight.add(bind(this, &TutorialMediator::highlightArrived));
     registry.onForceClick.add(bind(this, &TutorialMediator::forceTouchArrived));
+    registry.onRelease.add(bind(this, &TutorialMediator::controlLeft));
     startSlide();
     if (view().isInitialized()) {
         releaseLoader();
@@ -73,6 +74,8 @@ void TutorialMediator::onRemove() {
     auto& registry = TutorialComponents::instance();
     registry.onHighlight.remove(bind(this, &TutorialMediator::highlightArrived));
     registry.onForceClick.remove(bind(this, &TutorialMediator::forceTouchArrived));
+    registry.onRelease.remove(bind(this, &TutorialMediator::controlLeft));
+    controlGone_.cancel();
 }
 
 void TutorialMediator::releaseLoader() {
@@ -150,6 +153,8 @@ void TutorialMediator::forceTouchArrived(ITutorialComponent& component) {
 
 void TutorialMediator::leaveSlide() {
     if (finished_) return;
+    // The slide goes on, so a control that it pointed at no longer matters.
+    controlGone_.cancel();
     auto& running = tutorial();
     const Ref<kernel::TutorialSlideVO> slide = running.currentSlide();
     if (!slide) return;
@@ -172,10 +177,53 @@ void TutorialMediator::finish() {
     if (!running.markedAsDone) {
         sendKernel(KernelNotifications::SET_TUTORIAL_STEP, SetStepVO{running.id, SetStepVO::FINISHED});
     }
+    takeScreenAway();
+}
+
+void TutorialMediator::takeScreenAway() {
     sendKernel(KernelNotifications::TUTORIAL_HIDDEN);
     view().onNext.remove(bind(this, &TutorialMediator::leaveSlide));
     send(GUINotifications::REMOVE_TUTORIAL_SCREEN, &view());
     unmediate(view());
+}
+
+void TutorialMediator::controlLeft(const std::string& id) {
+    const auto* slide = view().tutorial() ? tutorial().currentSlide() : nullptr;
+    if (!slide || finished_) return;
+    const bool highlighted = view().highlight() && id == slide->highlight;
+    const bool toTouch = view().forceTouch() && id == slide->forceTouch;
+    if (!highlighted && !toTouch) return;
+    // A list that is built again gives the id to a new control at once; a screen that has gone gives it to none.
+    auto& registry = TutorialComponents::instance();
+    if (highlighted) {
+        view().setHighlight(nullptr);
+        registry.requestHighlight(id);
+    }
+    if (toTouch) {
+        view().setForceTouch(nullptr);
+        registry.requestForceTouch(id);
+    }
+    controlGone_.cancel();
+    controlGone_ = runtime::setTimeout(bind(this, &TutorialMediator::withdrawUnlessBack), CONTROL_RETURN_MS);
+}
+
+void TutorialMediator::withdrawUnlessBack() {
+    const auto* slide = view().tutorial() ? tutorial().currentSlide() : nullptr;
+    if (!slide || finished_) return;
+    const bool highlightMissing = !slide->highlight.empty() && !view().highlight();
+    const bool touchMissing = !slide->forceTouch.empty() && !view().forceTouch();
+    if (highlightMissing || touchMissing) withdraw();
+}
+
+/// The slide points at a control that has gone, and the screen over everything would wait for a touch on it for good,
+/// swallowing all others and the back key: the tip goes instead, unfinished, and starts again from its first slide
+/// when its trigger comes again.
+void TutorialMediator::withdraw() {
+    finished_ = true;
+    tutorial().rewind();
+    sendKernel(KernelNotifications::RELEASE_LOADER, std::string(LOADER_HOLDER));
+    sendKernel(KernelNotifications::RELEASE_LOADER, std::string(LOCATION_HOLDER));
+    takeScreenAway();
 }
 
 void TutorialMediator::statesChanged(kernel::TutorialStateTypeE kind) {

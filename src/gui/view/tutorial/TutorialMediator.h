@@ -3,6 +3,7 @@
 #include "gui/components/tutorial/TutorialScreen.h"
 #include "kernel/enums/PlayerEnums.h"
 #include "platform/mvc/Mediator.h"
+#include "platform/runtime/EventLoop.h"
 
 namespace kernel {
 struct LoginStateVO;
@@ -19,6 +20,8 @@ public:
     static constexpr auto LOCATION_HOLDER = "tutorial-location";
     /// The fight's share of the splash: once its loading has come this far, it may show.
     static constexpr double COMBAT_AMOUNT = 7;
+    /// How long a slide waits for the control that it points at to come back once it has left.
+    static constexpr double CONTROL_RETURN_MS = 500;
 
 protected:
     void onRegister() override;
@@ -35,6 +38,10 @@ private:
     void forceTouchArrived(ITutorialComponent& component);
     void leaveSlide();
     void finish();
+    void takeScreenAway();
+    void controlLeft(const std::string& id);
+    void withdrawUnlessBack();
+    void withdraw();
     void statesChanged(kernel::TutorialStateTypeE kind);
     void changedStatesChecked(kernel::TutorialStatesVO* states);
     void runAction(const std::string& action, const std::string& parameter);
@@ -53,6 +60,7 @@ private:
     bool checking_ = false;
     bool finished_ = false;
     bool combatAwaitsStartup_ = false;
+    runtime::Timer controlGone_;
 };
 
 }  // namespace gui

@@ -13,6 +13,7 @@ public:
     using Slides = std::vector<Ref<Slide>>;
 
     void setup(Slides slides) {
+        all_ = slides;
         slides_ = std::move(slides);
         initialized_ = true;
         lastStep_ = 0;
@@ -31,11 +32,15 @@ public:
         if (!slides_.empty()) slides_.erase(slides_.begin());
     }
 
+    /// Back to the first slide, for a run that was broken off and is to start again.
+    void rewind() { slides_ = all_; }
+
 protected:
     const Slides& slides() const { return slides_; }
 
 private:
     Slides slides_;
+    Slides all_;
     bool initialized_ = false;
     int lastStep_ = 0;
 };
