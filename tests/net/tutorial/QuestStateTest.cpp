@@ -291,13 +291,38 @@ TEST_F(QuestState, AchievementsAreCountedLockedAndRevalidated) {
     EXPECT_EQ(user->notifications.openAchievements, 1);
 }
 
+// The server counts progress and collected steps unsigned; the largest count has reached every step.
+TEST(AchievementProgress, FollowsTheStepsUpToTheLargestCount) {
+    const struct {
+        std::uint32_t progress;
+        std::uint32_t collected;
+        const char* text;
+        int collectable;
+    } cases[] = {
+        {0, 0, "0/50", 0},
+        {30, 0, "30/50", 0},
+        {70, 1, "70/100", 0},
+        {4'294'967'295, 0, "50/50", 2},
+        {4'294'967'295, 4'294'967'295, "100/100", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto achievement = make<kernel::AchievementVO>("collector", "count", "visible", true, 0, "monsters");
+        achievement->thresholdConfig = {{1, 50}, {2, 100}};
+        achievement->setProgress(c.progress);
+        achievement->setRewardsCollected(c.collected);
+        EXPECT_EQ(achievement->currentProgressText(), c.text);
+        EXPECT_EQ(achievement->collectableRewards(), c.collectable);
+    }
+}
+
 TEST_F(QuestState, AchievementChecksCompareTheRatingAndAContinentsStars) {
     user->person().setRating(1250);
     kernel::WorldMap worlds;
     worlds.set("1", make<kernel::WorldVO>("1"));
     auto& world = net->proxy<net::WorldProxy>();
     world.initVo(worlds);
-    const auto check = [&](const std::string& id, const std::string& counter, int progress) {
+    const auto check = [&](const std::string& id, const std::string& counter, std::uint32_t progress) {
         auto achievement = make<kernel::AchievementVO>(id, "count", "visible", false, 0, counter);
         achievement->setProgress(progress);
         net->send(NetModuleNotifications::CHECK_ACHIEVEMENT, achievement.get());
@@ -320,6 +345,8 @@ TEST_F(QuestState, AchievementChecksCompareTheRatingAndAContinentsStars) {
     // What the client cannot count is taken as the server says.
     check("other", "monsters", 99);
     check("ratingWrong", "elo", 1200);
+    user->person().setRating(4'294'967'295);
+    check("ratingLargest", "elo", 4'294'967'295);
     await([&] { return revalidated().size() == 2; });
     advance(1000);
     EXPECT_THAT(revalidated(), ElementsAre("starsWrong", "ratingWrong"));

@@ -14,19 +14,20 @@ AchievementVO::AchievementVO(std::string id, std::string type, std::string visib
       sorting_(sorting),
       counter_(std::move(counter)) {}
 
-void AchievementVO::setProgress(int progress) {
+void AchievementVO::setProgress(std::uint32_t progress) {
     progress_ = progress;
     invalidate();
 }
 
-void AchievementVO::setRewardsCollected(int steps) {
-    rewardsCollected_ = std::min(steps, achievedStep());
+void AchievementVO::setRewardsCollected(std::uint32_t steps) {
+    // No more than a step of the table, so it fits an `int`.
+    rewardsCollected_ = static_cast<int>(std::min<std::int64_t>(steps, achievedStep()));
     invalidate();
 }
 
 int AchievementVO::achievedStep() const {
     for (const auto& [step, threshold] : thresholdConfig) {
-        if (step >= 1 && threshold > progress_) return step - 1;
+        if (step >= 1 && std::cmp_greater(threshold, progress_)) return step - 1;
     }
     return totalSteps();
 }
@@ -36,7 +37,7 @@ double AchievementVO::currentProgressPercent() const {
 }
 
 std::string AchievementVO::currentProgressText() const {
-    return display(isWorkingOnStep() ? progress_ : goal()) + "/" + display(goal());
+    return display(isWorkingOnStep() ? std::int64_t{progress_} : goal()) + "/" + display(goal());
 }
 
 bool AchievementVO::isWorkingOnStep() const {
@@ -49,7 +50,7 @@ int AchievementVO::goal() const {
     return threshold == thresholdConfig.end() ? 0 : threshold->second;
 }
 
-std::string AchievementVO::display(int count) const {
+std::string AchievementVO::display(std::int64_t count) const {
     using interpreting::Formula;
     if (formula.empty()) return std::to_string(count);
     try {

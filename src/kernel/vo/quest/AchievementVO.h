@@ -33,12 +33,13 @@ public:
     /// The name of what is counted.
     const std::string& counter() const { return counter_; }
 
-    int progress() const { return progress_; }
-    void setProgress(int progress);
+    /// Unsigned, as the server counts it.
+    std::uint32_t progress() const { return progress_; }
+    void setProgress(std::uint32_t progress);
     /// The number of steps paid out.
     int rewardsCollected() const { return rewardsCollected_; }
     /// Never more than `achievedStep`, so set the progress first.
-    void setRewardsCollected(int steps);
+    void setRewardsCollected(std::uint32_t steps);
 
     int totalSteps() const { return thresholdConfig.empty() ? 0 : thresholdConfig.rbegin()->first; }
     int achievedStep() const;
@@ -65,7 +66,7 @@ public:
 private:
     bool isWorkingOnStep() const;
     int goal() const;
-    std::string display(int count) const;
+    std::string display(std::int64_t count) const;
 
     std::string id_;
     std::string type_;
@@ -73,7 +74,7 @@ private:
     bool manualPayout_;
     int sorting_;
     std::string counter_;
-    int progress_ = 0;
+    std::uint32_t progress_ = 0;
     int rewardsCollected_ = 0;
 };
 

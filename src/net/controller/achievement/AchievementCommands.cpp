@@ -27,8 +27,7 @@ constexpr auto MONSTERS_COUNTER = "monsters_continent";
 class CheckAchievementUserCommand final : public CheckAchievementCommand {
 public:
     void execute(AchievementVO* achievement) override {
-        // The achievement keeps its progress as an int; the rating is compared in the same wrapped form.
-        validate(*achievement, static_cast<int>(proxy<UserProxy>().userVO()->person().rating()));
+        validate(*achievement, proxy<UserProxy>().userVO()->person().rating());
     }
 };
 
@@ -82,9 +81,10 @@ void CheckAchievementCommand::execute(AchievementVO* achievement) {
     }
 }
 
-void CheckAchievementCommand::validate(const AchievementVO& achievement, int counted) const {
+void CheckAchievementCommand::validate(const AchievementVO& achievement, std::int64_t counted) const {
     const auto border = achievement.thresholdConfig.find(achievement.rewardsCollected());
-    const bool belowCollected = border != achievement.thresholdConfig.end() && achievement.progress() < border->second;
+    const bool belowCollected =
+        border != achievement.thresholdConfig.end() && std::cmp_less(achievement.progress(), border->second);
     if (achievement.progress() != counted || belowCollected) {
         proxy<UserServicesProxy>().revalidateAchievement(achievement.id());
     }

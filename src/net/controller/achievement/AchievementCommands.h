@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "kernel/vo/fwd.h"
 #include "platform/mvc/Command.h"
 
@@ -16,7 +18,7 @@ public:
     void execute(kernel::AchievementVO* achievement) override;
 
 protected:
-    void validate(const kernel::AchievementVO& achievement, int counted) const;
+    void validate(const kernel::AchievementVO& achievement, std::int64_t counted) const;
 };
 
 /// Maps the achievement checks.

@@ -24,8 +24,8 @@ constexpr auto LEVEL_REWARD = "level";
 
 void applyProgress(AchievementVO& achievement, const domain::Achievement& message) {
     // The collected steps are capped by the progress, so the progress comes first.
-    achievement.setProgress(static_cast<int>(message.progress()));
-    achievement.setRewardsCollected(static_cast<int>(message.rewards_collected()));
+    achievement.setProgress(message.progress());
+    achievement.setRewardsCollected(message.rewards_collected());
 }
 
 }  // namespace
