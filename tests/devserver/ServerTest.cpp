@@ -22,6 +22,16 @@ namespace {
 /// Far more than the program needs to read the content and give up.
 constexpr int PATIENCE_SECONDS = 30;
 
+/// Waits in real time, for at most that patience, until the server's own threads have made the condition hold.
+bool eventually(const std::function<bool()>& condition) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(PATIENCE_SECONDS);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > giveUp) return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
 class ServerTest : public support::Fixture {
 protected:
     httplib::Client client() const { return httplib::Client("127.0.0.1", server->port()); }
@@ -124,9 +134,10 @@ TEST_F(ServerTest, InjectedFaultsSpoilOneCallEach) {
 
     server->injectFault(Fault::stall());
     std::thread caller([&] { rename(cookie, "Ada"); });
-    while (server->callNames().size() < 5) std::this_thread::yield();
+    EXPECT_TRUE(eventually([&] { return server->stalledClientPorts().size() == 1; }));
     EXPECT_EQ(server->player().name, "Explorer");
     server->releaseStalled();
+    EXPECT_THAT(server->stalledClientPorts(), testing::IsEmpty());
     caller.join();
     EXPECT_EQ(server->player().name, "Ada");
 }

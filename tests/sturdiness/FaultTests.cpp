@@ -31,8 +31,6 @@ using devserver::Fault;
 using support::Road;
 using support::players::afterTutorial;
 
-/// How long a stalled call holds the clock up in real time, before the client's own time-out may run.
-constexpr std::chrono::milliseconds STALL_PATIENCE{300};
 /// The software renderer's time goes with the pixels, and the road needs no more than this.
 constexpr int SMALL_WIDTH = 480;
 constexpr int SMALL_HEIGHT = 270;
@@ -81,7 +79,6 @@ protected:
     Faults() {
         // Warnings and errors are the game's report of the faults that the test makes.
         log.allow("");
-        transferPatience = STALL_PATIENCE;
         repeatable = true;
     }
 
@@ -370,6 +367,37 @@ INSTANTIATE_TEST_SUITE_P(Sturdiness, OverfullReplies,
                              return std::string(std::get<0>(row.param).kind) +
                                     (std::get<1>(row.param) ? "_PastTheCeiling" : "_AtTheCeiling");
                          });
+
+/// A reply that comes late in real time, as from a loaded machine or a distant server, is a healthy reply however late
+/// it comes: the game's time stands still until it has come, so that the game hears it at the moment of the call, in a
+/// repeatable run as in any other, and neither times the call out nor sends it again.
+class LateReplies : public support::NetFixture {};
+
+TEST_F(LateReplies, AreHeardAtTheMomentOfTheCallInEitherKindOfRun) {
+    // Longer than a stalled call of the fault table used to hold the clock up before the client's time-out could run.
+    constexpr std::chrono::milliseconds LATE{1'000};
+    const Change purchase = callsThatChangeThePlayer().front();
+    server.prepare(support::players::veteran);
+    startUpCompletely();
+    const auto clientCoins = [this] {
+        return proxy<net::UserProxy>().userVO()->getBalance(kernel::CurrencyE::FREE).amount();
+    };
+
+    for (const bool inRepeatableRun : {false, true}) {
+        SCOPED_TRACE(inRepeatableRun ? "in a repeatable run" : "in a run that waits for a condition");
+        repeatable = inRepeatableRun;
+        const int coinsBefore = server.player().balances.at("free");
+        const auto callsBefore = std::ranges::count(server.callNames(), purchase.call);
+        const auto calledAt = clock.time;
+        server.injectFault(Fault::late(LATE), purchase.call);
+
+        const int change = purchase.make(*this);
+        ASSERT_TRUE(runUntil([&] { return clientCoins() == coinsBefore + change; }));
+        EXPECT_EQ(clock.time, calledAt);
+        EXPECT_EQ(server.player().balances.at("free"), coinsBefore + change);
+        EXPECT_EQ(std::ranges::count(server.callNames(), purchase.call), callsBefore + 1);
+    }
+}
 
 /// Sign-in replies that a broken or hostile server may give. The later calls reach the player only through the
 /// cookie that the sign-in sets, so none of these signs anybody in.

@@ -5,7 +5,10 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <set>
 #include <thread>
+
+#include "support/HeldReplies.h"
 
 namespace support {
 namespace {
@@ -31,7 +34,11 @@ struct HttpServer::State {
             reply = queue.front();
             queue.pop_front();
         }
-        if (reply.delivery == Delivery::Stalled) releases.wait(lock, [this] { return released; });
+        if (reply.delivery == Delivery::Late) releases.wait_for(lock, reply.pause, [this] { return released; });
+        if (reply.delivery == Delivery::Stalled && !released) {
+            stalledPorts.insert(request.remote_port);
+            releases.wait(lock, [this] { return released; });
+        }
         return reply;
     }
 
@@ -60,6 +67,8 @@ struct HttpServer::State {
     std::map<std::string, Reply> lasting;
     std::map<std::string, std::deque<Reply>> once;
     std::vector<Request> requests;
+    /// The ports of the clients whose replies are stalled. Emptied by the release.
+    std::set<int> stalledPorts;
 };
 
 void HttpServer::State::deliver(const Reply& reply, httplib::Response& response) {
@@ -108,9 +117,14 @@ HttpServer::HttpServer() : state_(std::make_unique<State>()) {
         }
         std::this_thread::yield();
     }
+    HeldReplies::add(this, [this](int clientPort) {
+        const std::lock_guard lock(state_->mutex);
+        return state_->stalledPorts.contains(clientPort);
+    });
 }
 
 HttpServer::~HttpServer() {
+    HeldReplies::remove(this);
     releaseStalled();
     state_->server.stop();
     state_->thread.join();
@@ -133,6 +147,7 @@ void HttpServer::serveOnce(const std::string& path, Reply reply) {
 void HttpServer::releaseStalled() {
     const std::lock_guard lock(state_->mutex);
     state_->released = true;
+    state_->stalledPorts.clear();
     state_->releases.notify_all();
 }
 

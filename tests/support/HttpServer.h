@@ -20,6 +20,8 @@ public:
             Dropped,
             /// Nothing comes until `releaseStalled`.
             Stalled,
+            /// Whole, but only after `pause` in real time, as a loaded server gives it; `releaseStalled` cuts it short.
+            Late,
             /// The body over and over, `pause` apart, until the client hangs up or `releaseStalled` ends it.
             Endless,
         };

@@ -9,6 +9,7 @@
 #include "platform/runtime/File.h"
 #include "platform/runtime/HttpClient.h"
 #include "platform/runtime/loop.h"
+#include "support/HeldReplies.h"
 
 namespace support {
 namespace {
@@ -41,6 +42,22 @@ runtime::Clock::Duration toDuration(double ms) {
 
 Callback<std::string> appendTo(std::vector<std::string>& lines) {
     return unowned([&lines](const std::string& line) { lines.push_back(line); });
+}
+
+/// The address, without its query, of the first transfer that has neither ended nor been held back by a server of the
+/// test.
+std::optional<std::string> awaitedTransfer() {
+    for (const runtime::HttpClient::Unfinished& transfer : runtime::HttpClient::instance().unfinished()) {
+        if (!HeldReplies::held(transfer.localPort)) return text::split(transfer.url, "?").front();
+    }
+    return std::nullopt;
+}
+
+/// As `awaitedTransfer`, and any other source at work, such as an unzip.
+std::optional<std::string> awaitedWork() {
+    if (std::optional<std::string> transfer = awaitedTransfer()) return transfer;
+    if (loop::sourcesBusy(&runtime::HttpClient::instance())) return "an unzip";
+    return std::nullopt;
 }
 
 }  // namespace
@@ -124,13 +141,12 @@ bool Simulation::turn() {
 }
 
 void Simulation::endTransfers() {
-    const RealTime deadline = RealClock::now() + (stalled_ ? 0ms : transferPatience);
-    stalled_ = false;
-    while (loop::sourcesBusy() && !runtime::HttpClient::instance().moveQuietly()) {
-        if (RealClock::now() > deadline) {
-            stalled_ = true;
-            return;
-        }
+    const RealTime start = RealClock::now();
+    runtime::HttpClient& http = runtime::HttpClient::instance();
+    while (!http.moveQuietly()) {
+        const std::optional<std::string> awaited = awaitedTransfer();
+        if (!awaited) return;
+        guardAgainstHang(*awaited, start);
         std::this_thread::sleep_for(POLL_PERIOD);
     }
 }
@@ -162,12 +178,15 @@ bool Simulation::awaitTransfers(const std::function<bool()>& condition, RealTime
     int turnsWithoutNews = 0;
     while (!condition()) {
         const RealTime realNow = RealClock::now();
-        const bool busy = loop::sourcesBusy();
-        if (!busy) lastNews_ = realNow;
+        const std::optional<std::string> awaited = awaitedWork();
+        if (awaited) {
+            guardAgainstHang(*awaited, lastNews_);
+        } else {
+            lastNews_ = realNow;
+        }
         const bool timerDue = loop::nextTimerDue().value_or(Duration::max()) <= clock.time;
         const bool hasWork = timerDue && ++turnsWithoutNews < MAX_TURNS_PER_MOMENT;
-        const bool isWaiting = busy && realNow - lastNews_ < transferPatience;
-        if (realNow > deadline || !(hasWork || isWaiting)) return false;
+        if (realNow > deadline || !(hasWork || awaited)) return false;
 
         if (turn()) {
             lastNews_ = RealClock::now();
@@ -176,6 +195,14 @@ bool Simulation::awaitTransfers(const std::function<bool()>& condition, RealTime
         }
     }
     return true;
+}
+
+void Simulation::guardAgainstHang(const std::string& awaited, RealTime since) const {
+    if (RealClock::now() - since <= hangLimit) return;
+    throw std::runtime_error(
+        fmt::format("Waited {} ms in real time for {}, which neither ended nor was held back by "
+                    "a server of the test.",
+                    hangLimit.count(), awaited));
 }
 
 }  // namespace support

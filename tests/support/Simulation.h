@@ -53,9 +53,11 @@ public:
     void frames(int count = 1);
 
     /// Lets time pass until the condition holds, and returns false if it still does not after `limitMs`. The clock
-    /// stands still while a transfer or an unzip is under way, so the outcome does not depend on the machine's speed.
+    /// stands still while a transfer or an unzip is under way, however long it takes the machine, so the outcome does
+    /// not depend on the machine's speed. Only a reply that a server of the test holds back (`HeldReplies`) lets time
+    /// go on without it.
     [[nodiscard]] bool runUntil(const std::function<bool()>& condition, double limitMs = DEFAULT_LIMIT_MS);
-    /// Waits, without time passing, until no transfer or unzip is under way.
+    /// Waits, without time passing, until no transfer or unzip is under way but replies that a server holds back.
     void finishTransfers();
 
     /// Ends the run and starts another with the same package, storage and date.
@@ -68,11 +70,12 @@ public:
     const std::filesystem::path& tempFolder() const { return folder_; }
 
     ManualClock clock;
-    /// The real time that a silent transfer may hold the clock up. Lower it when the server is meant to stall.
-    std::chrono::milliseconds transferPatience{20'000};
+    /// Guards against a hang, not against slowness: a wait for a transfer or an unzip that goes this long in real time
+    /// without news throws, naming what it waited for. No outcome depends on it.
+    std::chrono::milliseconds hangLimit{60'000};
     /// Makes a run repeat itself exactly: before every turn of the loop each transfer under way is carried to its end
     /// while no time passes, so that every answer reaches the game at a moment set by the events alone, whatever the
-    /// machine's load. A server that stalls holds the clock up for `transferPatience` once, and then time goes on.
+    /// machine's load. A reply that a server of the test holds back does not hold the clock up.
     bool repeatable = false;
     /// What was given to `runtime::trace`, `runtime::warn` and the device's `openUrl`.
     std::vector<std::string> traces;
@@ -90,11 +93,10 @@ private:
     void runDueWork();
     Duration nextStop(Duration end, bool withFrames) const;
     bool awaitTransfers(const std::function<bool()>& condition, RealTime deadline);
+    void guardAgainstHang(const std::string& awaited, RealTime since) const;
 
     std::filesystem::path folder_;
     RealTime lastNews_;
-    /// Set when the server kept a transfer waiting past the patience, until nothing is under way again.
-    bool stalled_ = false;
 };
 
 }  // namespace support

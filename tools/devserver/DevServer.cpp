@@ -123,8 +123,14 @@ public:
     void releaseStalled() {
         const std::scoped_lock lock(mutex_);
         std::erase_if(faults_, [](const PlannedFault& planned) { return planned.fault.kind == Fault::Kind::Stall; });
+        stalledPorts_.clear();
         ++releases_;
         released_.notify_all();
+    }
+
+    std::vector<int> stalledClientPorts() const {
+        const std::scoped_lock lock(mutex_);
+        return stalledPorts_;
     }
 
     void observeCalls(std::function<void(const ReceivedCall&)> observer) {
@@ -160,7 +166,7 @@ private:
     /// Spoils a download for which a fault is planned; the mount point serves the others.
     httplib::Server::HandlerResponse onDownload(const httplib::Request& request, httplib::Response& response) {
         if (!request.path.starts_with(CONTENT_PREFIX)) return httplib::Server::HandlerResponse::Unhandled;
-        const std::optional<Fault> fault = admit(request.path.substr(1));
+        const std::optional<Fault> fault = admit(request, request.path.substr(1));
         if (!fault) return httplib::Server::HandlerResponse::Unhandled;
         if (fault->kind == Fault::Kind::Error) {
             response.status = 403;
@@ -179,7 +185,7 @@ private:
     }
 
     void onSignIn(const httplib::Request& request, httplib::Response& response) {
-        const std::optional<Fault> fault = admit(SIGN_IN_CALL);
+        const std::optional<Fault> fault = admit(request, SIGN_IN_CALL);
         if (fault && !spoilsAnswer(*fault)) return spoil(*fault, response);
         const std::string identifier = request.get_param_value("id");
         if (identifier.empty()) {
@@ -194,16 +200,17 @@ private:
 
     void onCall(const httplib::Request& request, httplib::Response& response) {
         const ReceivedCall call{request.matches[1], request.body};
-        const std::optional<Fault> fault = admit(call.name, &call);
+        const std::optional<Fault> fault = admit(request, call.name, &call);
         if (fault && !spoilsAnswer(*fault)) return spoil(*fault, response);
         std::string answer = game_.answer(sessionOf(request), call.name, call.request,
                                           request.get_header_value(domain::CALL_KEY_HEADER));
         deliver(fault, std::move(answer), PROTOBUF, response);
     }
 
-    /// Reports a game call and sits out a stall. Returns any other fault that was planned for it. A fault without a
-    /// name waits for a game call.
-    std::optional<Fault> admit(const std::string& name, const ReceivedCall* call = nullptr) {
+    /// Reports a game call and sits out a stall or a delay. Returns any other fault that was planned for it. A fault
+    /// without a name waits for a game call.
+    std::optional<Fault> admit(const httplib::Request& request, const std::string& name,
+                               const ReceivedCall* call = nullptr) {
         std::unique_lock lock(mutex_);
         if (call && observer_) observer_(*call);
 
@@ -213,9 +220,15 @@ private:
         if (planned == faults_.end()) return std::nullopt;
         const Fault fault = std::move(planned->fault);
         faults_.erase(planned);
+        const auto releasedSince = [this, seen = releases_] { return releases_ != seen; };
+        if (fault.kind == Fault::Kind::Late) {
+            released_.wait_for(lock, fault.delay, releasedSince);
+            return std::nullopt;
+        }
         if (fault.kind != Fault::Kind::Stall) return fault;
 
-        released_.wait(lock, [this, seen = releases_] { return releases_ != seen; });
+        stalledPorts_.push_back(request.remote_port);
+        released_.wait(lock, releasedSince);
         return std::nullopt;
     }
 
@@ -226,8 +239,10 @@ private:
     std::atomic<bool> listeningEnded_ = false;
     int port_ = 0;
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::vector<PlannedFault> faults_;
+    /// Emptied by each release.
+    std::vector<int> stalledPorts_;
     std::function<void(const ReceivedCall&)> observer_;
     std::condition_variable released_;
     int releases_ = 0;
@@ -260,6 +275,10 @@ void DevServer::injectFault(Fault fault, std::string callName) {
 
 void DevServer::releaseStalled() {
     http_->releaseStalled();
+}
+
+std::vector<int> DevServer::stalledClientPorts() const {
+    return http_->stalledClientPorts();
 }
 
 void DevServer::observeCalls(std::function<void(const ReceivedCall&)> observer) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "devserver/Game.h"
 #include "devserver/players.h"
 
@@ -7,7 +9,7 @@ namespace devserver {
 
 /// What the server does with a call instead of answering it properly.
 struct Fault {
-    enum class Kind { Answer, Drop, Stall, Error, CutShort, Garble, HangUp, Rewrite };
+    enum class Kind { Answer, Drop, Stall, Late, Error, CutShort, Garble, HangUp, Rewrite };
 
     /// Status 500 with a body.
     static Fault fail() { return answer(500, "The dev server was told to fail.", "text/plain"); }
@@ -19,6 +21,9 @@ struct Fault {
     static Fault drop() { return {Kind::Drop}; }
     /// The call waits for `DevServer::releaseStalled`, and is then answered.
     static Fault stall() { return {Kind::Stall}; }
+    /// The call is answered whole, but only after that long in real time, as a loaded or distant server answers it.
+    /// `DevServer::releaseStalled` cuts the wait short.
+    static Fault late(std::chrono::milliseconds delay) { return {.kind = Kind::Late, .delay = delay}; }
     /// The call takes effect, but the reply ends halfway, as a whole HTTP message.
     static Fault cutShort() { return {Kind::CutShort}; }
     /// The call takes effect, but bytes of the reply are changed.
@@ -40,6 +45,7 @@ struct Fault {
     std::string body;
     std::string contentType;
     std::function<std::string(std::string)> rewriting;
+    std::chrono::milliseconds delay{};
 };
 
 /// The stand-in for the sign-in, content and game servers. It listens on 127.0.0.1, on threads of its own, for as long
@@ -80,6 +86,8 @@ public:
     /// the name stands for any text ("content/*.zip"). A download is refused with status 403, not an `ErrorResponse`.
     void injectFault(Fault fault, std::string callName = {});
     void releaseStalled();
+    /// The ports of the clients whose stalled calls wait for `releaseStalled`.
+    std::vector<int> stalledClientPorts() const;
 
     /// `observer` sees every call as it arrives, on a thread of the server, one call at a time.
     void observeCalls(std::function<void(const ReceivedCall&)> observer);

@@ -197,9 +197,10 @@ void loop::addSource(Source& source) {
     if (!lists::contains(state().sources, &source)) state().sources.emplace_back(source);
 }
 
-bool loop::sourcesBusy() {
+bool loop::sourcesBusy(const Source* besides) {
     const auto& sources = state().sources;
-    return std::any_of(sources.begin(), sources.end(), [](const Source* source) { return source && source->busy(); });
+    return std::any_of(sources.begin(), sources.end(),
+                       [besides](const Source* source) { return source && source != besides && source->busy(); });
 }
 
 bool loop::turn() {

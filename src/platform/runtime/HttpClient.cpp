@@ -191,6 +191,16 @@ bool HttpClient::moveQuietly() {
     return std::ranges::all_of(transfers_, [](const auto& transfer) { return transfer->result.has_value(); });
 }
 
+std::vector<HttpClient::Unfinished> HttpClient::unfinished() const {
+    std::vector<Unfinished> running;
+    for (const auto& transfer : transfers_) {
+        if (!transfer->result)
+            running.push_back(
+                {transfer->load->request().url, static_cast<int>(transfer->info<long>(CURLINFO_LOCAL_PORT))});
+    }
+    return running;
+}
+
 void HttpClient::perform() {
     int ignored = 0;
     curl_multi_perform(session_->multi, &ignored);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/runtime/loop.h"
@@ -29,6 +30,16 @@ public:
     /// ended. The next poll reports all that happened meanwhile, in the order in which the loads began. For a driver
     /// of the loop that wants each answer to reach the game at a moment that does not depend on the machine's speed.
     bool moveQuietly();
+
+    /// A transfer that has not ended yet.
+    struct Unfinished {
+        std::string url;
+        /// The port of this end of the connection, 0 until the connection is made.
+        int localPort = 0;
+    };
+    /// The transfers that have not ended, in the order in which their loads began. For such a driver, to tell a reply
+    /// that is on its way from one that a server holds back on purpose.
+    std::vector<Unfinished> unfinished() const;
 
 private:
     struct Session;

@@ -18,7 +18,8 @@ public:
 };
 
 void addSource(Source& source);
-bool sourcesBusy();
+/// Whether any source but `besides` is busy.
+bool sourcesBusy(const Source* besides = nullptr);
 
 /// Polls the sources, runs the timers that are due and deletes the objects let go of. Returns whether a source had
 /// news.

@@ -230,7 +230,7 @@ TEST_F(LoadTest, TimeThatTheLoopDidNotWatchIsNoStall) {
 }
 
 TEST_F(LoadTest, ARepeatableRunHearsEveryAnswerAtTheFirstTurnAndInTheOrderOfTheLoads) {
-    server.serve("/slow", {.delivery = Delivery::Stalled});
+    server.serve("/slow", {.delivery = Delivery::Late, .pause = std::chrono::milliseconds(200)});
     server.serve("/fast", {});
     repeatable = true;
     const auto slow = get("/slow");
@@ -238,13 +238,34 @@ TEST_F(LoadTest, ARepeatableRunHearsEveryAnswerAtTheFirstTurnAndInTheOrderOfTheL
         unowned([this](const Load& load) { notes.push_back(fmt::format("done {} at {}", load.name(), now())); });
     slow->start();
     get("/fast")->start();
-    const std::jthread release([this] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        server.releaseStalled();
-    });
 
     advance(1000);
     EXPECT_THAT(notes, ElementsAre("open /slow", "done /slow at 0", "open /fast", "done /fast"));
+}
+
+TEST_F(LoadTest, OnlyAReplyThatTheServerHoldsBackLetsTimeGoOnAndOneThatNeverComesFailsTheTestByName) {
+    server.serve("/held", {.delivery = Delivery::Stalled});
+    server.serve("/late", {.delivery = Delivery::Late, .pause = std::chrono::seconds(10)});
+    for (const bool inRepeatableRun : {false, true}) {
+        SCOPED_TRACE(inRepeatableRun ? "in a repeatable run" : "in a run that waits for a condition");
+        repeatable = inRepeatableRun;
+        notes.clear();
+        get("/held")->start();
+        EXPECT_TRUE(runUntil([this] { return notes.size() == 2; }, 31'000));
+        EXPECT_THAT(notes, ElementsAre("open /held", "fail /held"));
+
+        hangLimit = std::chrono::milliseconds(100);
+        const auto late = get("/late");
+        late->start();
+        EXPECT_THAT(
+            [this] {
+                advance(0);
+                finishTransfers();
+            },
+            testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(server.url("/late"))));
+        late->cancel();
+        hangLimit = std::chrono::seconds(60);
+    }
 }
 
 TEST_F(LoadTest, AQueueIsSerialAndCanBePausedAndReorderedFromACallback) {

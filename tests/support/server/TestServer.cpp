@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "platform/runtime/Load.h"
+#include "support/HeldReplies.h"
 #include "support/Simulation.h"
 #include "support/folders.h"
 
@@ -17,9 +18,11 @@ TestServer::TestServer(const Simulation& simulation, const std::filesystem::path
         const std::scoped_lock lock(callsMutex_);
         calls_.push_back(call);
     });
+    HeldReplies::add(this, [this](int clientPort) { return lists::contains(stalledClientPorts(), clientPort); });
 }
 
 TestServer::~TestServer() {
+    HeldReplies::remove(this);
     observeCalls(nullptr);
 }
 
