@@ -23,6 +23,9 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("LP_NUM_THREADS", "0", 0);
+    // The video and audio library would otherwise turn SIGTERM and SIGINT into a quit event, which no test reads: a
+    // program told to end by a time limit would run on to its last test.
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
     testing::InitGoogleMock(&argc, argv);
     const int result = RUN_ALL_TESTS();
     // At exit the window has unloaded the graphics driver, whose memory can then no longer be told from a leak.
