@@ -90,6 +90,20 @@ TEST_F(Preview, AnAnimationPlaysToItsStopLabelAndReturnsToTheIdleLoop) {
     EXPECT_TRUE(runUntil([this] { return !preview->isAnimationPlaying(); }, 10'000));
 }
 
+TEST_F(Preview, AnAnimationThatTheModelLacksIsLoggedAndTheNextOneStillPlays) {
+    showZapkit();
+    log.expect("Zapkit.mk cannot play 'dance'");
+    ASSERT_TRUE(animation().looping());
+    shell->sendKernel(K::PLAY_LABELED_ANIMATION, std::string("dance"));
+    EXPECT_FALSE(preview->isAnimationPlaying());
+    EXPECT_TRUE(animation().looping()) << "the idle loop goes on";
+
+    shell->sendKernel(K::PLAY_LABELED_ANIMATION, std::string("action_0"));
+    EXPECT_TRUE(preview->isAnimationPlaying());
+    EXPECT_TRUE(runUntil([this] { return !preview->isAnimationPlaying(); }, 10'000));
+    EXPECT_TRUE(animation().looping()) << "back on the idle loop";
+}
+
 TEST_F(Preview, AnotherKindReplacesTheModelAndDisablingEmptiesTheScene) {
     showZapkit();
     shell->sendKernel(K::SHOW_3D_PREVIEW_MONSTER, zapkit.get());

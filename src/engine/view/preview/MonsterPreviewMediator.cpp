@@ -5,6 +5,7 @@
 #include "engine/utils/Scene3DUtils.h"
 #include "kernel/combat/AnimationUtils.h"
 #include "kernel/log/DebugUtils.h"
+#include "kernel/log/Logger.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/sound/SoundManager.h"
 #include "kernel/vo/monster/MonsterVO.h"
@@ -37,7 +38,6 @@ constexpr double FIRST_TURN_SECONDS = 11.25;
 constexpr double FULL_TURN_SECONDS = 30;
 
 constexpr double PLACEMENT_RETRY_MS = 100;
-constexpr double IDLE_RETRY_MS = 1000;
 constexpr auto STOP = "_stop";
 
 /// A model's turn about its vertical axis, for the tweens.
@@ -93,7 +93,6 @@ void MonsterPreviewMediator::onRemove() {
     if (container_) container_->removeAllChildren();
     container_ = nullptr;
     if (model_) tween::killTweensOf(*model_);
-    idleRetry_.cancel();
     placementRetry_.cancel();
     camera_ = nullptr;
     currentMonster_ = nullptr;
@@ -248,41 +247,42 @@ void MonsterPreviewMediator::playLabeled(const std::string& label) {
 }
 
 void MonsterPreviewMediator::play(const std::string& startLabel, const std::string& awaitedLabel) {
-    idleRetry_.cancel();
     scene3d::AnimationController* controller = firstAnimationController();
-    if (!controller) return;
-    animationPlaying_ = true;
+    if (!controller || !hasAnimation(*controller, startLabel, awaitedLabel)) return;
+    controller->setLooping(false);
+    controller->resetPlaybackWindow();
+    controller->seek(startLabel);
+    controller->onLabelHit.add(bind(this, &MonsterPreviewMediator::labelHit));
     awaitedLabel_ = awaitedLabel;
+    animationPlaying_ = true;
+    controller->play();
+    if (currentMonster_) {
+        kernel::SoundManager::instance().playFX(currentMonster_->preBoneSound() + startLabel, currentMonster_->sku());
+    }
+}
+
+/// A model without the labels of an animation could never reach its end, and would hold the preview off its idle
+/// loop for the rest of the visit: the content is at fault, and the preview stays as it is.
+bool MonsterPreviewMediator::hasAnimation(const scene3d::AnimationController& controller, const std::string& startLabel,
+                                          const std::string& awaitedLabel) const {
     try {
-        controller->onLabelHit.add(bind(this, &MonsterPreviewMediator::labelHit));
-        controller->setLooping(false);
-        controller->resetPlaybackWindow();
-        controller->seek(startLabel);
-        controller->play();
-        if (currentMonster_) {
-            kernel::SoundManager::instance().playFX(currentMonster_->preBoneSound() + startLabel,
-                                                    currentMonster_->sku());
-        }
-    } catch (const std::exception&) {
-        // A model without that animation, or a sound that cannot play, leaves the preview as it is.
+        controller.labelTime(startLabel);
+        controller.labelTime(awaitedLabel);
+        return true;
+    } catch (const std::out_of_range& missing) {
+        const std::string model = model_ ? model_->name : "The preview's model";
+        kernel::Logger::instance().log(kernel::LogLevelE::WARNING, this,
+                                       fmt::format("{} cannot play '{}': {}", model, startLabel, missing.what()));
+        return false;
     }
 }
 
 void MonsterPreviewMediator::labelHit(scene3d::AnimationController& controller, const std::string& label) {
     if (!awaitedLabel_ || label != *awaitedLabel_) return;
     controller.onLabelHit.remove(bind(this, &MonsterPreviewMediator::labelHit));
-    returnToIdle(controller);
+    Scene3DUtils::playIdleAnimation(controller);
     awaitedLabel_.reset();
     animationPlaying_ = false;
-}
-
-void MonsterPreviewMediator::returnToIdle(scene3d::AnimationController& controller) {
-    try {
-        Scene3DUtils::playIdleAnimation(controller);
-    } catch (const std::exception&) {
-        const Ref<scene3d::AnimationController> held = controller;
-        idleRetry_ = runtime::setTimeout(bind(this, [held] { Scene3DUtils::playIdleAnimation(*held); }), IDLE_RETRY_MS);
-    }
 }
 
 void MonsterPreviewMediator::hide() {

@@ -52,8 +52,9 @@ private:
     void sideSwitched();
 
     void play(const std::string& startLabel, const std::string& awaitedLabel);
+    bool hasAnimation(const scene3d::AnimationController& controller, const std::string& startLabel,
+                      const std::string& awaitedLabel) const;
     void labelHit(scene3d::AnimationController& controller, const std::string& label);
-    void returnToIdle(scene3d::AnimationController& controller);
     void releaseAnimation();
     void takeModelAway();
     void startTurning(scene3d::Node& model);
@@ -73,7 +74,6 @@ private:
     bool animationPlaying_ = false;
     bool cameraPlaced_ = false;
     bool atlasesReady_ = false;
-    runtime::Timer idleRetry_;
     runtime::Timer placementRetry_;
 };
 
