@@ -6,6 +6,7 @@
 #include "domain/proto/bootstrap.pb.h"
 #include "domain/proto/combat.pb.h"
 #include "kernel/analysis/Dudiz.h"
+#include "kernel/log/LogVO.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/trellisk.h"
 #include "kernel/utils/LocalDevice.h"
@@ -471,6 +472,31 @@ TEST_F(Fight, AFightCutOffByAKilledClientReachesTheServerAtTheNextStart) {
     EXPECT_EQ(carried[0].type(), CombatAction::ROUND_START);
     EXPECT_EQ(carried[1].id(), unsent[1].id);
     EXPECT_TRUE(cache->actions.empty());
+}
+
+TEST_F(Fight, AFightWhosePlayerIsLoggedOutKeepsItsRecordForTheNextStart) {
+    const auto cache = make<CombatCacheStandIn>();
+    kernel::LocalDevice::setCombatCache(trellisk::ACCESS, *cache);
+    startAs(afterTutorial);
+    messages->watch(KernelNotifications::COMBAT_OVER);
+    enter("s_1_1_1");
+    ASSERT_TRUE(runUntil([this] { return stage->turnsAnimated >= 3; }));
+    messages->sendKernel(KernelNotifications::AUTO_LOGOUT, kernel::AutoLogOutVO{});
+    ASSERT_TRUE(runUntil([this] { return messages->count(KernelNotifications::COMBAT_OVER) > 0; }));
+
+    EXPECT_EQ(uploads().size(), 1u) << "only the start reached the server";
+    const std::vector<kernel::RawAction> unsent = cache->actions;
+    ASSERT_FALSE(unsent.empty());
+    EXPECT_EQ(unsent.back().type, CombatAction::END_STAGE);
+    const auto& records = log.records();
+    EXPECT_TRUE(std::ranges::any_of(records, [&unsent](const kernel::LogVO& record) {
+        return text::contains(record.message, fmt::format("{} entries of the combat log", unsent.size()));
+    })) << "the log says why the record stays";
+
+    restartClient([&cache] { kernel::LocalDevice::setCombatCache(trellisk::ACCESS, *cache); });
+    const auto starts = server.requestsTo<domain::BootstrapRequest>("UserService/bootstrap");
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts.back().actions_size(), static_cast<int>(unsent.size()));
 }
 
 TEST_F(Fight, ManyRandomFightsAllEndAndLeaveNothingBehind) {

@@ -2,6 +2,7 @@
 
 #include "domain/proto/combat.pb.h"
 #include "kernel/combat/Seed.h"
+#include "kernel/log/Logger.h"
 #include "kernel/messages/combatMessages.h"
 #include "kernel/utils/LocalDevice.h"
 #include "kernel/vo/combat/ActionVO.h"
@@ -15,6 +16,7 @@ namespace net {
 
 using domain::CombatAction;
 using kernel::CombatActionTypeE;
+using kernel::LogLevelE;
 
 namespace {
 
@@ -146,19 +148,24 @@ void CombatLogProxy::transferLog(bool expectResult, const Callback<>& onComplete
     if (!pending_) return;
     const CombatProxy& combat = proxy<CombatProxy>();
     if (!expectResult && combat.combatOverTriggered) return;
-    try {
-        proxy<CombatServicesProxy>().transferCombatLog(*pending_, {
-                                                                      .combatData = &combat.data(),
-                                                                      .isPvp = combat.data().pvp() != nullptr,
-                                                                      .expectResult = expectResult,
-                                                                      .onComplete = onComplete,
-                                                                      .locationId = locationId.value_or(""),
-                                                                      .surrender = surrender,
-                                                                  });
-    } catch (const std::exception&) {
-        // The service layer no longer takes calls: the entries stay pending and go with the next transfer.
+    auto* services = findProxy<CombatServicesProxy>();
+    if (!services) {
+        // A logout takes the services away. The entries stay, and the device's copy of them goes with the next
+        // start's sign-in.
+        kernel::Logger::instance().log(
+            LogLevelE::INFO, this,
+            fmt::format("{} entries of the combat log are kept unsent: the player is logged out",
+                        pending_->actions_size()));
         return;
     }
+    services->transferCombatLog(*pending_, {
+                                               .combatData = &combat.data(),
+                                               .isPvp = combat.data().pvp() != nullptr,
+                                               .expectResult = expectResult,
+                                               .onComplete = onComplete,
+                                               .locationId = locationId.value_or(""),
+                                               .surrender = surrender,
+                                           });
     pending_.reset();
     if (kernel::ICombatCache* cache = kernel::LocalDevice::combat()) cache->flushActions();
 }
