@@ -257,6 +257,9 @@ struct TickRow {
     const char* action;
     const char* kind;
 };
+void PrintTo(const TickRow& row, std::ostream* out) {
+    *out << row.action << ", written " << row.kind;
+}
 
 class DamageOverTimeTest : public TurnFixture, public testing::WithParamInterface<TickRow> {};
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -29,6 +30,10 @@ inline constexpr const char* LANGUAGES[] = {"en-US", "de-DE", "fr-FR", "it-IT", 
 
 /// Where a case looks: a window shape and a language.
 using Place = std::tuple<Shape, const char*>;
+/// "16x9 in en-US", where the test runner would show the bytes of the shape and the address of the language.
+inline void PrintTo(const Place& place, std::ostream* out) {
+    *out << std::get<0>(place).name << " in " << std::get<1>(place);
+}
 
 /// Long enough for opening animations and lists to come to rest.
 inline constexpr double SETTLE_MS = 1200;

@@ -36,6 +36,10 @@ struct Moment {
     std::function<bool(support::Game&, const support::TestServer&, const fs::path& storage)> hasCome;
 };
 
+void PrintTo(const Moment& moment, std::ostream* out) {
+    *out << moment.name;
+}
+
 std::string nameOf(const testing::TestParamInfo<Moment>& row) {
     return row.param.name;
 }
@@ -255,6 +259,9 @@ struct Damage {
     const char* path;
     std::function<std::string(const std::string& intact)> spoil;
 };
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.path;
+}
 
 class DamagedContent : public Crash, public testing::WithParamInterface<Damage> {};
 

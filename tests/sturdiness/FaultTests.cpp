@@ -54,6 +54,9 @@ struct Spoilt {
     const char* call;
     const char* fault;
 };
+void PrintTo(const Spoilt& spoilt, std::ostream* out) {
+    *out << spoilt.fault << " " << spoilt.call;
+}
 
 std::vector<Spoilt> everyFaultOfEveryCall() {
     std::vector<Spoilt> rows;

@@ -46,6 +46,20 @@ struct SideCase {
     bool popup;
 };
 
+/// The value of one of the rule's attributes, as `2` of payAfter="2".
+std::string_view attributeOf(std::string_view rule, std::string_view name) {
+    const std::string key = std::string(name) + "=\"";
+    const auto at = rule.find(key);
+    if (at == std::string_view::npos) return "unset";
+    const auto from = at + key.size();
+    return rule.substr(from, rule.find('"', from) - from);
+}
+
+void PrintTo(const SideCase& row, std::ostream* out) {
+    *out << row.changed << " changed with " << row.premium << " premium, payAfter " << attributeOf(row.rule, "payAfter")
+         << " price " << attributeOf(row.rule, "amount");
+}
+
 constexpr auto UNPRICED = R"(<changeSide payAfter="0"><price amount="-1" currency="premium"/></changeSide>)";
 
 class SideCheckTest : public AccountCommandsTest, public testing::WithParamInterface<SideCase> {};

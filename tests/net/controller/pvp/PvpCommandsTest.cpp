@@ -116,6 +116,10 @@ struct EntryCase {
     std::optional<domain::Reward::RewardType> type;
     const char* expected;  // null: the entry brings no reward
 };
+void PrintTo(const EntryCase& row, std::ostream* out) {
+    *out << (row.type ? domain::Reward::RewardType_Name(*row.type) : "no type") << " as "
+         << (row.expected ? row.expected : "nothing");
+}
 
 class PvpEntryTest : public PvpCommandsTest, public testing::WithParamInterface<EntryCase> {};
 
