@@ -10,12 +10,18 @@
 #include "kernel/time/CountdownClockVO.h"
 #include "kernel/time/TimerVO.h"
 #include "kernel/vo/chest/ChamberSlotVO.h"
+#include "platform/core/ResetList.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Quad.h"
 #include "platform/tween/Tween.h"
 
 namespace gui {
 namespace {
+
+const core::OnReset forgetIds([] {
+    ChamberSlotProvider::INSTANCE = 0;
+    ChamberSlotProvider::resetHighlightFlags();
+});
 
 constexpr double W = ChamberSlotProvider::WIDTH;
 constexpr double H = ChamberSlotProvider::HEIGHT;

@@ -39,7 +39,8 @@ public:
     static constexpr auto STARTABLE_ID = "CHAMBER_SLOT_PROVIDER_startable";
     static constexpr auto GENERIC_ID = "CHAMBER~SLOT~PROVIDER~";
 
-    /// Numbers the generic ids; shared by all providers and never reset, so that no two slots ever share one.
+    /// Numbers the generic ids; shared by all providers and reset only with the other static holders, so that no two
+    /// slots ever share one.
     static inline unsigned INSTANCE = 0;
     /// Whether some provider already carries the open, unlocking or startable id. The chamber screen clears all three
     /// each time it hands over its slots, and the first slot of each kind in update order then takes its id.

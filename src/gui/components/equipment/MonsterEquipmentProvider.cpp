@@ -6,6 +6,7 @@
 #include "kernel/resources/ResourceManager.h"
 #include "kernel/vo/equipment/MonsterEquipmentVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
+#include "platform/core/ResetList.h"
 #include "platform/core/text.h"
 
 namespace gui {
@@ -46,6 +47,8 @@ Ref<AtlasImageLoader> image(LayoutGroup& part, const std::string& texture, doubl
 }
 
 }  // namespace
+
+const core::OnReset MonsterEquipmentProvider::forgetIds([] { INSTANCE = 0; });
 
 Object* MonsterEquipmentProvider::vo() const {
     return equipment_;

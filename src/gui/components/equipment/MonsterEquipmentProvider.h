@@ -38,6 +38,7 @@ protected:
 
 private:
     static inline unsigned INSTANCE = 0;
+    static const core::OnReset forgetIds;
 
     void watch(bool watching);
     void changed() { update(); }

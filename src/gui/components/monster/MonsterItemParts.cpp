@@ -9,6 +9,7 @@
 #include "gui/components/monster/MonsterParticles.h"
 #include "gui/components/tutorial/TutorialLayoutGroup.h"
 #include "kernel/vo/monster/MonsterVO.h"
+#include "platform/core/ResetList.h"
 #include "platform/tween/Tween.h"
 
 namespace gui {
@@ -60,6 +61,7 @@ constexpr double BOBBING_ARROW_TOP = 3;
 
 const std::string NONE;
 std::uint32_t placeholders = 0;
+const core::OnReset forgetPlaceholders([] { placeholders = 0; });
 
 template <class Part>
 Ref<Part> box(LayoutGroup& parent, Ref<Part> part, double x, double y, double width, double height) {

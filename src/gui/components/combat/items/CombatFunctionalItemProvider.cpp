@@ -4,6 +4,7 @@
 #include "kernel/vo/combat/CombatFunctionalItemVO.h"
 #include "kernel/vo/item/FunctionalItemVO.h"
 #include "kernel/vo/item/IFunctionalItemCombatFeedback.h"
+#include "platform/core/ResetList.h"
 
 namespace gui {
 namespace {
@@ -18,6 +19,8 @@ kernel::FunctionalItemVO* itemOf(const kernel::CombatFunctionalItemVO* vo) {
 }
 
 }  // namespace
+
+const core::OnReset CombatFunctionalItemProvider::forgetIds([] { INSTANCE = 0; });
 
 void CombatFunctionalItemProvider::listen(bool listen) {
     kernel::FunctionalItemVO* item = itemOf(item_);

@@ -69,6 +69,7 @@ private:
     Ref<Label> counterLbl_;
     Ref<Label> label_;
     static inline int INSTANCE = 0;
+    static const core::OnReset forgetIds;
 };
 
 }  // namespace gui

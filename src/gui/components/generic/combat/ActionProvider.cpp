@@ -7,6 +7,7 @@
 #include "kernel/enums/MonsterEnums.h"
 #include "kernel/vo/combat/ActionAndEffectSourceVO.h"
 #include "kernel/vo/combat/ActionVO.h"
+#include "platform/core/ResetList.h"
 
 namespace gui {
 namespace {
@@ -20,6 +21,9 @@ int valueLines(const kernel::ActionVO& action) {
 }
 
 }  // namespace
+
+const core::OnReset ActionProvider::forgetIds([] { INSTANCE = 0; });
+const core::OnReset PopupActionProvider::forgetIds([] { INSTANCE = 0; });
 
 void SlotValueLabel::draw() {
     Label::draw();

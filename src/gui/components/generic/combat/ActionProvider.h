@@ -83,6 +83,7 @@ private:
     Ref<SlotValueLabel> counter_;
     Ref<SlotValueLabel> cooldown_;
     static inline int INSTANCE = 0;
+    static const core::OnReset forgetIds;
 };
 
 /// The small action tiles of the combat monster popup, with a shadow under the frame and tutorial ids of their own.
@@ -95,6 +96,7 @@ public:
 
 private:
     static inline int INSTANCE = 0;
+    static const core::OnReset forgetIds;
 };
 
 }  // namespace gui
