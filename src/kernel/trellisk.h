@@ -1,7 +1,8 @@
 #pragma once
 
-/// Opens the setters of the static service holders. They take a `const trellisk::Access&` that their headers only
-/// declare, so nothing can call them but the start-up code, which includes this file and passes `trellisk::ACCESS`.
+/// Opens the setters of the static service holders, and the combat cache's key. They take a `const trellisk::Access&`
+/// that their headers only declare, so that a caller must include this file and pass `trellisk::ACCESS`, and a search
+/// for it finds every one: the start-up code, the combat cache, and the tests that put stand-ins in place.
 namespace trellisk {
 
 struct Access {};
