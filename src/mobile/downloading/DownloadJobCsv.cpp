@@ -104,7 +104,7 @@ void DownloadJobCsv::onFileProgress(Load& load) {
 }
 
 void DownloadJobCsv::onFileFailed(Load& load) {
-    const std::string path = load.name();
+    const std::string& path = load.name();
     reports().onLoadFail.execute(jobPath());
     const auto again = [this, path] {
         fetchFile(path);
