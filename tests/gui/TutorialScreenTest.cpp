@@ -13,6 +13,7 @@
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/messages/combatMessages.h"
 #include "kernel/messages/worldMessages.h"
+#include "kernel/resources/ResourceManager.h"
 #include "kernel/utils/DeviceBack.h"
 #include "kernel/vo/quest/SetStepVO.h"
 #include "kernel/vo/quest/TutorialStateVO.h"
@@ -22,6 +23,7 @@
 #include "kernel/vo/world/WorldVO.h"
 #include "support/display.h"
 #include "support/gui/GuiFixture.h"
+#include "support/gui/builtContent.h"
 
 namespace gui {
 namespace {
@@ -359,6 +361,43 @@ TEST_F(TutorialScreenTest, AFightThatASlideStartsLoadsBehindTheSplashAndShowsOnc
     EXPECT_EQ(steps(), (std::vector<int>{1, 2}));
     messages->sendKernel(mvc::Message<>("COMBAT_OVER"));
     EXPECT_EQ(steps(), (std::vector<int>{1, 2, 3}));
+}
+
+/// A tip names what the player sees beside it: the button of the frame by its own label ("Train", once "the upgrade
+/// button"), and the spot by the currency that it pays (once "Stardust", where the spot pays coins).
+/// The text with A to Z in lower case, and every other letter as it is.
+std::string asciiLower(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+/// The first letters of a UTF-8 text (a letter's continuation bytes are 10xxxxxx).
+std::string firstLetters(const std::string& text, int letters) {
+    std::size_t end = 0;
+    for (int letter = 0; letter < letters && end < text.size(); ++letter) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U) ++end;
+    }
+    return text.substr(0, end);
+}
+
+using TutorialWordingTest = support::Fixture;
+
+TEST_F(TutorialWordingTest, TipsNameTheButtonAndTheCurrencyThatThePlayerSeesInEveryLanguage) {
+    auto& resources = kernel::ResourceManager::getInstance();
+    for (const char* locale : support::LANGUAGES) {
+        SCOPED_TRACE(locale);
+        for (const char* bundle : {"ui", "tutorials/Training", "tutorials/Harvest"})
+            support::addBuiltTexts(locale, bundle);
+        resources.setLocaleChain({locale, "en_US"});
+        EXPECT_THAT(kernel::localized("tutorials/Training", "description_3"),
+                    ::testing::HasSubstr(kernel::localized("ui", "buttonLabelUpgrade")));
+        // The word may be declined or open the sentence, so its first letters stand for it.
+        EXPECT_THAT(asciiLower(kernel::localized("tutorials/Harvest", "description_1")),
+                    ::testing::HasSubstr(asciiLower(firstLetters(kernel::localized("ui", "currencyLabel_0"), 4))));
+    }
 }
 
 }  // namespace

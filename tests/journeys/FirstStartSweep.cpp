@@ -233,6 +233,45 @@ TEST_P(FirstStartSweep, TheDownloadsTheNameAndTheTutorialsAtHomeShowTheirTextsWh
     });
 }
 
+/// Fights and chests have filled Cindercub's bar, and the second stage is won at level 3: the collection's tips lead to
+/// the first training, and the map's tip to the first spot.
+void readyToTrainAndHarvest(devserver::Call& call) {
+    devserver::players::afterTutorial(call);
+    call.player.tutorials = {"Training", "Harvest"};
+    call.player.trainingPoints["Cindercub"] = 500;
+    call.player.locations["1_1_2"].defeated = true;
+    call.player.level = 3;
+}
+
+TEST_P(FirstStartSweep, TheTipsOfTheFirstTrainingAndTheFirstSpotShowTheirTextsWhole) {
+    game.startAs(readyToTrainAndHarvest);
+    const auto tipOf = [this](const char* id) {
+        return [this, id] {
+            auto* tutorial = game.findAnywhere<gui::TutorialScreen>();
+            return tutorial && tutorial->tutorial() && tutorial->tutorial()->id == id;
+        };
+    };
+    visit({
+        {"spot tip words",
+         [&] {
+             return game.waitForScreen("home", WAIT_MS) && until(tipOf("Harvest"), "the spot's tip") &&
+                    tutorialShows(false);
+         }},
+        {"spot tip spot", [&] { return tapTheTutorial(true) && tutorialStandsStill(); }},
+        {"training tip words",
+         [&] {
+             tapTheTutorial();
+             if (!until([&] { return !game.findAnywhere<gui::TutorialScreen>() && !game.loaderShown(); },
+                        "the harvest"))
+                 return false;
+             game.tap("HOME_MONSTER_COLLECTION_BUTTON", WAIT_MS);
+             return until(tipOf("Training"), "the collection's tip") && tutorialShows(false);
+         }},
+        {"training tip monster", [&] { return tapTheTutorial(true) && tutorialStandsStill(); }},
+        {"training tip frame", [&] { return tapTheTutorial(false); }},
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Everywhere, FirstStartSweep, sweep::everywhere(), sweep::caseName);
 
 }  // namespace
