@@ -83,8 +83,9 @@ bool Unzip::poll() {
 }
 
 void Unzip::open() {
-    // Left by an attempt that the end of the process cut: the folder goes back to how it was before that attempt.
-    restoreOlderCopies();
+    // Left by an attempt that the end of the process cut: the folder goes back to how it was before that attempt. The
+    // attempt may have been at an older archive of the same pack, which the server has replaced since.
+    for (const File& cut : File::inStorage(folder_.path() + ASIDE_SUFFIX).list()) restoreOlderCopies(cut);
     zip_.reset(zip_open(archive_.nativePath().c_str(), ZIP_RDONLY, nullptr));
     if (!zip_) throw UnzipError("not a readable archive");
     entryCount_ = static_cast<std::uint64_t>(zip_get_num_entries(zip_.get(), 0));
@@ -172,16 +173,16 @@ void Unzip::removeWritten() {
             if (!folder_.resolve(folder).remove()) break;
         }
     }
-    restoreOlderCopies();
+    restoreOlderCopies(aside_);
 }
 
-void Unzip::restoreOlderCopies() {
+void Unzip::restoreOlderCopies(const File& aside) {
     bool restored = true;
-    for (const std::string& name : filesBelow(aside_)) {
-        restored = aside_.resolve(name).moveTo(folder_.resolve(name)) && restored;
+    for (const std::string& name : filesBelow(aside)) {
+        restored = aside.resolve(name).moveTo(folder_.resolve(name)) && restored;
     }
-    // A copy that could not go back waits for the next attempt at this archive.
-    if (restored) removeFolder(aside_);
+    // A copy that could not go back waits for the next attempt.
+    if (restored) removeFolder(aside);
 }
 
 }  // namespace runtime

@@ -20,8 +20,9 @@ namespace runtime {
 /// Each file that it replaces is first moved aside, to a folder beside the target named after the archive, and stays
 /// there until every entry is written and on the disk. An unpack that fails removes what it has written and moves the
 /// older copies back, so that a file which another archive installed keeps that copy. An unpack cut by the end of the
-/// process leaves the older copies aside; unpacking the same archive again moves them back first, so that the copies
-/// it keeps aside once more are the ones from before the first attempt.
+/// process leaves the older copies aside; the next unpack into the folder, of that archive or of any other, moves them
+/// back first, so that the copies it keeps aside are the ones from before the cut attempt. Unpacks into one folder run
+/// one at a time.
 class Unzip final : public loop::Source {
 public:
     /// `room` is what the archive may add to the folder; by default the room left on the folder's file system.
@@ -51,7 +52,8 @@ private:
     /// Moves the file at the entry's place aside, unless it is one that this unpack has written.
     void keepOlderCopy(const std::string& name);
     void removeWritten();
-    void restoreOlderCopies();
+    /// Moves the copies that wait in `aside` back to their places.
+    void restoreOlderCopies(const File& aside);
 
     File archive_;
     File folder_;

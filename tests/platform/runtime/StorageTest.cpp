@@ -111,7 +111,8 @@ TEST_F(StorageTest, UnzippingNoticesADamagedEntry) {
     EXPECT_THAT(File::inStorage("out").list(), IsEmpty());
 }
 
-// The folder holds an earlier install: files that the archive replaces, and one that another archive installed too.
+// The folder holds an earlier install: files that the archive replaces, and one that another archive installed too. An
+// earlier attempt may have been cut at this archive, or at an older one of its pack that the server has since replaced.
 TEST_F(StorageTest, AnUpdateThatFailsLeavesEveryFileAsItWasThoughAnEarlierAttemptWasCut) {
     constexpr int REPLACED = 30;
     std::vector<support::ZipEntry> entries{{"shared", "this archive's"}};
@@ -121,16 +122,19 @@ TEST_F(StorageTest, AnUpdateThatFailsLeavesEveryFileAsItWasThoughAnEarlierAttemp
     std::string archive = support::zipArchive(entries);
     archive[archive.find("payload")] = 'P';
 
-    for (const bool cutFirst : {false, true}) {
-        SCOPED_TRACE(cutFirst ? "cut, then failed" : "failed");
+    for (const char* cutFirst : {"", "a.zip", "older.zip"}) {
+        SCOPED_TRACE(*cutFirst ? fmt::format("{} cut, then failed", cutFirst) : "failed");
         std::filesystem::remove_all(tempFolder() / "storage");
         writeStorageFile("a.zip", archive);
         writeStorageFile("out/shared", "the other archive's");
         for (int i = 0; i < REPLACED; ++i) writeStorageFile(fmt::format("out/f/{}", i), fmt::format("old {}", i));
-        if (cutFirst) {
-            // One turn's worth of entries, and then the process ends.
-            make<Unzip>(File::inStorage("a.zip"), File::inStorage("out"))->poll();
+        if (*cutFirst) {
+            writeStorageFile(cutFirst, archive);
+            // One turn's worth of entries, and then the process ends: the unpack is gone before the loop turns again.
+            make<Unzip>(File::inStorage(cutFirst), File::inStorage("out"))->poll();
+            core::collectGarbage();
             ASSERT_EQ(File::inStorage("out/f/0").read(), "new");
+            if (std::string_view(cutFirst) != "a.zip") File::inStorage(cutFirst).remove();
         }
 
         const auto unzip = make<Unzip>(File::inStorage("a.zip"), File::inStorage("out"));
