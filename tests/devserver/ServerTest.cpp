@@ -4,6 +4,8 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <map>
 
 #include "domain/proto/bootstrap.pb.h"
 #include "domain/proto/common.pb.h"
@@ -199,6 +201,32 @@ TEST_F(ServerTest, DownloadsAndTheSignInTakeFaultsByTheirNames) {
     EXPECT_EQ(client().Get("/auth?id=device&lang=en")->status, 500);
     const std::string cookie = signIn("device");
     EXPECT_EQ(rename(cookie, "Ada")->status, 500);
+}
+
+TEST_F(ServerTest, EachKindOfFileIsServedWithItsRegisteredType) {
+    const std::map<std::string, std::string> types = {{".atf", "application/octet-stream"},
+                                                      {".mk", "application/octet-stream"},
+                                                      {".mp3", "audio/mpeg"},
+                                                      {".png", "image/png"},
+                                                      {".zip", "application/zip"},
+                                                      {".json", "application/json"},
+                                                      {".xml", "application/xml"},
+                                                      {".pex", "application/xml"},
+                                                      {".clip", "application/xml"},
+                                                      {".csv", "text/csv"},
+                                                      {".txt", "text/plain"},
+                                                      {".properties", "text/plain"}};
+    const std::filesystem::path served = support::buildFolder() + "/content/server";
+    std::map<std::string, std::filesystem::path> examples;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(served)) {
+        if (entry.is_regular_file()) examples.emplace(entry.path().extension().string(), entry.path());
+    }
+    for (const auto& [extension, file] : examples) {
+        const auto reply = client().Head("/content/" + std::filesystem::relative(file, served).string());
+        ASSERT_TRUE(reply) << file;
+        EXPECT_EQ(reply->get_header_value("Content-Type"), types.contains(extension) ? types.at(extension) : "none")
+            << file;
+    }
 }
 
 TEST_F(ServerTest, ATakenPortIsReported) {

@@ -19,6 +19,21 @@ constexpr auto PROTOBUF = "application/x-protobuf";
 constexpr std::string_view SESSION_COOKIE = "session=";
 constexpr size_t MAX_REQUEST_BYTES = 1 << 20;
 
+/// The registered type of each kind of file that the content build writes. The library would call ours text, and
+/// knows an older name for MP3.
+const std::vector<std::pair<std::string, std::string>> FILE_TYPES = {{"atf", "application/octet-stream"},
+                                                                     {"mk", "application/octet-stream"},
+                                                                     {"mp3", "audio/mpeg"},
+                                                                     {"png", "image/png"},
+                                                                     {"zip", "application/zip"},
+                                                                     {"json", "application/json"},
+                                                                     {"xml", "application/xml"},
+                                                                     {"pex", "application/xml"},
+                                                                     {"clip", "application/xml"},
+                                                                     {"csv", "text/csv"},
+                                                                     {"txt", "text/plain"},
+                                                                     {"properties", "text/plain"}};
+
 std::string sessionOf(const httplib::Request& request) {
     for (const std::string& part : text::split(request.get_header_value("Cookie"), ";")) {
         const std::string cookie = text::trim(part);
@@ -100,6 +115,8 @@ public:
         server_.set_keep_alive_max_count(1);
         server_.set_payload_max_length(MAX_REQUEST_BYTES);
         server_.set_mount_point("/content", options.content / "server");
+        for (const auto& [extension, type] : FILE_TYPES)
+            server_.set_file_extension_and_mimetype_mapping(extension, type);
         server_.set_pre_routing_handler(std::bind_front(&Http::onDownload, this));
         contentFolder_ = options.content / "server";
         server_.Get("/auth", std::bind_front(&Http::onSignIn, this));
