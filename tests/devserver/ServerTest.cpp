@@ -23,6 +23,7 @@ namespace {
 
 /// Far more than the program needs to read the content and give up.
 constexpr int PATIENCE_SECONDS = 30;
+constexpr auto INDEX = "/content/latest/latest.txt";
 
 /// Waits in real time, for at most that patience, until the server's own threads have made the condition hold.
 bool eventually(const std::function<bool()>& condition) {
@@ -201,6 +202,26 @@ TEST_F(ServerTest, DownloadsAndTheSignInTakeFaultsByTheirNames) {
     EXPECT_EQ(client().Get("/auth?id=device&lang=en")->status, 500);
     const std::string cookie = signIn("device");
     EXPECT_EQ(rename(cookie, "Ada")->status, 500);
+}
+
+TEST_F(ServerTest, ARangeOutsideTheAnswerIsRefusedWithTheAnswersLength) {
+    const std::string size = std::to_string(client().Get(INDEX)->body.size());
+    struct Case {
+        std::string path, range;
+        int status;
+        std::string contentRange;
+    };
+    const std::vector<Case> cases = {{INDEX, "bytes=999999-", 416, "bytes */" + size},
+                                     {INDEX, "bytes=999999-1000000", 416, "bytes */" + size},
+                                     {INDEX, "bytes=3-1", 416, "bytes */" + size},
+                                     {INDEX, "bytes=0-3", 206, "bytes 0-3/" + size},
+                                     {"/auth?id=device&lang=en", "bytes=999-", 416, "bytes */2"}};
+    for (const Case& asked : cases) {
+        const auto reply = client().Get(asked.path, {{"Range", asked.range}});
+        ASSERT_TRUE(reply) << asked.range;
+        EXPECT_EQ(reply->status, asked.status) << asked.range;
+        EXPECT_EQ(reply->get_header_value("Content-Range"), asked.contentRange) << asked.range;
+    }
 }
 
 TEST_F(ServerTest, EachKindOfFileIsServedWithItsRegisteredType) {

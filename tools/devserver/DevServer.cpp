@@ -33,6 +33,8 @@ const std::vector<std::pair<std::string, std::string>> FILE_TYPES = {{"atf", "ap
                                                                      {"csv", "text/csv"},
                                                                      {"txt", "text/plain"},
                                                                      {"properties", "text/plain"}};
+constexpr int RANGE_NOT_SATISFIABLE = 416;
+constexpr auto CONTENT_RANGE = "Content-Range";
 
 std::string sessionOf(const httplib::Request& request) {
     for (const std::string& part : text::split(request.get_header_value("Cookie"), ";")) {
@@ -118,6 +120,7 @@ public:
         for (const auto& [extension, type] : FILE_TYPES)
             server_.set_file_extension_and_mimetype_mapping(extension, type);
         server_.set_pre_routing_handler(std::bind_front(&Http::onDownload, this));
+        server_.set_post_routing_handler(std::bind_front(&Http::nameWholeLength, this));
         contentFolder_ = options.content / "server";
         server_.Get("/auth", std::bind_front(&Http::onSignIn, this));
         server_.Post(R"(/api/(\w+/\w+)\.proto)", httplib::Server::Handler(std::bind_front(&Http::onCall, this)));
@@ -180,6 +183,33 @@ private:
         }
     }
 
+    /// The library names, in refusing a range, the range asked for (or nothing, when it could not read it); the
+    /// standard refusal names only the length of the whole answer.
+    void nameWholeLength(const httplib::Request& request, httplib::Response& response) const {
+        if (response.status != RANGE_NOT_SATISFIABLE) return;
+        const std::optional<std::string> length = wholeLength(request, response);
+        response.headers.erase(CONTENT_RANGE);
+        if (length) response.set_header(CONTENT_RANGE, "bytes */" + *length);
+    }
+
+    std::optional<std::string> wholeLength(const httplib::Request& request, const httplib::Response& response) const {
+        const std::string named = response.get_header_value(CONTENT_RANGE);
+        if (!named.empty()) return named.substr(named.rfind('/') + 1);
+        const std::optional<std::filesystem::path> file = contentFile(request);
+        std::error_code unreadable;
+        const std::uintmax_t size = file ? std::filesystem::file_size(*file, unreadable) : 0;
+        if (!file || unreadable) return std::nullopt;
+        return std::to_string(size);
+    }
+
+    /// The file that a download names, if it names one inside the content.
+    std::optional<std::filesystem::path> contentFile(const httplib::Request& request) const {
+        if (!request.path.starts_with(CONTENT_PREFIX)) return std::nullopt;
+        const std::string path = request.path.substr(CONTENT_PREFIX.size());
+        if (!runtime::File::isContainedPath(path)) return std::nullopt;
+        return contentFolder_ / path;
+    }
+
     /// Spoils a download for which a fault is planned; the mount point serves the others.
     httplib::Server::HandlerResponse onDownload(const httplib::Request& request, httplib::Response& response) {
         if (!request.path.starts_with(CONTENT_PREFIX)) return httplib::Server::HandlerResponse::Unhandled;
@@ -193,10 +223,10 @@ private:
             spoil(*fault, response);
             return httplib::Server::HandlerResponse::Handled;
         }
-        const std::string path = request.path.substr(CONTENT_PREFIX.size());
-        if (!runtime::File::isContainedPath(path)) return httplib::Server::HandlerResponse::Unhandled;
+        const std::optional<std::filesystem::path> path = contentFile(request);
+        if (!path) return httplib::Server::HandlerResponse::Unhandled;
         std::ostringstream file;
-        file << std::ifstream(contentFolder_ / path, std::ios::binary).rdbuf();
+        file << std::ifstream(*path, std::ios::binary).rdbuf();
         deliver(fault, file.str(), "application/octet-stream", response);
         return httplib::Server::HandlerResponse::Handled;
     }
