@@ -1,10 +1,16 @@
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "domain/proto/bootstrap.pb.h"
@@ -18,11 +24,16 @@ using devserver::Fault;
 using support::TestServer;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::StartsWith;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
 namespace {
 
 /// Far more than the program needs to read the content and give up.
 constexpr int PATIENCE_SECONDS = 30;
+/// Far more than the server needs to answer any request on the loopback.
+constexpr auto REPLY_PATIENCE = 3s;
 constexpr auto INDEX = "/content/latest/latest.txt";
 
 /// Waits in real time, for at most that patience, until the server's own threads have made the condition hold.
@@ -33,6 +44,75 @@ bool eventually(const std::function<bool()>& condition) {
         std::this_thread::yield();
     }
     return true;
+}
+
+/// A loopback connection that sends whatever bytes the test gives it, as a careless or hostile caller would.
+class RawConnection {
+public:
+    explicit RawConnection(int port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("Cannot connect to the dev server");
+    }
+    RawConnection(RawConnection&& other) noexcept : socket_(std::exchange(other.socket_, -1)) {}
+    ~RawConnection() {
+        if (socket_ >= 0) close(socket_);
+    }
+
+    /// False once the server no longer takes what is sent.
+    bool send(std::string_view bytes) {
+        for (std::size_t at = 0; at < bytes.size();) {
+            const ssize_t sent = ::send(socket_, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL);
+            if (sent <= 0) return false;
+            at += static_cast<std::size_t>(sent);
+        }
+        return true;
+    }
+
+    /// Whether the server has sent something or closed the connection.
+    bool answered() const {
+        pollfd watched{.fd = socket_, .events = POLLIN, .revents = 0};
+        return poll(&watched, 1, 0) > 0;
+    }
+
+    void endSending() { shutdown(socket_, SHUT_WR); }
+
+    /// What the server sends until it closes the connection, or until `deadline`.
+    std::string replyBy(Clock::time_point deadline) {
+        std::string reply;
+        std::array<char, 4096> buffer{};
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            pollfd watched{.fd = socket_, .events = POLLIN, .revents = 0};
+            if (left <= 0ms || poll(&watched, 1, static_cast<int>(left.count())) <= 0) return reply;
+            const ssize_t received = recv(socket_, buffer.data(), buffer.size(), 0);
+            if (received <= 0) {
+                closed_ = true;
+                return reply;
+            }
+            reply.append(buffer.data(), static_cast<std::size_t>(received));
+        }
+    }
+
+    /// Whether the server closed the connection by `deadline`.
+    bool closedBy(Clock::time_point deadline) {
+        replyBy(deadline);
+        return closed_;
+    }
+
+private:
+    int socket_;
+    bool closed_ = false;
+};
+
+/// The memory that this process holds, as the system counts it.
+std::size_t residentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stoul(line.substr(line.find_first_of("0123456789"))) << 10;
+    }
+    throw std::runtime_error("No VmRSS in /proc/self/status");
 }
 
 class ServerTest : public support::Fixture {
@@ -202,6 +282,78 @@ TEST_F(ServerTest, DownloadsAndTheSignInTakeFaultsByTheirNames) {
     EXPECT_EQ(client().Get("/auth?id=device&lang=en")->status, 500);
     const std::string cookie = signIn("device");
     EXPECT_EQ(rename(cookie, "Ada")->status, 500);
+}
+
+TEST_F(ServerTest, TricklingAndIdleConnectionsHoldUpNoOtherCaller) {
+    constexpr int TRICKLING = 20;
+    constexpr int IDLE = 16;
+    constexpr auto TRICKLE_INTERVAL = 250ms;
+    // Each attacker is cut off at the deadline; the attack itself ends a little later, whatever happens.
+    const Clock::time_point opened = Clock::now();
+    const Clock::time_point cutOff = opened + devserver::DevServer::REQUEST_DEADLINE + 1s;
+    std::vector<RawConnection> attackers;
+    for (int index = 0; index < TRICKLING + IDLE; ++index) attackers.emplace_back(server->port());
+
+    std::atomic<bool> attacking = true;
+    std::thread trickle([&] {
+        for (int round = 0; attacking && Clock::now() < cutOff + 1s; ++round) {
+            for (int index = 0; index < TRICKLING; ++index)
+                attackers[index].send(round == 0 ? "GET /content/latest/latest.txt HTTP/1.1\r\nX-Slow: " : "a");
+            std::this_thread::sleep_for(TRICKLE_INTERVAL);
+        }
+    });
+    std::this_thread::sleep_for(2 * TRICKLE_INTERVAL);
+
+    httplib::Client plain = client();
+    plain.set_connection_timeout(1s);
+    plain.set_read_timeout(1s);
+    for (int request = 0; request < 3; ++request) {
+        const Clock::time_point asked = Clock::now();
+        const auto reply = plain.Get(INDEX);
+        EXPECT_TRUE(reply && reply->status == 200) << request;
+        EXPECT_LT(Clock::now() - asked, 1s) << request;
+    }
+    for (int index = 0; index < TRICKLING + IDLE; ++index)
+        EXPECT_TRUE(attackers[index].closedBy(cutOff)) << (index < TRICKLING ? "trickling " : "idle ") << index;
+    attacking = false;
+    trickle.join();
+}
+
+TEST_F(ServerTest, AHeadPastTheLimitIsRefusedAndItsMemoryGivenBack) {
+    constexpr std::size_t FLOOD_BYTES = 32 << 20;
+    constexpr std::size_t CHUNK_BYTES = 64 << 10;
+    constexpr std::size_t MEMORY_MARGIN = 16 << 20;
+    std::string manyLines;
+    while (manyLines.size() < CHUNK_BYTES) manyLines += "X-Flood: " + std::string(90, 'a') + "\r\n";
+    const std::vector<std::pair<std::string, std::string>> floods = {
+        {"GET /content/latest/latest.txt HTTP/1.1\r\nX-Flood: ", std::string(CHUNK_BYTES, 'a')},
+        {"GET /content/latest/latest.txt HTTP/1.1\r\n", manyLines}};
+
+    const std::size_t before = residentBytes();
+    for (const auto& [start, chunk] : floods) {
+        RawConnection flood(server->port());
+        flood.send(start);
+        for (std::size_t sent = 0; sent < FLOOD_BYTES && !flood.answered() && flood.send(chunk);) sent += chunk.size();
+        flood.endSending();
+        EXPECT_THAT(flood.replyBy(Clock::now() + REPLY_PATIENCE), StartsWith("HTTP/1.1 431 ")) << start;
+        EXPECT_TRUE(flood.closedBy(Clock::now() + REPLY_PATIENCE));
+    }
+    EXPECT_LT(residentBytes(), before + MEMORY_MARGIN);
+    EXPECT_EQ(client().Get(INDEX)->status, 200);
+}
+
+TEST_F(ServerTest, MalformedLengthsAreRefused) {
+    const std::vector<std::pair<std::string, std::string>> cases = {{"Content-Length: two", "400"},
+                                                                    {"Content-Length: -1", "400"},
+                                                                    {"Content-Length: 0\r\nContent-Length: 2", "400"},
+                                                                    {"Content-Length: 2, 3", "400"},
+                                                                    {"Content-Length: 2\r\nContent-Length: 2", "200"},
+                                                                    {"Content-Length: 2", "200"}};
+    for (const auto& [lengths, status] : cases) {
+        RawConnection caller(server->port());
+        caller.send("POST /api/UserService/bootstrap.proto HTTP/1.1\r\nHost: 127.0.0.1\r\n" + lengths + "\r\n\r\nab");
+        EXPECT_THAT(caller.replyBy(Clock::now() + REPLY_PATIENCE), StartsWith("HTTP/1.1 " + status + " ")) << lengths;
+    }
 }
 
 TEST_F(ServerTest, ARangeOutsideTheAnswerIsRefusedWithTheAnswersLength) {

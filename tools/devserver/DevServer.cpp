@@ -1,10 +1,12 @@
 #include "devserver/DevServer.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <sys/socket.h>
 
-#include <atomic>
 #include <fstream>
 
+#include "devserver/RequestGate.h"
 #include "domain/codec.h"
 #include "domain/proto/common.pb.h"
 #include "platform/core/numbers.h"
@@ -18,6 +20,8 @@ constexpr auto HOST = "127.0.0.1";
 constexpr auto PROTOBUF = "application/x-protobuf";
 constexpr std::string_view SESSION_COOKIE = "session=";
 constexpr size_t MAX_REQUEST_BYTES = 1 << 20;
+constexpr RequestGate::Limits LIMITS{
+    .head = DevServer::HEAD_LIMIT, .body = MAX_REQUEST_BYTES, .deadline = DevServer::REQUEST_DEADLINE};
 
 /// The registered type of each kind of file that the content build writes. The library would call ours text, and
 /// knows an older name for MP3.
@@ -44,11 +48,51 @@ std::string sessionOf(const httplib::Request& request) {
     return {};
 }
 
-/// The library's own options would let a second server share the port.
-void allowQuickRestart(socket_t socket) {
-    const int on = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-}
+/// The library's reading of a request, from a connection that the gate has read it from.
+class GateStream final : public httplib::Stream {
+public:
+    explicit GateStream(Connection connection) : connection_(std::move(connection)) {}
+
+    bool is_readable() const override { return connection_.readable(); }
+    bool is_writable() const override { return connection_.writable(); }
+    ssize_t read(char* into, size_t size) override { return connection_.read(into, size); }
+    ssize_t write(const char* from, size_t size) override { return connection_.write(from, size); }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { addressOf(getpeername, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { addressOf(getsockname, ip, port); }
+    socket_t socket() const override { return connection_.socket(); }
+
+private:
+    void addressOf(int (*lookUp)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        std::array<char, INET_ADDRSTRLEN> text{};
+        if (lookUp(connection_.socket(), reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
+            !inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size()))
+            return;
+        ip = text.data();
+        port = ntohs(address.sin_port);
+    }
+
+    Connection connection_;
+};
+
+/// Requests reach the workers whole, so these are only ever busy answering.
+class Workers final : public httplib::ThreadPool {
+public:
+    Workers() : ThreadPool(std::max(8U, std::thread::hardware_concurrency())) {}
+    /// The library's pool would leave its threads running as it goes, which ends the program.
+    ~Workers() override { shutdown(); }
+};
+
+/// The library's routing and answers, for requests that the gate has read.
+class Router final : public httplib::Server {
+public:
+    /// Answers one request and closes its connection.
+    void answer(httplib::Stream& stream) {
+        bool closed = false;
+        process_request(stream, true, closed, nullptr);
+    }
+};
 
 constexpr auto SIGN_IN_CALL = "auth";
 constexpr std::string_view CONTENT_PREFIX = "/content/";
@@ -112,9 +156,6 @@ void spoil(const Fault& fault, httplib::Response& response) {
 class DevServer::Http {
 public:
     Http(Game& game, const Options& options) : game_(game) {
-        server_.set_socket_options(allowQuickRestart);
-        // An idle connection would hold up the end of the server.
-        server_.set_keep_alive_max_count(1);
         server_.set_payload_max_length(MAX_REQUEST_BYTES);
         server_.set_mount_point("/content", options.content / "server");
         for (const auto& [extension, type] : FILE_TYPES)
@@ -124,16 +165,19 @@ public:
         contentFolder_ = options.content / "server";
         server_.Get("/auth", std::bind_front(&Http::onSignIn, this));
         server_.Post(R"(/api/(\w+/\w+)\.proto)", httplib::Server::Handler(std::bind_front(&Http::onCall, this)));
-        listen(options.port);
+        gate_ = std::make_unique<RequestGate>(HOST, options.port, LIMITS, [this](Connection connection) {
+            workers_.enqueue(
+                [this, stream = std::make_shared<GateStream>(std::move(connection))] { server_.answer(*stream); });
+        });
     }
 
+    /// No more requests come in while the workers finish those that they have.
     ~Http() {
         releaseStalled();
-        server_.stop();
-        thread_.join();
+        gate_.reset();
     }
 
-    int port() const { return port_; }
+    int port() const { return gate_->port(); }
 
     void injectFault(Fault fault, std::string callName) {
         const std::scoped_lock lock(mutex_);
@@ -163,25 +207,6 @@ private:
         Fault fault;
         std::string callName;
     };
-
-    void listen(int port) {
-        port_ = port == 0 ? server_.bind_to_any_port(HOST) : port;
-        if (port == 0 ? port_ < 0 : !server_.bind_to_port(HOST, port))
-            throw std::runtime_error(fmt::format("Cannot listen on {}:{}", HOST, port));
-
-        thread_ = std::thread([this] {
-            server_.listen_after_bind();
-            listeningEnded_ = true;
-        });
-        // A stop that came before the server runs would be missed. One that ends at once may never be seen running.
-        while (!server_.is_running()) {
-            if (listeningEnded_) {
-                thread_.join();
-                throw std::runtime_error(fmt::format("Cannot listen on {}:{}", HOST, port_));
-            }
-            std::this_thread::yield();
-        }
-    }
 
     /// The library names, in refusing a range, the range asked for (or nothing, when it could not read it); the
     /// standard refusal names only the length of the whole answer.
@@ -281,10 +306,6 @@ private:
 
     Game& game_;
     std::filesystem::path contentFolder_;
-    httplib::Server server_;
-    std::thread thread_;
-    std::atomic<bool> listeningEnded_ = false;
-    int port_ = 0;
 
     mutable std::mutex mutex_;
     std::vector<PlannedFault> faults_;
@@ -293,6 +314,11 @@ private:
     std::function<void(const ReceivedCall&)> observer_;
     std::condition_variable released_;
     int releases_ = 0;
+
+    // Last, so that they end first: the workers answer with everything above until they have ended.
+    Router server_;
+    Workers workers_;
+    std::unique_ptr<RequestGate> gate_;
 };
 
 DevServer::DevServer(const Options& options)

@@ -54,6 +54,11 @@ class DevServer : public Game {
 public:
     /// Where the packaged settings send the client.
     static constexpr int DEFAULT_PORT = 8470;
+    /// A request's line and headers, and the body that they announce, must have arrived this long after the connection
+    /// opened; a connection still sending them then is cut off, so that slow or silent callers hold nothing for long.
+    static constexpr std::chrono::seconds REQUEST_DEADLINE{5};
+    /// The most that a request's line and headers may take together; a longer head is refused with status 431.
+    static constexpr std::size_t HEAD_LIMIT = 32 << 10;
 
     struct Options {
         /// The folder that the content build has written.
