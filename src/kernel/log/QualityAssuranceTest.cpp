@@ -8,4 +8,9 @@ namespace {
 const core::OnReset forgetEnvironment([] { QualityAssuranceTest::checkEnvironment({}); });
 
 }  // namespace
+
+void QualityAssuranceTest::checkEnvironment(std::string_view environment) {
+    inTestEnvironment_ = environment == "staging" || environment == "testing";
+}
+
 }  // namespace kernel

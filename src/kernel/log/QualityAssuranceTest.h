@@ -7,9 +7,9 @@ namespace kernel {
 /// Switches for testers. They need both a test build and a test environment, so players never meet them.
 class QualityAssuranceTest {
 public:
-    static void checkEnvironment(std::string_view environment) {
-        inTestEnvironment_ = environment == "staging" || environment == "testing";
-    }
+    /// Out of line, so that every program that sets the environment also links the reset that clears it.
+    static void checkEnvironment(std::string_view environment);
+    static bool inTestEnvironment() { return inTestEnvironment_; }
 
     static bool heal() { return isActive(); }
     static bool miniGame() { return isActive(); }

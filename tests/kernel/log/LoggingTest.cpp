@@ -1,7 +1,9 @@
 #include "kernel/log/DebugUtils.h"
 #include "kernel/log/Logger.h"
 #include "kernel/log/Monitor.h"
+#include "kernel/log/QualityAssuranceTest.h"
 #include "kernel/log/Screens.h"
+#include "platform/core/ResetList.h"
 #include "platform/runtime/Device.h"
 #include "support/kernel/KernelFixture.h"
 
@@ -36,6 +38,13 @@ TEST_F(LoggingTest, TheHistoryMarksItsEntriesAndKeepsTheLatest) {
     Logger::addFlow("step");
     EXPECT_TRUE(Logger::historyCapped());
     EXPECT_EQ(Logger::history().front(), "screen:home");
+}
+
+TEST_F(LoggingTest, TheTestersEnvironmentIsForgottenWithTheOtherStaticHolders) {
+    QualityAssuranceTest::checkEnvironment("staging");
+    ASSERT_TRUE(QualityAssuranceTest::inTestEnvironment());
+    core::resetStatics();
+    EXPECT_FALSE(QualityAssuranceTest::inTestEnvironment());
 }
 
 TEST_F(LoggingTest, TheOverlayChangesWithTheFirstAndTheLastPopup) {
