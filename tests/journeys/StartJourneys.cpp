@@ -6,6 +6,7 @@
 #include "kernel/time/TimerVO.h"
 #include "platform/display/Stage.h"
 #include "platform/native/desktop/desktop.h"
+#include "platform/native/desktop/systemStandIns.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/KeyValueStore.h"
@@ -20,8 +21,73 @@ namespace {
 using support::Journey;
 using support::players::afterTutorial;
 using testing::Contains;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::Not;
+
+/// The shell's analytics reports of this run, in the order sent: the steps of the start up to the modules' creation
+/// and the game services' outcome. The modules number their own steps from 16 on, as they come.
+std::vector<std::string> startReports() {
+    constexpr double FIRST_OF_THE_MODULES = 16;
+    constexpr double CLIENT_CONSTRUCTED = 17;
+    std::vector<std::string> lines;
+    for (const auto& report : native::desktop().analytics->reports()) {
+        const std::string event = report.has("event") ? report["event"].text() : std::string();
+        if (event != "appStart" && event != "gameServices") continue;
+        const runtime::Json& parameters = report["parameters"];
+        const double id = event == "appStart" && parameters["id"].isNumber() ? parameters["id"].number() : 0;
+        if (id >= FIRST_OF_THE_MODULES && id != CLIENT_CONSTRUCTED) continue;
+        lines.push_back(event + parameters.dump());
+    }
+    return lines;
+}
+
+/// What every start reports up to its version check, followed by the rest.
+std::vector<std::string> afterTheVersionCheck(const std::vector<std::string>& rest) {
+    std::vector<std::string> lines{
+        R"(appStart{"id":1,"step":"constructed","completed":false})",
+        R"(appStart{"id":2,"step":"2D","completed":false})",
+        R"(appStart{"id":3,"step":"3D","completed":false})",
+        R"(appStart{"id":4,"step":"2D root Shell","completed":false})",
+        R"(appStart{"id":5,"step":"game init ui","completed":false})",
+        R"(appStart{"id":6,"step":"inited firebase","completed":false})",
+        R"(appStart{"id":7,"step":"packed assets","completed":false})",
+        R"(appStart{"id":8,"step":"init application","completed":false})",
+        R"(appStart{"id":9,"step":"check version","completed":false})",
+    };
+    lines.insert(lines.end(), rest.begin(), rest.end());
+    return lines;
+}
+
+/// From a proper version on to the sign-in request, for a player whom the device's identifier signs in.
+std::vector<std::string> signingInWithTheDevice(bool gameServicesTried) {
+    std::vector<std::string> lines{
+        R"(appStart{"id":10,"step":"version checked - proper","completed":false})",
+        R"(appStart{"id":11,"step":"init game services","completed":false})",
+    };
+    if (gameServicesTried) lines.emplace_back(R"(gameServices{"status":"false"})");
+    lines.insert(lines.end(), {
+                                  R"(appStart{"id":12,"step":"init device authentication","completed":false})",
+                                  R"(appStart{"id":13,"step":"sign in with id","completed":false})",
+                                  R"(appStart{"id":14,"step":"sign in request","completed":false})",
+                              });
+    return lines;
+}
+
+std::vector<std::string> operator+(std::vector<std::string> lines, const std::vector<std::string>& more) {
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
+}
+
+const std::vector<std::string> SIGNED_IN{
+    R"(appStart{"id":15,"step":"sign in success","completed":false})",
+    R"(appStart{"id":17,"step":"client constructed","completed":false})",
+};
+
+void waitForTheSignInToStepDown(support::Game& game) {
+    game.waitFor<shell::GameServicesInit>();
+    game.waitUntil([&game] { return !game.find<shell::GameServicesInit>(); }, "the sign-in view to step down");
+}
 
 TEST_F(Journey, StartSignsInAndHandsOverToTheSplash) {
     game.startAs(afterTutorial);
@@ -31,6 +97,17 @@ TEST_F(Journey, StartSignsInAndHandsOverToTheSplash) {
     game.waitFor<gui::SplashScreen>();
     game.screenshot("start-splash");
     game.waitUntil([this] { return !game.find<shell::GameServicesInit>(); }, "the sign-in view to step down", 2000);
+}
+
+TEST_F(Journey, StartReportsEachStepOnAFirstAndAReturningStart) {
+    game.startAs(afterTutorial);
+    waitForTheSignInToStepDown(game);
+    EXPECT_THAT(startReports(), ElementsAreArray(afterTheVersionCheck(signingInWithTheDevice(true) + SIGNED_IN)));
+
+    // The game services are not tried again once they have failed.
+    game.restart();
+    waitForTheSignInToStepDown(game);
+    EXPECT_THAT(startReports(), ElementsAreArray(afterTheVersionCheck(signingInWithTheDevice(false) + SIGNED_IN)));
 }
 
 TEST_F(Journey, StartTakesAReturningPlayerHome) {
@@ -141,6 +218,18 @@ TEST_F(Journey, StartSignsInWithTheGameServicesAccountWhenThereIsOne) {
     EXPECT_THAT(traces, Contains(HasSubstr("GameServices initialized")));
     EXPECT_FALSE(runtime::KeyValueStore::open("quorbits").get("gameServicesDisabled").boolean(true));
     EXPECT_TRUE(game.shell()->login()->connected);
+    waitForTheSignInToStepDown(game);
+    EXPECT_THAT(startReports(),
+                ElementsAreArray(afterTheVersionCheck({
+                                     R"(appStart{"id":10,"step":"version checked - proper","completed":false})",
+                                     R"(appStart{"id":11,"step":"init game services","completed":false})",
+                                     R"(appStart{"id":12,"step":"game services success","completed":false})",
+                                     R"(appStart{"id":"signed in to game services","step":false})",
+                                     R"(gameServices{"status":"true"})",
+                                     R"(appStart{"id":13,"step":"sign in with id","completed":false})",
+                                     R"(appStart{"id":14,"step":"sign in request","completed":false})",
+                                 }) +
+                                 SIGNED_IN));
 }
 
 TEST_F(Journey, StartRemembersThatTheGameServicesFailed) {
@@ -190,6 +279,9 @@ TEST_F(Journey, StartOfAnOutdatedVersionOffersTheUpdateAndGoesNoFurther) {
     EXPECT_EQ(game.find<gui::SplashScreen>(), nullptr);
     EXPECT_EQ(game.find("Yes, please!"), nullptr);
     EXPECT_FALSE(runtime::exitRequested());
+    EXPECT_THAT(startReports(),
+                ElementsAreArray(afterTheVersionCheck(
+                    {R"(appStart{"id":10,"step":"version checked - update needed","completed":true})"})));
 }
 
 TEST_F(Journey, StartRetriesTheVersionCheckWhenThePlayerAsks) {
@@ -221,6 +313,13 @@ TEST_F(Journey, StartSendsTheSameSignInAgainAfterAFailure) {
     game.tap("Retry");
     game.waitUntil([&] { return signIn.requestedPaths().size() == 2; }, "the second sign-in");
     EXPECT_EQ(game.find<gui::SplashScreen>(), nullptr);
+    EXPECT_THAT(
+        startReports(),
+        ElementsAreArray(afterTheVersionCheck(signingInWithTheDevice(true) +
+                                              std::vector<std::string>{
+                                                  R"(appStart{"id":15,"step":"sign in failed","completed":false})",
+                                                  R"(appStart{"id":14,"step":"sign in request","completed":false})",
+                                              })));
 }
 
 }  // namespace
