@@ -13,7 +13,6 @@ namespace {
 
 using mobile::DynamicConfigProvider;
 
-constexpr auto AFFILIATE = "android";
 constexpr int ANDROID_BILLING = 1;
 constexpr auto STORE_PAGE = "https://store.quorbits.example/app?id=";
 /// The runtime puts this in front of the package name under which an application is published.
@@ -21,10 +20,7 @@ constexpr auto PACKAGE_PREFIX = "app.";
 
 }  // namespace
 
-AndroidInit::AndroidInit(std::string appId) : GameServicesInit(std::move(appId), AFFILIATE) {}
-
-void AndroidInit::initANEs() {
-    GameServicesInit::initANEs();
+void AndroidInit::initServices() {
     const DynamicConfigProvider& config = DynamicConfigProvider::getInstance();
     kernel::Push::setPushNotifications(trellisk::ACCESS, make<mobile::PushNotificationsAndroid>(config.appId()));
     kernel::LocalDevice::setBillingProvider(
@@ -32,16 +28,16 @@ void AndroidInit::initANEs() {
         *make<mobile::BillingProvider>(ANDROID_BILLING, config.appId(), config.getString("googlePlayInAppBillingKey")));
 }
 
-std::string AndroidInit::getMarketUrl(const std::string& appId) const {
+std::string AndroidInit::marketUrl(const std::string& appId) const {
     const std::string packageName = appId.starts_with(PACKAGE_PREFIX) ? appId : PACKAGE_PREFIX + appId;
     return STORE_PAGE + packageName;
 }
 
-std::string AndroidInit::serviceId() const {
+std::string AndroidInit::gameServiceId() const {
     return DynamicConfigProvider::getInstance().getString("playServicesId");
 }
 
-std::string AndroidInit::getPlayerName(const native::Player& player) const {
+std::string AndroidInit::playerName(const native::Player& player) const {
     return player.displayName;
 }
 

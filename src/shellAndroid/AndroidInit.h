@@ -1,21 +1,21 @@
 #pragma once
 
-#include "shell/view/GameServicesInit.h"
+#include "shell/startup/StartupPlatform.h"
 
 namespace shellAndroid {
 
-/// The sign-in view of the Android build: it signs in with the platform's game service when it can, and brings the
-/// notifications and the store.
-class AndroidInit final : public shell::GameServicesInit {
+/// The Android build's part of the start: it signs in with the platform's game service when it can, and brings the
+/// notifications, the billing and the store.
+class AndroidInit final : public shell::StartupPlatform {
 public:
-    explicit AndroidInit(std::string appId);
+    /// The affiliate that the Android build signs in and downloads as.
+    static constexpr auto AFFILIATE = "android";
 
-protected:
-    void initANEs() override;
-    std::string getMarketUrl(const std::string& appId) const override;
-    std::string service() const override { return "google:play:game:services"; }
-    std::string serviceId() const override;
-    std::string getPlayerName(const native::Player& player) const override;
+    void initServices() override;
+    std::string marketUrl(const std::string& appId) const override;
+    std::string gameService() const override { return "google:play:game:services"; }
+    std::string gameServiceId() const override;
+    std::string playerName(const native::Player& player) const override;
 };
 
 }  // namespace shellAndroid

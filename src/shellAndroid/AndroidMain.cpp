@@ -6,7 +6,6 @@
 #include "engine/utils/Asset3D.h"
 #include "gui/theme/PopupSkins.h"
 #include "gui/theme/TindercragTheme.h"
-#include "kernel/analysis/Dudiz.h"
 #include "kernel/log/Logger.h"
 #include "kernel/log/Monitor.h"
 #include "kernel/resources/ResourceBundleLoader.h"
@@ -34,6 +33,9 @@
 #include "platform/tween/Animation.h"
 #include "shell/Shell.h"
 #include "shell/ShellModule.h"
+#include "shell/startup/StartupSequence.h"
+#include "shell/startup/StartupStep.h"
+#include "shell/view/StartupSplash.h"
 #include "shellAndroid/AndroidInit.h"
 #include "shellAndroid/Context3DUtil.h"
 #include "shellAndroid/TindercragScreenDensityScaleFactorManager.h"
@@ -41,7 +43,7 @@
 namespace shellAndroid {
 namespace {
 
-using kernel::Dudiz;
+using shell::StartupStep;
 
 constexpr auto START_SOUND = "sounds/fx_app_start.mp3";
 constexpr auto LOGO = "data/assets/logo.png";
@@ -52,10 +54,6 @@ constexpr auto FALLBACK_LOCALE = "en_US";
 constexpr double AUDIBLE_VOLUME = 0.1;
 /// The runtime ends with this when the device can draw nothing.
 constexpr int NO_GPU_STATUS = 1;
-
-void reportStep(int step, const std::string& text) {
-    Dudiz::hook().commit(Dudiz::APP_START, {step, text, false});
-}
 
 std::string errorReport(const std::exception& error) {
     // C++ exceptions carry no stack trace of their own.
@@ -90,7 +88,7 @@ void AndroidMain::constructed() {
     trace("construct");
     removeUnfinishedWrites();
     startSound_ = make<kernel::SimplePackedSound>("fx", START_SOUND);
-    reportStep(1, "constructed");
+    shell::reportStep(StartupStep::Constructed, "constructed");
     Context3DUtil::supportsProfile(gpu::Surface::BASELINE_EXTENDED, bind(this, &AndroidMain::profileProbed));
 }
 
@@ -118,13 +116,13 @@ void AndroidMain::profileProbed(const std::string& profile, bool success) {
     viewport_->onInitialized.add(bind(this, &AndroidMain::viewportInitialized));
     viewport_->beforePresent.add(bind(this, &AndroidMain::drawOverScene));
 
-    reportStep(2, "2D");
+    shell::reportStep(StartupStep::Display2D, "2D");
     activated_ = true;
     runtime::events().uncaughtError.add(bind(this, &AndroidMain::uncaughtError));
 }
 
 void AndroidMain::viewportInitialized() {
-    reportStep(3, "3D");
+    shell::reportStep(StartupStep::Display3D, "3D");
     viewport_->onInitialized.remove(bind(this, &AndroidMain::viewportInitialized));
     if (!stage_) {
         controls::PopUpManager::setFactory(&gui::PopupSkins::managerFactory);
@@ -180,7 +178,7 @@ void AndroidMain::removeLogo() {
 }
 
 void AndroidMain::rootCreated() {
-    reportStep(4, "2D root Shell");
+    shell::reportStep(StartupStep::ShellRoot, "2D root Shell");
     const auto provider = make<assets::MobileAssetProvider>("android");
     assets::Asset::setup(*provider, bind(this, &AndroidMain::splashLoaded), assets::Scale::FACTOR());
     engine::Asset3D::setup(*provider);
@@ -188,14 +186,15 @@ void AndroidMain::rootCreated() {
 
 void AndroidMain::splashLoaded() {
     trace("splash loaded");
-    const auto init = make<AndroidInit>(runtime::device().applicationId);
-    init_ = init;
+    const auto splash = make<shell::StartupSplash>();
+    startup_ = make<shell::StartupSequence>(*shell_, *splash, *make<AndroidInit>(), runtime::device().applicationId,
+                                            AndroidInit::AFFILIATE);
     shell_->setScene(*scene_);
-    shell_->interactionLayer().addChild(*init);
+    shell_->interactionLayer().addChild(*splash);
     removeLogo();
 
     const std::string appId = mobile::DynamicConfigProvider::getInstance().appId();
-    shell::GameServicesInit::initFirebase(6, appId);
+    shell::StartupSequence::installAnalytics(appId);
     followSystemVolume();
     assets::Asset::init(bind(this, &AndroidMain::hudLoaded));
 }
@@ -216,7 +215,7 @@ void AndroidMain::applyVolume(double volume) {
 void AndroidMain::hudLoaded() {
     trace("hud loaded");
     theme_ = make<gui::TindercragTheme>();
-    if (AndroidInit* init = init_) init->addLabel();
+    startup_->themeLoaded();
     assets::Asset::enqueueWithName(LANGUAGES, LANGUAGES);
     assets::Asset::enqueueWithName(BASICS, BASICS);
     assets::Asset::loadQueue(bind(this, &AndroidMain::packedFilesLoaded));
@@ -243,9 +242,9 @@ void AndroidMain::packedFilesLoaded() {
 }
 
 void AndroidMain::genericLoaded() {
-    reportStep(7, "packed assets");
+    shell::reportStep(StartupStep::PackedAssets, "packed assets");
     runtime::input().keyDownCapture.add(bind(shell_.get(), &shell::Shell::onKey));
-    if (AndroidInit* init = init_) init->setup();
+    startup_->textsLoaded();
 }
 
 // The frame loop.

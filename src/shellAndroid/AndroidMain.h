@@ -23,11 +23,11 @@ class TindercragTheme;
 }
 namespace shell {
 class Shell;
-}
+class StartupSequence;
+}  // namespace shell
 
 namespace shellAndroid {
 
-class AndroidInit;
 class TindercragScreenDensityScaleFactorManager;
 
 /// What the runtime makes when the application starts. It finds a GPU profile, draws the 3D scene with the 2D
@@ -84,7 +84,7 @@ private:
     Ref<TindercragScreenDensityScaleFactorManager> scaler_;
     Ref<shell::Shell> shell_;
     Ref<gui::TindercragTheme> theme_;
-    Weak<AndroidInit> init_;
+    Ref<shell::StartupSequence> startup_;
 };
 
 }  // namespace shellAndroid

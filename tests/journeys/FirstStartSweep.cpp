@@ -20,7 +20,7 @@
 #include "kernel/vo/user/PersonVO.h"
 #include "platform/controls/TextInput.h"
 #include "platform/runtime/input.h"
-#include "shell/view/GameServicesInit.h"
+#include "shell/view/StartupSplash.h"
 #include "support/display.h"
 
 // The places that a brand-new player passes on the first start: the sign-in, the splash and its downloads, the intro
@@ -98,7 +98,7 @@ TEST_P(FirstStartSweep, TheIntroAndTheFirstFightShowTheirTextsWhole) {
     const auto nextSlide = [this] { return tapTheStory(); };
     const auto nextPointed = [this] { return tapTheTutorial(true); };
     visit({
-        {"sign in", [&] { return game.waitFor<shell::GameServicesInit>(WAIT_MS) != nullptr; }},
+        {"sign in", [&] { return game.waitFor<shell::StartupSplash>(WAIT_MS) != nullptr; }},
         {"splash",
          [&] {
              server.releaseStalled();

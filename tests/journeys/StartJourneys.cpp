@@ -11,7 +11,7 @@
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/KeyValueStore.h"
 #include "shell/Shell.h"
-#include "shell/view/GameServicesInit.h"
+#include "shell/view/StartupSplash.h"
 #include "support/HttpServer.h"
 #include "support/journey/Journey.h"
 #include "support/kernel/MessageRecorder.h"
@@ -85,18 +85,18 @@ const std::vector<std::string> SIGNED_IN{
 };
 
 void waitForTheSignInToStepDown(support::Game& game) {
-    game.waitFor<shell::GameServicesInit>();
-    game.waitUntil([&game] { return !game.find<shell::GameServicesInit>(); }, "the sign-in view to step down");
+    game.waitFor<shell::StartupSplash>();
+    game.waitUntil([&game] { return !game.find<shell::StartupSplash>(); }, "the sign-in view to step down");
 }
 
 TEST_F(Journey, StartSignsInAndHandsOverToTheSplash) {
     game.startAs(afterTutorial);
-    game.waitFor<shell::GameServicesInit>();
+    game.waitFor<shell::StartupSplash>();
     game.screenshot("start-sign-in");
 
     game.waitFor<gui::SplashScreen>();
     game.screenshot("start-splash");
-    game.waitUntil([this] { return !game.find<shell::GameServicesInit>(); }, "the sign-in view to step down", 2000);
+    game.waitUntil([this] { return !game.find<shell::StartupSplash>(); }, "the sign-in view to step down", 2000);
 }
 
 TEST_F(Journey, StartReportsEachStepOnAFirstAndAReturningStart) {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "kernel/resources/ResourceManager.h"
-#include "shell/view/GameServicesInit.h"
+#include "shell/startup/SignInRequest.h"
+#include "shell/startup/VersionCheck.h"
 #include "support/kernel/KernelFixture.h"
 
 namespace {
 
-using shell::GameServicesInit;
+using shell::SignInRequest;
+using shell::VersionCheck;
 
 TEST(SignInTest, TheVersionFileDecidesWhetherAnUpdateIsNeeded) {
     struct Case {
@@ -23,15 +25,14 @@ TEST(SignInTest, TheVersionFileDecidesWhetherAnUpdateIsNeeded) {
         {"android= 1 . x .3=ignored", "1.0.3", false},
     };
     for (const Case& each : cases) {
-        EXPECT_EQ(GameServicesInit::isUpdateNeeded(each.file, "android", each.version), each.update)
+        EXPECT_EQ(VersionCheck::isUpdateNeeded(each.file, "android", each.version), each.update)
             << each.file << " against " << each.version;
     }
 }
 
 TEST(SignInTest, TheLoggedAddressKeepsOnlySchemeAndHost) {
-    EXPECT_EQ(GameServicesInit::loggableAddress("http://127.0.0.1:8470/auth?id=secret&lang=en"),
-              "http://127.0.0.1:8470");
-    EXPECT_EQ(GameServicesInit::loggableAddress("https://sign.example?id=secret"), "https://sign.example");
+    EXPECT_EQ(SignInRequest::loggableAddress("http://127.0.0.1:8470/auth?id=secret&lang=en"), "http://127.0.0.1:8470");
+    EXPECT_EQ(SignInRequest::loggableAddress("https://sign.example?id=secret"), "https://sign.example");
 }
 
 /// A sign-in template as the packaged configuration gives it.
@@ -46,7 +47,7 @@ protected:
 TEST_F(SignInAddressTest, NoValueCanChangeTheRequestAndTheOffsetComesLast) {
     struct Case {
         std::string identifier;
-        GameServicesInit::PlayerDetails player;
+        SignInRequest::PlayerDetails player;
         int utcOffset;
         std::string address;
     };
@@ -65,7 +66,7 @@ TEST_F(SignInAddressTest, NoValueCanChangeTheRequestAndTheOffsetComesLast) {
     kernel::ResourceManager::getInstance().setLocaleChain({"de_DE", "en_US"});
     for (const Case& each : cases) {
         clock.utcOffset = each.utcOffset;
-        EXPECT_EQ(GameServicesInit::signInAddress(each.identifier, each.player), each.address) << each.identifier;
+        EXPECT_EQ(SignInRequest::address(each.identifier, each.player), each.address) << each.identifier;
     }
 }
 
