@@ -6,7 +6,8 @@ namespace kernel {
 
 /// The version of the running application, such as "1.4.2". The sign-in view sets it when it is made.
 struct Versions {
-    static inline std::string APP;
+    /// Defined beside its reset, so that every program that reads or sets it links that reset too.
+    static std::string APP;
 };
 
 }  // namespace kernel

@@ -3,6 +3,9 @@
 #include "platform/core/ResetList.h"
 
 namespace kernel {
+
+std::string Versions::APP;
+
 namespace {
 
 const core::OnReset forgetStartup([] {

@@ -3,6 +3,7 @@
 #include "kernel/log/Monitor.h"
 #include "kernel/log/QualityAssuranceTest.h"
 #include "kernel/log/Screens.h"
+#include "kernel/startup/Versions.h"
 #include "platform/core/ResetList.h"
 #include "platform/runtime/Device.h"
 #include "support/kernel/KernelFixture.h"
@@ -40,11 +41,14 @@ TEST_F(LoggingTest, TheHistoryMarksItsEntriesAndKeepsTheLatest) {
     EXPECT_EQ(Logger::history().front(), "screen:home");
 }
 
-TEST_F(LoggingTest, TheTestersEnvironmentIsForgottenWithTheOtherStaticHolders) {
+// The start sets both. Each is defined beside its reset, so that the reset comes with it into every program.
+TEST_F(LoggingTest, TheEnvironmentAndVersionThatTheStartSetsAreForgottenWithTheOtherStaticHolders) {
     QualityAssuranceTest::checkEnvironment("staging");
+    Versions::APP = "1.2.3";
     ASSERT_TRUE(QualityAssuranceTest::inTestEnvironment());
     core::resetStatics();
     EXPECT_FALSE(QualityAssuranceTest::inTestEnvironment());
+    EXPECT_EQ(Versions::APP, "");
 }
 
 TEST_F(LoggingTest, TheOverlayChangesWithTheFirstAndTheLastPopup) {
