@@ -2,13 +2,13 @@
 
 namespace kernel {
 
-/// How the progress bar of the start is shared out, in whole units: the sign-in view fills the first five, and the
-/// splash screen goes on from there to the total.
+/// How the progress bar of the start is shared out, in whole units: the shell's start fills the first five behind the
+/// sign-in view, and the splash screen goes on from there to the total.
 struct SplashBar {
     /// Rounded progress lands on multiples of 1 / ROUND_FACTOR.
     static inline unsigned ROUND_FACTOR = 2;
 
-    // The sign-in view.
+    // The shell's start, behind the sign-in view.
     static constexpr unsigned INIT_INITIAL_AMOUNT = 1;
     static constexpr unsigned INIT_SETUP_AMOUNT = 1;
     static constexpr unsigned INIT_VERSION_AMOUNT = 1;
