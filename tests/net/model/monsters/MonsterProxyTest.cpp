@@ -212,6 +212,34 @@ TEST_F(MonsterProxyTest, TheTeamIsDrawnWithOneRoundedNumberOfTheSeed) {
     EXPECT_THAT(lines[1], testing::HasSubstr("; team: "));
 }
 
+TEST_F(MonsterProxyTest, TheDrawsLogLineNamesTheRollItsRangeTheTeamAndItsMonsters) {
+    requestStage(ComplexityE::HIGH);
+    stage->setStars(1);
+    std::vector<std::string> lines;
+    BattleLog::instance().addCallback(bind(messages.get(), [&](const std::string& line) {
+        if (line.starts_with("createLocationCombatTeam: ")) lines.push_back(line);
+    }));
+    int belowSixty = 0;
+    for (const int seed : {1, 40, 777, 2024}) {
+        Seed probe;
+        probe.setSeed(seed);
+        const double roll = numbers::round(100 * probe.random());
+        Seed::instance().setSeed(seed);
+        Seed::instance().setIterator(0);
+        ASSERT_TRUE(monsters().createLocationCombatTeam(*stage));
+        belowSixty += roll < 60 ? 1 : 0;
+        const std::string range = roll < 60 ? "0 and 59; team: stage 1_1_1 | star 1; monster: Sproutle,Cindercub"
+                                            : "60 and 100; team: stage 1_1_1 | star 0; monster: Cindercub";
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), "createLocationCombatTeam: chance " + numbers::toText(roll) + " is between " + range)
+            << seed;
+        // The seed moves on by the draw alone: setting up the team's monsters and actions takes no number of it.
+        const double next = probe.random();
+        EXPECT_EQ(Seed::instance().random(), next) << seed;
+    }
+    EXPECT_TRUE(belowSixty > 0 && belowSixty < 4) << "the seeds draw both teams";
+}
+
 TEST_F(MonsterProxyTest, FreeMonstersComeOncePerSkuAndInRequestOrder) {
     MonsterList answer;
     monsters().requestFreeMonsters(ComplexityE::MEDIUM, {"Sproutle", "Cindercub", "Sproutle"},
