@@ -82,6 +82,18 @@ void MonsterUtils::calculateAttributeFactors(MonsterVO& monster) {
     }
 }
 
+void MonsterUtils::healFully(MonsterVO& monster) {
+    monster.validateNowIfNeeded();
+    monster.setHP(monster.MAXHP());
+    monster.validateNowIfNeeded();
+}
+
+void MonsterUtils::resetEquipment(MonsterVO& monster) {
+    monster.skills().clear();
+    monster.items().clear();
+    monster.talents().clear();
+}
+
 void MonsterUtils::analysMonster(const MonsterVO& monster, int position, const CombatLocationVO* location, bool isPvp,
                                  double userLevel, double opponentLevel, int userSize, int opponentSize) {
     runtime::Json& parameters = Dudiz::params(monster.sku());

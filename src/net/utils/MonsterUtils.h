@@ -23,6 +23,10 @@ struct MonsterUtils {
     static void configureMonster(kernel::MonsterVO& monster, const runtime::Xml& config,
                                  std::optional<kernel::UserSideE> side = {});
     static void calculateAttributeFactors(kernel::MonsterVO& monster);
+    /// Brings power and regeneration up to date with full health.
+    static void healFully(kernel::MonsterVO& monster);
+    /// Forgets the skills, items and talents, so that the monster's file and access lists enter them afresh.
+    static void resetEquipment(kernel::MonsterVO& monster);
 
     /// Tells analytics that the monster enters a fight. The levels are the teams' means.
     static void analysMonster(const kernel::MonsterVO& monster, int position, const kernel::CombatLocationVO* location,

@@ -1,31 +1,35 @@
 #pragma once
 
-#include <map>
 #include <optional>
 
 #include "domain/fwd.h"
 #include "kernel/enums/enums.h"
 #include "kernel/messages/worldMessages.h"
 #include "kernel/vo/fwd.h"
+#include "net/model/monsters/MonsterChangeSender.h"
 #include "platform/mvc/Proxy.h"
-#include "platform/runtime/Xml.h"
 
 namespace kernel {
 class ChangeMonsterEquipmentsVO;
-}
+class UserVO;
+}  // namespace kernel
 
 namespace net {
 
 class EquipmentConfigurator;
+class FightActionBuilder;
 class InventoryProxy;
 class MonsterConfigLoaderProxy;
-class MonsterServicesProxy;
-
-/// By slot number, what now sits in each slot that changes; null empties it.
-using EquipmentSlots = std::map<int, Ref<kernel::MonsterEquipmentVO>>;
+class MonsterSidesAndCollection;
+class OwnedRecordLoader;
+class WildRecordLoader;
 
 /// Holds the one record of each monster, and configures it as far as a request asks: LOW from the overview, MEDIUM
 /// from its own file, HIGH with its equipment. A monster whose file is not installed stays at LOW.
+///
+/// The records are its own; each of its jobs has a class: `WildRecordLoader` and `OwnedRecordLoader` raise records,
+/// `TeamDraw` picks a location's opponents, `FightActionBuilder` makes the fighters, `MonsterChangeSender` sends the
+/// player's changes, and `MonsterSidesAndCollection` looks across all records.
 ///
 /// A request answers through its callback or, without one, with its RESPONSE message; possibly before it returns.
 class MonsterProxy final : public mvc::Proxy {
@@ -36,6 +40,7 @@ public:
 
     /// The record under a monster's id, which for a wild one is its sku; null while nothing has asked for it.
     kernel::MonsterVO* getMonster(const std::string& id) const { return monsters_.get(id); }
+    bool hasMonster(const std::string& id) const { return monsters_.contains(id); }
     void deleteMonster(const std::string& id) { monsters_.erase(id); }
 
     /// The monsters of all teams of a location: at their team's level, at full health and equipped.
@@ -90,8 +95,7 @@ public:
                                 const EquipmentSlots& talentSlots);
     /// Whether the last change sent for the monster put a skill into a slot; unknown before its first change.
     std::optional<bool> hasSkillManuallyEquipped(const std::string& monsterId) const {
-        const bool* equipped = skillEquipped_.find(monsterId);
-        return equipped ? std::optional<bool>(*equipped) : std::nullopt;
+        return changes_->hasSkillManuallyEquipped(monsterId);
     }
     void changeTeam(kernel::MonsterTeamVO& offenseTeam, const Ids& offenseIds, kernel::MonsterTeamVO& defenseTeam,
                     const Ids& defenseIds);
@@ -101,47 +105,41 @@ public:
     /// background.
     Ref<kernel::ChangeMonsterEquipmentsVO> changeEquipment;
 
+    // For the classes that do its jobs.
+
+    const kernel::MonsterMap& records() const { return monsters_; }
+    void setRecord(const std::string& id, const Ref<kernel::MonsterVO>& monster);
+    /// The wild record of a sku, made if there is none.
+    kernel::MonsterVO& freeRecord(const std::string& sku);
+    /// Whether the record is absent or configured below `complexity`.
+    static bool below(const kernel::MonsterVO* monster, kernel::ComplexityE complexity);
+    kernel::UserVO& user() const;
+    kernel::UserSideE userSide() const;
+    InventoryProxy& inventory() const;
+    MonsterConfigLoaderProxy& config() const;
+    EquipmentConfigurator& equipment() const { return *equipment_; }
+    WildRecordLoader& wildLoader() const { return *wild_; }
+    /// Answers through the callback or, without one, with the response message.
+    template <class Result>
+    void deliver(Message<Result> response, const Result& result, const Callback<Result>& callback) const {
+        if (callback) return callback(result);
+        sendKernel(response, result);
+    }
+
 protected:
     void onRegister() override;
     void onRemove() override;
 
 private:
     void onBackground();
-    kernel::UserVO& user() const;
-    kernel::UserSideE userSide() const;
-    InventoryProxy& inventory() const;
-    MonsterConfigLoaderProxy& config() const;
-    /// The wild record of a sku, made if there is none.
-    kernel::MonsterVO& freeRecord(const std::string& sku);
-
-    template <class Result>
-    void deliver(Message<Result> response, const Result& result, const Callback<Result>& callback) const;
-
-    void requestLocationMonsters(kernel::ComplexityE complexity, kernel::CombatLocationVO& location,
-                                 Message<kernel::MonsterMap> response, const MapCallback& callback);
-    /// Configures the wild records of those skus: those of a location as opponents, the others without a side.
-    void loadWild(const Ids& skus, kernel::ComplexityE complexity, bool forLocation, const Callback<>& onComplete);
-    void configureWild(kernel::MonsterVO& monster, bool forLocation);
-    std::vector<runtime::Xml> visibleOverview() const;
-    static void applyOverviewEntry(kernel::MonsterVO& monster, const runtime::Xml& entry);
-    void applyOverview(const Ids& skus, bool withTraining);
-    void prepareTeams(const kernel::CombatLocationVO& location, kernel::ComplexityE complexity);
-    /// One talent, four skills and a mastery for each equipped skill. `chooseMasteries` also makes the equipped
-    /// mastery the skill's choice.
-    static void equipAutomatically(kernel::MonsterVO& monster, bool chooseMasteries);
-    kernel::MonsterList ownMonsters(const std::optional<Ids>& ids) const;
-    void enterOverviewMonsters(bool resetKnown);
-    kernel::MonsterList collection(bool withFree);
-
-    Ref<kernel::CombatMonsterTeamVO> createCombatTeam(const kernel::MonsterTeamVO& team) const;
-    void generateActionsForCombatTeam(kernel::CombatMonsterTeamVO& team) const;
-    void generateActionsForCombatMonster(kernel::CombatMonsterVO& combatMonster) const;
-    void emptyTeam(kernel::MonsterTeamVO& team);
-    void fillTeam(kernel::MonsterTeamVO& team, const Ids& ids);
 
     kernel::MonsterMap monsters_;
-    OrderedMap<std::string, bool> skillEquipped_;
     Ref<EquipmentConfigurator> equipment_;
+    Ref<WildRecordLoader> wild_;
+    Ref<OwnedRecordLoader> owned_;
+    Ref<FightActionBuilder> fighters_;
+    Ref<MonsterChangeSender> changes_;
+    Ref<MonsterSidesAndCollection> sides_;
 };
 
 }  // namespace net

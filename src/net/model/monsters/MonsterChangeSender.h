@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "kernel/vo/fwd.h"
+#include "platform/core/core.h"
+
+namespace net {
+
+class MonsterProxy;
+
+/// By slot number, what now sits in each slot that changes; null empties it.
+using EquipmentSlots = std::map<int, Ref<kernel::MonsterEquipmentVO>>;
+
+/// Sends the player's changes to monsters (equipment, teams, an instant heal) to the server, applies what the answer
+/// confirms, and fills the analytics fields that each change reports.
+class MonsterChangeSender final : public virtual Object {
+public:
+    using Ids = std::vector<std::string>;
+
+    explicit MonsterChangeSender(MonsterProxy& owner) : owner_(&owner) {}
+
+    void changeMonsterEquipment(const std::string& monsterId, const EquipmentSlots& skillSlots,
+                                const EquipmentSlots& masterySlots, const EquipmentSlots& itemSlots,
+                                const EquipmentSlots& talentSlots);
+    /// Whether the last change sent for the monster put a skill into a slot; unknown before its first change.
+    std::optional<bool> hasSkillManuallyEquipped(const std::string& monsterId) const {
+        const bool* equipped = skillEquipped_.find(monsterId);
+        return equipped ? std::optional<bool>(*equipped) : std::nullopt;
+    }
+    void changeTeam(kernel::MonsterTeamVO& offenseTeam, const Ids& offenseIds, kernel::MonsterTeamVO& defenseTeam,
+                    const Ids& defenseIds);
+    void healInstantly(kernel::MonsterVO& monster);
+    /// Forgets what was sent.
+    void clear() { skillEquipped_.clear(); }
+
+private:
+    MonsterProxy& owner() const { return *owner_; }
+
+    void emptyTeam(kernel::MonsterTeamVO& team);
+    void fillTeam(kernel::MonsterTeamVO& team, const Ids& ids);
+
+    Weak<MonsterProxy> owner_;
+    OrderedMap<std::string, bool> skillEquipped_;
+};
+
+}  // namespace net
