@@ -221,13 +221,19 @@ TEST_F(Journey, MonsterIsBoughtInTheCollectionAndATrainedOneShowsWhatItsNewLevel
                                "the training to reach the server"));
 
     // Each equipment that the new level makes available is announced in turn, the skill before the item.
+    // Each shows its picture learnt, with the padlock open, before it goes.
     std::vector<std::string> announced;
+    std::vector<std::string> shownLearnt;
     const auto overlayOf = [this] { return game.findAnywhere<gui::MonsterEquipmentUnlockOverlayAnimation>(); };
     const auto follow = [&] {
         auto* overlay = overlayOf();
         if (!overlay || !overlay->equipment()) return false;
         const std::string kind = overlay->equipment()->kind();
         if (announced.empty() || announced.back() != kind) announced.push_back(kind);
+        const auto* animation = overlay->animation();
+        const bool learnt = animation && animation->unlocked() && animation->unlocked()->alpha() > 0.99 &&
+                            animation->closedLock()->alpha() < 0.01 && overlay->alpha() > 0.99;
+        if (learnt && (shownLearnt.empty() || shownLearnt.back() != kind)) shownLearnt.push_back(kind);
         return true;
     };
     ASSERT_TRUE(game.waitUntil(follow, "an unlock overlay"));
@@ -241,6 +247,7 @@ TEST_F(Journey, MonsterIsBoughtInTheCollectionAndATrainedOneShowsWhatItsNewLevel
         "the second unlock overlay", 15'000);
     game.waitUntil([&] { return !follow(); }, "the overlays to go", 15'000);
     EXPECT_EQ(announced, (std::vector<std::string>{"skill", "item"}));
+    EXPECT_EQ(shownLearnt, announced);
     EXPECT_EQ(details->monster()->level(), level + 1);
 
     // The new skill is put on at once; its tile stays in its own place, where the first look at it was drawn.

@@ -27,6 +27,7 @@ public:
 
     LayoutGroup* locked() const { return locked_; }
     LayoutGroup* unlocked() const { return unlocked_; }
+    AtlasImageLoader* closedLock() const { return closedLock_; }
 
 protected:
     void initialize() final;
@@ -57,6 +58,7 @@ public:
     void dispose() override;
 
     bool started() const { return started_; }
+    UnlockAnimation* animation() const { return animation_; }
 
 protected:
     void constructed() override;
