@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "gui/components/generic/combat/CombatActivityCallout.h"
+#include "kernel/resources/ResourceManager.h"
 #include "kernel/vo/combat/ActionAndEffectSourceVO.h"
 #include "kernel/vo/combat/ActionVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
@@ -29,6 +30,7 @@ void collectLabels(const display::DisplayObject& root, std::vector<std::pair<std
 }
 
 class ActivityCalloutTest : public support::GuiFixture, public testing::WithParamInterface<const char*> {};
+using CooldownWordsTest = support::GuiFixture;
 
 /// The facts stand in two columns, the rarity and damage on the left, the element, charges and cooldown on the right.
 /// Where a language words a pair of them too long for one line, they still do not lie over one another.
@@ -61,6 +63,34 @@ TEST_P(ActivityCalloutTest, NoTwoFactsOfASkillLieOverOneAnother) {
         EXPECT_LE(labels[one].second.right() - callout->boundsIn(nullptr).x, CombatActivityCallout::WIDTH + 0.5)
             << '"' << labels[one].first << "\" runs out of the callout";
     }
+}
+
+/// A skill that cools down for 5 turns, picked in turn 3, is missed for four turns and can be picked again in turn 8.
+/// Its slot counts "4 turns" from the pick; the callout and the skill's card once said that it rests 5 "rounds".
+TEST_F(CooldownWordsTest, TheSkillsTextsSayWhenItIsReadyAgainInTheSlotsWordsAndCount) {
+    for (const auto* bundle : {"ui", "callouts"}) addTexts(bundle, textsOf("en_US", bundle));
+    auto action = make<kernel::ActionVO>();
+    action->uid = "Rally";
+    action->maxCooldown = 5;
+    action->source = make<kernel::ActionAndEffectSourceVO>(
+        kernel::ActionAndEffectSourceVO::Fields{.id = "Rally", .activityCooldownMax = 5});
+    const kernel::ActionList actions{action};
+    action->setCombatRound(3);
+    EXPECT_EQ(kernel::localized("callouts", "combatCooldown_inactive_X", {action->activityCooldownMax()}),
+              "Ready again 5 turns after use");
+
+    action->stackIt(actions);
+    action->useIt();
+    const int count = action->activityCooldown();
+    EXPECT_EQ(kernel::localized("ui", "combatCooldown_X", {count}), "4 turns");
+    EXPECT_EQ(cooldownText(*action), "Ready in 4 turns; ready again 5 turns after use");
+
+    int readyIn = 0;
+    for (int round = 4; round <= 10 && readyIn == 0; ++round) {
+        action->setCombatRound(round);
+        if (action->activityCooldown() == -1) readyIn = round;
+    }
+    EXPECT_EQ(readyIn, 3 + action->activityCooldownMax());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, ActivityCalloutTest,
