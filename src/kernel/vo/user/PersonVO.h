@@ -43,7 +43,7 @@ public:
     int calculateMaxXP(std::int64_t level) const;
     /// The experience still to collect to reach `targetLevel`.
     std::int64_t calculateNeededXP(std::int64_t targetLevel) const;
-    /// `xp` plus the bars of all levels up to and including the current one.
+    /// All the experience earned since the first level: `xp` plus the bars of the levels below the current one.
     std::int64_t absoluteXp() const;
     /// By how much `other` is ahead; negative when this person is.
     std::int64_t calculateXpDiff(const PersonVO& other) const;

@@ -113,5 +113,27 @@ TEST_F(CommonRecordsTest, StartParametersAreCompleted) {
     EXPECT_FALSE(bare->isMobile());
 }
 
+/// The leaderboard's experience is all that the results have added since the first level: it once counted the whole
+/// bar of the current level as well, 208 for the 128 that a player at level 4 had earned.
+TEST_F(CommonRecordsTest, APersonsExperienceOnTheLeaderboardIsWhatTheFightsHaveAdded) {
+    const runtime::Xml table = runtime::Xml::parse(
+        R"(<userlevel><level value="1" xp="100"/><level value="2" xp="150"/><level value="3" xp="200" max="1"/></userlevel>)");
+    const auto newcomer = make<PersonVO>("1", "Ada", table);
+    newcomer->setLevel(1);
+    struct Case {
+        std::uint32_t level;
+        std::uint32_t xp;
+        std::int64_t earned;
+    };
+    for (const Case& each : {Case{1, 0, 0}, Case{1, 60, 60}, Case{2, 40, 140}, Case{3, 20, 270}, Case{3, 199, 449}}) {
+        SCOPED_TRACE(each.earned);
+        const auto person = make<PersonVO>("2", "Bea", table);
+        person->setLevel(each.level);
+        person->setXp(each.xp);
+        EXPECT_EQ(person->absoluteXp(), each.earned);
+        EXPECT_EQ(newcomer->calculateXpDiff(*person), each.earned) << "the sum of what the results showed";
+    }
+}
+
 }  // namespace
 }  // namespace kernel
