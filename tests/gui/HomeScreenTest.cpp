@@ -106,7 +106,7 @@ protected:
             }
             ASSERT_NE(shown, nullptr);
             // Where a player touches the stage: the middle of its tap area, which must not be under a control.
-            const Rect area = shown->layer(7)->boundsIn(nullptr);
+            const Rect area = shown->layer(LocationIconProvider::Layer::TapArea)->boundsIn(nullptr);
             const Point middle{area.x + area.width / 2, area.y + area.height / 2};
             for (const char* kind : {"monsters", "arena", "chamber", "shop", "leaderboard", "settings", "continent"}) {
                 const Rect control = screen.menuButton(kind)->boundsIn(nullptr);

@@ -28,6 +28,7 @@ namespace {
 
 using kernel::ContinentVO;
 using kernel::StageVO;
+using Layer = LocationIconProvider::Layer;
 
 /// A continent of the sample content: its positions, with stages that open one level after another.
 struct Continent {
@@ -100,7 +101,7 @@ TEST_F(MapScreenTest, BuildsTheContinentWithLocksAndStarsAndPutsTheMarkerAtTheBe
     EXPECT_EQ(providerOf(continent.stage(1))->lockState(), 0);
     EXPECT_EQ(providerOf(continent.stage(4))->lockState(), 1);
     // The locked stage shows its level plate and padlock; the open one its ring, but no padlock.
-    EXPECT_TRUE(providerOf(continent.stage(4))->layer(4)->visible());
+    EXPECT_TRUE(providerOf(continent.stage(4))->layer(Layer::LockAndClock)->visible());
     stage.screenshot("map-1_1");
 }
 
@@ -118,7 +119,7 @@ TEST_F(MapScreenTest, TheLevelPlatesReadTheirTextAgainInANewLanguage) {
     // The stage's texts: its number and, while it is locked, the plate's level.
     const auto texts = [&] {
         std::vector<std::string> found;
-        std::vector<display::DisplayObject*> open{providerOf(continent.stage(4))->layer(5)};
+        std::vector<display::DisplayObject*> open{providerOf(continent.stage(4))->layer(Layer::Labels)};
         for (std::size_t next = 0; next < open.size(); ++next) {
             if (const auto* label = dynamic_cast<controls::Label*>(open[next]); label && label->visible()) {
                 found.push_back(label->text());
@@ -177,12 +178,12 @@ TEST_F(MapScreenTest, SwitchingContinentsRebuildsEveryLayerWithoutTouchingTheOld
     Continent second(*user, "1_2", 4);
     show(first);
     auto* provider = &dynamic_cast<LocationIconProvider&>(map->environment().providerAt(0));
-    const Ref<DisplayObject> oldBackground(provider->layer(1));
+    const Ref<DisplayObject> oldBackground(provider->layer(Layer::Background));
 
     show(second);
-    ASSERT_EQ(&map->environment().providerAt(0), provider);  // Providers are kept by position...
-    EXPECT_NE(provider->layer(1), oldBackground.get());      // ...but every part is new.
-    EXPECT_EQ(provider->layer(1)->parent()->parent(), &map->environment());
+    ASSERT_EQ(&map->environment().providerAt(0), provider);              // Providers are kept by position...
+    EXPECT_NE(provider->layer(Layer::Background), oldBackground.get());  // ...but every part is new.
+    EXPECT_EQ(provider->layer(Layer::Background)->parent()->parent(), &map->environment());
 
     // A wait that ends refreshes the icon, and reaches only the parts that are on the map.
     second.stage(1).setWait(0);
@@ -203,7 +204,7 @@ TEST_F(MapScreenTest, TappingAnOpenStageSelectsItAndTapsWaitForTheMap) {
 
     auto* provider = providerOf(continent.stage(1));
     const auto tapStage = [&] {
-        support::tap(support::centerOf(*provider->layer(7)));
+        support::tap(support::centerOf(*provider->layer(Layer::TapArea)));
         advance(50);
     };
     tapStage();
@@ -339,7 +340,7 @@ TEST_F(MapScreenOnTabletTest, CoversTheViewAndCentresTheMarker) {
     const auto& marked = continent.stage(4).properties();
     EXPECT_NEAR(map->horizontalScrollPosition(), marked.positionX * map->viewScale() - 333 / 2.0, 1);
     auto* waiting = providerOf(continent.stage(3));
-    EXPECT_TRUE(waiting->layer(4)->visible());
+    EXPECT_TRUE(waiting->layer(Layer::LockAndClock)->visible());
     ASSERT_NE(continent.stage(3).waitTimer(), nullptr);
     EXPECT_EQ(waiting->cooldownClock()->timer(), continent.stage(3).waitTimer());
     EXPECT_TRUE(waiting->cooldownClock()->visible());
