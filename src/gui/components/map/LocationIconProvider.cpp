@@ -15,6 +15,7 @@
 #include "kernel/vo/world/FeatureVO.h"
 #include "kernel/vo/world/SpotVO.h"
 #include "kernel/vo/world/StageVO.h"
+#include "platform/core/ResetList.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Quad.h"
 #include "platform/tween/Tween.h"
@@ -32,7 +33,9 @@ constexpr double TAP_AREA_INSET = 4;
 constexpr double SOURCE_RELEASE_DELAY_MS = 50;
 constexpr auto HIDDEN = "hidden";
 
+/// Numbers the highlight ids of icons without a location of a known kind.
 int counter = 0;
+const core::OnReset resetCounter([] { counter = 0; });
 
 double valueOr0(double value) {
     return controls::valueOr(value, 0);
