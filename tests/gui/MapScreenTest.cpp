@@ -98,8 +98,8 @@ TEST_F(MapScreenTest, BuildsTheContinentWithLocksAndStarsAndPutsTheMarkerAtTheBe
     EXPECT_EQ(map->lastLocation, "s_1_1_3");
     EXPECT_TRUE(map->tapsEnabled());
 
-    EXPECT_EQ(providerOf(continent.stage(1))->lockState(), 0);
-    EXPECT_EQ(providerOf(continent.stage(4))->lockState(), 1);
+    EXPECT_EQ(providerOf(continent.stage(1))->lockState(), LocationIconProvider::LockState::Open);
+    EXPECT_EQ(providerOf(continent.stage(4))->lockState(), LocationIconProvider::LockState::Locked);
     // The locked stage shows its level plate and padlock; the open one its ring, but no padlock.
     EXPECT_TRUE(providerOf(continent.stage(4))->layer(Layer::LockAndClock)->visible());
     stage.screenshot("map-1_1");
@@ -165,7 +165,7 @@ TEST_F(MapScreenTest, ReturningAfterALevelUpWalksTheMarkerAndPlaysTheUnlockOnce)
     EXPECT_FALSE(provider->padlock()->visible());
     EXPECT_FALSE(provider->padlock()->locked());
     EXPECT_TRUE(provider->showedUnlock());
-    EXPECT_EQ(provider->lockState(), 0);
+    EXPECT_EQ(provider->lockState(), LocationIconProvider::LockState::Open);
     EXPECT_TRUE(map->tapsEnabled());
 
     // A second return finds nothing new to play.

@@ -120,7 +120,8 @@ TEST_F(Journey, MapUnlocksTheNextStageAfterAWinAndWalksTheMarkerThere) {
     game.waitUntil([home] { return home->map().tapsEnabled(); }, "the map to take taps");
     auto* next = iconOf(home->map(), "1_1_3");
     ASSERT_TRUE(next);
-    EXPECT_EQ(next->lockState(), 1) << "the third stage waits for a win at the second";
+    EXPECT_EQ(next->lockState(), gui::LocationIconProvider::LockState::Locked)
+        << "the third stage waits for a win at the second";
 
     // The second stage lies behind the menu buttons: the player drags the map up a little first.
     dragMapUp(
@@ -138,7 +139,7 @@ TEST_F(Journey, MapUnlocksTheNextStageAfterAWinAndWalksTheMarkerThere) {
     next = iconOf(home->map(), "1_1_3");
     ASSERT_TRUE(next);
     game.waitUntil([next] { return next->showedUnlock(); }, "the unlock of the third stage");
-    EXPECT_EQ(next->lockState(), 0);
+    EXPECT_EQ(next->lockState(), gui::LocationIconProvider::LockState::Open);
     advance(700);
     game.screenshot("map-unlocking");
     game.waitUntil([home] { return home->map().tapsEnabled(); }, "the map to take taps again");

@@ -138,7 +138,7 @@ LocationVO* LocationIconProvider::location() const {
 }
 
 void LocationIconProvider::setVo(Object* vo) {
-    lockState_ = lastLockState_ = -1;
+    lockState_ = LockState::NotDrawn;
     showUnlock_ = showedUnlock_ = false;
     watchWait(watched_, false);
     auto* location = dynamic_cast<LocationVO*>(vo);
@@ -214,10 +214,9 @@ void LocationIconProvider::update() {
     auto* location = this->location();
     if (location) {
         const bool locked = isLocked(*location);
-        showUnlock_ = !locked && lockState_ == 1;
+        showUnlock_ = !locked && lockState_ == LockState::Locked;
         showedUnlock_ = showUnlock_;
-        lastLockState_ = lockState_;
-        lockState_ = locked ? 1 : 0;
+        lockState_ = locked ? LockState::Locked : LockState::Open;
         if (showUnlock_) GuiSounds::playFX("map_unlock_" + location->kind());
     }
     // The tap area is measured again as each layer that asks for it is refreshed.

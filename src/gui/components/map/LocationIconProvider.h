@@ -67,8 +67,9 @@ public:
     void setIsEnabled(bool enabled) override;
 
     kernel::LocationVO* location() const;
-    /// 1 locked, 0 open, -1 not drawn since the location was set.
-    int lockState() const { return lockState_; }
+    /// Whether the icon was last drawn locked, so that the one drawn next after a win can play the unlock.
+    enum class LockState { NotDrawn, Open, Locked };
+    LockState lockState() const { return lockState_; }
     bool showedUnlock() const { return showedUnlock_; }
     DisplayObject* layer(Layer layer) const { return containers_.at(static_cast<int>(layer)); }
 
@@ -146,8 +147,7 @@ private:
     std::array<Ref<LayoutGroup>, LAYERS> inner_;
     Ref<TutorialLayoutGroup> tutorialGroup_;
     bool enabled_ = true;
-    int lockState_ = -1;
-    int lastLockState_ = -1;
+    LockState lockState_ = LockState::NotDrawn;
     bool showUnlock_ = false;
     bool showedUnlock_ = false;
     bool cooldownUpdateEnabled_ = true;
