@@ -29,7 +29,8 @@ void ApplyConsecutiveBonusChestsCommand::execute() {
                                        "The daily bonus chests cannot be built before the player is known");
         return;
     }
-    if (prepareBaseChest(*bonus, user->level())) {
+    // A chest's level is signed, as in the server's chest records; a level past that range wraps, as it always has.
+    if (prepareBaseChest(*bonus, static_cast<int>(user->level()))) {
         auto slot = make<kernel::ChamberSlotVO>(kernel::ChamberSlotVO::DAILY_BONUS_ID);
         slot->setChest(bonus->consecutiveBaseChest);
         sendKernel(K::NEW_CHEST_AVAILABLE, slot.get());
