@@ -8,9 +8,11 @@
 #include "gui/components/screens/combat/CombatOverScreen.h"
 #include "gui/view/combat/CombatOverScreenMediator.h"
 #include "kernel/messages/KernelNotifications.h"
+#include "kernel/resources/ResourceManager.h"
 #include "kernel/vo/chest/ChamberSlotVO.h"
 #include "kernel/vo/chest/ChestVO.h"
 #include "kernel/vo/combat/CombatResultVO.h"
+#include "kernel/vo/monster/MonsterVO.h"
 #include "kernel/vo/user/PersonVO.h"
 #include "kernel/vo/user/UserVO.h"
 #include "kernel/vo/world/ContinentVO.h"
@@ -343,6 +345,44 @@ TEST_P(CombatOverOnEveryShapeTest, ALongMonsterNameStaysOnItsStrip) {
         EXPECT_LE(text.x + text.width, strip.x + strip.width + 1e-6);
     }
     screenshot(fmt::format("combat-over-long-name-{}", GetParam()));
+}
+
+/// The scale at which the stage draws a display object.
+double drawnScale(const display::DisplayObject& object) {
+    double scale = 1;
+    for (const auto* each = &object; each; each = each->parent()) scale *= each->scaleX();
+    return scale;
+}
+
+/// Most languages say more than English, which a strip measured for English once met by shrinking the text: German's
+/// training and chest lines came out in a smaller type than the lines around them. Each line now keeps the type of
+/// English's, on its strip, in every language.
+TEST_P(CombatOverOnEveryShapeTest, EveryLanguagesLinesKeepTheTypeOfEnglishsWithinTheirStrips) {
+    addTexts(kernel::MonsterVO::BUNDLE, "title_Mossling=Mossling\ntitle_Cindercub=Cindercub\ntitle_Zapkit=Zapkit");
+    std::optional<double> english;
+    for (const char* locale : support::LANGUAGES) {
+        SCOPED_TRACE(locale);
+        support::addBuiltTexts(locale);
+        kernel::ResourceManager::getInstance().setLocaleChain({locale, "en_US"});
+        layers->screenLayer().removeChild(*screen, true);
+        result = freshResult();
+        screen = make<CombatOverScreen>();
+        place(*screen);
+        showCrowded();
+        if (!english) english = drawnScale(*screen->lines().front()->text());
+        for (const auto& line : screen->lines()) {
+            SCOPED_TRACE(line->text()->text());
+            EXPECT_NEAR(drawnScale(*line->text()), *english, 1e-9);
+            const display::Rect text = line->text()->boundsIn(nullptr);
+            const display::Rect strip = line->text()->parent()->boundsIn(nullptr);
+            EXPECT_LE(text.x + text.width, strip.x + strip.width + 1e-6);
+            EXPECT_GE(text.y, strip.y - 1e-6);
+            EXPECT_LE(text.y + text.height, strip.y + strip.height + 1e-6);
+        }
+        if (std::string_view(locale) == "de_DE" || std::string_view(locale) == "el_GR" ||
+            std::string_view(locale) == "lt_LT")
+            screenshot(fmt::format("combat-over-{}-{}", locale, GetParam()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CombatOverOnEveryShapeTest, testing::Values(446.0, 334.0, 555.0));

@@ -2,12 +2,17 @@
 
 #include "gui/components/core/DisplayLayers.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextLayout.h"
 #include "platform/tween/Tween.h"
 
 namespace gui {
 namespace {
 
 constexpr double STRIP_HEIGHT = 20;
+/// A text that is too long for its strip breaks into this many lines at most, in the same type.
+constexpr int MOST_LINES = 2;
+/// Kept above and below a text of more than one line, whose strip grows to hold it.
+constexpr double WRAPPED_PADDING = 1;
 constexpr double ICON_SIZE = 25;
 constexpr double CHEST_ICON_SIZE = 35;
 constexpr double CHEST_ICON_SHIFT = 5;
@@ -62,8 +67,8 @@ void CombatOverRewardLine::draw() {
     LayoutGroupLocaled::draw();
     if (!strip_) return;
     strip_->setWidth(std::max(0.0, width() - STRIP_MARGIN));
-    strip_->setY((height() - STRIP_HEIGHT) / 2);
     fitText();
+    strip_->setY((height() - strip_->height()) / 2);
     // Until it slides in, the strip waits just beyond the line's right edge, however wide the line grows.
     if (phase_ == Phase::Waiting || phase_ == Phase::Pending) strip_->setX(width());
     if (phase_ == Phase::Resting || phase_ == Phase::Flying) strip_->setX(0);
@@ -71,12 +76,33 @@ void CombatOverRewardLine::draw() {
 }
 
 void CombatOverRewardLine::fitText() {
-    // A long monster name on a narrow screen would run past the strip's end: the text shrinks to the room it has.
-    text_->validate();
     const double room = strip_->width() - TEXT_LEFT - TEXT_RIGHT;
+    if (numbers::same(room, fittedRoom_)) return;
+    fittedRoom_ = room;
+    text_->setWordWrap(false);
+    text_->setMaxWidth(UNLIMITED);
+    text_->setScale(1);
+    text_->validate();
     const double needed = text_->actualWidth();
-    const double scale = room > 0 && needed > room ? room / needed : 1;
-    if (scale != text_->scaleX()) text_->setScale(scale);
+    double stripHeight = STRIP_HEIGHT;
+    if (room > 0 && needed > room) {
+        // Most languages say more than English, and a narrow screen leaves less room: a text too long for the strip
+        // breaks into a second line in the same type as its neighbours, and the strip grows to hold both lines.
+        text_->setWordWrap(true);
+        text_->setMaxWidth(room);
+        text_->validate();
+        const double lineHeight = display::TextLayout::LINE_HEIGHT * text_->textFormat().size;
+        if (text_->actualHeight() <= MOST_LINES * lineHeight + 1e-6 && text_->actualWidth() <= room + 1e-6) {
+            stripHeight = std::max(STRIP_HEIGHT, text_->actualHeight() + 2 * WRAPPED_PADDING);
+        } else {
+            // What two lines cannot hold, such as a single long word, shrinks on one line rather than run off.
+            text_->setWordWrap(false);
+            text_->setMaxWidth(UNLIMITED);
+            text_->setScale(room / needed);
+        }
+    }
+    strip_->setHeight(stripHeight);
+    if (stripHeight > height()) setHeight(stripHeight);
 }
 
 double CombatOverRewardLine::stripX() const {

@@ -64,6 +64,8 @@ private:
     Ref<AtlasImageLoader> icon_;
     Ref<Label> text_;
     Ref<AtlasImageLoader> flying_;
+    /// The room that the text was last fitted into.
+    double fittedRoom_ = numbers::NOT_SET;
 };
 
 }  // namespace gui
