@@ -288,6 +288,22 @@ TEST_F(CombatOverScreenTest, AnOpenStageIsDrawnSmallerAndLowerByItsMapOffset) {
     EXPECT_NEAR(icon->y() - middle, 11, 1e-9);
 }
 
+/// A monster that the fight showed and the player does not own yet is one met, and a line's points for surviving
+/// are named for surviving: German once read "Getroffen" ("hit") and "Überlebt" ("survived") there.
+TEST_F(CombatOverScreenTest, GermanLinesNameTheMonsterMetAndThePointsForSurviving) {
+    addTexts(kernel::MonsterVO::BUNDLE, "title_Mossling=Mossling");
+    support::addBuiltTexts("de_DE");
+    kernel::ResourceManager::getInstance().setLocaleChain({"de_DE", "en_US"});
+    result->progressDetails = kernel::ProgressDetailsVO{.converted = 1, .survived = 40, .challenge = 20};
+    show(true);
+    advance(5000);
+    std::map<std::string, std::string> texts;
+    for (const auto& line : screen->lines()) texts[line->kind()] = line->text()->text();
+    EXPECT_EQ(texts["monster"], "Begegnet: Mossling");
+    EXPECT_EQ(texts["survived"], "Überleben: 40");
+    EXPECT_EQ(texts["challenge"], "Herausforderung: 20");
+}
+
 /// The same screen in the window shapes of a 16:9 phone, a 4:3 tablet and a tall 20:9 phone, by the width of a stage
 /// 250 high.
 class CombatOverOnEveryShapeTest : public CombatOverScreenTest, public testing::WithParamInterface<double> {
