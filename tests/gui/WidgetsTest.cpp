@@ -12,6 +12,7 @@
 #include "gui/components/rewards/AnimationSourceGroup.h"
 #include "gui/components/rewards/RewardAnimation.h"
 #include "gui/components/rewards/RewardAnimator.h"
+#include "kernel/resources/ResourceManager.h"
 #include "kernel/time/TimerVO.h"
 #include "kernel/vo/user/UserVO.h"
 #include "platform/display/Quad.h"
@@ -19,6 +20,7 @@
 #include "support/display.h"
 #include "support/gui/GuiFixture.h"
 #include "support/gui/LayoutCheck.h"
+#include "support/gui/builtContent.h"
 
 namespace gui {
 namespace {
@@ -84,6 +86,27 @@ TEST_F(WidgetsTest, TheHeaderShowsTheUserAndLeadsBackAndToTheShop) {
     pressBackKey();
     EXPECT_EQ(shops, std::vector<CurrencyE>{CurrencyE::PREMIUM});
     EXPECT_EQ(backs, 1);
+}
+
+/// The header's count keeps its plain digits, while the sentence of its callout writes the number as the language
+/// does; it once read "Du hast 12345 Münzen" in German.
+TEST_F(WidgetsTest, ABalancesCalloutWritesItsNumberInTheFormOfTheLanguage) {
+    user->getBalance(CurrencyE::FREE).setAmount(12345);
+    const std::pair<const char*, const char*> cases[] = {
+        {"de_DE", "Du hast 12.345 Münzen."},
+        {"fr_FR", "Tu as 12\u202F345 pièces."},
+        {"en_US", "You have 12,345 coins."},
+    };
+    for (const auto& [locale, sentence] : cases) {
+        SCOPED_TRACE(locale);
+        support::addBuiltTexts(locale, "callouts");
+        kernel::ResourceManager::getInstance().setLocaleChain({locale, "en_US"});
+        const auto screen = showScreen();
+        EXPECT_EQ(screen->freeBalance().shownText(), "12345");
+        EXPECT_TRUE(screen->freeBalance().callout().starts_with(sentence)) << screen->freeBalance().callout();
+        screen->removeFromParent();
+        screen->dispose();
+    }
 }
 
 TEST_F(WidgetsTest, CoinsFlyFromTheirSourceIntoTheBalanceWhichCountsUp) {

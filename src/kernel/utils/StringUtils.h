@@ -14,6 +14,13 @@ struct StringUtils {
     static std::string shortenThousand(double input);
     /// Shortens only from a million on.
     static std::string shortenMillion(double input);
+
+    /// A number as the player's language writes it in running text: "12,345.5" in English, "12.345,5" in German,
+    /// "12 345,5" in French, with blanks that do not break the line. For numbers in sentences and labels; counters,
+    /// timers and figures that are data keep their plain digits.
+    static std::string formatNumber(double value);
+    /// A share in percent, in that form and with the language's percent sign: "35%", "35 %", "%35".
+    static std::string formatPercent(double value);
 };
 
 }  // namespace kernel

@@ -1,3 +1,4 @@
+#include "kernel/resources/ResourceManager.h"
 #include "kernel/utils/ArrayUtils.h"
 #include "kernel/utils/BalanceUtils.h"
 #include "kernel/utils/ConfigUtils.h"
@@ -60,6 +61,39 @@ TEST_F(RuleUtilsTest, ListsAndLargeNumbersAreWordedByTheBundle) {
                                                  {12350, "12.4k"}, {999999, "1000.0k"}, {1250000, "1.3M"}};
     for (const auto& [number, expected] : cases) EXPECT_EQ(StringUtils::shortenThousand(number), expected);
     EXPECT_EQ(StringUtils::shortenMillion(999999), "999999");
+}
+
+/// Numbers in sentences take the grouping and the decimal mark of the language; Spanish, Polish and Portuguese group
+/// only from five digits on.
+TEST_F(RuleUtilsTest, NumbersInTextTakeTheFormOfTheLanguage) {
+    const std::string nbsp = "\xC2\xA0";
+    const std::string narrow = "\xE2\x80\xAF";
+    struct Case {
+        const char* locale;
+        std::string thousand;
+        std::string large;
+    };
+    const Case cases[] = {
+        {"en_US", "1,000", "-1,234,567.5"},
+        {"de_DE", "1.000", "-1.234.567,5"},
+        {"fr_FR", "1" + narrow + "000", "-1" + narrow + "234" + narrow + "567,5"},
+        {"it_IT", "1.000", "-1.234.567,5"},
+        {"es_ES", "1000", "-1.234.567,5"},
+        {"pl_PL", "1000", "-1" + nbsp + "234" + nbsp + "567,5"},
+        {"tr_TR", "1.000", "-1.234.567,5"},
+        {"pt_PT", "1000", "-1" + nbsp + "234" + nbsp + "567,5"},
+        {"el_GR", "1.000", "-1.234.567,5"},
+        {"lt_LT", "1" + nbsp + "000", "-1" + nbsp + "234" + nbsp + "567,5"},
+    };
+    auto& texts = ResourceManager::getInstance();
+    texts.setLocales({"en_US", "de_DE", "fr_FR", "it_IT", "es_ES", "pl_PL", "tr_TR", "pt_PT", "el_GR", "lt_LT"});
+    for (const auto& [locale, thousand, large] : cases) {
+        SCOPED_TRACE(locale);
+        texts.setLocaleChain({locale, "en_US"});
+        EXPECT_EQ(StringUtils::formatNumber(1000), thousand);
+        EXPECT_EQ(StringUtils::formatNumber(-1234567.5), large);
+        EXPECT_EQ(StringUtils::formatNumber(999), "999");
+    }
 }
 
 TEST_F(RuleUtilsTest, ShufflingKeepsEveryElement) {

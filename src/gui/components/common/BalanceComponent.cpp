@@ -43,6 +43,10 @@ void BalanceComponent::setCalloutEnabled(bool enabled) {
     if (group_) group_->setIsEnabled(enabled);
 }
 
+std::string BalanceComponent::callout() const {
+    return group_ ? group_->callout() : std::string();
+}
+
 std::string BalanceComponent::shownText() const {
     return label_ ? label_->text() : std::string();
 }
@@ -89,8 +93,9 @@ void BalanceComponent::updateValue() {
     if (!updatesEnabled_ || !balance_ || !label_) return;
     lastShown_ = balance_->amount();
     label_->setText(kernel::StringUtils::shortenMillion(lastShown_));
-    group_->setCallout(resourceManager().getString(
-        "callouts", "currency_" + std::to_string(balance_->currency().value()), {lastShown_}));
+    group_->setCallout(resourceManager().getString("callouts",
+                                                   "currency_" + std::to_string(balance_->currency().value()),
+                                                   {kernel::StringUtils::formatNumber(lastShown_)}));
 }
 
 void BalanceComponent::initRewardAnimation(kernel::AnimatedRewardE) {

@@ -24,6 +24,8 @@ public:
     void setCalloutEnabled(bool enabled);
     /// What the label reads.
     std::string shownText() const;
+    /// What its callout says of the balance.
+    std::string callout() const;
 
     void initRewardAnimation(kernel::AnimatedRewardE kind) override;
     void startRewardAnimation(int delta) override;

@@ -4,6 +4,7 @@
 
 #include "gui/components/common/ProgressBarComponent.h"
 #include "gui/components/decorators/PushDecorator.h"
+#include "kernel/utils/StringUtils.h"
 #include "kernel/vo/monster/MonsterVO.h"
 #include "platform/display/Quad.h"
 #include "platform/tween/Tween.h"
@@ -261,7 +262,10 @@ void TrainingPointsComponent::refresh() {
     invalidate();
     const unsigned missing = max_ - shown;
     const char* key = missing < 1 ? "enoughTrainingPoints" : missing == 1 ? "needTrainingPoint" : "needTrainingPoints";
-    setCallout(localized("callouts", key, {monsterTitle_, missing, shown, max_, current_}));
+    setCallout(
+        localized("callouts", key,
+                  {monsterTitle_, kernel::StringUtils::formatNumber(missing), kernel::StringUtils::formatNumber(shown),
+                   kernel::StringUtils::formatNumber(max_), kernel::StringUtils::formatNumber(current_)}));
 }
 
 void TrainingPointsComponent::startRewardAnimation(int delta) {

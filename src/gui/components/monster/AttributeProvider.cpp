@@ -5,6 +5,7 @@
 #include "gui/components/common/RewardCounter.h"
 #include "gui/components/core/LayoutGroupCallout.h"
 #include "gui/components/rewards/RewardAnimator.h"
+#include "kernel/utils/StringUtils.h"
 #include "kernel/vo/monster/MonsterAttributeVO.h"
 #include "platform/display/Quad.h"
 
@@ -43,7 +44,7 @@ unsigned AttributeProvider::counterAmount() const {
 
 std::string AttributeProvider::calloutText() const {
     if (!attribute) return {};
-    return localized("callouts", "attribute_" + attribute->kind, {numbers::toShownText(attribute->ui())});
+    return localized("callouts", "attribute_" + attribute->kind, {kernel::StringUtils::formatNumber(attribute->ui())});
 }
 
 Ref<DisplayObject> AttributeProvider::createContent(int layerIndex) {

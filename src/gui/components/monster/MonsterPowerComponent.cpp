@@ -4,6 +4,7 @@
 
 #include "gui/components/core/LayoutGroupCallout.h"
 #include "gui/components/decorators/PushDecorator.h"
+#include "kernel/utils/StringUtils.h"
 
 namespace gui {
 namespace {
@@ -50,9 +51,11 @@ void MonsterPowerComponent::setIsEnabled(bool enabled) {
 void MonsterPowerComponent::draw() {
     if (isInvalid(Invalid::Data) && badge_ && !std::isnan(power_)) {
         label_->setText(numbers::toText(power_));
-        std::string callout = localized("callouts", "monsterPower", {power_});
+        std::string callout = localized("callouts", "monsterPower", {kernel::StringUtils::formatNumber(power_)});
         if (!std::isnan(original) && original != power_)
-            callout += "\n\n" + localized("callouts", "attributeCombatModifications", {original, power_});
+            callout += "\n\n" + localized("callouts", "attributeCombatModifications",
+                                          {kernel::StringUtils::formatNumber(original),
+                                           kernel::StringUtils::formatNumber(power_)});
         badge_->setCallout(callout);
         const bool enabled = isEnabled();
         background_->setTextureName(enabled ? "hud/frg/monster_power_frame" : "hud/frg/monster_power_frame_grey");

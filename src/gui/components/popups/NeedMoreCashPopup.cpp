@@ -5,6 +5,7 @@
 #include "gui/components/decorators/PrimaryDecorator.h"
 #include "gui/components/text/MultiLineLabel.h"
 #include "kernel/utils/BalanceUtils.h"
+#include "kernel/utils/StringUtils.h"
 #include "kernel/vo/common/BalanceVO.h"
 #include "kernel/vo/user/UserBalanceVO.h"
 #include "kernel/vo/user/UserVO.h"
@@ -75,7 +76,8 @@ void NeedMoreCashPopup::localesChanged() {
 void NeedMoreCashPopup::redraw() {
     if (!vo_ || !vo_->price) return;
     const kernel::BalanceVO& price = *vo_->price;
-    setTitle(localized("ui", withCurrency("needMoreCashTitle_", price.currency()), {price.amount()}));
+    setTitle(localized("ui", withCurrency("needMoreCashTitle_", price.currency()),
+                       {kernel::StringUtils::formatNumber(price.amount())}));
     if (!question_ || !yes_ || !user_) return;
 
     const int short_ = missing();
@@ -83,12 +85,13 @@ void NeedMoreCashPopup::redraw() {
     const bool free = price.currency() == CurrencyE::FREE;
     proceed_ = free && user_->getBalance(CurrencyE::PREMIUM).amount() >= premium;
     if (proceed_) {
-        question_->setText(localized("ui", "wantToProceedQuestion", {short_}));
+        question_->setText(localized("ui", "wantToProceedQuestion", {kernel::StringUtils::formatNumber(short_)}));
         yes_->setDefaultIcon(assets::Asset::getImage(GOLD_ICON).get());
-        yes_->setLabel(localized("ui", "buttonLabelProceedWithGold", {premium}));
+        yes_->setLabel(localized("ui", "buttonLabelProceedWithGold", {kernel::StringUtils::formatNumber(premium)}));
         yes_->setIsEnabled(true);
     } else {
-        question_->setText(localized("ui", withCurrency("wantMoreCashQuestion_", price.currency()), {short_}));
+        question_->setText(localized("ui", withCurrency("wantMoreCashQuestion_", price.currency()),
+                                     {kernel::StringUtils::formatNumber(short_)}));
         yes_->setDefaultIcon(nullptr);
         const bool buyable = price.currency() != CurrencyE::PVP;
         yes_->setLabel(buyable ? localized("ui", "buttonLabelYes") : std::string());

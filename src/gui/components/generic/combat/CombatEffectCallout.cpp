@@ -9,6 +9,7 @@
 #include "kernel/combatEffects/interfaces/ICombatEffect.h"
 #include "kernel/combatEffects/trigger/Triggers.h"
 #include "kernel/log/Logger.h"
+#include "kernel/utils/StringUtils.h"
 #include "kernel/vo/combat/CombatMonsterVO.h"
 
 namespace gui {
@@ -59,7 +60,7 @@ std::string CombatEffectCallout::impactText(const kernel::CombatEffect& effect) 
         interpreting::Formula formula(effect.influencePercent(), variables);
         const double result = formula.result();
         formula.dispose(true);
-        return localized("generic", "percent", {numbers::toText(result)});
+        return kernel::StringUtils::formatPercent(result);
     } catch (const std::invalid_argument& error) {
         kernel::Logger::instance().log(
             kernel::LogLevelE::WARNING, &effect,

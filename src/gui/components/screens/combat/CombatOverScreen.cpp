@@ -22,6 +22,7 @@
 #include "kernel/sound/SoundManager.h"
 #include "kernel/time/TimerVO.h"
 #include "kernel/utils/RewardAnimator.h"
+#include "kernel/utils/StringUtils.h"
 #include "kernel/vo/chest/ChamberSlotVO.h"
 #include "kernel/vo/chest/ChestVO.h"
 #include "kernel/vo/combat/CombatResultVO.h"
@@ -305,17 +306,18 @@ void CombatOverScreen::build() {
     const std::int64_t xp =
         result.prePerson && result.postPerson ? result.prePerson->calculateXpDiff(*result.postPerson) : 0;
     addLine("xp", "hud/icons/icon_" + side + "_xp", "hud/icons_grey/icon_" + side + "_xp",
-            kernel::RewardAnimatorInstance::deltaOf(xp), {xp}, xp_ ? xp_->level() : nullptr);
+            kernel::RewardAnimatorInstance::deltaOf(xp), {kernel::StringUtils::formatNumber(static_cast<double>(xp))},
+            xp_ ? xp_->level() : nullptr);
     if (result.progressDetails) {
         const auto& details = *result.progressDetails;
         if (!fresh.empty() || !owned.empty()) {
             addLine("convert", "fi/default/Convert_group", "fi/grey/Convert_group", details.converted,
-                    {details.converted}, locationPart_);
+                    {kernel::StringUtils::formatNumber(details.converted)}, locationPart_);
         }
-        addLine("survived", "hud/icons/icon_health", "hud/icons_grey/icon_health", details.survived, {details.survived},
-                locationPart_);
+        addLine("survived", "hud/icons/icon_health", "hud/icons_grey/icon_health", details.survived,
+                {kernel::StringUtils::formatNumber(details.survived)}, locationPart_);
         addLine("challenge", "hud/icons/icon_monsterpower", "hud/icons_grey/icon_monsterpower", details.challenge,
-                {details.challenge}, locationPart_);
+                {kernel::StringUtils::formatNumber(details.challenge)}, locationPart_);
     }
     for (const auto& sku : fresh) {
         const int amount = hasSku(result.monsters, sku) ? 1 : 0;
@@ -326,8 +328,8 @@ void CombatOverScreen::build() {
         const auto* change = result.trainingPoints.find(sku);
         const int amount = change ? change->after - change->before : 0;
         if (amount <= 0 && !fresh.empty()) continue;
-        addLine("trainingpoints", "hud/icons/icon_engram", "hud/icons_grey/icon_engram", amount, {amount, titleOf(sku)},
-                cardOf(sku), sku);
+        addLine("trainingpoints", "hud/icons/icon_engram", "hud/icons_grey/icon_engram", amount,
+                {kernel::StringUtils::formatNumber(amount), titleOf(sku)}, cardOf(sku), sku);
     }
     const bool cooldownBeside = result.timer && !isStage(result.location);
     if (result.timer) showCooldown();
