@@ -311,10 +311,10 @@ protected:
     CombatOverOnEveryShapeTest() : CombatOverScreenTest(GetParam()) {}
 
     /// A victory over three catchable opponents, two of them new, with the progress of the stage: eight lines.
-    void showCrowded() {
+    void showCrowded(int trainingPointsAfter = 13) {
         result->opponents.push_back(support::sampleMonster("Zapkit", OwnershipE::FREE));
         result->progressDetails = kernel::ProgressDetailsVO{.converted = 1, .survived = 40, .challenge = 20};
-        show(true);
+        show(true, trainingPointsAfter);
         advance(8000);
         ASSERT_TRUE(screen->done());
         ASSERT_EQ(screen->lines().size(), 8u);
@@ -374,7 +374,8 @@ double drawnScale(const display::DisplayObject& object) {
 /// training and chest lines came out in a smaller type than the lines around them. Each line now keeps the type of
 /// English's, on its strip, in every language.
 TEST_P(CombatOverOnEveryShapeTest, EveryLanguagesLinesKeepTheTypeOfEnglishsWithinTheirStrips) {
-    addTexts(kernel::MonsterVO::BUNDLE, "title_Mossling=Mossling\ntitle_Cindercub=Cindercub\ntitle_Zapkit=Zapkit");
+    // The longest names of the game's monsters, and three digits of training points.
+    addTexts(kernel::MonsterVO::BUNDLE, "title_Mossling=Mossgolem\ntitle_Cindercub=Shellsurge\ntitle_Zapkit=Thornback");
     std::optional<double> english;
     for (const char* locale : support::LANGUAGES) {
         SCOPED_TRACE(locale);
@@ -384,7 +385,7 @@ TEST_P(CombatOverOnEveryShapeTest, EveryLanguagesLinesKeepTheTypeOfEnglishsWithi
         result = freshResult();
         screen = make<CombatOverScreen>();
         place(*screen);
-        showCrowded();
+        showCrowded(134);
         if (!english) english = drawnScale(*screen->lines().front()->text());
         for (const auto& line : screen->lines()) {
             SCOPED_TRACE(line->text()->text());
