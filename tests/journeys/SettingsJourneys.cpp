@@ -11,10 +11,12 @@
 #include "gui/components/settings/SliderComponent.h"
 #include "gui/components/tutorial/TellBubbleComponent.h"
 #include "gui/components/tutorial/TutorialScreen.h"
+#include "journeys/LayoutSweep.h"
 #include "kernel/resources/ResourceManager.h"
 #include "kernel/vo/common/SettingsVO.h"
 #include "kernel/vo/user/LanguageVO.h"
 #include "platform/controls/TextInput.h"
+#include "platform/runtime/Device.h"
 #include "platform/runtime/input.h"
 #include "support/display.h"
 #include "support/journey/Journey.h"
@@ -247,5 +249,54 @@ TEST_F(Journey, SettingsNameIsAskedForBeforeTheDailyBonusIsOffered) {
     EXPECT_EQ(game.findAnywhere<gui::DailyBonusPopup>(), nullptr);
     EXPECT_TRUE(server.player().bonus.claimed);
 }
+
+/// Where a newcomer chose a name of spaces, and the two languages that the popup is looked at in besides, in windows
+/// of a phone's proportions.
+constexpr sweep::Place NAME_PLACES[] = {
+    {{"20x9", 600, 270}, "en-US"}, {{"16x9", 480, 270}, "de-DE"}, {{"4x3", 360, 270}, "el-GR"}};
+
+class SettingsNameOfSpaces : public Journey, public testing::WithParamInterface<sweep::Place> {
+protected:
+    SettingsNameOfSpaces() {
+        const auto& [shape, language] = GetParam();
+        game.window = std::pair{shape.width, shape.height};
+        runtime::device().preferredLanguages = {language};
+    }
+
+    std::string shapeName() const { return std::get<0>(GetParam()).name; }
+};
+
+// The server takes a name without the spaces around it. A name of spaces alone once turned Accept green, and Accept
+// then sent a name that the server refused without a word: now Accept stays grey and the hint says why, until two
+// characters stand beside the spaces.
+TEST_P(SettingsNameOfSpaces, LeavesAcceptGreyAndSaysWhyUntilTwoCharactersStandBesideThem) {
+    auto* popup = untilTheNameIsAsked(game, *this);
+    ASSERT_TRUE(popup);
+    advance(800);
+    support::tap(support::centerOf(popup->field()));
+    runtime::input().text.emit("   ");
+    advance(800);
+    game.screenshot("settings-change-name-spaces-" + shapeName());
+    EXPECT_FALSE(popup->actionEnabled()) << "Accept would send a name that the server refuses";
+    EXPECT_TRUE(popup->hint().visible());
+    EXPECT_EQ(popup->hint().text(), kernel::localized("ui", "changeNameBlankHint", {gui::ChangeNamePopup::MINIMUM}));
+    ASSERT_TRUE(popup->actionButton());
+    support::tap(support::centerOf(*popup->actionButton()));
+    advance(1000);
+    EXPECT_FALSE(lists::contains(server.callNames(), "UserService/setName"));
+
+    support::tap(support::centerOf(popup->field()));
+    runtime::input().text.emit("Nova ");
+    advance(100);
+    ASSERT_TRUE(popup->actionEnabled());
+    EXPECT_FALSE(popup->hint().visible());
+    support::tap(support::centerOf(*popup->actionButton()));
+    ASSERT_TRUE(game.waitUntil([this] { return server.player().name == "Nova"; }, "the server to take the name"));
+    ASSERT_TRUE(game.waitUntil([this] { return !game.find<gui::ChangeNamePopup>() && !game.loaderShown(); },
+                               "the popup to close"));
+}
+
+INSTANTIATE_TEST_SUITE_P(WhereSeen, SettingsNameOfSpaces, testing::ValuesIn(NAME_PLACES),
+                         [](const testing::TestParamInfo<sweep::Place>& info) { return std::get<0>(info.param).name; });
 
 }  // namespace

@@ -59,7 +59,7 @@ protected:
     Ref<NameModule> module = make<NameModule>();
 };
 
-TEST_F(ChangeNamePopupTest, InTheTutorialTheFieldStartsEmptyAndANameOfTwoCharactersIsSentAsTyped) {
+TEST_F(ChangeNamePopupTest, InTheTutorialTheFieldStartsEmptyAndANameOfTwoCharactersBesideItsSpacesIsSentAsTyped) {
     ChangeNamePopup& popup = open(true);
     EXPECT_EQ(messages->last(K::TUTORIAL_PREVENTION_POPUP_OPENED), "change-name");
     EXPECT_EQ(messages->last(K::REQUEST_LOADER).holder, "popup-user");
@@ -73,12 +73,23 @@ TEST_F(ChangeNamePopupTest, InTheTutorialTheFieldStartsEmptyAndANameOfTwoCharact
     pressEnter();
     EXPECT_EQ(messages->count(K::CHANGE_NAME), 0) << "enter does nothing below two characters";
 
-    type(popup, " ");
-    EXPECT_TRUE(popup.actionEnabled()) << "two spaces are a valid length";
+    const std::string tooShort = popup.hint().text();
+    // The server trims a name, so spaces alone, or one character among them, would be refused without a word.
+    for (const char* more : {" ", "K"}) {
+        type(popup, more);
+        EXPECT_FALSE(popup.actionEnabled()) << "after '" << popup.nameInput() << "'";
+        EXPECT_TRUE(popup.hint().visible());
+        EXPECT_NE(popup.hint().text(), tooShort) << "the hint says that spaces do not count";
+        pressEnter();
+    }
+    EXPECT_EQ(messages->count(K::CHANGE_NAME), 0);
+
+    type(popup, "i ");
+    EXPECT_TRUE(popup.actionEnabled());
     EXPECT_FALSE(popup.hint().visible());
     pressEnter();
     ASSERT_EQ(messages->count(K::CHANGE_NAME), 1);
-    EXPECT_EQ(messages->last(K::CHANGE_NAME), "  ") << "sent without trimming";
+    EXPECT_EQ(messages->last(K::CHANGE_NAME), "  Ki ") << "sent without trimming";
 
     // The back key and a tap beside the popup leave it open; the server's acceptance closes it.
     pressBackKey();

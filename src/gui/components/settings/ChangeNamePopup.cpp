@@ -68,7 +68,7 @@ void ChangeNamePopup::localesChanged() {
     setTitle(localized("ui", "changeNamePopupTitle"));
     setActionLabel(localized("ui", "buttonLabelAccept"));
     if (!hint_) return;
-    hint_->setText(localized("ui", "changeNameLessSignsHint", {MINIMUM}));
+    showHint();
     quote_->setText(localized("ui", std::string("changeNameQuote_") + (tutorial_ ? "tutorial" : "default")));
 }
 
@@ -93,7 +93,9 @@ void ChangeNamePopup::fill() {
 }
 
 bool ChangeNamePopup::acceptable() const {
-    return textUnits(nameInput()) >= MINIMUM;
+    // The server takes a name without the blanks around it, so only what lies between them counts here. What is
+    // sent stays as typed.
+    return textUnits(text::trim(nameInput())) >= MINIMUM;
 }
 
 void ChangeNamePopup::checkLength() {
@@ -101,6 +103,13 @@ void ChangeNamePopup::checkLength() {
     const bool enabled = acceptable();
     setActionEnabled(enabled);
     hint_->setVisible(!enabled);
+    showHint();
+}
+
+void ChangeNamePopup::showHint() {
+    // A name long enough only with its spaces is told why it is still too short.
+    const bool spacesOnly = !acceptable() && textUnits(nameInput()) >= MINIMUM;
+    hint_->setText(localized("ui", spacesOnly ? "changeNameBlankHint" : "changeNameLessSignsHint", {MINIMUM}));
 }
 
 void ChangeNamePopup::enterPressed() {

@@ -16,8 +16,8 @@ class ProfileImageComponent;
 /// beside it: it goes when the server has taken a new name, or when the player accepts the name unchanged.
 class ChangeNamePopup final : public PopupWithUser {
 public:
-    /// Fewest characters of a name, counted in 16-bit text units, and most, counted as the field counts them: in
-    /// characters, as the client cuts the names of players that the server sends.
+    /// Fewest characters of a name, counted in 16-bit text units without the blanks around them, and most, counted as
+    /// the field counts them: in characters, as the client cuts the names of players that the server sends.
     static constexpr int MINIMUM = 2;
     static constexpr int MAXIMUM = static_cast<int>(kernel::TextLimits::PLAYER_NAME);
 
@@ -42,6 +42,7 @@ protected:
 private:
     void fill();
     void checkLength();
+    void showHint();
     void enterPressed();
     void focused();
     bool acceptable() const;
