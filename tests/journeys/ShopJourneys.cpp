@@ -2,10 +2,14 @@
 #include "gui/components/map/MapScreen.h"
 #include "gui/components/popups/NeedMoreCashPopup.h"
 #include "gui/components/shop/BuyProductPopup.h"
+#include "gui/components/shop/DefaultProductProvider.h"
 #include "gui/components/shop/ProductListComponent.h"
 #include "gui/components/shop/ShopScreen.h"
+#include "gui/components/text/MultiLineLabel.h"
+#include "kernel/resources/ResourceManager.h"
 #include "kernel/vo/shop/BillingProductVO.h"
 #include "kernel/vo/shop/ProductVO.h"
+#include "platform/controls/Callout.h"
 #include "platform/native/desktop/desktop.h"
 #include "support/display.h"
 #include "support/journey/Journey.h"
@@ -240,6 +244,48 @@ TEST_F(Journey, ShopBuysAnItemFromHomeThroughItsConfirmation) {
 
     game.pressBack();
     ASSERT_TRUE(game.waitForScreen("home"));
+}
+
+/// The tile that shows the product of that sku in the section, or null.
+gui::DefaultProductProvider* tileOf(gui::ProductListComponent& section, const std::string& sku) {
+    gui::DefaultProductProvider* found = nullptr;
+    section.list().informProviders<gui::DefaultProductProvider>([&found, &sku](gui::DefaultProductProvider& tile) {
+        if (tile.product() && tile.product()->sku() == sku) found = &tile;
+    });
+    return found;
+}
+
+// A monster is had once. Bought in the shop, its tile turns grey with the word for a reached limit, as an item's does
+// when the bag is full; a tap on it then says that the monster is in the player's collection.
+TEST_F(Journey, ShopSaysThatABoughtMonsterIsInTheCollection) {
+    game.startAs(afterTutorial);
+    ShopVisit visit{*this, game, server};
+    gui::ShopScreen* shop = visit.open();
+    ASSERT_TRUE(shop);
+    shop->selectTagExternal("monster");
+    advance(800);
+    ASSERT_TRUE(tapProduct(*shop, "monster", "AdoptPuddlefin"));
+    ASSERT_TRUE(visit.confirm("AdoptPuddlefin"));
+    ASSERT_TRUE(server.player().monsters.contains("Puddlefin"));
+
+    auto* section = shop->section("monster");
+    ASSERT_TRUE(section);
+    gui::DefaultProductProvider* tile = tileOf(*section, "AdoptPuddlefin");
+    ASSERT_TRUE(tile);
+    ASSERT_TRUE(game.waitUntil([tile] { return tile->priceGrey(); }, "the tile to turn grey"));
+    EXPECT_EQ(tile->priceText(), kernel::localized("ui", "buttonLabelFull"));
+    advance(800);
+    game.screenshot("shop-monster-bought");
+
+    ASSERT_TRUE(tapProduct(*shop, "monster", "AdoptPuddlefin"));
+    auto* callout = game.waitFor<controls::Callout>(5000);
+    ASSERT_TRUE(callout);
+    auto* words = dynamic_cast<gui::MultiLineLabel*>(callout->content());
+    ASSERT_TRUE(words);
+    EXPECT_EQ(words->text(), "Puddlefin is already in your collection.");
+    advance(800);
+    game.screenshot("shop-monster-bought-callout");
+    EXPECT_FALSE(game.find<gui::BuyProductPopup>()) << "nothing is offered for sale again";
 }
 
 }  // namespace
