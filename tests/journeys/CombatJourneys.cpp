@@ -9,6 +9,7 @@
 #include "gui/components/screens/combat/CombatScreen.h"
 #include "kernel/vo/combat/CombatResultVO.h"
 #include "platform/display/Stage.h"
+#include "platform/runtime/Device.h"
 #include "platform/runtime/Window.h"
 #include "support/display.h"
 #include "support/journey/Journey.h"
@@ -94,6 +95,33 @@ TEST_F(Journey, CombatSurrenderButtonTakesTheTapInEveryWindowShape) {
         game.waitUntil([this] { return !game.find<gui::QuestionPopup>(); }, "the question to close");
     }
 }
+
+/// A newcomer's first win, in the languages that run long, on a 4:3 screen: the training and chest lines of the result
+/// once fell to a smaller type than the lines above them, to fit strips measured for English.
+class CombatResultOnATablet : public Journey, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CombatResultOnATablet, EveryLineOfTheResultKeepsOneType) {
+    game.window = std::pair{360, 270};
+    runtime::device().preferredLanguages = {GetParam()};
+    game.startAs(afterTutorial);
+    auto* over = support::winFightAt(game, "MAP_STAGE_PROVIDER_1_1_1");
+    ASSERT_TRUE(over);
+    game.screenshot(fmt::format("combat-over-4x3-{}", GetParam()));
+    const auto drawnScale = [](const display::DisplayObject& text) {
+        return text.boundsIn(nullptr).height / text.localBounds().height;
+    };
+    ASSERT_FALSE(over->lines().empty());
+    const double type = drawnScale(*over->lines().front()->text());
+    for (const auto& line : over->lines()) {
+        SCOPED_TRACE(line->text()->text());
+        EXPECT_NEAR(drawnScale(*line->text()), type, 1e-9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LongLanguages, CombatResultOnATablet, testing::Values("de-DE", "el-GR"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(0, 2);
+                         });
 
 /// Where the stage shows something of the object: the bounds of what is drawn, within the stage. Empty when nothing.
 std::optional<display::Rect> drawnOnStage(const display::DisplayObject& object, const display::Rect& stage) {
