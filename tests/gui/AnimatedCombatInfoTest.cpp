@@ -36,6 +36,34 @@ TEST_F(AnimatedCombatInfoTest, TextsOfOneMonsterFollowEachOtherASecondApart) {
     EXPECT_EQ(playing(), 3);
 }
 
+/// While texts of the other monster come and go, each text over a monster starts only once the one before it there has
+/// risen clear of it. A text of one monster once let the next text of the other start, so that the player's heal, the
+/// word on a hit and the damage of the answer lay on one spot.
+TEST_F(AnimatedCombatInfoTest, TextsOverOneMonsterNeverCoverEachOther) {
+    const std::string own = CombatMonsterVO::PLAYER_SLOT;
+    const std::string other = CombatMonsterVO::OPPONENT_SLOT;
+    const std::vector<std::vector<std::string>> orders{{own, own, other}, {own, other, own, other, own}};
+    for (const auto& links : orders) {
+        SCOPED_TRACE(links.size());
+        for (const std::string& link : links) raise(CombatInfoTypeE::DAMAGE, link);
+        int seen = 0;
+        for (double ms = 0; ms < 6000; ms += 25) {
+            advance(25);
+            const auto shown = info->playing();
+            seen = std::max(seen, playing());
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                    if (shown[i]->x() != shown[j]->x()) continue;
+                    EXPECT_FALSE(shown[i]->boundsIn(nullptr).intersects(shown[j]->boundsIn(nullptr)))
+                        << "two texts over one monster at " << ms << " ms";
+                }
+            }
+        }
+        EXPECT_GE(seen, 2) << "texts of both monsters played at once";
+        EXPECT_EQ(playing(), 0);
+    }
+}
+
 TEST_F(AnimatedCombatInfoTest, TextsOfBothMonstersPlaySideBySide) {
     raise(CombatInfoTypeE::DAMAGE, CombatMonsterVO::PLAYER_SLOT);
     raise(CombatInfoTypeE::HEAL, CombatMonsterVO::OPPONENT_SLOT);

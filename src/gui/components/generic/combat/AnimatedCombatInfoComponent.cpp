@@ -153,6 +153,12 @@ void AnimatedCombatInfoComponent::setLinkPosition(const std::string& link, Point
     positions_[link] = point;
 }
 
+std::optional<Point> AnimatedCombatInfoComponent::linkPosition(const std::string& link) const {
+    const auto found = positions_.find(link);
+    if (found == positions_.end()) return std::nullopt;
+    return found->second;
+}
+
 std::vector<CombatInfoAnimation*> AnimatedCombatInfoComponent::playing() const {
     std::vector<CombatInfoAnimation*> shown;
     for (const auto& animation : playing_) shown.push_back(animation.get());
@@ -171,17 +177,21 @@ void AnimatedCombatInfoComponent::enqueue(Stored stored) {
 void AnimatedCombatInfoComponent::unlock(const std::string& link) {
     if (disposed_) return;
     locks_[link] = false;
-    playNext();
+    playNext(link);
 }
 
-void AnimatedCombatInfoComponent::playNext() {
-    if (storage_.empty()) return;
-    const Stored next = storage_.front();
-    storage_.pop_front();
+void AnimatedCombatInfoComponent::playNext(const std::string& link) {
+    // The oldest text of this link, not the oldest of all: a text of another link would start while the last one over
+    // its own monster has hardly begun to rise, and the two would be drawn over each other.
+    const auto found = std::ranges::find(storage_, link, &Stored::link);
+    if (found == storage_.end()) return;
+    const Stored next = *found;
+    storage_.erase(found);
     locks_[next.link] = true;
     const auto animation = make<CombatInfoAnimation>(
         localized("ui", "combatInfo_" + std::to_string(next.info.value()), kernel::TextParameters(next.params)),
         next.info.color(), next.info.blink(), next.specificDuration);
+    animation->setLink(next.link);
     animation->onComplete.add(bind(this, &AnimatedCombatInfoComponent::completed));
     addChild(*animation);
     const Point place = placeOf(next.link);
@@ -194,7 +204,6 @@ void AnimatedCombatInfoComponent::playNext() {
     if (next.info.removeOnClick()) killOnClick_.push_back(animation.get());
     playing_.push_back(animation);
     animation->start();
-    const std::string link = next.link;
     runtime::setTimeout(bind(this, [this, link] { unlock(link); }), NEXT_WAIT_MS);
 }
 

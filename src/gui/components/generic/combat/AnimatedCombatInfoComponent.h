@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 
 #include "gui/components/core/LayoutGroupLocaled.h"
 #include "kernel/combat/AnimatedCombatInfo.h"
@@ -18,6 +19,9 @@ public:
     void start();
     void stop();
     const std::string& text() const { return text_; }
+    /// The slot of the monster that the text stands over, empty for the middle of the screen.
+    const std::string& link() const { return link_; }
+    void setLink(std::string link) { link_ = std::move(link); }
     /// How far the text and its shadow reach to either side of the animation's place at the height of a pulse.
     double reach() const;
     /// A text too wide to pulse to its full size on the screen pulses only as far as the screen's width lets it.
@@ -33,6 +37,7 @@ private:
     void fadeOut();
 
     std::string text_;
+    std::string link_;
     std::string color_;
     int blink_;
     double durationMs_;
@@ -44,8 +49,9 @@ private:
     Ref<Label> colored_;
 };
 
-/// The layer of the floating combat texts, over the whole screen. Texts wait in one queue; each link (the slot of a
-/// monster, or none for the middle) lets one start at most every second, so that texts of one monster never overlap.
+/// The layer of the floating combat texts, over the whole screen. Texts wait in one queue, oldest first; the texts of
+/// one link (the slot of a monster, or none for the middle) start one at a time, a second apart, so that each has
+/// risen clear before the next one over the same monster starts, while texts of the two monsters run side by side.
 /// The texts take no touches from what lies beneath them, a running mini-game above all; a tap on one of them is
 /// noticed on the stage, and ends the texts that a tap may end.
 class AnimatedCombatInfoComponent final : public LayoutGroupLocaled, public kernel::IAnimatedCombatInfoComponent {
@@ -60,6 +66,8 @@ public:
                  const std::vector<std::string>& params, double specificDuration) override;
     /// Where the monster of a link stands, in layout units.
     void setLinkPosition(const std::string& link, Point point);
+    /// Empty until the monster's place is known.
+    std::optional<Point> linkPosition(const std::string& link) const;
     /// The texts that play now, oldest first.
     std::vector<CombatInfoAnimation*> playing() const;
 
@@ -78,7 +86,7 @@ private:
 
     void enqueue(Stored stored);
     void unlock(const std::string& link);
-    void playNext();
+    void playNext(const std::string& link);
     Point placeOf(const std::string& link) const;
     void completed(CombatInfoAnimation* animation);
     void tapped(TouchEvent& event);
