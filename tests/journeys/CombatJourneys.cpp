@@ -1,15 +1,26 @@
+#include <map>
+#include <set>
+
 #include "devserver/players.h"
+#include "devserver/rules/Call.h"
 #include "gui/components/combat/items/BaseGroupedFunctionalItemsComponent.h"
 #include "gui/components/core/LayerList.h"
+#include "gui/components/generic/combat/AnimatedCombatInfoComponent.h"
 #include "gui/components/generic/combat/CombatActivityCallout.h"
 #include "gui/components/generic/combat/monsterStatus/MonsterStatusComponent.h"
 #include "gui/components/popups/QuestionPopup.h"
 #include "gui/components/screens/combat/CombatOverRewardLine.h"
 #include "gui/components/screens/combat/CombatOverScreen.h"
 #include "gui/components/screens/combat/CombatScreen.h"
+#include "kernel/resources/ResourceManager.h"
+#include "kernel/vo/combat/ActionVO.h"
+#include "kernel/vo/combat/CombatMonsterVO.h"
 #include "kernel/vo/combat/CombatResultVO.h"
+#include "kernel/vo/monster/MonsterVO.h"
 #include "platform/display/Stage.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Device.h"
+#include "platform/runtime/EventLoop.h"
 #include "platform/runtime/Window.h"
 #include "support/display.h"
 #include "support/journey/Journey.h"
@@ -162,5 +173,151 @@ TEST_F(Journey, CombatReservesPeekFromTheEdgesClearOfTheHealthPanelsOnA4By3Scree
         EXPECT_FALSE(cards.intersects(*panel)) << "a health panel lies under a reserve card";
     }
 }
+
+/// The floating texts of a fight, looked at frame by frame as the player sees them: each one once, where and over
+/// which monster it starts and where the two monsters stand then, and every moment at which two texts over one monster
+/// are drawn over each other.
+class FloatingTexts final : public Object {
+public:
+    struct Started {
+        std::string text;
+        std::string link;
+        double x;
+        /// Where the two monsters stood on the screen then, by their slots.
+        std::map<std::string, double> monsterX;
+    };
+
+    explicit FloatingTexts(gui::CombatScreen& screen) : screen_(&screen) {
+        runtime::events().frame.add(bind(this, &FloatingTexts::look));
+    }
+
+    const std::vector<Started>& started() const { return started_; }
+    const std::vector<std::string>& overlaps() const { return overlaps_; }
+    /// Two texts over one monster are both still clearly seen.
+    bool twoOverOneMonster() const {
+        const auto over = [this](const char* link) {
+            return std::ranges::count_if(playing_, [link](const Weak<gui::CombatInfoAnimation>& shown) {
+                return shown && shown->link() == link && shown->alpha() > 0.4;
+            });
+        };
+        return over(kernel::CombatMonsterVO::PLAYER_SLOT) >= 2 || over(kernel::CombatMonsterVO::OPPONENT_SLOT) >= 2;
+    }
+    bool anyShows(const std::string& text) const {
+        return std::ranges::any_of(playing_, [&](const Weak<gui::CombatInfoAnimation>& shown) {
+            return shown && shown->text() == text && shown->alpha() >= 1;
+        });
+    }
+
+private:
+    void look() {
+        gui::CombatScreen* screen = screen_.get();
+        if (!screen) return;
+        std::erase_if(playing_, [](const Weak<gui::CombatInfoAnimation>& shown) { return !shown; });
+        for (gui::CombatInfoAnimation* animation : screen->info().playing()) {
+            if (std::ranges::any_of(playing_, [&](const auto& shown) { return shown.get() == animation; })) continue;
+            playing_.emplace_back(animation);
+            Started start{animation->text(), animation->link(), support::centerOf(*animation).x, {}};
+            for (const char* slot : {kernel::CombatMonsterVO::PLAYER_SLOT, kernel::CombatMonsterVO::OPPONENT_SLOT}) {
+                if (const auto place = screen->info().linkPosition(slot))
+                    start.monsterX[slot] = animation->parent()->localToGlobal(*place).x;
+            }
+            started_.push_back(std::move(start));
+        }
+        for (std::size_t i = 0; i < playing_.size(); ++i) {
+            for (std::size_t j = i + 1; j < playing_.size(); ++j) {
+                const gui::CombatInfoAnimation* one = playing_[i].get();
+                const gui::CombatInfoAnimation* other = playing_[j].get();
+                if (one->link() != other->link()) continue;
+                if (!one->boundsIn(nullptr).intersects(other->boundsIn(nullptr))) continue;
+                if (!overlapping_.insert({one, other}).second) continue;
+                overlaps_.push_back(
+                    fmt::format("\"{}\" and \"{}\" at {} ms", one->text(), other->text(), runtime::now()));
+            }
+        }
+    }
+
+    Weak<gui::CombatScreen> screen_;
+    std::vector<Weak<gui::CombatInfoAnimation>> playing_;
+    std::vector<Started> started_;
+    std::vector<std::string> overlaps_;
+    std::set<std::pair<const void*, const void*>> overlapping_;
+};
+
+/// The shapes and languages in which a newcomer misread a fight's feedback, in windows of a phone's proportions.
+struct Place {
+    const char* name;
+    int width;
+    int height;
+    const char* language;
+};
+void PrintTo(const Place& place, std::ostream* out) {
+    *out << place.name << " in " << place.language;
+}
+constexpr Place PLACES[] = {{"16x9", 480, 270, "en-US"}, {"4x3", 360, 270, "de-DE"}, {"20x9", 600, 270, "el-GR"}};
+
+class CombatFeedback : public Journey, public testing::WithParamInterface<Place> {
+protected:
+    CombatFeedback() {
+        game.window = std::pair{GetParam().width, GetParam().height};
+        runtime::device().preferredLanguages = {GetParam().language};
+    }
+
+    void screenshot(const std::string& name) { game.screenshot(name + "-" + GetParam().name); }
+};
+
+bool elemental(const kernel::ActionVO& action) {
+    return action.element() && *action.element() != kernel::ElementE::NEUTRAL;
+}
+
+/// Cindercub's fire against a wild Sproutle of the earth: each hit of the one is super effective on the other, and
+/// each of the other's not very effective. The word once stood over the monster that hit, while the damage number
+/// stood on the monster hit, and the texts of two monsters let each other start, so that a heal, a word and a
+/// damage number lay on one spot.
+TEST_P(CombatFeedback, TheWordOnAHitStandsOverTheMonsterHitAndTextsOverOneMonsterNeverCoverEachOther) {
+    game.startAs([](devserver::Call& call) {
+        afterTutorial(call);
+        call.player.locations["1_1_1"].stars = 0;
+    });
+    auto* screen = support::enterFirstStageFight(game);
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->opponentMonster()->monster->sku(), "Sproutle");
+    const auto texts = make<FloatingTexts>(*screen);
+    const std::string effective = kernel::localized("ui", "combatInfo_2");
+    const std::string ineffective = kernel::localized("ui", "combatInfo_3");
+
+    const auto firstElemental = std::ranges::find_if(
+        screen->actions(), [](const auto& action) { return elemental(*action) && action->availableCount() != 0; });
+    ASSERT_NE(firstElemental, screen->actions().end());
+    game.tap(fmt::format("COMBAT_ACTION_PROVIDER_{}", firstElemental - screen->actions().begin() + 1));
+    if (runUntil([&] { return texts->anyShows(effective) || texts->anyShows(ineffective); }, 10'000))
+        screenshot("combat-word-on-a-hit");
+    if (runUntil([&] { return texts->twoOverOneMonster(); }, 10'000)) screenshot("combat-texts-over-one-monster");
+
+    support::fightByTouches(game, *screen, elemental);
+    auto* over = game.waitFor<gui::CombatOverScreen>();
+    ASSERT_TRUE(over);
+    game.waitUntil([over] { return over->done(); }, "the result to be shown");
+    screenshot("combat-over-knocked-out");
+
+    // Each word stands over the monster hit: "super effective" over Sproutle, "not very effective" over Cindercub.
+    const std::string own = kernel::CombatMonsterVO::PLAYER_SLOT;
+    const std::string other = kernel::CombatMonsterVO::OPPONENT_SLOT;
+    int words = 0;
+    for (const auto& shown : texts->started()) {
+        if (shown.text != effective && shown.text != ineffective) continue;
+        SCOPED_TRACE(shown.text);
+        ++words;
+        const std::string& hit = shown.text == effective ? other : own;
+        const std::string& hitting = shown.text == effective ? own : other;
+        EXPECT_EQ(shown.link, hit) << "the word stood over the monster that hit";
+        ASSERT_EQ(shown.monsterX.size(), 2u);
+        EXPECT_LT(std::abs(shown.x - shown.monsterX.at(hit)), std::abs(shown.x - shown.monsterX.at(hitting)))
+            << "on the screen the word stood nearer the monster that hit";
+    }
+    EXPECT_GT(words, 0) << "the fight showed no word on a hit";
+    EXPECT_THAT(texts->overlaps(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, CombatFeedback, testing::ValuesIn(PLACES));
 
 }  // namespace

@@ -26,11 +26,17 @@ bool barShown(const gui::CombatScreen& screen) {
     return screen.actionBar() && screen.actionBar()->alpha() >= 1;
 }
 
-/// Taps the first slot that takes a tap, else the skip button.
-void tapUsableSlot(Game& game, gui::CombatScreen& screen) {
+/// Taps the first slot that takes a tap, one that `prefer` accepts first, else the skip button.
+void tapUsableSlot(Game& game, gui::CombatScreen& screen, const std::function<bool(const kernel::ActionVO&)>& prefer) {
     game.waitUntil([&screen] { return barShown(screen); }, "the action buttons to land");
-    for (int slot = 1; slot <= 4 && slot <= static_cast<int>(screen.actions().size()); ++slot) {
-        if (usable(*screen.actions().at(slot - 1))) return game.tap("COMBAT_ACTION_PROVIDER_" + std::to_string(slot));
+    const int slots = std::min(4, static_cast<int>(screen.actions().size()));
+    for (const bool preferredOnly : {true, false}) {
+        if (preferredOnly && !prefer) continue;
+        for (int slot = 1; slot <= slots; ++slot) {
+            const kernel::ActionVO& action = *screen.actions().at(slot - 1);
+            if (usable(action) && (!preferredOnly || prefer(action)))
+                return game.tap("COMBAT_ACTION_PROVIDER_" + std::to_string(slot));
+        }
     }
     game.tap("COMBAT_SKIP_BUTTON");
 }
@@ -57,11 +63,11 @@ gui::CombatScreen* enterFightAt(Game& game, const std::string& location) {
     return screen;
 }
 
-void fightByTouches(Game& game, gui::CombatScreen& screen) {
+void fightByTouches(Game& game, gui::CombatScreen& screen, const std::function<bool(const kernel::ActionVO&)>& prefer) {
     const auto over = [&game] { return game.findAnywhere<gui::CombatOverScreen>() != nullptr; };
     while (!over()) {
         if (!game.waitUntil([&] { return screen.enabled() || over(); }, "the player's turn")) return;
-        if (!over()) tapUsableSlot(game, screen);
+        if (!over()) tapUsableSlot(game, screen, prefer);
     }
 }
 
