@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "SceneFixture.h"
 #include "engine/EngineModule.h"
 #include "engine/EngineNotifications.h"
@@ -14,6 +16,8 @@
 #include "kernel/vo/monster/MonsterVO.h"
 #include "kernel/vo/world/CombatLocationVO.h"
 #include "platform/gpu/Bitmap.h"
+#include "platform/scene3d/animation/Skeleton.h"
+#include "platform/scene3d/geometry/Geometry.h"
 #include "platform/scene3d/graph/Mesh.h"
 #include "platform/scene3d/graph/Scene.h"
 #include "platform/scene3d/material/Material.h"
@@ -160,6 +164,69 @@ TEST_F(Scene, AWonFightEndsWithTheVictoryShot) {
     const gpu::Bitmap picture = draw();
     support::saveScreenshot(picture, "scene-won-fight");
     EXPECT_GT(detailOf(picture), 0.5);
+}
+
+/// Where the vertices of a skinned mesh stand in the world, in the pose that it shows now.
+std::vector<scene3d::Vec3> posedVertices(const scene3d::Mesh& mesh) {
+    using scene3d::VertexLayout;
+    const std::vector<scene3d::Mat4> pose = mesh.skeleton()->poseAt(mesh.poseTime);
+    const scene3d::Geometry& geometry = *mesh.geometry();
+    const VertexLayout& layout = geometry.layout();
+    const std::vector<float>& data = geometry.vertices();
+    const auto stride = static_cast<std::size_t>(layout.stride());
+    std::vector<scene3d::Vec3> placed;
+    for (std::size_t first = 0; first + stride <= data.size(); first += stride) {
+        const auto at = [&](int slot, int index) { return double(data[first + layout.offsetOf(slot) + index]); };
+        const scene3d::Vec4 position(at(VertexLayout::POSITION, 0), at(VertexLayout::POSITION, 1),
+                                     at(VertexLayout::POSITION, 2), 1);
+        scene3d::Vec4 skinned(0);
+        for (int k = 0; k < 4; ++k) {
+            skinned += at(VertexLayout::WEIGHTS, k) * (pose.at(std::size_t(at(VertexLayout::JOINTS, k))) * position);
+        }
+        placed.push_back(scene3d::transformPoint(mesh.localToWorld(), scene3d::Vec3(skinned)));
+    }
+    return placed;
+}
+
+/// The middle of the vertices whose indices are given.
+scene3d::Vec3 middleOf(const std::vector<scene3d::Vec3>& vertices, const std::vector<std::size_t>& chosen) {
+    scene3d::Vec3 sum(0);
+    for (const std::size_t index : chosen) sum += vertices[index];
+    return sum / double(chosen.size());
+}
+
+/// A beaten monster sinks where it stands: the top of its head stays above its feet. It once rolled over onto its
+/// side with its legs in the air, which a player read as lying upside down, its face turned on its side.
+TEST_F(Scene, ABeatenMonsterSinksWhereItStandsWithTheTopOfItsHeadAboveItsFeet) {
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won ? "the opponent is beaten" : "the player's monster is beaten");
+        enterFight();
+        shell->sendKernel(K::COMBAT_VISIBLE);
+        advance(1100);
+        scene3d::Mesh* beaten = module->proxy<Scene3DProxy>().getMonsterMeshFor(won ? "player_1" : "player_0");
+        ASSERT_TRUE(beaten && beaten->skeleton());
+
+        // The tenth of its vertices that stand highest at rest, its head's top, and the tenth that stand lowest.
+        const std::vector<scene3d::Vec3> standing = posedVertices(*beaten);
+        std::vector<std::size_t> byHeight(standing.size());
+        std::iota(byHeight.begin(), byHeight.end(), 0);
+        std::ranges::sort(byHeight, {}, [&](std::size_t index) { return standing[index].y; });
+        const std::size_t tenth = byHeight.size() / 10;
+        const std::vector<std::size_t> feet(byHeight.begin(), byHeight.begin() + tenth);
+        const std::vector<std::size_t> top(byHeight.end() - tenth, byHeight.end());
+
+        auto result = make<kernel::CombatResultVO>();
+        result->won = won;
+        shell->sendKernel(K::COMBAT_OVER, std::string(won ? "opponentDefeated" : "userDefeated"));
+        shell->sendKernel(K::RESPONSE_COMBAT_RESULT, result.get());
+        advance(3000);
+        support::saveScreenshot(draw(), won ? "scene-opponent-beaten" : "scene-player-beaten");
+
+        const std::vector<scene3d::Vec3> lying = posedVertices(*beaten);
+        const scene3d::Vec3 up = glm::normalize(middleOf(lying, top) - middleOf(lying, feet));
+        EXPECT_GT(up.y, 0.5) << "from its feet to the top of its head points " << up.x << " " << up.y << " " << up.z;
+        exitFight();
+    }
 }
 
 TEST_F(Scene, MonstersOfOneKindOnBothSidesAreTwoModelsInTheirOwnSkins) {

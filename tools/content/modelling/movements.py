@@ -86,9 +86,12 @@ def _cheer(t):
 
 
 def _collapse(t):
-    fall = _keys(t, (0.3, -0.12), (0.68, 1), (0.8, 0.92), (1, 1))
-    return {"root roll": 82 * fall, "root lift": 0.42 * fall.clip(0), "root slide": 0.7 * fall, "head pitch": 22 * fall,
-            "wing yaw": 60 * fall, "ear roll": -25 * fall, "leg pitch": -20 * fall, "tail pitch": -25 * fall}
+    """Knocked out, it sinks where it stands: squashed flat on its belly, the legs folded away under it, it lets its
+    head, ears and arms hang. It stays upright, so its face still looks out at the player."""
+    sag = _keys(t, (0.3, -0.12), (0.68, 1), (0.8, 0.92), (1, 1))
+    return {"root stretch": -0.25 * sag, "root lift": -0.15 * sag.clip(0), "root roll": 6 * sag, "body pitch": 8 * sag,
+            "head pitch": 24 * sag, "head roll": 16 * sag, "ear roll": -35 * sag, "arm roll": -35 * sag,
+            "wing roll": -40 * sag, "wing yaw": 25 * sag, "tail pitch": -20 * sag}
 
 
 # Label: (movement, length in ms, peak in ms).
