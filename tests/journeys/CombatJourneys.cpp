@@ -25,6 +25,7 @@
 #include "support/display.h"
 #include "support/journey/Journey.h"
 #include "support/journey/Monkey.h"
+#include "support/journey/Place.h"
 #include "support/journey/fights.h"
 
 namespace {
@@ -243,16 +244,9 @@ private:
     std::set<std::pair<const void*, const void*>> overlapping_;
 };
 
+using support::Place;
+
 /// The shapes and languages in which a newcomer misread a fight's feedback, in windows of a phone's proportions.
-struct Place {
-    const char* name;
-    int width;
-    int height;
-    const char* language;
-};
-void PrintTo(const Place& place, std::ostream* out) {
-    *out << place.name << " in " << place.language;
-}
 constexpr Place PLACES[] = {{"16x9", 480, 270, "en-US"}, {"4x3", 360, 270, "de-DE"}, {"20x9", 600, 270, "el-GR"}};
 
 class CombatFeedback : public Journey, public testing::WithParamInterface<Place> {

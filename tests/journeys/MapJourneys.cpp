@@ -17,6 +17,7 @@
 #include "platform/runtime/Device.h"
 #include "support/display.h"
 #include "support/journey/Journey.h"
+#include "support/journey/Place.h"
 #include "support/journey/fights.h"
 #include "support/journey/tutorials.h"
 #include "support/kernel/MessageRecorder.h"
@@ -156,16 +157,9 @@ namespace {
 
 using support::Journey;
 
+using support::Place;
+
 /// The shapes and languages where a newcomer met the map's dead ends, in windows of a phone's proportions.
-struct Place {
-    const char* name;
-    int width;
-    int height;
-    const char* language;
-};
-void PrintTo(const Place& place, std::ostream* out) {
-    *out << place.name << " in " << place.language;
-}
 constexpr Place PLACES[] = {{"16x9", 480, 270, "en-US"}, {"4x3", 360, 270, "de-DE"}, {"20x9", 600, 270, "en-US"}};
 
 class MapDeadEnds : public Journey, public testing::WithParamInterface<Place> {
