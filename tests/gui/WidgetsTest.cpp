@@ -14,6 +14,7 @@
 #include "gui/components/rewards/RewardAnimator.h"
 #include "kernel/resources/ResourceManager.h"
 #include "kernel/time/TimerVO.h"
+#include "kernel/utils/StringUtils.h"
 #include "kernel/vo/user/UserVO.h"
 #include "platform/display/Quad.h"
 #include "platform/runtime/Xml.h"
@@ -106,6 +107,17 @@ TEST_F(WidgetsTest, ABalancesCalloutWritesItsNumberInTheFormOfTheLanguage) {
         EXPECT_TRUE(screen->freeBalance().callout().starts_with(sentence)) << screen->freeBalance().callout();
         screen->removeFromParent();
         screen->dispose();
+    }
+}
+
+/// A callout that names several things joins them with the language's words; without them it read "ab" for "a and b".
+TEST_F(WidgetsTest, AListInACalloutTakesTheWordsOfTheLanguage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"en_US", "a, b and c"}, {"de_DE", "a, b und c"}, {"el_GR", "a, b και c"}};
+    for (const auto& [locale, list] : cases) {
+        support::addBuiltTexts(locale);
+        kernel::ResourceManager::getInstance().setLocaleChain({locale, "en_US"});
+        EXPECT_EQ(kernel::StringUtils::buildList({"a", "b", "c"}), list) << locale;
     }
 }
 
