@@ -75,8 +75,8 @@ Ref<Button> iconButton(const std::string& icon, const std::string& greyIcon, dou
 /// The threshold that a precondition's text names: a share of the monster's health, as hit points.
 std::string preconditionThreshold(const std::string& key, double share, const kernel::CombatMonsterVO* owner) {
     const double points = owner ? owner->getMaxHealth() * share : 0;
-    if (key == "hpUnder" || key == "hpPercentBelow") return std::to_string(numbers::toInt32(std::floor(points)));
-    if (key == "hpOver" || key == "hpPercentAbove") return std::to_string(numbers::toInt32(std::ceil(points)));
+    if (key == "hpUnder" || key == "hpPercentBelow") return kernel::StringUtils::formatNumber(std::floor(points));
+    if (key == "hpOver" || key == "hpPercentAbove") return kernel::StringUtils::formatNumber(std::ceil(points));
     return {};
 }
 
