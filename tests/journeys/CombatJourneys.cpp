@@ -8,6 +8,7 @@
 #include "gui/components/generic/combat/AnimatedCombatInfoComponent.h"
 #include "gui/components/generic/combat/CombatActivityCallout.h"
 #include "gui/components/generic/combat/monsterStatus/MonsterStatusComponent.h"
+#include "gui/components/popout/SwipeOutComponent.h"
 #include "gui/components/popups/QuestionPopup.h"
 #include "gui/components/screens/combat/CombatOverRewardLine.h"
 #include "gui/components/screens/combat/CombatOverScreen.h"
@@ -313,5 +314,57 @@ TEST_P(CombatFeedback, TheWordOnAHitStandsOverTheMonsterHitAndTextsOverOneMonste
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, CombatFeedback, testing::ValuesIn(PLACES));
+
+
+/// The fight's layout, looked at in the same places.
+class CombatLayout : public Journey, public testing::WithParamInterface<Place> {
+protected:
+    CombatLayout() {
+        game.window = std::pair{GetParam().width, GetParam().height};
+        runtime::device().preferredLanguages = {GetParam().language};
+    }
+
+    void screenshot(const std::string& name) {
+        game.screenshot(fmt::format("{}-{}-{}", name, GetParam().name, GetParam().language));
+    }
+};
+
+/// A reserve drawer pulled out over the arena covered the name and health bar of the monster beside it on a 4:3
+/// screen, where the monsters stand nearer the sides than on a phone. The panel keeps clear of the drawer instead.
+TEST_P(CombatLayout, AnOpenReserveDrawerLeavesTheNameAndHealthOfTheMonsterBesideItInSight) {
+    game.startAs(devserver::players::veteran);
+    auto* screen = support::enterFightAt(game, "MAP_STAGE_PROVIDER_1_1_4");
+    ASSERT_TRUE(screen);
+    advance(3000);
+    const display::Rect stage{0, 0, game.stage()->stageWidth(), game.stage()->stageHeight()};
+    struct Side {
+        const char* name;
+        gui::LayerList* cards;
+        const gui::BaseMonsterStatusComponent& panel;
+    };
+    for (const Side& side : {Side{"player", screen->userReserveList(), screen->userStatus()},
+                             Side{"opponent", screen->opponentReserveList(), screen->opponentStatus()}}) {
+        SCOPED_TRACE(side.name);
+        ASSERT_TRUE(side.cards);
+        auto* drawer = dynamic_cast<gui::SwipeOutComponent*>(side.cards->parent()->parent());
+        ASSERT_TRUE(drawer);
+        const auto strip = drawnOnStage(*side.cards, stage);
+        ASSERT_TRUE(strip) << "the drawer shows its strip";
+        support::tap(strip->center());
+        advance(1500);
+        ASSERT_TRUE(drawer->opened());
+        const auto cards = drawnOnStage(*side.cards, stage);
+        const auto panel = drawnOnStage(side.panel, stage);
+        ASSERT_TRUE(cards && panel);
+        EXPECT_FALSE(cards->intersects(*panel)) << "the open drawer lies over the monster's name and health";
+        screenshot(std::string("combat-reserve-open-") + side.name);
+        // A touch elsewhere pushes the drawer back: at the top of the arena, above the panels.
+        support::tap({stage.width / 2, 1});
+        advance(1500);
+        EXPECT_TRUE(drawer->closed());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, CombatLayout, testing::ValuesIn(PLACES));
 
 }  // namespace

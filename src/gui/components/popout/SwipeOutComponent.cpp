@@ -67,6 +67,19 @@ Point SwipeOutComponent::positionOf(bool open) const {
     return open ? Point{0, 0} : Point{depth_ - size.width, 0};
 }
 
+double SwipeOutComponent::pulledOut() const {
+    if (!container_) return 0;
+    const Point closedAt = positionOf(false);
+    const Point at = container_->position();
+    switch (direction_) {
+        case Direction::Left: return closedAt.x - at.x;
+        case Direction::Down: return at.y - closedAt.y;
+        case Direction::Up: return closedAt.y - at.y;
+        case Direction::Right: break;
+    }
+    return at.x - closedAt.x;
+}
+
 void SwipeOutComponent::place() {
     if (!container_) return;
     const Point at = positionOf(opened_);

@@ -28,6 +28,9 @@ public:
     void adjustDimension();
     /// Where the content is, relative to the drawer.
     Point contentPosition() const { return container_ ? container_->position() : Point{}; }
+    /// How far the content has come out of its closed place, towards where it opens: 0 when closed, its width (or
+    /// height) less the strip when open, and more while a slide overshoots.
+    double pulledOut() const;
 
 protected:
     void initialize() override;

@@ -80,6 +80,12 @@ std::string preconditionThreshold(const std::string& key, double share, const ke
     return {};
 }
 
+/// How far in from its side the drawer keeps the status panels: its strip, and what of its cards has been pulled out.
+double sideRoom(const SwipeOutComponent* drawer) {
+    const double pulled = drawer && drawer->visible() ? std::max(0.0, drawer->pulledOut()) : 0;
+    return CombatScreen::RESERVE_STRIP + pulled + CombatScreen::PANEL_GAP;
+}
+
 /// A reserve drawer shows while it has monsters, as tall as its cards.
 void fillDrawer(SwipeOutComponent& drawer, LayerList& list, std::vector<Ref<Object>> monsters) {
     const int n = static_cast<int>(monsters.size());
@@ -227,6 +233,24 @@ void CombatScreen::initialize() {
 void CombatScreen::draw() {
     fitBar();
     LayoutGroupLocaled::draw();
+}
+
+void CombatScreen::addedToStage() {
+    LayoutGroupLocaled::addedToStage();
+    stage()->onEnterFrame.add(bind(this, &CombatScreen::keepPanelsClear));
+    keepPanelsClear();
+}
+
+void CombatScreen::removedFromStage() {
+    stage()->onEnterFrame.remove(bind(this, &CombatScreen::keepPanelsClear));
+    LayoutGroupLocaled::removedFromStage();
+}
+
+void CombatScreen::keepPanelsClear() {
+    const double left = sideRoom(userDrawer_.get());
+    const double right = sideRoom(opponentDrawer_.get());
+    userStatus_->setSideRoom(left, right);
+    opponentStatus_->setSideRoom(left, right);
 }
 
 void CombatScreen::fitBar() {

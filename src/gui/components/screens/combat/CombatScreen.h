@@ -40,8 +40,11 @@ class CombatScreen final : public LayoutGroupLocaled,
                            public controls::DragSource {
 public:
     /// How far a closed reserve drawer reaches into the screen from its side: its margin, its own width, the strip of
-    /// its cards and the badges that stand out of a card's frame. The status panels keep clear of it.
+    /// its cards and the badges that stand out of a card's frame. The status panels keep clear of it, and of as much
+    /// more as the drawer is pulled out.
     static constexpr double RESERVE_STRIP = 20;
+    /// Kept free between a drawer's reach and a status panel.
+    static constexpr double PANEL_GAP = 3;
 
     static constexpr double WAVE_DELAY_MS = 5000;
     /// The drag format of a reserve monster on its way to the arena.
@@ -130,9 +133,13 @@ public:
 protected:
     void initialize() override;
     void draw() override;
+    void addedToStage() override;
+    void removedFromStage() override;
 
 private:
     void fitBar();
+    /// Moves the status panels out of the drawers' way, frame by frame while a drawer slides or is dragged.
+    void keepPanelsClear();
     bool canAct() const { return enabled_ && !blocked_ && !over_; }
     void refresh();
     void dropQueue();

@@ -1,7 +1,6 @@
 #include "gui/view/combat/monsterStatus/MonsterStatusMediators.h"
 
 #include "gui/GUINotifications.h"
-#include "gui/components/screens/combat/CombatScreen.h"
 #include "kernel/combatEffects/CombatEffect.h"
 #include "kernel/combatEffects/conditions/Conditions.h"
 #include "kernel/combatEffects/lists/CombatEffectList.h"
@@ -229,7 +228,7 @@ void BaseMonsterStatusMediator::onPosition(const kernel::MonsterScreenPositionVO
     const double scale = panel.stage() ? panel.stage()->contentScale() : 1;
     const double x = position.top.x / scale - panel.width() / 2;
     const double y = std::max(BADGE_ROOM, position.top.y / scale - ABOVE_HEAD);
-    panel.setPosition(keptToItsHalf(x, panel.width()), y);
+    panel.place(keptToItsHalf(x, panel.width()), y);
     panel.setHeight(std::max(MIN_HEIGHT, position.bottom.y / scale - y + BELOW_FEET));
     placed_ = x > 0;
     if (combatMonster_ && !isAnimating_ && !isMoving_) panel.show();
@@ -237,15 +236,13 @@ void BaseMonsterStatusMediator::onPosition(const kernel::MonsterScreenPositionVO
 
 double BaseMonsterStatusMediator::keptToItsHalf(double x, double width) {
     // While the camera still flies in at a fight's start the two monsters stand close, and their panels would
-    // overlap: each keeps to its own half of the screen. On a narrow screen a monster stands near the side, where the
-    // closed reserve drawer shows its strip of cards: the panel keeps clear of that too.
+    // overlap: each keeps to its own half of the screen. The reserve drawers at the sides are the combat screen's to
+    // keep clear of (the panel's side room), since they reach in further while they are open.
     const auto* stage = view().stage();
     if (!stage) return x;
     const double middle = stage->stageWidth() / 2;
-    const double side = CombatScreen::RESERVE_STRIP + MIDDLE_GAP / 2;
-    if (presentation_ == kernel::CombatMonsterVO::PLAYER_SLOT)
-        return std::max(std::min(x, middle - MIDDLE_GAP / 2 - width), side);
-    return std::min(std::max(x, middle + MIDDLE_GAP / 2), stage->stageWidth() - side - width);
+    if (presentation_ == kernel::CombatMonsterVO::PLAYER_SLOT) return std::min(x, middle - MIDDLE_GAP / 2 - width);
+    return std::max(x, middle + MIDDLE_GAP / 2);
 }
 
 void BaseMonsterStatusMediator::onTurnComplete() {

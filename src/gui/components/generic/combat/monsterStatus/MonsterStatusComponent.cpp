@@ -10,6 +10,7 @@
 #include "gui/components/screens/combat/CombatScreen.h"
 #include "kernel/combatEffects/interfaces/ICombatEffect.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
 
 namespace gui {
@@ -161,6 +162,26 @@ void BaseMonsterStatusComponent::tappedEffect(Object* item, DisplayObject* part)
     auto* effect = dynamic_cast<kernel::ICombatEffect*>(item);
     if (!effect || !part || Callout::hasCallout(*part)) return;
     Callout::show(*make<CombatEffectCallout>(*effect), *part, controls::CalloutPositions::Bottom);
+}
+
+void BaseMonsterStatusComponent::place(double x, double y) {
+    placeX_ = x;
+    setY(y);
+    applyPlace();
+}
+
+void BaseMonsterStatusComponent::setSideRoom(double left, double right) {
+    if (left == leftRoom_ && right == rightRoom_) return;
+    leftRoom_ = left;
+    rightRoom_ = right;
+    applyPlace();
+}
+
+void BaseMonsterStatusComponent::applyPlace() {
+    // The room at the sides wins over the spot: a name under a drawer's cards could not be read.
+    double x = std::max(placeX_, leftRoom_);
+    if (const auto* shown = stage()) x = std::min(x, shown->stageWidth() - rightRoom_ - width());
+    setX(x);
 }
 
 void BaseMonsterStatusComponent::show() {

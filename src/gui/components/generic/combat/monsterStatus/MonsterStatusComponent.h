@@ -39,6 +39,14 @@ public:
     void setCombatEffects(std::vector<Ref<kernel::ICombatEffect>> effects);
     LayerList* effectRow() const { return effects_; }
 
+    /// Puts the panel at that spot over its monster, or as near to it as the room kept free at the sides allows.
+    void place(double x, double y);
+    /// How far in from the screen's left and right edges the panel keeps clear: the reserve drawers lie there, and
+    /// reach further in while they are pulled out.
+    void setSideRoom(double left, double right);
+    double leftRoom() const { return leftRoom_; }
+    double rightRoom() const { return rightRoom_; }
+
     void show();
     void hide();
     bool hidden() const { return hidden_; }
@@ -58,7 +66,11 @@ private:
     void applyPower();
     void showEffects();
     void fitName();
+    void applyPlace();
 
+    double placeX_ = 0;
+    double leftRoom_ = 0;
+    double rightRoom_ = 0;
     std::string title_;
     int level_ = 0;
     kernel::ElementE element_ = kernel::ElementE::NEUTRAL;
