@@ -8,6 +8,8 @@
 #include "gui/components/generic/combat/AnimatedCombatInfoComponent.h"
 #include "gui/components/generic/combat/CombatActivityCallout.h"
 #include "gui/components/generic/combat/monsterStatus/MonsterStatusComponent.h"
+#include "gui/components/grouping/GroupingScreen.h"
+#include "gui/components/monster/unlock/LocationMonsterUnlockAnimation.h"
 #include "gui/components/popout/SwipeOutComponent.h"
 #include "gui/components/popups/QuestionPopup.h"
 #include "gui/components/screens/combat/CombatOverRewardLine.h"
@@ -176,6 +178,50 @@ TEST_F(Journey, CombatReservesPeekFromTheEdgesClearOfTheHealthPanelsOnA4By3Scree
     }
 }
 
+/// A player whose next win at the first stage brings its second star, which unlocks the stage's next monster.
+void oneWinShortOfAStar(devserver::Call& call) {
+    support::players::afterTutorial(call);
+    call.player.locations["1_1_1"] = {.stars = 1, .progress = 139, .defeated = true};
+}
+
+/// Whether the object is drawn at full strength: it and everything it lies in are opaque.
+bool opaque(const display::DisplayObject& object) {
+    for (const auto* each = &object; each; each = each->parent()) {
+        if (each->alpha() < 1) return false;
+    }
+    return true;
+}
+
+/// The result went on showing the star that the fight won, and the monster that the star unlocks, after its buttons
+/// had risen into their places: a tap meant to skip that started a new fight through "Again", which lay under the
+/// finger. The tap skips what still runs, and only the next tap on "Again" is taken.
+TEST_F(Journey, CombatResultTakesATapWhileItStillShowsTheWinAsASkipAndLeavesAgainForTheNext) {
+    game.startAs(oneWinShortOfAStar);
+    auto* fight = support::enterFirstStageFight(game);
+    ASSERT_TRUE(fight);
+    support::fightByTouches(game, *fight);
+    auto* over = game.waitFor<gui::CombatOverScreen>();
+    ASSERT_TRUE(over);
+    const auto again = [this] { return game.find("COMBAT_OVER_AGAIN_BUTTON"); };
+    ASSERT_TRUE(game.waitUntil([&] { return again() && opaque(*again()); }, "Again to rise into its place"));
+    ASSERT_TRUE(game.find<gui::StageMonsterUnlockOverlayAnimation>())
+        << "the journey needs the star's unlock to outlast the rising buttons";
+    game.screenshot("combat-over-unlock-under-way");
+
+    support::tap(support::centerOf(*again()));
+    advance(1000);
+    EXPECT_FALSE(game.find<gui::GroupingScreen>()) << "the skipping tap started a new fight";
+    ASSERT_EQ(game.find<gui::CombatOverScreen>(), over) << "the result stays";
+    EXPECT_TRUE(over->done());
+    EXPECT_FALSE(game.find<gui::StageMonsterUnlockOverlayAnimation>());
+    EXPECT_EQ(server.player().locations.at("1_1_1").stars, 2);
+    game.screenshot("combat-over-skipped");
+
+    game.tap("COMBAT_OVER_AGAIN_BUTTON");
+    EXPECT_TRUE(game.waitUntil([this] { return game.find<gui::GroupingScreen>() && !game.loaderShown(); },
+                               "Again to take the next tap and open the team screen"));
+}
+
 /// The floating texts of a fight, looked at frame by frame as the player sees them: each one once, where and over
 /// which monster it starts and where the two monsters stand then, and every moment at which two texts over one monster
 /// are drawn over each other.
@@ -314,7 +360,6 @@ TEST_P(CombatFeedback, TheWordOnAHitStandsOverTheMonsterHitAndTextsOverOneMonste
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, CombatFeedback, testing::ValuesIn(PLACES));
-
 
 /// The fight's layout, looked at in the same places.
 class CombatLayout : public Journey, public testing::WithParamInterface<Place> {

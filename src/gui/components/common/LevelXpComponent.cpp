@@ -27,6 +27,7 @@ LevelXpComponent::LevelXpComponent(bool withCallout) : LayoutGroupCallout(Anchor
 
 void LevelXpComponent::dispose() {
     if (bar_) tween::killTweensOf(*bar_);
+    onFilled.dispose();
     setPerson(nullptr);
     LayoutGroupCallout::dispose();
 }
@@ -158,15 +159,20 @@ void LevelXpComponent::levelReached() {
 void LevelXpComponent::filled() {
     filling_ = false;
     if (picture_) picture_->stopRotation();
+    onFilled.execute();
 }
 
 void LevelXpComponent::completeRewardAnimation(bool force) {
     if (level_) level_->completeRewardAnimation(force);
     updatesEnabled_ = true;
-    // Without a fill nothing else would stop the highlight or show the state that changed during the freeze.
-    if (filling_) return;
+    // A fill runs out by itself unless the reward was cut short; without one nothing else would stop the highlight or
+    // show the state that changed during the freeze.
+    if (filling_ && !force) return;
+    const bool cutShort = std::exchange(filling_, false);
+    if (cutShort && bar_) tween::killTweensOf(*bar_);
     if (picture_) picture_->stopRotation();
     updatePerson();
+    if (cutShort) onFilled.execute();
 }
 
 std::optional<Rect> LevelXpComponent::generateRewardBounds() const {

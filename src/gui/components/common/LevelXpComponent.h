@@ -26,6 +26,8 @@ public:
     ProfileImageComponent* picture() const { return picture_; }
     /// Whether the bar is filling towards the person's state.
     bool isFilling() const { return filling_; }
+    /// The bar has filled up to the person's state, or was made to stand there at once.
+    Signal<> onFilled;
 
     void initRewardAnimation(kernel::AnimatedRewardE kind) override;
     void startRewardAnimation(int delta) override;

@@ -138,6 +138,9 @@ void UnlockOverlayAnimation::constructed() {
 }
 
 void UnlockOverlayAnimation::dispose() {
+    if (!std::exchange(gone_, true)) onGone.execute();
+    onGone.dispose();
+    tween::killDelayedCallsTo(bind(this, &UnlockOverlayAnimation::exit));
     tween::killTweensOf(*this);
     if (animation_) tween::killTweensOf(*animation_);
     if (box_) tween::killTweensOf(*box_);
@@ -181,9 +184,19 @@ void UnlockOverlayAnimation::begin() {
 
 void UnlockOverlayAnimation::exit() {
     tween::to(*this, EXIT_SECONDS, {tween::alpha(0), tween::y(y() - height())},
-              {.delay = EXIT_DELAY, .ease = tween::easeOut(Curve::Quad), .onComplete = bind(this, [this] {
-                                                                             removeFromParent(true);
-                                                                         })});
+              {.delay = EXIT_DELAY,
+               .ease = tween::easeOut(Curve::Quad),
+               .onComplete = bind(this, &UnlockOverlayAnimation::finish)});
+}
+
+void UnlockOverlayAnimation::leave() {
+    if (!gone_) finish();
+}
+
+void UnlockOverlayAnimation::finish() {
+    gone_ = true;
+    onGone.execute();
+    removeFromParent(true);
 }
 
 }  // namespace gui

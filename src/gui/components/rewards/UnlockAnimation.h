@@ -59,6 +59,12 @@ public:
 
     bool started() const { return started_; }
     UnlockAnimation* animation() const { return animation_; }
+    /// Takes the overlay off the screen at once, as when the player skips what brought it.
+    void leave();
+    /// Whether the overlay has left the screen.
+    bool gone() const { return gone_; }
+    /// Raised once, when the overlay leaves the screen.
+    Signal<> onGone;
 
 protected:
     void constructed() override;
@@ -72,11 +78,13 @@ protected:
 private:
     void begin();
     void exit();
+    void finish();
 
     Weak<display::Container> layer_;
     Ref<UnlockAnimation> animation_;
     Ref<LayoutGroup> box_;
     bool started_ = false;
+    bool gone_ = false;
 };
 
 }  // namespace gui

@@ -194,11 +194,15 @@ void CombatOverScreen::dispose() {
     for (const auto& start : lineStarts_) start->kill();
     lineStarts_.clear();
     if (xpCompletion_) xpCompletion_->kill();
-    if (xp_) tween::killTweensOf(*xp_);
+    if (xp_) {
+        tween::killTweensOf(*xp_);
+        xp_->onFilled.remove(bind(this, &CombatOverScreen::settle));
+    }
     shownPerson_ = nullptr;
     tween::killTweensOf(*this);
     pendingProgress_.clear();
     if (timer_) timer_->onComplete.remove(bind(this, &CombatOverScreen::killTimer));
+    if (auto* overlay = unlock_.get()) overlay->onGone.remove(bind(this, &CombatOverScreen::settle));
     if (clock_) clock_->setTimer(nullptr);
     if (clockMovie_) display::FrameScheduler::instance().remove(*clockMovie_);
     if (chest_) chest_->on(TRIGGERED).remove(bind(this, &CombatOverScreen::chestTapped));
@@ -498,6 +502,7 @@ void CombatOverScreen::landed(int amount, const std::string& kind, display::Disp
 void CombatOverScreen::countXp() {
     if (!xp_ || !shownPerson_ || !result_->postPerson) return;
     const auto gained = static_cast<double>(std::int64_t{result_->postPerson->level()} - shownPerson_->level());
+    xp_->onFilled.add(bind(this, &CombatOverScreen::settle));
     xp_->initRewardAnimation(kernel::AnimatedRewardE::USER_PROGRESS);
     shownPerson_->setXp(result_->postPerson->xp());
     shownPerson_->setLevel(result_->postPerson->level());
@@ -516,7 +521,7 @@ void CombatOverScreen::runProgress() {
     auto* stage = dynamic_cast<kernel::StageVO*>(result_->location.get());
     if (!stage || pendingProgress_.empty()) {
         progressRunning_ = false;
-        return;
+        return settle();
     }
     progressRunning_ = true;
     const int amount = pendingProgress_.front();
@@ -557,7 +562,11 @@ void CombatOverScreen::gainStar() {
 void CombatOverScreen::showUnlock(kernel::StageVO& stage) {
     const auto* monster = result_->unlockedMonster.find(int(stage.stars()));
     if (!monster || !*monster) return;
-    if (auto* layer = overlayLayer()) make<StageMonsterUnlockOverlayAnimation>(*layer, stage, **monster);
+    auto* layer = overlayLayer();
+    if (!layer) return;
+    const auto overlay = make<StageMonsterUnlockOverlayAnimation>(*layer, stage, **monster);
+    overlay->onGone.add(bind(this, &CombatOverScreen::settle));
+    unlock_ = overlay;
 }
 
 display::Container* CombatOverScreen::overlayLayer() const {
@@ -625,9 +634,23 @@ void CombatOverScreen::reveal() {
 }
 
 void CombatOverScreen::arrive() {
+    arrived_ = true;
+    buttonBar_->setLayoutData({.right = 0, .bottom = 0, .left = 0});
+    settle();
+}
+
+bool CombatOverScreen::counting() const {
+    const auto* overlay = unlock_.get();
+    return (xp_ && xp_->isFilling()) || progressRunning_ || !pendingProgress_.empty() || (overlay && !overlay->gone());
+}
+
+void CombatOverScreen::settle() {
+    // A tap meant to skip a count that still runs under risen buttons would start what the button under it does: the
+    // skip layer keeps them out of reach until the count is over.
+    if (settled_ || !arrived_ || counting()) return;
+    settled_ = true;
     done_ = true;
     if (skipLayer_ && skipLayer_->parent()) skipLayer_->removeFromParent();
-    buttonBar_->setLayoutData({.right = 0, .bottom = 0, .left = 0});
     // Tutorials point at the parts only once they stand where they stay, and measure the buttons again.
     validate();
     for (auto* part : {locationPart_.get(), chestHolder_.get()}) {
@@ -683,7 +706,8 @@ void CombatOverScreen::abortAnimations() {
     progressRunning_ = false;
     if (xpCompletion_) xpCompletion_->kill();
     if (xp_ && shownPerson_ && result_->postPerson) {
-        xp_->completeRewardAnimation(false);
+        // Forced, so that the bar stands at its end at once rather than fill on under buttons that take taps.
+        xp_->completeRewardAnimation(true);
         shownPerson_->setXp(result_->postPerson->xp());
         shownPerson_->setLevel(result_->postPerson->level());
     }
@@ -693,6 +717,7 @@ void CombatOverScreen::abortAnimations() {
         stage->setStarProgress(after->starProgress());
     }
     if (result_->location) tween::killTweensOf(*result_->location);
+    if (auto* overlay = unlock_.get()) overlay->leave();
     tween::killTweensOf(*buttonBar_);
     buttonBar_->setAlpha(1);
     arrive();

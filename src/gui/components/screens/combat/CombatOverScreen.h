@@ -22,9 +22,12 @@ class CombatOverRewardLine;
 class MonsterCardComponent;
 class PrimaryDecorator;
 class TutorialButton;
+class UnlockOverlayAnimation;
 
 /// Shown over the arena when a fight is over: what the fight brought, one line after the other (experience, the
-/// stage's progress, the chest), and two ways on, the same location again or back to the map. A tap skips the reveal.
+/// stage's progress, the chest), and two ways on, the same location again or back to the map. A tap skips the reveal,
+/// which lasts until the buttons have risen, the header and the stage have counted up what the lines brought and the
+/// monster that a new star unlocks has been shown.
 /// It owns the result once it is given one.
 class CombatOverScreen final : public Screen {
 public:
@@ -43,7 +46,7 @@ public:
     void setContinentId(std::string id) { continentId_ = std::move(id); }
     void setTutorial(bool tutorial) { tutorial_ = tutorial; }
     std::vector<std::string> listAtlasInterest() const override;
-    /// Whether the lines and buttons are all in place.
+    /// Whether the lines and buttons are all in place and the counts are over: the buttons take taps.
     bool done() const { return done_; }
 
     /// Puts everything at its end place at once.
@@ -105,6 +108,10 @@ private:
     display::Container* overlayLayer() const;
     void reveal();
     void arrive();
+    /// Whether the header's experience or the stage's progress still counts up, or a star's unlock still shows.
+    bool counting() const;
+    /// Hands the buttons to the player once the bar has risen and nothing counts any more.
+    void settle();
     void tapped(TouchEvent& event);
     void buttonTapped(Signal<>& signal);
 
@@ -114,6 +121,8 @@ private:
     bool tutorial_ = false;
     bool built_ = false;
     bool done_ = false;
+    bool arrived_ = false;
+    bool settled_ = false;
     Ref<LayoutGroup> body_;
     Ref<LayoutGroup> left_;
     Ref<LayoutGroup> linesPart_;
@@ -146,6 +155,7 @@ private:
     Ref<ClockComponent> clock_;
     Ref<display::MovieClip> clockMovie_;
     Ref<kernel::TimerVO> timer_;
+    Weak<UnlockOverlayAnimation> unlock_;
 };
 
 }  // namespace gui
