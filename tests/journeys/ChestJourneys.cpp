@@ -12,6 +12,7 @@
 #include "kernel/vo/chest/ChamberSlotVO.h"
 #include "kernel/vo/chest/ChestVO.h"
 #include "kernel/vo/user/UserVO.h"
+#include "platform/runtime/EventLoop.h"
 #include "support/display.h"
 #include "support/journey/Journey.h"
 #include "support/journey/fights.h"
@@ -140,6 +141,46 @@ TEST_F(Journey, ChestWhoseWaitTheServerCorrectsIsRefusedAndThenOpensForTheTruePr
     ASSERT_TRUE(game.waitForScreen(gui::ChamberScreen::SCREEN_ID));
     EXPECT_FALSE(server.player().chests.contains(0)) << "the chest opens after the refusal";
     EXPECT_LT(server.player().balances.at("premium"), premiumBefore) << "for the price of the corrected wait";
+}
+
+/// While a chest opened the back key went unheard for as long as its title and cards took, some five seconds for a
+/// quick player, and on a phone it sent the game away. The opening cannot be left with its rewards half shown: the key
+/// says how it ends instead, and the screen goes on to its last card as before.
+TEST_F(Journey, ChestOpeningAnswersTheBackKeyWithHowItEndsAndHandsTheKeyBackAfterTheLastCard) {
+    game.startAs(veteran);
+    auto* chamber = openChamber(game);
+    ASSERT_TRUE(chamber);
+    advance(500);
+    ASSERT_TRUE(startFirstChest(game, server, *chamber));
+    auto* opening = payForFirstChest(game, *chamber);
+    ASSERT_TRUE(opening);
+    game.waitUntil([this] { return !game.loaderShown(); }, "the loading screen to go");
+
+    const auto pressBackAndLook = [&](const std::string& when) {
+        SCOPED_TRACE(when);
+        game.pressBack();
+        EXPECT_TRUE(runtime::isActive()) << "the back key sent the game away";
+        EXPECT_EQ(game.find<gui::ChestOpeningScreen>(), opening) << "the opening was left";
+        EXPECT_TRUE(opening->backHintShown());
+    };
+    pressBackAndLook("while the title drops in");
+    if (!runtime::isActive()) runtime::setActive(true);
+    ASSERT_TRUE(game.waitUntil([opening] { return opening->card().reward() != nullptr; }, "the first card", 10'000));
+    advance(1000);
+    pressBackAndLook("with a card shown");
+    if (!runtime::isActive()) runtime::setActive(true);
+    advance(300);
+    game.screenshot("chest-opening-back-hint");
+    advance(gui::ChestOpeningScreen::BACK_HINT_SECONDS * 1000 + 500);
+    EXPECT_FALSE(opening->backHintShown()) << "the hint goes by itself";
+
+    tapThroughTheCards(game, *opening, *this);
+    ASSERT_TRUE(game.waitForScreen(gui::ChamberScreen::SCREEN_ID));
+    EXPECT_FALSE(server.player().chests.contains(0)) << "the rewards were taken";
+    // Nothing of the opening holds the key any longer: the chamber takes it at once.
+    game.pressBack();
+    EXPECT_TRUE(runtime::isActive()) << "the back key went past the chamber";
+    EXPECT_TRUE(game.waitForScreen("home"));
 }
 
 /// A veteran with a chest in every slot of the chamber.

@@ -2,6 +2,7 @@
 
 #include "assets/Asset.h"
 #include "gui/components/chest/ChestRewardComponent.h"
+#include "gui/components/text/MultiLineLabel.h"
 #include "gui/components/tutorial/TutorialComponents.h"
 #include "gui/utils/GuiSounds.h"
 #include "kernel/vo/chest/BonusChestVO.h"
@@ -39,6 +40,10 @@ constexpr double EMITTER_SCALE = 0.5;
 constexpr double LIGHT_SIZE = 69;
 constexpr double LENS_SIZE = 139;
 constexpr double LENS_START_SCALE = 0.2;
+constexpr double BACK_HINT_MARGIN = 20;
+constexpr double BACK_HINT_BOTTOM = 4;
+constexpr double BACK_HINT_PADDING = 3;
+constexpr double BACK_HINT_FADE_SECONDS = 0.25;
 constexpr auto PARTICLES = "assets/particles/rarity/";
 /// Each card plays it anew, cutting off the last card's.
 constexpr auto CARD_SOUND = "chest_screen_card_reward";
@@ -177,6 +182,16 @@ void ChestOpeningScreen::initialize() {
     title_ = banner_->add<Label>(centered(0, -9), "superLarge_bold");
     title_->setAlpha(0);
     banner_->setAlpha(0);
+
+    // On a strip of its own, since it lies over the foot of the chest.
+    backHint_ = add<LayoutGroup>(
+        LayoutData{.right = BACK_HINT_MARGIN, .bottom = BACK_HINT_BOTTOM, .left = BACK_HINT_MARGIN},
+        VerticalLayout{.padding = {BACK_HINT_PADDING, BACK_HINT_PADDING, BACK_HINT_PADDING, BACK_HINT_PADDING}});
+    backHint_->setBackgroundSkin(make<AtlasImageLoader>("hud/bkg/combat_over_stats_background", SCALED));
+    backHint_->add<MultiLineLabel>(percent(100), "small_bold")->setText(localized("ui", "chestOpeningBackHint"));
+    backHint_->setTouchable(false);
+    backHint_->setAlpha(0);
+    backHint_->setVisible(false);
     TutorialComponents::instance().addContainer(*this);
     update();
     popReward();
@@ -187,7 +202,7 @@ void ChestOpeningScreen::dispose() {
     disableTouch();
     for (DisplayObject* each : std::initializer_list<DisplayObject*>{
              banner_.get(), title_.get(), shadow_.get(), box_.get(), cardHolder_.get(), cardBack_.get(), card_.get(),
-             lights_.get(), bigLens_.get(), lens_.get()}) {
+             lights_.get(), bigLens_.get(), lens_.get(), backHint_.get()}) {
         if (each) tween::killTweensOf(*each);
     }
     for (const auto& light : lightParticles_) tween::killTweensOf(*light);
@@ -249,6 +264,22 @@ void ChestOpeningScreen::setLevels(kernel::MonsterLevelingVO* levels) {
 
 std::vector<std::string> ChestOpeningScreen::listAtlasInterest() const {
     return assets::Asset::STANDARD_ATLAS_LIST();
+}
+
+void ChestOpeningScreen::goBack() {
+    if (!backHint_) return;
+    tween::killTweensOf(*backHint_);
+    backHint_->setVisible(true);
+    const Ref<LayoutGroup> hint = backHint_;
+    auto shown = make<tween::Timeline>();
+    shown->to(*hint, BACK_HINT_FADE_SECONDS * (1 - hint->alpha()), {tween::alpha(1)})
+        .wait(BACK_HINT_SECONDS)
+        .to(*hint, BACK_HINT_FADE_SECONDS, {tween::alpha(0)},
+            {.onComplete = bind(this, [this] { backHint_->setVisible(false); })});
+}
+
+bool ChestOpeningScreen::backHintShown() const {
+    return backHint_ && backHint_->visible() && backHint_->alpha() > 0;
 }
 
 const std::string& ChestOpeningScreen::frontTexture() const {

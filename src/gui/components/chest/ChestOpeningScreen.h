@@ -5,6 +5,7 @@
 #include "gui/components/core/viewRoles.h"
 #include "gui/components/tutorial/TutorialLayoutGroup.h"
 #include "kernel/enums/MonsterEnums.h"
+#include "kernel/utils/DeviceBack.h"
 #include "kernel/vo/fwd.h"
 
 namespace display {
@@ -17,12 +18,14 @@ namespace gui {
 class ChestRewardComponent;
 
 /// The full screen on which a chest opens: its title drops in, the lid opens, and each tap throws out the next reward
-/// card until the last one is gone. It sends nothing: its mediator turns the signals into messages and hands it the
-/// rewards and the monsters that the cards show.
+/// card until the last one is gone. It cannot be left on the way, since the rewards are the player's already: the
+/// back key brings up a hint that says how it ends. It sends nothing: its mediator turns the signals into messages
+/// and hands it the rewards and the monsters that the cards show.
 class ChestOpeningScreen final : public TutorialLayoutGroup,
                                  public IWithUser,
                                  public IAtlasInterested,
-                                 public IStackedScreen {
+                                 public IStackedScreen,
+                                 public kernel::IDeviceBackReceiver {
 public:
     static constexpr auto SCREEN_ID = "chestOpening";
     static constexpr auto HIGHLIGHT_ID = "CHEST_OPENING_SCREEN";
@@ -30,6 +33,8 @@ public:
     static constexpr double OPENING_SECONDS = 40.0 / 30;
     static constexpr double CARD_TURN_SECONDS = 0.6;
     static constexpr double CLOSING_SECONDS = 1;
+    /// How long the back key's hint stays, between its fades.
+    static constexpr double BACK_HINT_SECONDS = 2.5;
 
     ChestOpeningScreen();
     void dispose() override;
@@ -51,6 +56,10 @@ public:
 
     std::vector<std::string> listAtlasInterest() const override;
     void tutorialInteraction() override { popRewardExternal(); }
+    /// Shows the hint that taps take out the rewards and that the chest closes after the last one.
+    void goBack() override;
+    /// Whether the back key's hint can be seen now.
+    bool backHintShown() const;
     /// A tap that a tutorial makes: kept for later while a card is still on its way.
     void popRewardExternal();
 
@@ -120,6 +129,7 @@ private:
     Ref<display::MovieClip> lidMovie_, lockMovie_;
     Ref<display::ParticleEmitter> chestEmitter_, cardEmitter_;
     Ref<ChestRewardComponent> card_;
+    Ref<LayoutGroup> backHint_;
 };
 
 }  // namespace gui

@@ -63,7 +63,8 @@ void ShortenChestOpeningCommand::execute(const std::string& shorten) {
 }
 
 void ChestOpeningScreenMediator::onRegister() {
-    kernel::DeviceBack::addBlocker(view());
+    // The opening cannot be left, but the back key is the screen's: it answers with a hint rather than go unheard.
+    kernel::DeviceBack::addScreen(view());
     GuiSounds::playAmbient(AMBIENT_SOUND);
     auto& screen = view();
     screen.onOpenSlot.add(bind(this, &ChestOpeningScreenMediator::openSlot));
@@ -90,7 +91,7 @@ void ChestOpeningScreenMediator::onRegister() {
 }
 
 void ChestOpeningScreenMediator::onRemove() {
-    kernel::DeviceBack::removeBlocker(view());
+    kernel::DeviceBack::removeScreen(view());
     if (active_) assets::Asset::atlasDisinterest(view().listAtlasInterest());
     lastSlot_ = nullptr;
     lastBonus_ = nullptr;
@@ -219,6 +220,8 @@ void ChestOpeningScreenMediator::end() {
     screen.onOpenBonus.remove(bind(this, &ChestOpeningScreenMediator::openBonus));
     screen.onDone.remove(bind(this, &ChestOpeningScreenMediator::end));
     screen.onReward.remove(bind(this, &ChestOpeningScreenMediator::reward));
+    // Nothing is left to show: the back key is the screen's beneath while this one fades out.
+    kernel::DeviceBack::removeScreen(screen);
     send(GUINotifications::REMOVE_SCREEN, std::string(ChestOpeningScreen::SCREEN_ID));
 }
 
