@@ -12,8 +12,9 @@ class SimplePackedSound;
 
 namespace shell {
 
-/// What the player sees between the logo and the interface's own splash: the splash picture, a progress bar with its
-/// percentage, and the loading music. It shows what the start (`StartupSequence`) hands it, and leaves when told.
+/// The sign-in view, which the player sees between the logo and the interface's own splash (`gui::SplashScreen`): the
+/// splash picture, a progress bar with its percentage, and the loading music. It shows what the start
+/// (`StartupSequence`) hands it, and leaves when told.
 class StartupSplash final : public gui::LayoutGroupLocaled, public StartupDisplay {
 public:
     StartupSplash();

@@ -29,7 +29,8 @@ class WildRecordLoader;
 ///
 /// The records are its own; each of its jobs has a class: `WildRecordLoader` and `OwnedRecordLoader` raise records,
 /// `TeamDraw` picks a location's opponents, `FightActionBuilder` makes the fighters, `MonsterChangeSender` sends the
-/// player's changes, and `MonsterSidesAndCollection` looks across all records.
+/// player's changes, and `MonsterSidesAndCollection` looks across all records. Both loaders bring a record to HIGH
+/// through `EquipmentConfigurator`, which also holds the talent that every wild monster carries into a fight.
 ///
 /// A request answers through its callback or, without one, with its RESPONSE message; possibly before it returns.
 class MonsterProxy final : public mvc::Proxy {
