@@ -1,4 +1,8 @@
-"""Turns the tables in this folder into the game's configuration XML, its map positions and their English texts."""
+"""Turns the tables in this folder into the game's configuration XML, its map positions and their texts.
+
+A table writes its texts in English; their nine other versions stand in a catalogue of the same name in `texts/`,
+one line a text: `English = de | fr | it | es | pl | tr | pt | el | lt`.
+"""
 
 import re
 import tomllib
@@ -7,6 +11,11 @@ from collections import defaultdict
 from pathlib import Path
 
 TABLES = Path(__file__).parent
+CATALOGUES = TABLES / "texts"
+# The languages after English, in the order of the content's languages.
+OTHER_LANGUAGES = ("de", "fr", "it", "es", "pl", "tr", "pt", "el", "lt")
+# What splits a catalogue line into the English and its versions, and the versions from one another.
+ENGLISH_END, VERSION_END = " = ", "|"
 ATTRIBUTES = ("health", "damage", "luck", "regenerationrate")
 ELEMENTAL_ANIMATIONS = ("strike", "slam", "bolt", "burst")
 TARGETS = {"self": "TARGET_SELF_SINGLE", "other": "TARGET_OTHER_SINGLE"}
@@ -36,22 +45,93 @@ def at_level(line, level):
     return line[0] + line[1] * level
 
 
+class Catalogue:
+    """The versions in the other languages of one table's English texts, from its catalogue file."""
+
+    def __init__(self, path, table_file):
+        self.path, self.table_file = path, table_file
+        self._lines = {}
+        self._used = set()
+        lines = path.read_text(encoding="utf-8").splitlines() if path.is_file() else []
+        for number, line in enumerate(lines, 1):
+            if not line.strip() or line.startswith("#"):
+                continue
+            english, separator, versions = line.partition(ENGLISH_END)
+            if not separator:
+                raise ValueError(f"{self._place(number)}: no \"{ENGLISH_END}\" after the English in: {line}")
+            english = english.strip()
+            if english in self._lines:
+                raise ValueError(f"{self._place(number)}: \"{english}\" has a line already, "
+                                 f"line {self._lines[english][0]}")
+            self._lines[english] = number, [version.strip() for version in versions.split(VERSION_END)]
+
+    def versions(self, bundle, key, english):
+        """The English and its nine versions, for the table's text `bundle`/`key`."""
+        text = f"{self.table_file}: {bundle}/{key} \"{english}\""
+        if ENGLISH_END in english or VERSION_END in english:
+            raise ValueError(f"{text} holds \"{ENGLISH_END.strip()}\" or \"{VERSION_END}\", "
+                             f"which split a line of {self.path.name}")
+        if english not in self._lines:
+            raise ValueError(f"{text} has no line in {self.path}")
+        number, versions = self._lines[english]
+        if len(versions) != len(OTHER_LANGUAGES) or not all(versions):
+            raise ValueError(f"{text} has {sum(map(bool, versions))} versions that are not empty on "
+                             f"{self._place(number)}, in place of {len(OTHER_LANGUAGES)}")
+        self._used.add(english)
+        return english, *versions
+
+    def check_all_used(self):
+        """Refuses lines whose English the table no longer writes, so that a changed text gets new versions."""
+        for english, (number, _) in self._lines.items():
+            if english not in self._used:
+                raise ValueError(f"{self._place(number)}: \"{english}\" is no text of {self.table_file}")
+
+    def _place(self, number):
+        return f"{self.path}, line {number}"
+
+
+def words_of(key):
+    """A key in words, as the title of what the table names by it: FlameRush is "Flame Rush"."""
+    return re.sub(r"(?<=[a-z])(?=[A-Z])", " ", key)
+
+
 class ConfigOutput:
     """The pipeline's output, in the terms of the configuration."""
 
-    def __init__(self, out):
+    def __init__(self, out, catalogues=CATALOGUES):
         self.file = out.file
-        self._text = out.text
+        self._out = out
+        self._folder = catalogues
+        self._catalogues = {}
 
     def xml(self, name, root):
         ET.indent(root)
         self.file(f"xml/{name}.xml", ET.tostring(root, encoding="unicode") + "\n")
 
-    def texts(self, bundle, key, entry):
-        """The title (the key in words, unless the entry has a name) and the description of one thing."""
-        self._text(bundle, f"title_{key}", entry.get("name") or re.sub(r"(?<=[a-z])(?=[A-Z])", " ", key))
+    def texts(self, table_name, bundle, key, entry, title_is_a_name=False):
+        """The title (the key in words, unless the entry has a name) and the description of one thing of a table, in
+        every language. A title that is a name is written as it is in every language, and needs no catalogue line."""
+        catalogue = self._catalogue(table_name)
+        title = entry.get("name") or words_of(key)
+        if title_is_a_name:
+            self._out.name(bundle, f"title_{key}", title)
+        else:
+            self._out.text(bundle, f"title_{key}", *catalogue.versions(bundle, f"title_{key}", title))
         if "about" in entry:
-            self._text(bundle, f"description_{key}", entry["about"])
+            self._out.text(bundle, f"description_{key}",
+                           *catalogue.versions(bundle, f"description_{key}", entry["about"]))
+
+    def check_catalogues(self):
+        """Once every table is written: refuses the lines of any catalogue in the folder that no text used."""
+        for path in sorted(self._folder.glob("*.txt")):
+            self._catalogue(path.stem)
+        for catalogue in self._catalogues.values():
+            catalogue.check_all_used()
+
+    def _catalogue(self, table_name):
+        if table_name not in self._catalogues:
+            self._catalogues[table_name] = Catalogue(self._folder / f"{table_name}.txt", f"{table_name}.toml")
+        return self._catalogues[table_name]
 
 
 # Monsters and their equipment
@@ -68,7 +148,8 @@ def write_monsters(out, monsters):
         attributes = [node(name, base=base, addPerLevel=step) for name, (base, step) in zip(ATTRIBUTES, growth)]
         out.xml(f"monsters/{sku}", node("monster", *attributes, **shared))
         overview.append(node("monster", **shared, power=";".join(f"{sum(part):.2f}" for part in zip(*growth))))
-        out.texts("monsters/monsters", sku, monster)
+        # A monster is called by the same name in every language, as a pet is.
+        out.texts("monsters", "monsters/monsters", sku, monster, title_is_a_name=True)
     out.xml("monsters/monsters", overview)
 
 
@@ -132,7 +213,7 @@ def write_equipment(out, equipment):
                "item": "monsters/items", "functional": "functionalitems"}
     for kind, bundle in bundles.items():
         for sku, entry in equipment[kind].items():
-            out.texts(bundle, sku, entry)
+            out.texts("equipment", bundle, sku, entry)
 
 
 def write_functional_items(out, items):
@@ -232,7 +313,7 @@ def write_continent(out, continent, precursor, world, economy):
         location_id = f"{continent['id']}_{location['number']}"
         root.append(location_node(location, location_id, precursor, world, economy))
         positions += position_line(f"{location['kind']}_{location_id}", location)
-        out.texts(name, f"{location['kind']}_{location_id}", location)
+        out.texts("world", name, f"{location['kind']}_{location_id}", location)
         precursor = f"{location['kind'][0]}_{location_id}"
     for number, spot in enumerate(continent["spots"], 1):
         spot_id = f"{continent['id']}_{number}"
@@ -244,7 +325,7 @@ def write_continent(out, continent, precursor, world, economy):
         decoration_id = f"{continent['id']}_{number}"
         root.append(node("decoration", id=decoration_id, interactive=int("about" in decoration)))
         positions += position_line(f"deco_{decoration_id}", decoration, "sky" if "drift" in decoration else "ground")
-        out.texts(name, f"decoration_{decoration_id}", decoration)
+        out.texts("world", name, f"decoration_{decoration_id}", decoration)
 
     out.xml(name, root)
     out.file(f"assets/properties/positions/{name}.properties", positions)
@@ -253,13 +334,13 @@ def write_continent(out, continent, precursor, world, economy):
 
 def write_world(out, world, economy):
     entries, precursor = [], None
-    out.texts("universe", "world_1", world)
+    out.texts("world", "universe", "world_1", world)
     for column, continent in enumerate(world["continent"]):
         entries.append(node("continent", node("position", x=column, y=0), id=continent["id"], hasContent=1,
                             unlockLevel=continent["location"][0]["level"], unlockLocation=precursor))
         # The map entry and the loaded continent look their texts up under different keys.
-        out.texts("universe", continent["id"], continent)
-        out.texts("universe", f"continent_{continent['id']}", continent)
+        out.texts("world", "universe", continent["id"], continent)
+        out.texts("world", "universe", f"continent_{continent['id']}", continent)
         precursor = write_continent(out, continent, precursor, world, economy)
     out.xml("universe", node("universe", node("world", *entries, id=1)))
 
@@ -316,7 +397,7 @@ def write_shop(out, economy, monsters, functional_items):
         if "level" in product:
             out.xml(f"restrictions/{tag}_{items[0].get('id')}", node("restriction", minlevel=product["level"]))
         if "name" in product:
-            out.texts("shop/products", sku, product)
+            out.texts("economy", "shop/products", sku, product)
     out.xml("shop/products", for_sale)
     out.xml("shop/notforsale", not_for_sale)
     for kind, limit in economy["stock_limit"].items():
@@ -335,3 +416,4 @@ def build(pipeline_output):
     write_levels(out, economy)
     write_chests(out, economy)
     write_shop(out, economy, monsters["monster"], equipment["functional"])
+    out.check_catalogues()

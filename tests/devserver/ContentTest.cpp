@@ -23,10 +23,6 @@ using Properties = std::map<std::string, std::string>;
 
 const std::vector<std::string> LOCALES{"en_US", "de_DE", "fr_FR", "it_IT", "es_ES",
                                        "pl_PL", "tr_TR", "pt_PT", "el_GR", "lt_LT"};
-/// Bundles made from the game's tables: names of monsters, places, goods and equipment, which are English only.
-const std::regex TABLE_BUNDLES{"monsters/.*|functionalitems|universe|continent_.*|shop/.*"};
-/// Names of the languages, each written in its own.
-constexpr auto LANGUAGE_NAMES = "languages";
 /// The labels of a monster's animation, each with its "_stop".
 const std::vector<std::string> MONSTER_LABELS{"action_0", "action_1", "action_2", "charge_0", "hurt_0", "idle_0",
                                               "idle_1",   "jump_0",   "lose_0",   "stun_0",   "win_0"};
@@ -128,10 +124,11 @@ protected:
     const fs::path root = fs::path(support::buildFolder()) / "content" / "all" / "data";
 };
 
-TEST_F(ContentTest, TheInterfaceTextsAreInAllTenLanguagesWithTheirPlaceholders) {
+// The texts made from the game's tables (places, goods, equipment) are included, and so are the names that every
+// language writes the same (the monsters', the languages' own).
+TEST_F(ContentTest, EveryTextIsInAllTenLanguagesWithItsPlaceholders) {
     int checked = 0;
     for (const std::string& bundle : bundlesOf("en_US")) {
-        if (std::regex_match(bundle, TABLE_BUNDLES) || bundle == LANGUAGE_NAMES) continue;
         const Properties english = readProperties(root / "locale/en_US" / (bundle + ".properties"));
         for (const std::string& locale : LOCALES) {
             const Properties texts = readProperties(root / "locale" / locale / (bundle + ".properties"));

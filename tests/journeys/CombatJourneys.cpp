@@ -9,6 +9,8 @@
 #include "gui/components/generic/combat/CombatActivityCallout.h"
 #include "gui/components/generic/combat/monsterStatus/MonsterStatusComponent.h"
 #include "gui/components/grouping/GroupingScreen.h"
+#include "gui/components/home/HomeScreen.h"
+#include "gui/components/map/MapScreen.h"
 #include "gui/components/monster/unlock/LocationMonsterUnlockAnimation.h"
 #include "gui/components/popout/SwipeOutComponent.h"
 #include "gui/components/popups/QuestionPopup.h"
@@ -20,6 +22,7 @@
 #include "kernel/vo/combat/CombatMonsterVO.h"
 #include "kernel/vo/combat/CombatResultVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
+#include "platform/controls/Callout.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Device.h"
@@ -75,6 +78,55 @@ TEST_F(Journey, CombatFightsByTouchesAndReturnsToTheMap) {
     EXPECT_TRUE(game.waitForScreen("home"));
     game.waitUntil([this] { return !game.loaderShown(); }, "the loading screen to go");
     game.screenshot("combat-back-on-the-map");
+}
+
+// The names of places and what a skill does come from the game's tables, which once gave them in English alone, so
+// that a German player met the observatory's tip and "Landing Meadow" over the team in English, and an English skill
+// text in the fight.
+TEST_F(Journey, CombatNamesThePlaceAndTellsWhatASkillDoesInThePlayersLanguage) {
+    constexpr auto OBSERVATORY = "Novas Sternwarte\nVon hier beobachtet die Professorin den Riss, Tag und Nacht.";
+    constexpr auto STAGE = "Landewiese";
+    constexpr auto SKILL_TITLE = "Rempler";
+    constexpr auto SKILL_DESCRIPTION = "Ein schlichter, ehrlicher Ansturm.";
+    game.startAs([](devserver::Call& call) {
+        afterTutorial(call);
+        call.player.language = "de";
+    });
+    auto* home = game.waitFor<gui::HomeScreen>();
+    ASSERT_TRUE(home);
+    game.waitUntil([home] { return home->map().tapsEnabled(); }, "the map to take taps");
+    game.dragIntoReach("MAP_DECO_PROVIDER_1_1_1");
+    game.tap("MAP_DECO_PROVIDER_1_1_1");
+    ASSERT_TRUE(game.waitFor<controls::Callout>());
+    advance(500);
+    game.screenshot("combat-german-observatory");
+    EXPECT_NE(game.find(OBSERVATORY), nullptr) << "the observatory's tip";
+
+    game.dragIntoReach("MAP_STAGE_PROVIDER_1_1_1");
+    game.tap("MAP_STAGE_PROVIDER_1_1_1");
+    auto* grouping = game.waitFor<gui::GroupingScreen>();
+    ASSERT_TRUE(grouping);
+    game.waitUntil([grouping] { return grouping->checkedIn(); }, "the team screen to check in");
+    game.screenshot("combat-german-team");
+    EXPECT_NE(game.find(STAGE), nullptr) << "the stage's name over the team";
+
+    game.tap("GROUPING_FIGHT_BUTTON");
+    ASSERT_TRUE(game.waitForScreen("combat"));
+    auto* screen = game.findAnywhere<gui::CombatScreen>();
+    ASSERT_TRUE(screen);
+    game.waitUntil([screen] { return screen->enabled() && screen->actionBar() && screen->actionBar()->alpha() >= 1; },
+                   "the first turn");
+    ASSERT_FALSE(screen->actions().empty());
+    EXPECT_EQ(screen->actions().front()->title(), SKILL_TITLE);
+    auto* button = game.find("COMBAT_ACTION_PROVIDER_1");
+    ASSERT_TRUE(button);
+    const display::Point slot = support::centerOf(*button);
+    support::press(slot);
+    advance(gui::LayerList::longPressDuration + 100);
+    support::lift(slot);
+    ASSERT_TRUE(game.waitFor<gui::CombatActivityCallout>());
+    game.screenshot("combat-german-skill-callout");
+    EXPECT_NE(game.find(SKILL_DESCRIPTION), nullptr) << "what the skill does, in the callout";
 }
 
 TEST_F(Journey, CombatSurrenderEndsTheFightAsALoss) {

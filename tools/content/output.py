@@ -39,9 +39,19 @@ class Output:
         _add(self._files, path, content.encode() if isinstance(content, str) else content, "file")
 
     def text(self, bundle, key, *translations):
-        """A text in English, or in each of LOCALES. Saying the same twice is allowed."""
-        if len(translations) not in (1, len(LOCALES)):
-            raise ValueError(f"{bundle}/{key} has {len(translations)} translations")
+        """A text in each of LOCALES, in their order. Saying the same twice is allowed."""
+        if len(translations) != len(LOCALES) or not all(translations):
+            raise ValueError(f"{bundle}/{key} has {sum(map(bool, translations))} versions, not one for each of the "
+                             f"{len(LOCALES)} languages")
+        self._add_text(bundle, key, translations)
+
+    def name(self, bundle, key, text):
+        """A text that every language writes the same, as a proper name is: the same in each locale's bundle."""
+        if not text:
+            raise ValueError(f"The name {bundle}/{key} is empty")
+        self._add_text(bundle, key, (text,) * len(LOCALES))
+
+    def _add_text(self, bundle, key, translations):
         if self._texts.get((bundle, key)) != translations:
             _add(self._texts, (bundle, key), translations, "text")
 

@@ -11,16 +11,32 @@ from output import Output
 CONTENT = PROJECT / "content"
 
 
+# After a bundle's name, says that its texts are names that every language writes the same.
+SAME_IN_EVERY_LANGUAGE = "the same in every language"
+
+
 def _read_texts(path, out):
-    bundle = None
-    for line in path.read_text(encoding="utf-8").splitlines():
+    bundle, names = None, False
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
         if not line.strip() or line.startswith("#"):
             continue
         if line.startswith("["):
-            bundle = line.strip("[] ")
+            bundle, _, kind = line.strip("[] ").partition(",")
+            names = kind.strip() == SAME_IN_EVERY_LANGUAGE
+            if kind and not names:
+                raise ValueError(f"{path}, line {number}: a bundle is named as [name] or "
+                                 f"[name, {SAME_IN_EVERY_LANGUAGE}]")
             continue
         key, _, translations = line.partition("=")
-        out.text(bundle, key.strip(), *(text.strip() for text in translations.split("|")))
+        try:
+            if names and "|" in translations:
+                raise ValueError(f"{bundle}/{key.strip()} is a name, written once for every language")
+            if names:
+                out.name(bundle, key.strip(), translations.strip())
+            else:
+                out.text(bundle, key.strip(), *(text.strip() for text in translations.split("|")))
+        except ValueError as fault:
+            raise ValueError(f"{path}, line {number}: {fault}") from None
 
 
 def _read_drawing(path, out):
