@@ -2,13 +2,17 @@
 #include "domain/proto/bootstrap.pb.h"
 #include "domain/proto/common.pb.h"
 #include "domain/proto/quest.pb.h"
+#include "gui/components/collection/MonsterCollectionFrame.h"
+#include "gui/components/collection/MonsterCollectionScreen.h"
 #include "gui/components/home/HomeScreen.h"
 #include "gui/components/map/MapScreen.h"
+#include "gui/components/monster/CollectionEntry.h"
 #include "gui/components/screens/combat/CombatOverScreen.h"
 #include "gui/components/splash/SplashScreen.h"
 #include "gui/components/story/StoryScreen.h"
 #include "gui/components/tutorial/TellBubbleComponent.h"
 #include "gui/components/tutorial/TutorialScreen.h"
+#include "kernel/vo/monster/MonsterVO.h"
 #include "kernel/vo/quest/TutorialVO.h"
 #include "shell/Shell.h"
 #include "support/display.h"
@@ -128,6 +132,15 @@ TEST_F(Journey, FirstStartOfTheCollectionLeadsToTheFirstUpgrade) {
 
     ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "the first words", "first-upgrade-intro", false));
     ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "Cindercub to be shown", "first-upgrade-monster"));
+    // The tip's tap is the player's tap on the card: it opens Cindercub's frame, whose Train button the next tip names.
+    auto* collection = game.find<gui::MonsterCollectionScreen>();
+    ASSERT_TRUE(collection);
+    EXPECT_TRUE(game.waitUntil(
+        [collection] {
+            const auto* entry = collection->selected();
+            return collection->frame().visible() && entry && entry->monster->sku() == "Cindercub";
+        },
+        "Cindercub's frame to open"));
     ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "the upgrade to be explained", "first-upgrade-frame", false));
     ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "the last words", "first-upgrade-end", false));
     game.waitUntil([this] { return !game.findAnywhere<gui::TutorialScreen>(); }, "the tutorial to end");

@@ -41,7 +41,9 @@ void MonsterCollectionScreen::initialize() {
     grid_->setScrollPolicy(controls::ScrollPolicy::Off, controls::ScrollPolicy::On);
     grid_->setHasElasticEdges(true);
     grid_->setSnapScrollPositionsToPixels(true);
-    grid_->setTutorial(tutorial_);
+    // The grid passes a tutorial's tap on a card on as a tap whatever the screen's flag: the first training's tip
+    // starts only once the screen is up, and its tap on the card must still open the card's frame.
+    grid_->setTutorial(true);
     grid_->onTriggerComponent.add(bind(this, &MonsterCollectionScreen::onMonsterSelected));
 
     filters_ = body->add<CollectionFilter>({.top = 0, .bottom = 0, .left = FILTER_LEFT});
