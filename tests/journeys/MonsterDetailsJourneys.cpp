@@ -314,6 +314,12 @@ TEST_F(Journey, MonsterWearsAMasteryATalentAndAnItemFightsWithThemAndIsHealedAft
     advance(SETTLE_MS);
     game.screenshot("monster-details-healed");
     EXPECT_FALSE(screen->healButton().isEnabled());
+    // Now grey, Heal says why when tapped again, and heals nothing.
+    support::tap(support::centerOf(screen->healButton()));
+    EXPECT_TRUE(game.waitUntil(
+        [this] { return game.find("Cindercub is in full health already: there is nothing to heal.") != nullptr; },
+        "the reason why Heal is grey"));
+    EXPECT_EQ(steps.calls("MonsterService/instantHeal"), 1);
 
     // A new run reads all three back from the server.
     game.restart();

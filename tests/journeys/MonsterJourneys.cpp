@@ -95,6 +95,14 @@ TEST_F(Journey, MonsterCollectionOpensFromHomeAndShowsAFrameForAMonster) {
     EXPECT_EQ(screen->frame().shownActions().front(), gui::MonsterCollectionFrame::HEAL);
     EXPECT_NE(game.find("MONSTER_COLLECTION_FRAME_HEAL_BUTTON"), nullptr) << "tutorials point at the heal button";
 
+    // Cindercub has all its health, so Heal is grey; a tap on it says why rather than nothing.
+    game.tap("MONSTER_COLLECTION_FRAME_HEAL_BUTTON");
+    EXPECT_TRUE(game.waitUntil(
+        [this] { return game.find("Cindercub is in full health already: there is nothing to heal.") != nullptr; },
+        "the reason why Heal is grey"));
+    advance(300);
+    game.screenshot("monster-collection-heal-grey");
+
     game.pressBack();
     ASSERT_TRUE(game.waitForScreen("home"));
 }

@@ -7,6 +7,7 @@
 
 #include "assets/Asset.h"
 #include "gui/components/splash/LoadingScreen.h"
+#include "gui/components/text/MultiLineLabel.h"
 #include "gui/components/tutorial/ITutorialComponent.h"
 #include "kernel/log/Logger.h"
 #include "platform/controls/Button.h"
@@ -36,6 +37,8 @@ bool showsText(display::DisplayObject& object, const std::string& text) {
     if (const auto* label = dynamic_cast<controls::Label*>(&object)) return label->text() == text;
     if (const auto* button = dynamic_cast<controls::Button*>(&object)) return button->label() == text;
     if (const auto* field = dynamic_cast<display::TextField*>(&object)) return field->text() == text;
+    // A text of several lines, such as a callout's, as a whole.
+    if (const auto* lines = dynamic_cast<gui::MultiLineLabel*>(&object)) return lines->text() == text;
     return false;
 }
 

@@ -53,6 +53,7 @@ void MonsterCollectionFrame::dispose() {
     MonsterSelectionFrame::dispose();
     entry_ = nullptr;
     heal_ = upgrade_ = buy_ = nullptr;
+    healDecorator_ = nullptr;
 }
 
 double MonsterCollectionFrame::roomBelow(const CollectionEntry& entry) {
@@ -116,8 +117,10 @@ std::vector<Ref<Control>> MonsterCollectionFrame::generateBottomButtons() {
     for (const auto& action : shown_) {
         if (action == HEAL) {
             button(heal_, HEAL, "MONSTER_COLLECTION_FRAME_HEAL_BUTTON", "small_primary_green", "buttonLabelHeal");
+            auto decorator = decorated(*heal_, false);
+            healDecorator_ = dynamic_cast<PushDecorator*>(decorator.get());
             refreshHeal();
-            buttons.push_back(decorated(*heal_, false));
+            buttons.push_back(decorator);
         } else if (action == UPGRADE) {
             button(upgrade_, UPGRADE, "MONSTER_COLLECTION_FRAME_UPGRADE_BUTTON", "small_primary_blue",
                    "buttonLabelUpgrade");
@@ -136,6 +139,8 @@ std::vector<Ref<Control>> MonsterCollectionFrame::generateBottomButtons() {
 void MonsterCollectionFrame::refreshHeal() {
     const auto& monster = *entry_->monster;
     heal_->setIsEnabled(monster.HP() < monster.MAXHP());
+    // Grey only at full health: a tap on it says so.
+    if (healDecorator_) healDecorator_->disabledCallout = localized("callouts", "healNotNeeded", {monster.title()});
     const int price = kernel::BalanceUtils::calculateSkipTimeFreeAmount(monster.healthRegeneration().secondsLeft());
     const auto cost = make<kernel::BalanceVO>(kernel::CurrencyE::FREE, price);
     showPrice(*heal_, cost);

@@ -5,6 +5,7 @@
 namespace gui {
 
 class CollectionEntry;
+class PushDecorator;
 class ResourceButton;
 
 /// The frame over a tapped card of the collection: the card and name, the details button, and the actions that
@@ -51,6 +52,7 @@ private:
 
     Ref<CollectionEntry> entry_;
     Ref<ResourceButton> heal_;
+    Ref<PushDecorator> healDecorator_;
     Ref<ResourceButton> upgrade_;
     Ref<ResourceButton> buy_;
     std::vector<std::string> shown_;

@@ -429,6 +429,7 @@ void MonsterDetailsScreen::refreshMonster() {
         heal_->resource("free", kernel::BalanceUtils::calculateSkipTimeFreeAmount(seconds));
         heal_->setVisible(own);
         heal_->setIsEnabled(monster.HP() < monster.MAXHP());
+        healDecorator_->disabledCallout = localized("callouts", "healNotNeeded", {monster.title()});
         if (wasVisible != heal_->visible() || wasEnabled != heal_->isEnabled()) healDecorator_->rearrange();
     }
     const bool upgradeWasVisible = upgrade_->visible();

@@ -17,6 +17,7 @@ void GroupingTeamMonsterFrame::dispose() {
     vo_ = nullptr;
     swap_ = nullptr;
     heal_ = nullptr;
+    healDecorator_ = nullptr;
     MonsterSelectionFrame::dispose();
 }
 
@@ -39,9 +40,10 @@ std::vector<Ref<Control>> GroupingTeamMonsterFrame::generateBottomButtons() {
     // Made once and kept for every monster that the frame shows.
     if (!swap_) swap_ = button(localized("ui", "buttonLabelSwap"), SELECT);
     if (!heal_) heal_ = button(localized("ui", "buttonLabelHeal"), HEAL);
-    monsterUpdate();
     auto swap = make<SecondaryDecorator>(*swap_);
     auto heal = make<SecondaryDecorator>(*heal_);
+    healDecorator_ = heal;
+    monsterUpdate();
     return {swap, heal};
 }
 
@@ -52,6 +54,9 @@ void GroupingTeamMonsterFrame::monsterUpdate() {
     const int seconds = shown ? shown->healthRegeneration().secondsLeft() : 0;
     heal_->resource("free", shown ? kernel::BalanceUtils::calculateSkipTimeFreeAmount(seconds) : 0);
     heal_->setIsEnabled(shown && shown->HP() < shown->MAXHP());
+    // Grey only at full health: a tap on it says so.
+    if (healDecorator_ && shown)
+        healDecorator_->disabledCallout = localized("callouts", "healNotNeeded", {shown->title()});
 }
 
 }  // namespace gui

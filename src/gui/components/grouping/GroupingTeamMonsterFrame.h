@@ -4,6 +4,7 @@
 
 namespace gui {
 
+class PushDecorator;
 class ResourceButton;
 struct TeamSlotEntry;
 
@@ -36,6 +37,7 @@ private:
     Ref<TeamSlotEntry> vo_;
     Ref<ResourceButton> swap_;
     Ref<ResourceButton> heal_;
+    Ref<PushDecorator> healDecorator_;
 };
 
 }  // namespace gui
