@@ -17,6 +17,7 @@
 #include "shell/Shell.h"
 #include "support/display.h"
 #include "support/journey/Journey.h"
+#include "support/journey/fights.h"
 #include "support/journey/tutorials.h"
 
 namespace {
@@ -147,6 +148,30 @@ TEST_F(Journey, FirstStartOfTheCollectionLeadsToTheFirstUpgrade) {
     // The report of the tutorial's end goes out after its screen has gone.
     game.waitUntil([this] { return tutorialSteps(server, "Training").size() == 5; }, "the tutorial's end to arrive");
     EXPECT_EQ(tutorialSteps(server, "Training"), (std::vector<int>{1, 2, 3, 4, -1}));
+}
+
+TEST_F(Journey, TheFirstStarWonAfterTheFirstStepsIsExplainedOverTheResult) {
+    game.startAs([](devserver::Call& call) {
+        support::players::afterTutorial(call);
+        call.player.tutorials = {"Stars"};
+    });
+    ASSERT_TRUE(game.waitForScreen("home"));
+    auto* home = game.waitFor<gui::HomeScreen>();
+    ASSERT_TRUE(home);
+    game.waitUntil([home] { return home->map().tapsEnabled(); }, "the map to take taps");
+    game.dragIntoReach("MAP_STAGE_PROVIDER_1_1_2");
+    ASSERT_TRUE(support::winFightAt(game, "MAP_STAGE_PROVIDER_1_1_2")) << "the journey needs a won fight";
+    ASSERT_EQ(server.player().locations.at("1_1_2").stars, 1) << "a first win at the stage gives one star";
+
+    // The single star is told to be the first of several that the fights at the place add up to.
+    ASSERT_TRUE(tapWhatTheTutorialShows(game, *this, "the stars to be explained", "first-star"));
+    game.waitUntil([this] { return !game.findAnywhere<gui::TutorialScreen>(); }, "the tip to end");
+    game.waitUntil([this] { return tutorialSteps(server, "Stars").size() == 2; }, "the tip's end to arrive");
+    EXPECT_EQ(tutorialSteps(server, "Stars"), (std::vector<int>{1, -1}));
+    // The result under the tip still answers.
+    game.tap("COMBAT_OVER_MAP_BUTTON");
+    EXPECT_TRUE(game.waitForScreen("home"));
+    game.waitUntil([this] { return !game.loaderShown(); }, "the loading screen to go");
 }
 
 /// Plays the intro through, tap by tap.
