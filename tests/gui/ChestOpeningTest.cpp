@@ -1,10 +1,12 @@
 #include "gui/GUINotifications.h"
 #include "gui/components/chest/ChestOpeningScreen.h"
 #include "gui/components/chest/ChestRewardComponent.h"
+#include "gui/components/common/BalanceComponent.h"
 #include "gui/model/ValueProxy.h"
 #include "gui/view/chest/ChestOpeningScreenMediator.h"
 #include "gui/view/core/ScreenMediator.h"
 #include "kernel/messages/TriggerValue.h"
+#include "kernel/resources/ResourceManager.h"
 #include "kernel/sound/SoundManager.h"
 #include "kernel/vo/chest/BonusChestVO.h"
 #include "kernel/vo/chest/ChamberSlotVO.h"
@@ -20,6 +22,7 @@
 #include "kernel/vo/user/UserVO.h"
 #include "platform/runtime/Audio.h"
 #include "support/gui/GuiFixture.h"
+#include "support/gui/builtContent.h"
 #include "support/samples.h"
 
 namespace gui {
@@ -46,7 +49,7 @@ private:
 
 class ChestOpeningTest : public support::GuiFixture {
 protected:
-    ChestOpeningTest() {
+    explicit ChestOpeningTest(double width = 446) : GuiFixture(width, 250) {
         addTexts("ui",
                  "chestRarity_2=Rare chest\nchestRarity_4=Bonus chest\ncurrencyLabel_0=coins\n"
                  "currencyLabel_1=gems\nlevel=Level {0}");
@@ -152,6 +155,60 @@ TEST_F(ChestOpeningTest, TheTitleBannerStaysWhereItRoseAsTheChestOpens) {
     advance(3000);
     screen.validate();
     EXPECT_DOUBLE_EQ(banner.y(), 10);
+}
+
+/// The screen at 4:3, the narrowest shape.
+class NarrowChestOpeningTest : public ChestOpeningTest {
+protected:
+    NarrowChestOpeningTest() : ChestOpeningTest(333) { support::installBuiltAtlases(*this, {"chests"}); }
+};
+
+// At 4:3 a long title keeps its banner on the screen, and the texts beside a card keep clear of the chest, in the
+// languages with the longest words.
+TEST_F(NarrowChestOpeningTest, TheBannerAndTheCardsTextsFitBesideTheChestInEveryLanguage) {
+    auto common = make<kernel::ChestVO>();
+    common->setRarity(kernel::RarityE::COMMON);
+    common->setOpen(true);
+    slot->setChest(common);
+    for (const char* locale : {"de_DE", "el_GR", "lt_LT", "en_US"}) {
+        SCOPED_TRACE(locale);
+        support::addBuiltTexts(locale);
+        kernel::ResourceManager::getInstance().setLocaleChain({locale, "en_US"});
+        auto& screen = show();
+        messages->sendKernel(K::CHEST_REWARDS_RECEIVED,
+                             kernel::RewardList{make<RewardVO>(120, RewardVO::CURRENCY, "free", 390)});
+        messages->sendKernel(K::RELEASE_LOADER, std::string("open-chest"));
+        chests->send(GUINotifications::HIDE_LOADER);
+        advance(6000);
+        screen.validate();
+        screenshot(std::string("chest-opening-4x3-") + locale);
+
+        const auto* title = findText(kernel::localized("ui", "chestRarity_0"));
+        ASSERT_NE(title, nullptr);
+        const Rect banner = title->parent()->boundsIn(nullptr);
+        EXPECT_GE(banner.x, 0);
+        EXPECT_LE(banner.x + banner.width, screen.width());
+        const Rect words = title->boundsIn(nullptr);
+        EXPECT_GE(words.x, banner.x);
+        EXPECT_LE(words.x + words.width, banner.x + banner.width);
+
+        const auto* coins = findText(kernel::localized("ui", "currencyLabel_0"));
+        ASSERT_NE(coins, nullptr);
+        const auto* counter = findText(screen.card().balanceText());
+        ASSERT_NE(counter, nullptr);
+        while (counter && !dynamic_cast<const BalanceComponent*>(counter)) counter = counter->parent();
+        ASSERT_NE(counter, nullptr);
+        const double chestLeft = screen.chestBox().boundsIn(nullptr).x + 20;
+        for (const display::DisplayObject* text :
+             std::initializer_list<const display::DisplayObject*>{coins->parent(), counter}) {
+            const Rect reach = text->boundsIn(nullptr);
+            EXPECT_LE(reach.x + reach.width, chestLeft) << "over the chest";
+            EXPECT_GE(reach.x, 0);
+        }
+        tapScreen(screen);
+        advance(1500);
+        returnHome();
+    }
 }
 
 // A card's sound may outlast the card; the next card cuts it off and plays its own from the start.

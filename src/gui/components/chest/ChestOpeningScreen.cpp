@@ -30,6 +30,16 @@ constexpr double BANNER_HEIGHT = 48;
 constexpr double BANNER_MIN_WIDTH = 337;
 constexpr double BANNER_TOP = 10;
 constexpr double TITLE_SPACE = 45;
+/// On a narrow screen the banner keeps this much of the screen free at each side, and the title this much of the
+/// banner's ends; a title that still does not fit rests smaller.
+constexpr double BANNER_MARGIN = 8;
+constexpr double NARROW_TITLE_SPACE = 30;
+/// How far the reward panel's texts reach from the card's left edge, and how far into the stage the chest's picture
+/// begins: a card that would reach the chest lands further left, though never closer than the margin to the edge.
+constexpr double PANEL_REACH = 178;
+constexpr double CHEST_INSET = 22;
+constexpr double CARD_MARGIN = 8;
+constexpr double TEXT_GAP = 4;
 constexpr double CARD_REST_X = 70;
 constexpr double CARD_REST_Y = 95;
 constexpr double CARD_REST_SCALE = 0.1;
@@ -392,13 +402,19 @@ void ChestOpeningScreen::restCard() {
 void ChestOpeningScreen::runTitle() {
     tween::killTweensOf(*banner_);
     tween::killTweensOf(*title_);
+    title_->setScale(1);
     title_->validate();
-    banner_->setWidth(std::max(title_->width() + 2 * TITLE_SPACE, BANNER_MIN_WIDTH));
+    const double titleWidth = title_->width();
+    const double room = width() - 2 * BANNER_MARGIN;
+    const double wanted = std::max(titleWidth + 2 * TITLE_SPACE, BANNER_MIN_WIDTH);
+    banner_->setWidth(room > 0 ? std::min(wanted, room) : wanted);
+    const double titleRoom = banner_->width() - 2 * NARROW_TITLE_SPACE;
+    const double restScale = titleWidth > titleRoom && titleRoom > 0 ? titleRoom / titleWidth : 1;
     banner_->setY(-BANNER_HEIGHT);
     title_->setScale(3);
     tween::to(*banner_, 0.25, {tween::alpha(1)});
     tween::to(*banner_, 0.5, {tween::y((height() - BANNER_HEIGHT) / 2)}, {.ease = tween::easeOut(tween::Curve::Back)});
-    tween::to(*title_, 0.5, {tween::alpha(1), tween::scale(1)}, {.delay = 0.5});
+    tween::to(*title_, 0.5, {tween::alpha(1), tween::scale(restScale)}, {.delay = 0.5});
     tween::to(*banner_, 0.5, {tween::y(BANNER_TOP)},
               {.delay = 1,
                .ease = tween::easeIn(tween::Curve::Back),
@@ -499,7 +515,9 @@ void ChestOpeningScreen::showNextReward() {
               {.ease = tween::easeOut(tween::Curve::Cubic)});
     tween::to(*cardHolder_, 0.25, {tween::y(CARD_LANDING_Y)},
               {.delay = 0.25, .ease = tween::easeIn(tween::Curve::Cubic)});
-    tween::to(*cardHolder_, 0.5, {tween::x(-0.4 * width())},
+    const double landing = cardLandingX();
+    card_->setTextReach(CHEST_INSET - TEXT_GAP - landing);
+    tween::to(*cardHolder_, 0.5, {tween::x(landing)},
               {.onUpdate = bind(this, &ChestOpeningScreen::followCardEmitter),
                .onComplete = bind(this, [this] { card_->animate(); })});
     // The card turns: its back narrows to nothing while its face widens from the middle.
@@ -514,6 +532,14 @@ void ChestOpeningScreen::showNextReward() {
     updateCounter();
     hasTimeOut_ = false;
     if (popRewardRequested_) popReward();
+}
+
+double ChestOpeningScreen::cardLandingX() const {
+    const double landing = -0.4 * width();
+    const double overlap = landing + PANEL_REACH - CHEST_INSET;
+    if (overlap <= 0) return landing;
+    const double stageLeft = column_->x() + stage_->x();
+    return std::max(landing - overlap, CARD_MARGIN - stageLeft);
 }
 
 void ChestOpeningScreen::followCardEmitter() {

@@ -71,6 +71,8 @@ public:
     bool touchEnabled() const { return touchEnabled_; }
     /// The box's front, in the chest's colours once it is known.
     const std::string& frontTexture() const;
+    /// The chest itself, 170 wide, with its picture a little inside.
+    const LayoutGroup& chestBox() const { return *box_; }
     const std::string& titleText() const;
 
     Signal<kernel::ChamberSlotVO*> onOpenSlot;
@@ -98,6 +100,8 @@ private:
     void updateCounter();
     void restCard();
     void followCardEmitter();
+    /// Where a card lands, left of the chest: far enough that its texts keep clear of the chest on a narrow screen.
+    double cardLandingX() const;
     Ref<display::ParticleEmitter> emitter(const std::string& colour, const std::string& texture, double scale) const;
     void dropEmitter(Ref<display::ParticleEmitter>& emitter);
     std::string colour() const;

@@ -199,6 +199,15 @@ void ChestRewardComponent::showCount(Label& label, double index) {
     if (at < counts_.size()) label.setText(std::to_string(counts_[at]));
 }
 
+double ChestRewardComponent::titleScale() const {
+    if (!(textReach_ > 0)) return 1;
+    title_->setScale(1);
+    title_->validate();
+    const double room = textReach_ - CARD_WIDTH - END_X;
+    const double width = title_->width();
+    return width > room && room > 0 ? room / width : 1;
+}
+
 void ChestRewardComponent::animate() {
     if (!column_ || !reward_ || !user_ || !monsters_) return;
     stopAnimations();
@@ -208,6 +217,7 @@ void ChestRewardComponent::animate() {
 
     title_->setPosition(START_X, 0);
     title_->setAlpha(0);
+    title_->setScale(titleScale());
     if (type != RewardVO::TRAINING_BOOK) slideIn(*title_, END_X, 0);
 
     icon_->setX(START_X);

@@ -32,6 +32,9 @@ public:
     void setIsEnabled(bool enabled) override;
     /// Slides the details in and counts the amount up.
     void animate();
+    /// How far from the card's left edge the details may reach, so that a long name stays clear of what stands beside
+    /// the card: a longer name is drawn smaller. Unlimited while not set.
+    void setTextReach(double reach) { textReach_ = reach; }
 
     /// What the card shows, for the checks of the tests.
     const std::string& title() const;
@@ -63,6 +66,7 @@ private:
     void trainingCounted();
     void trainingDone();
     void arrowIn();
+    double titleScale() const;
 
     Ref<kernel::RewardVO> reward_;
     Ref<kernel::UserVO> user_;
@@ -78,6 +82,7 @@ private:
     Ref<kernel::UserBalanceVO> shownBalance_;
     Ref<MonsterCardComponent> monsterCard_;
     std::vector<int> counts_;
+    double textReach_ = 0;
     Ref<CountRunner> amountRunner_ = make<CountRunner>();
     Ref<CountRunner> balanceRunner_ = make<CountRunner>();
 };
