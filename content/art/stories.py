@@ -7,6 +7,13 @@ import random
 from style import at, circle, dark, halo, hex_of, light, mix, rect, shaded, shape, stroke
 
 WIDTH, HEIGHT = 480, 270
+# A picture covers the screen and loses what overflows: its sides at 4:3, its top and bottom at 20:9. The creatures
+# stand inside what every shape shows, with a little air.
+SAFE = (WIDTH / 2 - HEIGHT * 2 / 3 + 6, HEIGHT / 2 - WIDTH * 9 / 40 + 6, WIDTH / 2 + HEIGHT * 2 / 3 - 6,
+        HEIGHT / 2 + WIDTH * 9 / 40 - 6)
+# How far a creature reaches from its centre at scale 1, by its ears: left, top, right, bottom.
+REACH = {"fox": (-14, -28, 28, 14), "sprout": (-18, -24, 18, 14), "pointed": (-14, -22, 14, 14),
+         "flame": (-14, -30, 14, 14), "leaf": (-14, -26, 14, 14), "round": (-14, -16, 14, 14)}
 
 
 def sky(top, bottom, stars=120, seed=1, glow=None):
@@ -81,6 +88,15 @@ def creature(colour, mood="happy", ears="round"):
     return body + eyes + mouth
 
 
+def placed(x, y, colour, mood, ears, scale):
+    """A creature at (x, y), which must lie whole inside what every screen shape shows."""
+    left, top, right, bottom = REACH[ears]
+    box = (x + left * scale, y + top * scale, x + right * scale, y + bottom * scale)
+    if box[0] < SAFE[0] or box[1] < SAFE[1] or box[2] > SAFE[2] or box[3] > SAFE[3]:
+        raise ValueError(f"a {ears} creature at ({x}, {y}) reaches {box}, outside the part that all shapes show {SAFE}")
+    return creature(colour, mood, ears)
+
+
 FOUR = (("fire", "fox"), ("water", "round"), ("#eef3d6", "sprout"), ("air", "pointed"))
 
 
@@ -102,9 +118,10 @@ def world_in_space():
 def meadow_of_four():
     sun = halo(400, 60, 70, "yellow", 0.7) + circle(400, 60, 20, shaded("yellow", "-orb"), stroke())
     land = hills(120, 4, "earth", 4, far="#7fd0ff")
-    friends = "".join(at(90 + index * 100, 168 - (index % 2) * 14, creature(colour, ears=ears), 1.7)
+    friends = "".join(at(110 + index * 88, 168 - (index % 2) * 14,
+                         placed(110 + index * 88, 168 - (index % 2) * 14, colour, "happy", ears, 1.7), 1.7)
                       for index, (colour, ears) in enumerate(FOUR))
-    shadows = "".join(f'<ellipse cx="{90 + index * 100}" cy="{194 - (index % 2) * 14}" rx="22" ry="5" '
+    shadows = "".join(f'<ellipse cx="{110 + index * 88}" cy="{194 - (index % 2) * 14}" rx="22" ry="5" '
                       'fill="#000" opacity="0.25"/>' for index in range(4))
     return sky("#5fb6f5", "#c8ecff", 0, 5) + sun + land + shadows + friends
 
@@ -128,9 +145,9 @@ def wild_land():
     rift = (halo(400, 40, 80, "purple", 0.9)
             + f'<path d="M404 6L392 30L410 38L396 64L420 34L402 28Z" fill="{hex_of("night")}" '
               f'{stroke("pink", 2)} filter="url(#glow)"/>')
-    wild = "".join(at(x, y, creature(colour, "wild", ears), scale, turn)
+    wild = "".join(at(x, y, placed(x, y, colour, "wild", ears, scale), scale, turn)
                    for (colour, ears), (x, y, scale, turn) in
-                   zip(FOUR, ((80, 170, 1.6, -8), (190, 150, 1.3, 6), (300, 176, 1.8, -4), (410, 154, 1.4, 10))))
+                   zip(FOUR, ((112, 150, 1.5, -8), (196, 136, 1.25, 6), (284, 152, 1.65, -4), (372, 140, 1.35, 10))))
     return sky(mix("night", "purple", 0.3), mix("navy", "purple", 0.4), 80, 9) + rift + land + shadow + wild
 
 
@@ -158,7 +175,8 @@ def first_friend():
     smoke = "".join(circle(170 + i * 9, 148 - i * 18, 8 + i * 3, hex_of("grey"), f'opacity="{0.5 - i * 0.1:.2f}"')
                     for i in range(4))
     friend = (f'<ellipse cx="318" cy="192" rx="30" ry="7" fill="#000" opacity="0.3"/>'
-              + halo(318, 156, 50, "orange", 0.5) + at(318, 160, creature("fire", ears="fox"), 2.3, -6))
+              + halo(318, 156, 50, "orange", 0.5)
+              + at(318, 160, placed(318, 160, "fire", "happy", "fox", 2.3), 2.3, -6))
     hearts = "".join(at(x, y, shape("M0 3C-6 -2 -5 -7 0 -4C5 -7 6 -2 0 3Z", "pink"), s)
                      for x, y, s in ((352, 102, 1.4), (368, 82, 1)))
     return (sky("#ff9d6b", "#ffd7a0", 0, 13, (240, 230, 200, "gold", 0.5)) + land + at(0, -30, smoke + pod)
@@ -171,8 +189,8 @@ def road_to_the_rift():
               f'{stroke("pink", 2.4)} filter="url(#glow)"/>')
     land = hills(130, 5, "earth", 14, far="purple")
     road = path_along([(60, 270), (150, 214), (220, 204), (280, 184), (340, 164), (368, 140)], 10)
-    hero = at(150, 196, creature("fire", ears="fox"), 1.8)
-    coming = "".join(at(x, y, creature(colour, "wild", ears), scale)
+    hero = at(150, 196, placed(150, 196, "fire", "happy", "fox", 1.8), 1.8)
+    coming = "".join(at(x, y, placed(x, y, colour, "wild", ears, scale), scale)
                      for (colour, ears), (x, y, scale) in
                      zip(FOUR[1:], ((300, 170, 0.9), (340, 150, 0.7), (262, 186, 1.05))))
     return sky(mix("navy", "purple", 0.4), mix("orange", "purple", 0.5), 70, 15) + rift + land + road + coming + hero

@@ -8,7 +8,9 @@
 #include "kernel/vo/quest/SetStepVO.h"
 #include "kernel/vo/quest/StoryVO.h"
 #include "kernel/vo/quest/TutorialStateVO.h"
+#include "platform/gpu/Bitmap.h"
 #include "support/gui/GuiFixture.h"
+#include "support/gui/builtContent.h"
 
 namespace gui {
 namespace {
@@ -189,6 +191,30 @@ TEST_F(StoryScreenTest, TheEndStaysDarkWhileATutorialPreparesItsLocation) {
     EXPECT_NE(find<StoryScreen>(), nullptr);
     advance(1000);
     EXPECT_EQ(find<StoryScreen>(), nullptr);
+}
+
+// A picture covers the screen, so each shape loses strips of it: the sides at 4:3, the top and bottom at 20:9. The
+// wild creatures of the intro, drawn in the warm colours of fire and air among cool hills and sky, stand clear of them.
+TEST(StoryArtTest, TheIntroCreaturesStandInsideWhatEveryShapeShows) {
+    const gpu::Bitmap slide = support::builtTexture("story_Intro/slide_4");
+    const int width = slide.width();
+    const int height = slide.height();
+    const int side = (width - height * 4 / 3) / 2;
+    const int band = (height - width * 9 / 20) / 2;
+    ASSERT_GT(side, 0);
+    ASSERT_GT(band, 0);
+    int warm = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (x >= side && x < width - side && y >= band && y < height - band) continue;
+            const std::uint32_t argb = slide.pixel(x, y);
+            const unsigned red = (argb >> 16) & 0xFFU;
+            const unsigned green = (argb >> 8) & 0xFFU;
+            const unsigned blue = argb & 0xFFU;
+            if (red > 200 && green > 90 && blue < 110) ++warm;
+        }
+    }
+    EXPECT_EQ(warm, 0) << "pixels of a creature where a shape cuts the picture";
 }
 
 }  // namespace
