@@ -311,7 +311,10 @@ TEST_F(Journey, StartSendsTheSameSignInAgainAfterAFailure) {
     game.waitUntil([this] { return game.find("Unable to sign in!"); }, "the sign-in dialog");
     game.screenshot("start-sign-in-failed");
     game.tap("Retry");
-    game.waitUntil([&] { return signIn.requestedPaths().size() == 2; }, "the second sign-in");
+    // The tap closes the dialog. The client's own dialog, not the server's count, tells that the second answer has
+    // come: the server counts the request before the client has heard its answer, or after, as the machine has it.
+    game.waitUntil([this] { return game.find("Unable to sign in!"); }, "the sign-in dialog again");
+    EXPECT_EQ(signIn.requestedPaths().size(), 2U);
     EXPECT_EQ(game.find<gui::SplashScreen>(), nullptr);
     EXPECT_THAT(
         startReports(),
@@ -319,6 +322,7 @@ TEST_F(Journey, StartSendsTheSameSignInAgainAfterAFailure) {
                                               std::vector<std::string>{
                                                   R"(appStart{"id":15,"step":"sign in failed","completed":false})",
                                                   R"(appStart{"id":14,"step":"sign in request","completed":false})",
+                                                  R"(appStart{"id":15,"step":"sign in failed","completed":false})",
                                               })));
 }
 
