@@ -62,6 +62,26 @@ kernel::ProductVO* tapProduct(gui::ShopScreen& shop, const std::string& tag, con
     return tapTile<kernel::ProductVO>(*section, [&sku](kernel::ProductVO& product) { return product.sku() == sku; });
 }
 
+/// The tile that shows the product of that sku in the section, or null. The list makes its tiles anew with each
+/// answer of the shop, so a tile is looked up again after every wait.
+gui::DefaultProductProvider* tileOf(gui::ProductListComponent& section, const std::string& sku) {
+    gui::DefaultProductProvider* found = nullptr;
+    section.list().informProviders<gui::DefaultProductProvider>([&found, &sku](gui::DefaultProductProvider& tile) {
+        if (tile.product() && tile.product()->sku() == sku) found = &tile;
+    });
+    return found;
+}
+
+/// Waits until the product's tile shows a grey button, and gives the button's text; empty when it does not turn grey.
+std::string greyPriceOf(support::Game& game, gui::ProductListComponent& section, const std::string& sku) {
+    const auto grey = [&section, &sku] {
+        const auto* tile = tileOf(section, sku);
+        return tile && tile->priceGrey();
+    };
+    if (!game.waitUntil(grey, "the tile of " + sku + " to turn grey", 5000)) return {};
+    return tileOf(section, sku)->priceText();
+}
+
 native::SandboxStore& store() {
     return *native::desktop().billing;
 }
@@ -167,6 +187,16 @@ TEST_F(Journey, ShopSellsASaleAndCoversAShortfallWithAPackFromTheStore) {
     ASSERT_TRUE(tapProduct(*shop, "functionalitem", "LargeOrbs"));
     ASSERT_TRUE(visit.confirm("LargeOrbs"));
     EXPECT_EQ(premium(server), 81);
+
+    // The kit is sold once: a second purchase would be refused by the server, which logs the player out.
+    shop->selectTagExternal("bundle");
+    advance(800);
+    EXPECT_EQ(greyPriceOf(game, *shop->section("bundle"), "StarterKit"), kernel::localized("ui", "buttonLabelBought"));
+    ASSERT_TRUE(tapProduct(*shop, "bundle", "StarterKit"));
+    EXPECT_TRUE(game.waitFor<controls::Callout>(5000)) << "the tap says why";
+    advance(800);
+    EXPECT_FALSE(game.find<gui::BuyProductPopup>()) << "nothing is offered for sale again";
+    game.screenshot("shop-kit-bought");
 }
 
 TEST_F(Journey, ShopLetsAPurchaseBeCancelledInTheStoreWithoutCharge) {
@@ -246,15 +276,6 @@ TEST_F(Journey, ShopBuysAnItemFromHomeThroughItsConfirmation) {
     ASSERT_TRUE(game.waitForScreen("home"));
 }
 
-/// The tile that shows the product of that sku in the section, or null.
-gui::DefaultProductProvider* tileOf(gui::ProductListComponent& section, const std::string& sku) {
-    gui::DefaultProductProvider* found = nullptr;
-    section.list().informProviders<gui::DefaultProductProvider>([&found, &sku](gui::DefaultProductProvider& tile) {
-        if (tile.product() && tile.product()->sku() == sku) found = &tile;
-    });
-    return found;
-}
-
 // A monster is had once. Bought in the shop, its tile turns grey with the word for a reached limit, as an item's does
 // when the bag is full; a tap on it then says that the monster is in the player's collection.
 TEST_F(Journey, ShopSaysThatABoughtMonsterIsInTheCollection) {
@@ -270,10 +291,7 @@ TEST_F(Journey, ShopSaysThatABoughtMonsterIsInTheCollection) {
 
     auto* section = shop->section("monster");
     ASSERT_TRUE(section);
-    gui::DefaultProductProvider* tile = tileOf(*section, "AdoptPuddlefin");
-    ASSERT_TRUE(tile);
-    ASSERT_TRUE(game.waitUntil([tile] { return tile->priceGrey(); }, "the tile to turn grey"));
-    EXPECT_EQ(tile->priceText(), kernel::localized("ui", "buttonLabelFull"));
+    EXPECT_EQ(greyPriceOf(game, *section, "AdoptPuddlefin"), kernel::localized("ui", "buttonLabelFull"));
     advance(800);
     game.screenshot("shop-monster-bought");
 

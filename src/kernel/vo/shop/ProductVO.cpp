@@ -74,12 +74,22 @@ bool ProductVO::isRestricted() const {
 
 void ProductVO::setBoughtAmount(int amount) {
     boughtAmount_ = amount;
+    countPurchases();
     invalidate();
 }
 
 void ProductVO::setBoughtAmountRestriction(RestrictionByAmount& restriction) {
     boughtAmountRestriction_ = restriction;
+    countPurchases();
     invalidate();
+}
+
+void ProductVO::countPurchases() {
+    // The restriction counts the next purchase too, so that it holds once the player has bought the product as often
+    // as the limit allows, as the server then refuses it. A limit of 0, which is what a product file without a limit
+    // reads as, holds nothing.
+    RestrictionByAmount& limit = *boughtAmountRestriction_;
+    if (limit.limit() > 0) limit.setCurrent(boughtAmount_ + 1);
 }
 
 RestrictionByLevel* ProductVO::highestLevelRestriction() const {

@@ -73,6 +73,8 @@ public:
 private:
     const ProductItemVO* itemWithTexts() const;
 
+    void countPurchases();
+
     std::string sku_;
     std::string tag_;
     ComplexityE complexity_;

@@ -405,7 +405,10 @@ void ShopProxy::onPurchased(ProductVO& product, bool success) {
     if (success) {
         // Only a purchase that went through counts against the limit of purchases.
         const auto amounts = boughtAmounts_.find(product.tag());
-        if (amounts != boughtAmounts_.end()) amounts->second.set(product.sku(), amounts->second.get(product.sku()) + 1);
+        if (amounts != boughtAmounts_.end()) {
+            amounts->second.set(product.sku(), amounts->second.get(product.sku()) + 1);
+            product.setBoughtAmount(amounts->second.get(product.sku()));
+        }
         for (const auto& item : product.items()) {
             if (item->type() != MONSTER) continue;
             SoundManager::instance().playFX("resource_gained_monster", SoundManager::GUI_GROUP);

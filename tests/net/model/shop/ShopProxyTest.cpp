@@ -159,6 +159,26 @@ TEST_F(ShopProxyTest, APurchaseCountsOnlyWhenItGoesThrough) {
     EXPECT_EQ(messages->count(K::RELEASE_LOADER), 3);
 }
 
+// The Explorer's Kit may be bought once. Its second purchase once went to the server, whose refusal logged the player
+// out; a product bought as often as its limit allows is now refused here, as it is when the shop is opened again.
+TEST_F(ShopProxyTest, AProductBoughtAsOftenAsItsLimitAllowsIsNotBoughtAgain) {
+    writeXml("shop/starter", R"(<product buyableAmount="1"><price currency="free" amount="10"/>
+        <item type="currency" id="premium" amount="50"/></product>)");
+    ProductVO& starter = *request({"bundle"}).get("starter");
+    EXPECT_FALSE(starter.isRestricted());
+    get<ShopProxy>().buy(starter);
+    settle();
+    EXPECT_TRUE(starter.boughtAmountRestriction().isRestricted()) << "bought once of once";
+    get<ShopProxy>().buy(starter);
+    settle();
+    EXPECT_EQ(requestsTo<domain::IdRequest>("ShopService/buy").size(), 1u);
+    EXPECT_TRUE(request({"bundle"}).get("starter")->isRestricted());
+
+    const ProductVO& orbs = *request({"functionalitem"}).get("orbs");
+    EXPECT_EQ(orbs.boughtAmount(), 2);
+    EXPECT_FALSE(orbs.boughtAmountRestriction().isRestricted()) << "a file without a limit limits nothing";
+}
+
 TEST_F(ShopProxyTest, TagsFollowTheFilterAndTheBestSaleIsAnsweredAgainWhenSalesChange) {
     get<ShopProxy>().requestTags("shop");
     settle();
