@@ -1,6 +1,5 @@
 #include "assets/Asset.h"
 #include "gui/GUINotifications.h"
-#include "gui/components/core/Callout.h"
 #include "gui/components/core/LayerList.h"
 #include "gui/components/home/HomeScreen.h"
 #include "gui/components/map/LocationIconProvider.h"
@@ -138,25 +137,6 @@ TEST_F(HomeScreenTest, ShowsTheMapUnderTheMenuAndAsksForWhatItShows) {
     tapOn(*screen.menuButton("leaderboard"));
     EXPECT_EQ(messages->count(GUINotifications::SHOW_LEADERBOARD_POPUP), 1);
     screenshot("home");
-}
-
-TEST_F(HomeScreenTest, TheArenaThatIsNotOpenYetSaysSoOnATapOnItOrOnItsRibbon) {
-    addTexts("callouts", "arenaComingSoon=Soon, against other players.");
-    auto& screen = start();
-    auto& arena = *screen.menuButton("arena");
-    auto* ribbon = findText("Soon");
-    ASSERT_NE(ribbon, nullptr);
-    for (const display::DisplayObject* spot : std::initializer_list<const display::DisplayObject*>{&arena, ribbon}) {
-        tapOn(*spot);
-        frames();
-        EXPECT_TRUE(Callout::hasCallout(arena)) << (spot == ribbon ? "the ribbon" : "the button");
-        EXPECT_NE(findText("Soon, against other players."), nullptr);
-        EXPECT_EQ(messages->count(GUINotifications::SHOW_LEADERBOARD_POPUP), 0) << "the arena opens nothing";
-        settle();
-        tapOn(*spot);
-        settle();
-        EXPECT_FALSE(Callout::hasCallout(arena)) << "a second tap closes the callout";
-    }
 }
 
 TEST_F(HomeScreenTest, TheDailyBonusOpensOnlyOverAVisibleHomeScreenAndOnlyUnclaimed) {

@@ -93,13 +93,8 @@ void HomeScreen::buildMenuRow() {
     const auto arena = menuButtonOf("arena", "icon_pvp", -5);
     arena->setIsEnabled(false);
     auto arenaGroup = make<LayoutGroup>(AnchorLayout{});
-    // The arena never opens here; a tap on it, or on its ribbon, says so instead of doing nothing.
-    arenaDecorator_ = make<PushDecorator>(*arena);
-    arenaDecorator_->sound = "menu";
-    arenaDecorator_->disabledCallout = localized("callouts", "arenaComingSoon");
-    arenaGroup->place(*arenaDecorator_, fill());
+    arenaGroup->place(*arena, fill());
     auto ribbon = arenaGroup->add<LayoutGroup>({.right = -3, .bottom = 2, .left = -3}, AnchorLayout{});
-    ribbon->setTouchable(false);
     ribbon->setBackgroundSkin(make<AtlasImageLoader>("hud/bkg/label_coming_soon", SCALED));
     comingSoon_ = ribbon->add<Label>(centered(0, -0.5), "small_bold", localized("ui", "comingSoon"));
     arenaGroup->setSize(MENU_BUTTON_SIZE, MENU_BUTTON_SIZE);
@@ -294,7 +289,6 @@ Control* HomeScreen::menuButton(const std::string& kind) const {
 
 void HomeScreen::localesChanged() {
     if (comingSoon_) comingSoon_->setText(localized("ui", "comingSoon"));
-    if (arenaDecorator_) arenaDecorator_->disabledCallout = localized("callouts", "arenaComingSoon");
     updateMapButton();
 }
 

@@ -86,7 +86,6 @@ private:
     Ref<PrimaryDecorator> monstersDecorator_, chamberDecorator_, bonusDecorator_;
     Ref<Button> continentButton_;
     Ref<PushDecorator> continentDecorator_;
-    Ref<PushDecorator> arenaDecorator_;
     Ref<LayoutGroup> lockBadge_;
     Ref<LayoutGroup> menuRow_;
     Ref<Label> lockLevel_;
