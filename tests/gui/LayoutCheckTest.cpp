@@ -5,6 +5,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/LayoutGroup.h"
 #include "platform/controls/scroll/List.h"
+#include "platform/controls/scroll/ScrollContainer.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/gpu/Bitmap.h"
@@ -188,6 +189,68 @@ TEST_F(LayoutCheckTest, NamesTheControlOfEachPlantedFault) {
         EXPECT_EQ(found.front().kind, each.kind) << describe(found);
         EXPECT_NE(found.front().control.find(control), std::string::npos) << describe(found);
     }
+}
+
+/// A panel that does not scroll, as a popup's, with a row of two headlines centred in it: the row is wider than the
+/// panel, which cuts both ends off. Nothing scrolls them into view.
+TEST_F(LayoutCheckTest, FindsTheTextsThatAPanelWhichDoesNotScrollCutsAtItsSides) {
+    auto panel =
+        root->add<controls::ScrollContainer>(controls::VerticalLayout{.horizontalAlign = controls::HAlign::Center});
+    panel->setScrollPolicy(controls::ScrollPolicy::Off, controls::ScrollPolicy::Off);
+    panel->setPosition(40, 40);
+    panel->setSize(160, 60);
+    auto row = panel->add<LayoutGroup>(controls::HorizontalLayout{.gap = 80});
+    label(*row, "First day in a row", 0, 0);
+    label(*row, "Next in 5h 09min", 0, 0);
+    const auto found = faults();
+    ASSERT_EQ(found.size(), 2u) << describe(found);
+    for (const auto& fault : found) EXPECT_EQ(fault.kind, LayoutFaultKind::TextCutOff) << describe(found);
+    EXPECT_NE(found.front().control.find("First day in a row"), std::string::npos) << describe(found);
+
+    // The same row, narrowed to the panel, shows both whole.
+    row->setLayout(controls::HorizontalLayout{.gap = 4});
+    row->removeChildren(true);
+    label(*row, "First day", 0, 0);
+    label(*row, "Next in 5h", 0, 0);
+    EXPECT_EQ(faults(), std::vector<support::LayoutFault>{}) << describe(faults());
+}
+
+/// A row of a board, as a list shows it: a name at the left, and the level and the score in columns at the right. A
+/// long name runs into the level's column.
+TEST_F(LayoutCheckTest, FindsANameThatRunsIntoTheNextColumnOfItsRow) {
+    auto row = root->add<controls::ItemRenderer>(controls::AnchorLayout{});
+    row->setPosition(10, 40);
+    row->setSize(300, 20);
+    auto name = row->add<Label>(controls::LayoutData{.left = 40, .centerY = 0}, "", "WMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWM");
+    row->add<Label>(controls::LayoutData{.right = 70, .centerY = 0}, "", "12");
+    row->add<Label>(controls::LayoutData{.right = 10, .centerY = 0}, "", "2100");
+    const auto found = faults();
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found.front().kind, LayoutFaultKind::Overlap) << describe(found);
+    EXPECT_NE(found.front().control.find("\"12\""), std::string::npos) << describe(found);
+
+    // Shrunk to the room before the level's column, the name leaves it free.
+    name->validate();
+    name->setScale((300 - 40 - 70 - 20) / name->width());
+    EXPECT_EQ(faults(), std::vector<support::LayoutFault>{}) << describe(faults());
+}
+
+/// A list that scrolls down brings back the rows that its edge cuts at the top or the bottom, but no row's text that
+/// it cuts at a side.
+TEST_F(LayoutCheckTest, ForgivesAScrollingListOnlyTheCutsAlongItsScrolling) {
+    auto list = root->add<controls::ScrollContainer>(controls::VerticalLayout{});
+    list->setScrollPolicy(controls::ScrollPolicy::Off, controls::ScrollPolicy::On);
+    list->setPosition(40, 40);
+    list->setSize(100, 50);
+    for (const char* row : {"Row one", "Row two", "Row three", "Row four"}) list->add<Label>("", row);
+    EXPECT_EQ(faults(), std::vector<support::LayoutFault>{}) << "rows cut at the bottom: " << describe(faults());
+
+    list->add<Label>("", "A row far too wide for the list");
+    list->scrollToPosition(0, 1000);
+    const auto found = faults();
+    ASSERT_EQ(found.size(), 1u) << describe(found);
+    EXPECT_EQ(found.front().kind, LayoutFaultKind::TextCutOff);
+    EXPECT_NE(found.front().control.find("far too wide"), std::string::npos) << describe(found);
 }
 
 TEST_F(LayoutCheckTest, TellsOfTexturesAndTextsAskedForInVain) {

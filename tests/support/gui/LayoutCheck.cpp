@@ -198,19 +198,40 @@ std::string format(const Rect& rect) {
     return fmt::format("({:.0f}, {:.0f}, {:.0f} x {:.0f})", rect.x, rect.y, rect.width, rect.height);
 }
 
+/// The directions in which a player can move what lies below a control into view: a list that scrolls down shows
+/// the rows that its edge cuts, but nothing brings back a text that it cuts at the side.
+struct Scrolls {
+    bool across = false;
+    bool down = false;
+
+    bool any() const { return across || down; }
+};
+
+bool canScroll(controls::ScrollPolicy policy, double maxPosition) {
+    return policy == controls::ScrollPolicy::On || (policy == controls::ScrollPolicy::Auto && maxPosition > 0);
+}
+
+/// A scroller whose content fits, or that takes no drag, shows all that it ever will: a popup's panel, say.
+Scrolls scrollsOf(const DisplayObject& object, Scrolls outer) {
+    // A drawer slides its content past the screen's edge and leaves a strip of it in view while it is closed.
+    if (is<gui::SwipeOutComponent>(object)) return {true, true};
+    const auto* scroller = dynamic_cast<const controls::Scroller*>(&object);
+    if (!scroller) return outer;
+    return {outer.across || canScroll(scroller->horizontalScrollPolicy(), scroller->maxHorizontalScrollPosition()),
+            outer.down || canScroll(scroller->verticalScrollPolicy(), scroller->maxVerticalScrollPosition())};
+}
+
 /// The walk down the visible display list.
 class Walk {
 public:
     Walk(display::Stage& stage, const BundleKeys& keys)
         : stageBox_{0, 0, stage.stageWidth(), stage.stageHeight()}, keys_(keys) {}
 
-    void visit(const DisplayObject& object, std::optional<Rect> clip, bool scrolled) {
+    void visit(const DisplayObject& object, std::optional<Rect> clip, Scrolls scrolled) {
         if (!shown(object)) return;
         if (object.clipRect()) clip = narrowed(clip, object.matrixTo(nullptr).map(*object.clipRect()));
         if (object.mask()) clip = narrowed(clip, object.mask()->boundsIn(nullptr));
-        // A drawer slides its content past the screen's edge and leaves a strip of it in view while it is closed, as
-        // a list scrolls its rows past its own edge.
-        scrolled = scrolled || dynamic_cast<const controls::Scroller*>(&object) || is<gui::SwipeOutComponent>(object);
+        scrolled = scrollsOf(object, scrolled);
 
         if (const auto* field = dynamic_cast<const display::TextField*>(&object)) checkText(*field, clip, scrolled);
         if (const auto* image = dynamic_cast<const assets::AtlasImage*>(&object)) checkTexture(*image);
@@ -262,7 +283,7 @@ private:
         return field;
     }
 
-    void checkText(const display::TextField& field, const std::optional<Rect>& clip, bool scrolled) {
+    void checkText(const display::TextField& field, const std::optional<Rect>& clip, Scrolls scrolled) {
         if (field.text().empty()) return;
         const Rect letters = field.matrixTo(nullptr).map(glyphBox(field));
         // A text that its clip hides whole is not shown, as in a list folded shut.
@@ -288,10 +309,17 @@ private:
                 return;
             }
         }
-        if (clip && !scrolled && !holds(*clip, letters)) {
+        if (clip && isCut(letters, *clip, scrolled)) {
             add(LayoutFaultKind::TextCutOff, control,
                 fmt::format("its letters {} are cut at {}", format(letters), format(*clip)));
         }
+    }
+
+    /// Whether the clip cuts the letters at an edge that no scrolling moves.
+    static bool isCut(const Rect& letters, const Rect& clip, Scrolls scrolled) {
+        const bool atTheSides = letters.x < clip.x - TOLERANCE || letters.right() > clip.right() + TOLERANCE;
+        const bool atTopOrBottom = letters.y < clip.y - TOLERANCE || letters.bottom() > clip.bottom() + TOLERANCE;
+        return (atTheSides && !scrolled.across) || (atTopOrBottom && !scrolled.down);
     }
 
     void checkTexture(const assets::AtlasImage& image) {
@@ -299,8 +327,8 @@ private:
             add(LayoutFaultKind::MissingTexture, image, "no texture " + image.textureName());
     }
 
-    void checkOnStage(const DisplayObject& object, const std::optional<Rect>& clip, bool scrolled) {
-        if (scrolled) return;
+    void checkOnStage(const DisplayObject& object, const std::optional<Rect>& clip, Scrolls scrolled) {
+        if (scrolled.any()) return;
         const std::optional<Rect> box = shownBox(object);
         if (!box) return;
         // What a clip keeps is what is drawn; a backdrop larger than the stage covers it, wherever it reaches, and
@@ -440,7 +468,7 @@ BundleKeys::BundleKeys() {
 
 std::vector<LayoutFault> findLayoutFaults(display::Stage& stage, const BundleKeys& keys) {
     Walk walk(stage, keys);
-    walk.visit(stage, std::nullopt, false);
+    walk.visit(stage, std::nullopt, {});
     return walk.faults;
 }
 
