@@ -4,6 +4,7 @@
 #include "kernel/vo/user/LeaderboardVO.h"
 #include "kernel/vo/user/PersonVO.h"
 #include "support/gui/GuiFixture.h"
+#include "support/gui/LayoutCheck.h"
 
 namespace gui {
 namespace {
@@ -125,6 +126,33 @@ TEST_F(LeaderboardPopupTest, ARowShowsItsMedalBesideTheRankAndItsFlagAfterTheNam
     row->validate();
     EXPECT_FALSE(row->medal().visible());
     EXPECT_EQ(row->flag().textureName(), "hud/flags/de");
+}
+
+// The longest name that the name field takes, in wide letters, ran over the side's icon and the level's column.
+TEST_F(LeaderboardPopupTest, ANameOfAnyLengthKeepsToItsColumn) {
+    const std::string longest = "WMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWM";
+    const support::BundleKeys keys;
+    auto row = layers->interactionLayer().add<LeaderboardEntryItemRenderer>({.top = 20, .left = 10});
+    // The widths of a row in the popup at 4:3 and at 16:9.
+    for (const double width : {230.0, 310.0}) {
+        for (const std::string& name : {longest, std::string("Perihel")}) {
+            SCOPED_TRACE(fmt::format("{} in a row {} wide", name, width));
+            row->setWidth(width);
+            const auto person = make<kernel::PersonVO>("1", name, runtime::Xml{}, false);
+            row->setData(make<kernel::LeaderboardVO>(*person, "de", 4, 4).get());
+            advance(100);
+            const auto faults = support::findLayoutFaults(*stage, keys);
+            EXPECT_TRUE(faults.empty()) << support::describe(faults);
+            EXPECT_NEAR(row->flag().x(), row->name().x() + row->name().width() + 5, 0.5);
+            if (name != longest) {
+                EXPECT_EQ(row->name().text(), name) << "a name that fits shows whole";
+                continue;
+            }
+            EXPECT_TRUE(row->name().text().starts_with("WMWM")) << row->name().text();
+            EXPECT_TRUE(row->name().text().ends_with("\u2026")) << row->name().text();
+        }
+    }
+    screenshot("leaderboard-longest-name");
 }
 
 }  // namespace

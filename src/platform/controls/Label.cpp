@@ -39,4 +39,28 @@ Size fitText(display::TextField& field, const display::TextFormat& format, const
     return {needed.x * scale, needed.y * scale};
 }
 
+std::string shortenedToFit(const std::string& text, const display::TextFormat& format, double maxWidth) {
+    static constexpr std::string_view ELLIPSIS = "\u2026";
+    const auto probe = make<display::TextField>(text, format);
+    const auto fits = [&](const std::string& shown) {
+        probe->setText(shown);
+        return probe->measure().x <= maxWidth;
+    };
+    if (fits(text)) return text;
+    // The fewest code points that do not fit, found by halving; the start one shorter is the one kept.
+    const std::u32string codePoints = text::toCodePoints(text);
+    std::size_t kept = 0;
+    std::size_t tooMany = codePoints.size();
+    while (tooMany - kept > 1) {
+        const std::size_t middle = kept + (tooMany - kept) / 2;
+        const std::string start = text::trim(text::fromCodePoints(std::u32string_view(codePoints).substr(0, middle)));
+        if (fits(start + std::string(ELLIPSIS))) {
+            kept = middle;
+        } else {
+            tooMany = middle;
+        }
+    }
+    return text::trim(text::fromCodePoints(std::u32string_view(codePoints).substr(0, kept))) + std::string(ELLIPSIS);
+}
+
 }  // namespace controls

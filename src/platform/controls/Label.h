@@ -43,4 +43,8 @@ private:
 Size fitText(display::TextField& field, const display::TextFormat& format, const display::TextEffect& effect,
              double maxWidth = UNLIMITED);
 
+/// The text as it fits `maxWidth` in that format on one line: whole if it fits, else its longest start that fits with
+/// an ellipsis after it, down to the ellipsis alone.
+std::string shortenedToFit(const std::string& text, const display::TextFormat& format, double maxWidth);
+
 }  // namespace controls

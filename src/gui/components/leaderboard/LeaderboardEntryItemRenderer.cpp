@@ -16,6 +16,18 @@ constexpr double RANK_LEFT = 4;
 constexpr double MEDAL_LEFT = 25;
 /// Between the name and what stands on either side of it.
 constexpr double NAME_GAP = 5;
+constexpr double FLAG_WIDTH = 14;
+constexpr double FLAG_HEIGHT = 10;
+constexpr double SIDE_SIZE = 10;
+/// The side's icon stands at the start of the level's column.
+constexpr double SIDE_RIGHT =
+    LeaderboardPopup::RIGHT_GAP + LeaderboardPopup::XP_WIDTH + LeaderboardPopup::LEVEL_WIDTH - 12;
+/// A long name shrinks this far at most, and is cut short where it still does not fit.
+constexpr double SMALLEST_NAME_SCALE = 0.8;
+
+double nameLeft() {
+    return LeaderboardPopup::POSITION_WIDTH - LeaderboardPopup::LEFT_GAP + NAME_GAP;
+}
 
 }  // namespace
 
@@ -26,17 +38,14 @@ LeaderboardEntryItemRenderer::LeaderboardEntryItemRenderer() : ItemRenderer(Anch
 void LeaderboardEntryItemRenderer::initialize() {
     ItemRenderer::initialize();
     setBackgroundSkin(make<AtlasImageLoader>("hud/bkg/bar_rank_player_background", SCALED));
-    const double positionWidth = LeaderboardPopup::POSITION_WIDTH - LeaderboardPopup::LEFT_GAP;
     rank_ = add<Label>({.left = RANK_LEFT, .centerY = 0}, "small_bold");
     medal_ = add<AtlasImageLoader>({.left = MEDAL_LEFT, .centerY = 0});
     medal_->setSize(MEDAL_SIZE, MEDAL_SIZE);
-    name_ = add<Label>({.left = positionWidth + NAME_GAP, .centerY = 0}, "small_bold");
-    flag_ = add<AtlasImageLoader>({.left = positionWidth + NAME_GAP, .centerY = 0});
-    flag_->setSize(14, 10);
-    side_ = add<AtlasImageLoader>(
-        {.right = LeaderboardPopup::RIGHT_GAP + LeaderboardPopup::XP_WIDTH + LeaderboardPopup::LEVEL_WIDTH - 12,
-         .centerY = 0});
-    side_->setSize(10, 10);
+    name_ = add<Label>({.left = nameLeft(), .centerY = 0}, "small_bold");
+    flag_ = add<AtlasImageLoader>({.left = nameLeft(), .centerY = 0});
+    flag_->setSize(FLAG_WIDTH, FLAG_HEIGHT);
+    side_ = add<AtlasImageLoader>({.right = SIDE_RIGHT, .centerY = 0});
+    side_->setSize(SIDE_SIZE, SIDE_SIZE);
     level_ = add<Label>({.right = LeaderboardPopup::RIGHT_GAP + LeaderboardPopup::XP_WIDTH + 18, .centerY = 0},
                         "small_bold");
     xp_ = add<Label>({.right = LeaderboardPopup::RIGHT_GAP + 8, .centerY = 0}, "small_bold");
@@ -52,11 +61,8 @@ void LeaderboardEntryItemRenderer::commitData() {
     medal_->setVisible(medalled);
     if (medalled) medal_->setTextureName(MEDALS[rank - 1]);
     rank_->setText(std::to_string(rank) + ".");
-    name_->setText(person.name());
-    // The flag follows the name, wherever a longer or shorter name ends.
-    name_->validate();
-    const double positionWidth = LeaderboardPopup::POSITION_WIDTH - LeaderboardPopup::LEFT_GAP;
-    flag_->setLayoutData({.left = positionWidth + NAME_GAP + name_->width() + NAME_GAP, .centerY = 0});
+    fullName_ = person.name();
+    fitName();
     const std::string flag = "hud/flags/" + entry->country();
     flag_->setTextureName(!entry->country().empty() && assets::Asset::manager().texture(flag) ? flag
                                                                                               : "hud/flags/other");
@@ -65,6 +71,32 @@ void LeaderboardEntryItemRenderer::commitData() {
     level_->setText(std::to_string(person.level()));
     xp_->setText(std::to_string(person.absoluteXp()));
     outline_->setVisible(person.isUser());
+}
+
+void LeaderboardEntryItemRenderer::draw() {
+    // The list gives the row its width, and with it the name's room.
+    if (isInvalid(Invalid::Size) && !isInvalid(Invalid::Data)) fitName();
+    ItemRenderer::draw();
+}
+
+void LeaderboardEntryItemRenderer::fitName() {
+    if (!name_) return;
+    // The name and the flag after it keep to the name's column, left of the side's icon: a long name shrinks a little,
+    // and what still does not fit is cut off with an ellipsis.
+    const double room = actualWidth() - SIDE_RIGHT - SIDE_SIZE - NAME_GAP - FLAG_WIDTH - NAME_GAP - nameLeft();
+    name_->setScale(1);
+    name_->setText(fullName_);
+    name_->validate();
+    const double natural = name_->width();
+    if (room > 0 && natural > room) {
+        const double scale = std::max(SMALLEST_NAME_SCALE, room / natural);
+        name_->setScale(scale);
+        if (natural * scale > room)
+            name_->setText(controls::shortenedToFit(fullName_, name_->textFormat(), room / scale));
+        name_->validate();
+    }
+    // The flag follows the name, wherever a longer or shorter name ends.
+    flag_->setLayoutData({.left = nameLeft() + name_->width() + NAME_GAP, .centerY = 0});
 }
 
 }  // namespace gui

@@ -21,8 +21,12 @@ public:
 protected:
     void initialize() override;
     void commitData() override;
+    void draw() override;
 
 private:
+    void fitName();
+
+    std::string fullName_;
     Ref<AtlasImageLoader> medal_, flag_, side_, outline_;
     Ref<Label> rank_, name_, level_, xp_;
 };
