@@ -18,6 +18,8 @@ namespace {
 constexpr int CLOCK_UNITS = 2;
 constexpr double ROW_GAP = 4;
 constexpr double HALF_GAP = 40;
+/// Where the headlines over the chests are long, the gaps beside the arrow narrow to this before the row shrinks.
+constexpr double NARROWEST_HALF_GAP = 8;
 constexpr double LABEL_SCALE = 0.75;
 constexpr double LABEL_GAP = 10;
 // The chest boxes are drawn larger than the reward tiles below them, as far as the popup leaves room.
@@ -27,6 +29,10 @@ constexpr double SUB_HEADER_HEIGHT = 15;
 constexpr double SUB_HEADER_SPACE = 8;
 constexpr double CLOCK_SIZE = 12;
 constexpr double HEADER_CHEST_SIZE = 48;
+
+controls::HorizontalLayout daysLayout(double gap) {
+    return {.gap = gap, .verticalAlign = VAlign::Middle};
+}
 
 /// The index of the first reward day that is not behind the player, or -1 after the last one.
 int nextRewardIndex(const std::vector<int>& days, std::int64_t logins) {
@@ -81,13 +87,14 @@ void DailyBonusPopup::createHeader() {
 void DailyBonusPopup::initialize() {
     Popup::initialize();
     setLayout(VerticalLayout{.gap = ROW_GAP, .horizontalAlign = HAlign::Center});
-    auto days = add<LayoutGroup>(HorizontalLayout{.gap = HALF_GAP, .verticalAlign = VAlign::Middle});
-    auto today = days->add<LayoutGroup>(VerticalLayout{.gap = ROW_GAP, .horizontalAlign = HAlign::Center});
+    daysGap_ = HALF_GAP;
+    days_ = add<LayoutGroup>(daysLayout(daysGap_));
+    auto today = days_->add<LayoutGroup>(VerticalLayout{.gap = ROW_GAP, .horizontalAlign = HAlign::Center});
     streak_ = headline(*subHeader(*today));
     todayBox_ = box("consecutiveDay_today", todaySticker_, true);
     today->place(make<PushDecorator>(*todayBox_)->triggerEvent(), {});
-    days->add<AtlasImageLoader>("hud/icons/icon_next")->setScale(1.5);
-    auto tomorrow = days->add<LayoutGroup>(VerticalLayout{.gap = ROW_GAP, .horizontalAlign = HAlign::Center});
+    days_->add<AtlasImageLoader>("hud/icons/icon_next")->setScale(1.5);
+    auto tomorrow = days_->add<LayoutGroup>(VerticalLayout{.gap = ROW_GAP, .horizontalAlign = HAlign::Center});
     auto countdown = subHeader(*tomorrow);
     next_ = headline(*countdown);
     clock_ = make<display::MovieClip>(assets::Asset::getTextures("hud/movies/clock_00"), 30);
@@ -197,6 +204,25 @@ void DailyBonusPopup::draw() {
     if ((isInvalid(Invalid::Data) || isInvalid(INVALID_TIME)) && next_)
         next_->setText(localized("ui", "nextConsecutive", {countdown_}));
     Popup::draw();
+    // The panel's layout gives its content the width that the row of the chests must fit into.
+    if (fitDays()) Popup::draw();
+}
+
+bool DailyBonusPopup::fitDays() {
+    // In a long language the headlines over the two chests make their row wider than a narrow popup, which cut them
+    // off at both sides: the gaps beside the arrow narrow first, and the row shrinks only where that is not enough.
+    if (!days_) return false;
+    const double room = content().actualWidth();
+    if (room <= 0) return false;
+    const double parts = days_->actualWidth() - 2 * daysGap_;
+    const double gap = std::clamp((room - parts) / 2, NARROWEST_HALF_GAP, HALF_GAP);
+    const double needed = parts + 2 * gap;
+    const double scale = needed > room ? room / needed : 1;
+    if (gap == daysGap_ && scale == days_->scaleX()) return false;
+    daysGap_ = gap;
+    days_->setLayout(daysLayout(gap));
+    days_->setScale(scale);
+    return true;
 }
 
 void DailyBonusPopup::redraw() {

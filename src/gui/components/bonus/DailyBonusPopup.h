@@ -57,6 +57,8 @@ private:
     void tapped(bool today);
     void redraw();
     void redrawCumulative();
+    /// Whether the row of the chests changed to fit.
+    bool fitDays();
     std::string stickerOf(int day) const;
 
     Ref<kernel::DailyBonusVO> bonus_;
@@ -64,6 +66,8 @@ private:
     std::string countdown_;
     Ref<Label> streak_, next_, total_, nextCumulative_, todaySticker_, tomorrowSticker_;
     Ref<LayerList> strip_;
+    Ref<LayoutGroup> days_;
+    double daysGap_ = 0;
     Ref<Control> todayBox_, tomorrowBox_;
     Ref<display::MovieClip> clock_;
 };
