@@ -195,12 +195,12 @@ TEST_P(FirstStartSweep, TheDownloadsTheNameAndTheTutorialsAtHomeShowTheirTextsWh
         {"change name too short",
          [&] {
              support::tap(support::centerOf(name->field()));
-             runtime::input().text.emit("N");
+             runtime::input().text.emit(std::string(sweep::LONGEST_NAME.substr(0, 1)));
              return until([&] { return name->hint().visible(); }, "the hint");
          }},
         {"change name typed",
          [&] {
-             runtime::input().text.emit("ova Rider");
+             runtime::input().text.emit(std::string(sweep::LONGEST_NAME.substr(1)));
              return until([&] { return name->actionEnabled(); }, "the name to be taken");
          }},
         // The name waits on the network while the loading screen covers the popup.
@@ -241,6 +241,7 @@ void readyToTrainAndHarvest(devserver::Call& call) {
     call.player.trainingPoints["Cindercub"] = 500;
     call.player.locations["1_1_2"].defeated = true;
     call.player.level = 3;
+    call.player.name = std::string(sweep::LONGEST_NAME);
 }
 
 TEST_P(FirstStartSweep, TheTipsOfTheFirstTrainingAndTheFirstSpotShowTheirTextsWhole) {

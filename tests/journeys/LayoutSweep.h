@@ -3,6 +3,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -34,6 +35,10 @@ using Place = std::tuple<Shape, const char*>;
 inline void PrintTo(const Place& place, std::ostream* out) {
     *out << std::get<0>(place).name << " in " << std::get<1>(place);
 }
+
+/// A name as long as the name field takes, in its widest letters, for the players and rivals whom the sweeps show: a
+/// name's column must hold it, or cut it short, wherever it stands.
+inline constexpr std::string_view LONGEST_NAME = "WMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWM";
 
 /// Long enough for opening animations and lists to come to rest.
 inline constexpr double SETTLE_MS = 1200;

@@ -56,9 +56,10 @@ namespace {
 
 using sweep::WAIT_MS;
 
-/// A veteran whose daily bonus waits to be claimed, so that its popups open at the start.
+/// A veteran whose daily bonus waits to be claimed, so that its popups open at the start, under the longest name.
 void sweepPlayer(devserver::Call& call) {
     devserver::players::veteran(call);
+    call.player.name = std::string(sweep::LONGEST_NAME);
     call.player.bonus.claimed = false;
     call.player.bonus.streak = 3;
     call.player.bonus.daysPlayed = 8;

@@ -12,9 +12,11 @@ struct Rival {
     int rating;
 };
 
+// One name is as long as a name may be, so that whatever shows the rivals is seen with one.
 constexpr Rival RIVALS[] = {
-    {"Astra", "GR", 18, 720}, {"Kosmo", "PL", 14, 480}, {"Lumi", "LT", 11, 350}, {"Perihel", "DE", 8, 240},
-    {"Étoile", "FR", 6, 170}, {"Yıldız", "TR", 4, 120}, {"Cometa", "ES", 2, 90},
+    {"Astra", "GR", 18, 720},  {"Kosmo", "PL", 14, 480}, {"MegaWumpusWarlordOfWindmillMoors", "LT", 11, 350},
+    {"Perihel", "DE", 8, 240}, {"Étoile", "FR", 6, 170}, {"Yıldız", "TR", 4, 120},
+    {"Cometa", "ES", 2, 90},
 };
 constexpr size_t TEAM_SIZE = 2;
 
