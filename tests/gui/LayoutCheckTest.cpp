@@ -4,6 +4,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/LayoutGroup.h"
+#include "platform/controls/TextInput.h"
 #include "platform/controls/scroll/List.h"
 #include "platform/controls/scroll/ScrollContainer.h"
 #include "platform/display/Image.h"
@@ -59,7 +60,7 @@ public:
 
 /// A screen that is laid out well: texts side by side, texts on their plates, a ribbon on a button, a text on its
 /// shadow, a picture whose empty border reaches over the edge, a tile of a list with its text inside and its "New!"
-/// tag half out of its upper edge.
+/// tag half out of its upper edge, and a field that scrolls a long name typed into it.
 TEST_F(LayoutCheckTest, FindsNothingInASoundLayout) {
     label(*root, "Level 3", 10, 10);
     label(*root, "Rank", 100, 10);
@@ -86,6 +87,10 @@ TEST_F(LayoutCheckTest, FindsNothingInASoundLayout) {
     tag->setName("newTag");
     tag->setPosition(5, -8);
     label(*tag, "New!", 0, 0);
+    auto field = root->add<controls::TextInput>();
+    field->setPosition(10, 200);
+    field->setSize(60, 20);
+    field->setText("A name typed longer than its field");
     EXPECT_EQ(faults(), std::vector<support::LayoutFault>{}) << describe(faults());
 }
 

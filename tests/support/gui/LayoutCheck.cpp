@@ -24,6 +24,7 @@
 #include "platform/controls/scroll/Scroller.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextEditor.h"
 #include "platform/display/TextField.h"
 #include "support/folders.h"
 
@@ -290,6 +291,8 @@ private:
         if (clip && !intersection(*clip, letters)) return;
         const DisplayObject& control = textControl(field);
         if (keys_.isRawKey(field.text())) add(LayoutFaultKind::RawKey, control, "a bundle key in place of its text");
+        // A field that the player types into scrolls a text longer than its box to the caret.
+        if (dynamic_cast<const display::TextEditor*>(&field)) return;
 
         const Rect box = field.localBounds();
         const display::Point needed = field.measure(box.width);
