@@ -61,7 +61,8 @@ void sweepPlayer(devserver::Call& call) {
     devserver::players::veteran(call);
     call.player.name = std::string(sweep::LONGEST_NAME);
     call.player.bonus.claimed = false;
-    call.player.bonus.streak = 3;
+    // The first day of a streak has the longest headline in every language.
+    call.player.bonus.streak = 1;
     call.player.bonus.daysPlayed = 8;
     // Gems enough for a chest opened at once and for the kits but the dearest, whose price asks for more.
     call.player.balances["premium"] = 120;
