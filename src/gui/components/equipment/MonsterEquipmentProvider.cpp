@@ -26,6 +26,7 @@ constexpr double LEVEL_ARROW_OVERLAP = 4;
 constexpr double NEW_HEIGHT = 11;
 constexpr double NEW_MIN_WIDTH = 29;
 constexpr double LABEL_PADDING = 5;
+constexpr double NEW_ROOM = MonsterEquipmentProvider::SIZE - 2 * LABEL_PADDING;
 constexpr double LEVEL_LABEL_LEFT = 12;
 constexpr double LEVEL_LABEL_RIGHT = 8;
 
@@ -179,7 +180,10 @@ Ref<DisplayObject> MonsterEquipmentProvider::createContent(int layerIndex) {
                                                            .verticalAlign = VAlign::Middle});
             newLabel_->setHeight(NEW_HEIGHT);
             newLabel_->setMinWidth(NEW_MIN_WIDTH);
-            newLabel_->add<Label>("small_bold", kernel::localized("ui", "new"));
+            auto word = newLabel_->add<Label>("small_bold", kernel::localized("ui", "new"));
+            // A long word would carry the tag past the tile's edge, where the list's clip cuts it: it shrinks instead.
+            word->validate();
+            if (word->width() > NEW_ROOM) word->setScale(NEW_ROOM / word->width());
             newLabel_->setVisible(false);
             part->addChild(*newLabel_);
             minLevelLabel_ = make<Label>("small_bold");

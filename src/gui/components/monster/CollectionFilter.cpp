@@ -9,6 +9,8 @@ namespace gui {
 namespace {
 
 constexpr double ICON_INSET = 2;
+/// A word may reach past its cell, but not past the screen's edge beside the filter.
+constexpr double LABEL_ROOM = 34;
 
 Ref<FilterEntry> filterEntry(std::optional<kernel::ElementE> element) {
     auto entry = make<FilterEntry>();
@@ -56,7 +58,11 @@ Ref<DisplayObject> CollectionFilterProvider::createContent(int layerIndex) {
                 cell->add<AtlasImageLoader>(fill(ICON_INSET), *entry_->atlas + "/" + *entry_->texture);
             break;
         default:
-            if (entry_ && entry_->label) cell->add<Label>(centered(0, -1), "small_bold", *entry_->label);
+            if (entry_ && entry_->label) {
+                auto label = cell->add<Label>(centered(0, -1), "small_bold", *entry_->label);
+                label->validate();
+                if (label->width() > LABEL_ROOM) label->setScale(LABEL_ROOM / label->width());
+            }
             break;
     }
     addPush(*cell);
