@@ -139,7 +139,7 @@ TEST_F(QuestState, AFirstStartWithoutListsOpensEverythingAndSaysSo) {
     log.expect("Missing tutorials with login count 1");
     setUp(std::nullopt, Ids{}, 1);
     EXPECT_EQ(stories->stories().size(), 4);
-    EXPECT_EQ(tutorials->tutorials().size(), 7);
+    EXPECT_EQ(tutorials->tutorials().size(), 8);
     EXPECT_THAT(log.problems(), testing::ElementsAre("Missing story with login count 1; stories list is null",
                                                      "Missing tutorials with login count 1; tutorial list: []"));
     // The intro story holds back the next download, and the dependencies are kept.
