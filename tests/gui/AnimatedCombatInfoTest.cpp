@@ -20,20 +20,32 @@ protected:
         info->addInfo(kind, link, 0, {"12"}, numbers::NOT_SET);
     }
     int playing() const { return static_cast<int>(info->playing().size()); }
+    /// Where a text's letters and shadow lie on the screen.
+    static display::Rect lettersOf(const CombatInfoAnimation& text) {
+        display::Rect letters = text.childAt(0).boundsIn(nullptr);
+        for (const auto& child : text.children()) letters = letters.united(child->boundsIn(nullptr));
+        return letters;
+    }
 
     Ref<AnimatedCombatInfoComponent> info = make<AnimatedCombatInfoComponent>();
 };
 
-TEST_F(AnimatedCombatInfoTest, TextsOfOneMonsterFollowEachOtherASecondApart) {
+TEST_F(AnimatedCombatInfoTest, TextsOfOneMonsterFollowEachOtherAtLeastASecondApart) {
     for (int i = 0; i < 3; ++i) raise(CombatInfoTypeE::DAMAGE, CombatMonsterVO::OPPONENT_SLOT);
-    advance(200);
-    EXPECT_EQ(playing(), 0);
-    advance(100);
-    EXPECT_EQ(playing(), 1);
-    advance(1000);
-    EXPECT_EQ(playing(), 2);
-    advance(1000);
-    EXPECT_EQ(playing(), 3);
+    std::vector<Ref<CombatInfoAnimation>> seen;
+    std::vector<double> starts;
+    for (double ms = 25; ms <= 6000; ms += 25) {
+        advance(25);
+        for (auto* text : info->playing()) {
+            if (std::ranges::find(seen, Ref<CombatInfoAnimation>(text)) != seen.end()) continue;
+            seen.emplace_back(text);
+            starts.push_back(ms);
+        }
+    }
+    ASSERT_EQ(starts.size(), 3u);
+    EXPECT_EQ(starts[0], AnimatedCombatInfoComponent::FIRST_WAIT_MS);
+    for (std::size_t i = 1; i < starts.size(); ++i)
+        EXPECT_GE(starts[i] - starts[i - 1], AnimatedCombatInfoComponent::NEXT_WAIT_MS);
 }
 
 /// While texts of the other monster come and go, each text over a monster starts only once the one before it there has
@@ -53,8 +65,8 @@ TEST_F(AnimatedCombatInfoTest, TextsOverOneMonsterNeverCoverEachOther) {
             seen = std::max(seen, playing());
             for (std::size_t i = 0; i < shown.size(); ++i) {
                 for (std::size_t j = i + 1; j < shown.size(); ++j) {
-                    if (shown[i]->x() != shown[j]->x()) continue;
-                    EXPECT_FALSE(shown[i]->boundsIn(nullptr).intersects(shown[j]->boundsIn(nullptr)))
+                    if (shown[i]->link() != shown[j]->link()) continue;
+                    EXPECT_FALSE(lettersOf(*shown[i]).intersects(lettersOf(*shown[j])))
                         << "two texts over one monster at " << ms << " ms";
                 }
             }
@@ -62,6 +74,29 @@ TEST_F(AnimatedCombatInfoTest, TextsOverOneMonsterNeverCoverEachOther) {
         EXPECT_GE(seen, 2) << "texts of both monsters played at once";
         EXPECT_EQ(playing(), 0);
     }
+}
+
+/// Frames can fall behind the clock, after a stall or while the game lies in the background, and the timers run on
+/// meanwhile. The next text over a monster still waits until the one before it there has risen clear of its spot.
+TEST_F(AnimatedCombatInfoTest, ATextOverAMonsterWaitsForTheOneBeforeToRiseClearWhenFramesFallBehind) {
+    const std::string own = CombatMonsterVO::PLAYER_SLOT;
+    raise(CombatInfoTypeE::ATTACK_INEFFECTIVE, own);
+    raise(CombatInfoTypeE::DAMAGE, own);
+    advance(300);
+    ASSERT_EQ(playing(), 1);
+    skip(1500);
+    int seen = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        frames(1);
+        const auto shown = info->playing();
+        seen = std::max(seen, playing());
+        if (shown.size() < 2) continue;
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_FALSE(lettersOf(*shown[0]).intersects(lettersOf(*shown[1])))
+            << "two texts over one monster at frame " << frame;
+    }
+    EXPECT_EQ(seen, 2) << "the second text started after the first had gone";
+    EXPECT_EQ(playing(), 0);
 }
 
 TEST_F(AnimatedCombatInfoTest, TextsOfBothMonstersPlaySideBySide) {

@@ -13,6 +13,9 @@ constexpr double SHADOW_OFFSET = 2;
 constexpr double SHADOW_ALPHA = 0.75;
 constexpr double DEFAULT_FADE_SECONDS = 2;
 constexpr double PULSE_SCALE = 1.5;
+/// How far a text must have risen before the next one starts on its spot: enough for the next one's pulse, and more,
+/// since the rise slows towards its end and the next text, rising fast at first, would catch up with one nearer.
+constexpr double SPOT_CLEARANCE = 2 * LABEL_HEIGHT;
 
 }  // namespace
 
@@ -53,9 +56,15 @@ void CombatInfoAnimation::fitPulseTo(double width) {
     pulseScale_ = std::clamp(width / (white_->width() + 2 * SHADOW_OFFSET), 1.0, PULSE_SCALE);
 }
 
+void CombatInfoAnimation::leaveItsSpot() {
+    if (std::exchange(leftItsSpot_, true)) return;
+    onLeftItsSpot.execute(this);
+}
+
 void CombatInfoAnimation::dispose() {
     stop();
     onComplete.dispose();
+    onLeftItsSpot.dispose();
     LayoutGroup::dispose();
 }
 
@@ -93,11 +102,18 @@ void CombatInfoAnimation::fadeOut() {
     if (!running_) return;
     const double seconds = isSet(durationMs_) ? durationMs_ / 1000 : DEFAULT_FADE_SECONDS;
     const double rise = parent() ? parent()->height() / 3 : 0;
+    startY_ = y();
     tween::to(*this, seconds, {tween::alpha(0)});
-    tween::to(*this, std::max(0.0, seconds - 0.1), {tween::y(y() - rise)}, {.onComplete = bind(this, [this] {
-                                                                                stop();
-                                                                                onComplete.execute(this);
-                                                                            })});
+    tween::to(*this, std::max(0.0, seconds - 0.1), {tween::y(y() - rise)},
+              {.onUpdate = bind(this, &CombatInfoAnimation::rose), .onComplete = bind(this, [this] {
+                                                                       stop();
+                                                                       leaveItsSpot();
+                                                                       onComplete.execute(this);
+                                                                   })});
+}
+
+void CombatInfoAnimation::rose() {
+    if (startY_ - y() >= SPOT_CLEARANCE) leaveItsSpot();
 }
 
 AnimatedCombatInfoComponent::AnimatedCombatInfoComponent() : Localised<LayoutGroup>(AnchorLayout{}) {
@@ -204,7 +220,20 @@ void AnimatedCombatInfoComponent::playNext(const std::string& link) {
     if (next.info.removeOnClick()) killOnClick_.push_back(animation.get());
     playing_.push_back(animation);
     animation->start();
-    runtime::setTimeout(bind(this, [this, link] { unlock(link); }), NEXT_WAIT_MS);
+    runtime::setTimeout(bind(this, [this, link] { waited(link); }), NEXT_WAIT_MS);
+}
+
+void AnimatedCombatInfoComponent::waited(const std::string& link) {
+    if (disposed_) return;
+    const auto last = std::find_if(playing_.rbegin(), playing_.rend(),
+                                   [&link](const auto& animation) { return animation->link() == link; });
+    if (last == playing_.rend() || (*last)->leftItsSpot()) return unlock(link);
+    (*last)->onLeftItsSpot.add(bind(this, &AnimatedCombatInfoComponent::spotLeft));
+}
+
+void AnimatedCombatInfoComponent::spotLeft(CombatInfoAnimation* animation) {
+    animation->onLeftItsSpot.remove(bind(this, &AnimatedCombatInfoComponent::spotLeft));
+    unlock(animation->link());
 }
 
 Point AnimatedCombatInfoComponent::placeOf(const std::string& link) const {
@@ -220,6 +249,8 @@ void AnimatedCombatInfoComponent::completed(CombatInfoAnimation* animation) {
     const Ref<CombatInfoAnimation> held(animation);
     std::erase(playing_, held);
     removeChild(*animation);
+    // A text ended by a tap frees its spot at once.
+    animation->leaveItsSpot();
     animation->dispose();
 }
 

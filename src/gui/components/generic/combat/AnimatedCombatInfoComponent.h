@@ -27,7 +27,14 @@ public:
     /// A text too wide to pulse to its full size on the screen pulses only as far as the screen's width lets it.
     void fitPulseTo(double width);
 
+    /// Whether the text has risen far enough that the next one can pulse on its spot without touching it.
+    bool leftItsSpot() const { return leftItsSpot_; }
+    /// Counts the spot as free from now on, as when the text goes before it has risen that far.
+    void leaveItsSpot();
+
     Signal<CombatInfoAnimation*> onComplete;
+    /// Once, when the text has left its spot.
+    Signal<CombatInfoAnimation*> onLeftItsSpot;
 
 protected:
     void initialize() override;
@@ -35,6 +42,7 @@ protected:
 private:
     void pulse();
     void fadeOut();
+    void rose();
 
     std::string text_;
     std::string link_;
@@ -44,14 +52,17 @@ private:
     int blinks_ = 0;
     double pulseScale_;
     bool running_ = false;
+    bool leftItsSpot_ = false;
+    double startY_ = 0;
     Ref<Label> shadow_;
     Ref<Label> white_;
     Ref<Label> colored_;
 };
 
 /// The layer of the floating combat texts, over the whole screen. Texts wait in one queue, oldest first; the texts of
-/// one link (the slot of a monster, or none for the middle) start one at a time, a second apart, so that each has
-/// risen clear before the next one over the same monster starts, while texts of the two monsters run side by side.
+/// one link (the slot of a monster, or none for the middle) start one at a time, at least a second apart and only once
+/// the one before has risen clear of the spot, while texts of the two monsters run side by side. The rise is counted
+/// and not the clock, since frames can fall behind the timers after a stall.
 /// The texts take no touches from what lies beneath them, a running mini-game above all; a tap on one of them is
 /// noticed on the stage, and ends the texts that a tap may end.
 class AnimatedCombatInfoComponent final : public LayoutGroupLocaled, public kernel::IAnimatedCombatInfoComponent {
@@ -85,6 +96,8 @@ private:
     };
 
     void enqueue(Stored stored);
+    void waited(const std::string& link);
+    void spotLeft(CombatInfoAnimation* animation);
     void unlock(const std::string& link);
     void playNext(const std::string& link);
     Point placeOf(const std::string& link) const;
