@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "gui/GUINotifications.h"
 #include "gui/components/chest/ChestOpeningScreen.h"
 #include "gui/components/chest/ChestRewardComponent.h"
@@ -318,11 +320,18 @@ TEST_F(ChestOpeningTest, AnAlreadyClaimedBonusIsAskedForOnceAndTheScreenEnds) {
 }
 
 TEST(ChestRewardCounting, TheAmountCountsInEverFinerSteps) {
-    EXPECT_EQ(ChestRewardComponent::countList(37, 1250), (std::vector<int>{1037, 1137, 1237, 1247, 1248, 1249, 1250}));
-    EXPECT_EQ(ChestRewardComponent::countList(120, 170), (std::vector<int>{130, 140, 150, 160, 170}));
-    EXPECT_EQ(ChestRewardComponent::countList(0, 1), std::vector<int>{1});
-    EXPECT_EQ(ChestRewardComponent::countList(5, 5), std::vector<int>{5});
-    EXPECT_EQ(ChestRewardComponent::countList(9, 10), std::vector<int>{10});
+    using Counts = std::vector<std::int64_t>;
+    EXPECT_EQ(ChestRewardComponent::countList(37, 1250), (Counts{1037, 1137, 1237, 1247, 1248, 1249, 1250}));
+    EXPECT_EQ(ChestRewardComponent::countList(120, 170), (Counts{130, 140, 150, 160, 170}));
+    EXPECT_EQ(ChestRewardComponent::countList(0, 1), Counts{1});
+    EXPECT_EQ(ChestRewardComponent::countList(5, 5), Counts{5});
+    EXPECT_EQ(ChestRewardComponent::countList(9, 10), Counts{10});
+    // The server's counts are unsigned 32-bit numbers; the largest counts up to itself.
+    const Counts toTheLargest = ChestRewardComponent::countList(5, 4'294'967'295);
+    ASSERT_FALSE(toTheLargest.empty());
+    EXPECT_EQ(toTheLargest.back(), 4'294'967'295);
+    EXPECT_TRUE(std::is_sorted(toTheLargest.begin(), toTheLargest.end()));
+    EXPECT_LT(toTheLargest.size(), 100u);
 }
 
 }  // namespace

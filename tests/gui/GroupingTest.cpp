@@ -121,7 +121,7 @@ protected:
         messages->sendKernel(KernelNotifications::RESPONSE_USER_MONSTER_SKUS, std::vector<std::string>{"Leafy"});
         messages->sendKernel(KernelNotifications::RESPONSE_STAGE_MONSTERS, kernel::MonsterMap{});
         messages->sendKernel(KernelNotifications::RESPONSE_MONSTER_LEVELING_OBJECT, levels.get());
-        messages->sendKernel(KernelNotifications::RESPONSE_TRAINING_POINTS, OrderedMap<std::string, int>{});
+        messages->sendKernel(KernelNotifications::RESPONSE_TRAINING_POINTS, kernel::TrainingPoints{});
         messages->sendKernel(KernelNotifications::RESPONSE_MONSTER_COLLECTION, kernel::MonsterList{leafy, flame, wave});
         return *screen;
     }

@@ -47,7 +47,7 @@ bool MonsterEquipmentListUtils::isSkillEditable(const kernel::MonsterSkillVO& sk
     const auto* monster = skill.parent.get();
     if (!skill.configured || changing(skill) || !monster) return false;
     for (const auto& sku : skill.masteries.keys()) {
-        if (skill.masteries.get(sku)->minLevel() <= monster->level()) return true;
+        if (std::cmp_less_equal(skill.masteries.get(sku)->minLevel(), monster->shownLevel())) return true;
     }
     return false;
 }

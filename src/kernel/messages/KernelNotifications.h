@@ -229,7 +229,7 @@ struct KernelNotifications {
     /// A sku, or empty for all.
     static constexpr Message<std::string> REQUEST_TRAINING_POINTS{"REQUEST_TRAINING_POINTS"};
     /// By sku.
-    static constexpr Message<OrderedMap<std::string, int>> RESPONSE_TRAINING_POINTS{"RESPONSE_TRAINING_POINTS"};
+    static constexpr Message<TrainingPoints> RESPONSE_TRAINING_POINTS{"RESPONSE_TRAINING_POINTS"};
     static constexpr Message<MonsterVO*> CALCULATE_CURRENT_TRAINING_PROGRESS{"CALCULATE_CURRENT_TRAINING_PROGRESS"};
     static constexpr Message<MonsterVO*> UPGRADE_MONSTER_CHECK{"UPGRADE_MONSTER_CHECK"};
     static constexpr Message<MonsterVO*> UPGRADE_MONSTER_PROCEED{"UPGRADE_MONSTER_PROCEED"};

@@ -1,5 +1,7 @@
 #include "kernel/time/TimerVO.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "kernel/time/Timekeeper.h"
@@ -30,6 +32,10 @@ void postToNextFrame(const Callback<>& delivery) {
 TimerVO::TimerVO(int start) : count_(start) {
     turnTowardsTarget();
     joinTimekeeper();
+}
+
+int TimerVO::countable(double seconds) {
+    return numbers::toInt32(std::min(seconds, static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 Ref<TimerVO> TimerVO::countdown(int seconds) {

@@ -19,6 +19,9 @@ public:
 
     /// A timer that runs from `seconds` to the target 0.
     static Ref<TimerVO> countdown(int seconds);
+    /// A count counts signed seconds, so a longer wait (the server sends unsigned ones) reads as the longest it can
+    /// count, some 68 years, rather than as a negative one that would be over at once.
+    static int countable(double seconds);
 
     /// Also turns the timer towards the target. Without one it never completes.
     TimerVO& setTarget(int target);

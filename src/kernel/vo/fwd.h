@@ -2,6 +2,7 @@
 
 // Declarations of the shared records, for headers that only name them.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -107,5 +108,7 @@ using FunctionalItemMap = OrderedMap<std::string, Ref<FunctionalItemVO>>;
 using MonsterMap = OrderedMap<std::string, Ref<MonsterVO>>;
 using ProductMap = OrderedMap<std::string, Ref<ProductVO>>;
 using WorldMap = OrderedMap<std::string, Ref<WorldVO>>;
+/// Training points by monster sku, unsigned as the server sends them.
+using TrainingPoints = OrderedMap<std::string, std::uint32_t>;
 
 }  // namespace kernel

@@ -34,14 +34,13 @@ Ref<MonsterVO> MonsterUtils::getMonsterVOFromDTO(const domain::Monster& dto, Own
 
 void MonsterUtils::applyDTOMonsterToVOMonster(const domain::Monster& dto, MonsterVO& monster,
                                               const std::string& activeHint) {
-    monster.setLevel(static_cast<int>(dto.level()));
+    monster.setLevel(dto.level());
     monster.setHP(dto.current_health());
     if (dto.has_max_health()) {
         monster.defaultMAXHP = dto.max_health();
         if (dto.has_seconds_to_max_health()) {
             // Not `HP()`, which still includes what the previous regeneration brought.
-            monster.healthRegeneration().setup(monster.MAXHP(), static_cast<int>(dto.seconds_to_max_health()),
-                                               dto.current_health());
+            monster.healthRegeneration().setup(monster.MAXHP(), dto.seconds_to_max_health(), dto.current_health());
         }
     }
     for (const auto& kind : MONSTER_ATTRIBUTES) {

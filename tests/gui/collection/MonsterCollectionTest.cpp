@@ -79,7 +79,7 @@ protected:
 
     void answer(const kernel::MonsterList& monsters) {
         messages->sendKernel(KernelNotifications::RESPONSE_MONSTER_LEVELING_OBJECT, levels.get());
-        messages->sendKernel(KernelNotifications::RESPONSE_TRAINING_POINTS, OrderedMap<std::string, int>{});
+        messages->sendKernel(KernelNotifications::RESPONSE_TRAINING_POINTS, kernel::TrainingPoints{});
         messages->sendKernel(KernelNotifications::RESPONSE_NEW_FLAGS, flags.get());
         messages->sendKernel(KernelNotifications::RESPONSE_MONSTER_COLLECTION, monsters);
         settle();

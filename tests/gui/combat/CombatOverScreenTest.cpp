@@ -53,7 +53,7 @@ protected:
     }
 
     /// Hands over what the mediator would, and lets the reveal run to its end.
-    void show(bool won, int trainingPointsAfter = 13) {
+    void show(bool won, std::uint32_t trainingPointsAfter = 13) {
         result->won = won;
         result->trainingPoints.set("Cindercub", {.before = 10, .after = trainingPointsAfter, .max = 100});
         screen->setUser(user);

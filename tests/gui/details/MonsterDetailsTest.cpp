@@ -83,7 +83,7 @@ protected:
         if (!screen) throw std::runtime_error("no details screen");
         messages->sendKernel(KernelNotifications::RESPONSE_USER, user.get());
         messages->sendKernel(KernelNotifications::RESPONSE_MONSTER_LEVELING_OBJECT, levels.get());
-        messages->sendKernel(KernelNotifications::RESPONSE_TRAINING_POINTS, OrderedMap<std::string, int>{});
+        messages->sendKernel(KernelNotifications::RESPONSE_TRAINING_POINTS, kernel::TrainingPoints{});
         settle();
         return *screen;
     }

@@ -50,7 +50,7 @@ public:
     void setMonsters(const kernel::MonsterMap& monsters);
     /// Handed to the card at each pop; training books need them.
     void setLevels(kernel::MonsterLevelingVO* levels);
-    void setTrainingPoints(const OrderedMap<std::string, int>& points) { trainingPoints_ = points; }
+    void setTrainingPoints(const kernel::TrainingPoints& points) { trainingPoints_ = points; }
     bool shorten() const { return shorten_; }
     void setShorten(bool shorten) { shorten_ = shorten; }
 
@@ -114,7 +114,7 @@ private:
     std::optional<std::deque<Ref<kernel::RewardVO>>> queue_;
     std::optional<kernel::MonsterMap> monsters_;
     Ref<kernel::MonsterLevelingVO> levels_;
-    OrderedMap<std::string, int> trainingPoints_;
+    kernel::TrainingPoints trainingPoints_;
     Ref<kernel::RewardVO> lastReward_;
     bool shorten_ = true;
     bool started_ = false;

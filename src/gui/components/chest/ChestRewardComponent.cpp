@@ -49,9 +49,14 @@ std::string iconOf(const RewardVO& reward) {
     return {};
 }
 
-int digitsOf(int value) {
+/// A currency's amounts are balances, which the game holds as 32-bit numbers, so they always fit.
+int balanceOf(std::int64_t amount) {
+    return static_cast<int>(amount);
+}
+
+int digitsOf(std::int64_t value) {
     int digits = 1;
-    for (int rest = value; rest >= 10; rest /= 10) ++digits;
+    for (std::int64_t rest = value; rest >= 10; rest /= 10) ++digits;
     return digits;
 }
 
@@ -183,7 +188,7 @@ void ChestRewardComponent::update() {
     if (currency) {
         shownBalance_ = make<kernel::UserBalanceVO>(reward.subType() == "premium" ? kernel::CurrencyE::PREMIUM
                                                                                   : kernel::CurrencyE::FREE);
-        shownBalance_->setAmount(reward.amount());
+        shownBalance_->setAmount(balanceOf(reward.amount()));
         balance_->setBalance(shownBalance_);
     } else {
         shownBalance_ = nullptr;
@@ -244,7 +249,7 @@ void ChestRewardComponent::animate() {
                                              const auto at =
                                                  static_cast<std::size_t>(numbers::toUint32(balanceRunner_->value));
                                              if (shownBalance_ && at < counts_.size())
-                                                 shownBalance_->setAmount(counts_[at]);
+                                                 shownBalance_->setAmount(balanceOf(counts_[at]));
                                          })});
     }
 
@@ -253,9 +258,10 @@ void ChestRewardComponent::animate() {
     if (type != RewardVO::TRAINING_BOOK) return;
     slideIn(*monsterBox_, END_X, 0);
     const int needed = pointsNeeded();
-    if (needed > 0) monsterCard_->setForcedTrainingProgress(double(reward.amount()) / needed);
-    amountRunner_->value = reward.amount();
-    tween::to(*amountRunner_, COUNT_SECONDS, {tween::field<&CountRunner::value>(double(reward.upperAmount()))},
+    if (needed > 0) monsterCard_->setForcedTrainingProgress(static_cast<double>(reward.amount()) / needed);
+    amountRunner_->value = static_cast<double>(reward.amount());
+    tween::to(*amountRunner_, COUNT_SECONDS,
+              {tween::field<&CountRunner::value>(static_cast<double>(reward.upperAmount()))},
               {.delay = COUNT_DELAY,
                .ease = tween::easeOut(tween::Curve::Quad),
                .onUpdate = bind(this, &ChestRewardComponent::trainingCounted),
@@ -288,11 +294,11 @@ void ChestRewardComponent::arrowIn() {
                })});
 }
 
-std::vector<int> ChestRewardComponent::countList(int begin, int finish) {
+std::vector<std::int64_t> ChestRewardComponent::countList(std::int64_t begin, std::int64_t finish) {
     if (begin >= finish) return {finish};
-    std::vector<int> list;
-    int value = begin;
-    for (int step = numbers::toInt32(std::pow(10, digitsOf(finish) - 1)); step >= 1; step /= 10) {
+    std::vector<std::int64_t> list;
+    std::int64_t value = begin;
+    for (std::int64_t step = numbers::toInt64(std::pow(10, digitsOf(finish) - 1)); step >= 1; step /= 10) {
         while (value + step <= finish) {
             value += step;
             list.push_back(value);

@@ -28,7 +28,7 @@ public:
     void setMonsters(const kernel::MonsterMap* monsters);
     /// Needed by training books: how many points each level asks for.
     void setLevels(kernel::MonsterLevelingVO* levels);
-    void setTrainingPoints(const OrderedMap<std::string, int>& points) { trainingPoints_ = points; }
+    void setTrainingPoints(const kernel::TrainingPoints& points) { trainingPoints_ = points; }
     void setIsEnabled(bool enabled) override;
     /// Slides the details in and counts the amount up.
     void animate();
@@ -47,7 +47,7 @@ public:
     bool arrowShown() const;
 
     /// The values through which the amount counts, from after `begin` up to `finish`, in ever finer steps.
-    static std::vector<int> countList(int begin, int finish);
+    static std::vector<std::int64_t> countList(std::int64_t begin, std::int64_t finish);
 
 protected:
     void initialize() override;
@@ -72,7 +72,7 @@ private:
     Ref<kernel::UserVO> user_;
     const kernel::MonsterMap* monsters_ = nullptr;
     Ref<kernel::MonsterLevelingVO> levels_;
-    OrderedMap<std::string, int> trainingPoints_;
+    kernel::TrainingPoints trainingPoints_;
 
     Ref<RewardCardComponent> face_;
     Ref<LayoutGroup> column_, title_, monsterBox_, arrowHolder_;
@@ -81,7 +81,7 @@ private:
     Ref<BalanceComponent> balance_;
     Ref<kernel::UserBalanceVO> shownBalance_;
     Ref<MonsterCardComponent> monsterCard_;
-    std::vector<int> counts_;
+    std::vector<std::int64_t> counts_;
     double textReach_ = 0;
     Ref<CountRunner> amountRunner_ = make<CountRunner>();
     Ref<CountRunner> balanceRunner_ = make<CountRunner>();

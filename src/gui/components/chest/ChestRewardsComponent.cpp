@@ -46,9 +46,9 @@ std::vector<Ref<ChestRewardRowVO>> ChestRewardsComponent::rowsOf(const std::vect
             const std::string key = keyOf(*reward);
             if (std::find(KEYS.begin(), KEYS.end(), key) == KEYS.end()) continue;
             const bool books = reward->type() == TRAINING_BOOK;
-            const int upper = reward->upperAmount() > 0 && reward->upperAmount() > reward->amount()
-                                  ? reward->upperAmount()
-                                  : reward->amount();
+            const std::int64_t upper = reward->upperAmount() > 0 && reward->upperAmount() > reward->amount()
+                                           ? reward->upperAmount()
+                                           : reward->amount();
             Sum& sum = sums[key];
             sum.min += static_cast<double>(reward->amount()) * (books ? chest->minTrainingPoints() : 1);
             sum.max += static_cast<double>(upper) * (books ? chest->maxTrainingPoints() : 1);

@@ -101,7 +101,7 @@ void RewardCardComponent::update() {
         const double progress = shown->trainingProgress();
         training_->setCurrent(std::isnan(progress) ? 0 : progress);
         training_->setVisible(true);
-        extra_->setText(localized("ui", "level", {numbers::toText(shown->level())}));
+        extra_->setText(localized("ui", "level", {shown->shownLevel()}));
         avatar_->setTextureName(std::string(owned ? "monstercards/default/" : "monstercards/grey/") + reward.subType() +
                                 "_" + person_->side().pathAbbr());
         element_->setTextureName("hud/icons/icon_element_" + kernel::ElementE::enumToConfig(shown->EL()));

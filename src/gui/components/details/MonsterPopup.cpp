@@ -128,7 +128,7 @@ void MonsterPopupEquipmentProvider::fill(int layerIndex, LayoutGroup& part) {
             corners->setScale(0.5);
             corners->setRarity(equipment.rarity());
             corners->setVisible(equipment.rarity().has_value());
-            corners->setIsEnabled(!monster || equipment.minLevel() <= monster->level());
+            corners->setIsEnabled(!monster || std::cmp_less_equal(equipment.minLevel(), monster->shownLevel()));
             part.addChild(*corners);
             const auto element = equipmentElementTexture(equipment);
             if (!element.empty()) {

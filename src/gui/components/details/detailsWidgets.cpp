@@ -61,8 +61,8 @@ void MonsterDetailsLevelComponent::refresh() {
     if (!updatesEnabled_ || !monster_) return;
     const double progress = monster_->trainingProgress();
     if (bar_) bar_->setCurrent(std::isnan(progress) ? 0 : progress);
-    if (level_) level_->setText(localized("ui", "level", {monster_->level()}));
-    setCallout(localized("callouts", "monsterLevel", {monster_->title(), monster_->level()}));
+    if (level_) level_->setText(localized("ui", "level", {monster_->shownLevel()}));
+    setCallout(localized("callouts", "monsterLevel", {monster_->title(), monster_->shownLevel()}));
 }
 
 void MonsterDetailsLevelComponent::initRewardAnimation(kernel::AnimatedRewardE) {

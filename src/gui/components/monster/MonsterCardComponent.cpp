@@ -200,7 +200,7 @@ void MonsterCardComponent::redraw() {
         training_->setCurrent(monsterLocked_ ? 1 : effectiveTrainingProgress());
     }
     ribbon_->setVisible(monsterIsNew);
-    if (level_) level_->setText(localized("ui", "level", {monster.level()}));
+    if (level_) level_->setText(localized("ui", "level", {monster.shownLevel()}));
 
     std::string atlas = monster.atlasName();
     if (monsterHidden_)

@@ -14,7 +14,7 @@ void FunctionalItemProductProvider::destructor() {
 
 void FunctionalItemProductProvider::refreshMore() {
     if (!owned_) owned_ = labels_->add<Label>({.bottom = 0, .centerX = 0}, "small_bold");
-    int held = 0;
+    std::int64_t held = 0;
     int limit = 0;
     for (const auto& item : product()->items()) {
         const int itemLimit = item->stockAmountRestriction().limit();
@@ -23,7 +23,7 @@ void FunctionalItemProductProvider::refreshMore() {
         limit = std::max(limit, itemLimit);
     }
     if (limit > 0) return owned_->setText(kernel::localized("ui", "proportionValue", {held, limit}));
-    int all = 0;
+    std::int64_t all = 0;
     for (const auto& item : product()->items()) all += item->currentAmount();
     owned_->setText(std::to_string(all));
 }

@@ -42,7 +42,7 @@ bool SmallProductProvider::buyable() const {
     return product_ && !product_->isRestricted();
 }
 
-int SmallProductProvider::owned() const {
+std::int64_t SmallProductProvider::owned() const {
     return product_ && !product_->items().empty() ? product_->items().front()->currentAmount() : 0;
 }
 

@@ -30,7 +30,7 @@ protected:
 private:
     void refresh();
     bool buyable() const;
-    int owned() const;
+    std::int64_t owned() const;
 
     Ref<kernel::ProductVO> product_;
     std::array<Ref<LayoutGroup>, LAYERS> parts_;

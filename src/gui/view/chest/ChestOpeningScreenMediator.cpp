@@ -124,7 +124,7 @@ void ChestOpeningScreenMediator::handleRewards(const kernel::RewardList& rewards
     sendKernel(KernelNotifications::REQUEST_TRAINING_POINTS, std::string());
 }
 
-void ChestOpeningScreenMediator::handleTrainingPoints(const OrderedMap<std::string, int>& points) {
+void ChestOpeningScreenMediator::handleTrainingPoints(const kernel::TrainingPoints& points) {
     if (!std::exchange(waitsForPoints_, false)) return;
     view().setTrainingPoints(points);
     askForMonsters();

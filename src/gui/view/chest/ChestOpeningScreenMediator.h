@@ -44,7 +44,7 @@ private:
     void openSlot(kernel::ChamberSlotVO* slot);
     void openBonus(kernel::DailyBonusVO* bonus);
     void handleRewards(const kernel::RewardList& rewards);
-    void handleTrainingPoints(const OrderedMap<std::string, int>& points);
+    void handleTrainingPoints(const kernel::TrainingPoints& points);
     void handleProducts(const kernel::ProductMap& products);
     void handleCollection(const kernel::MonsterList& monsters);
     void handleNeedMoreCash();

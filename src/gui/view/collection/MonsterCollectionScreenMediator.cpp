@@ -159,7 +159,7 @@ void MonsterCollectionScreenMediator::offer(CollectionEntry& entry) {
     monster.validateNowIfNeeded();
     monster.fillHealth();
     const std::uint32_t playerLevel = restriction && restriction->user() ? restriction->user()->level() : 0;
-    entry.showNew = std::cmp_greater_equal(playerLevel, monster.level()) && !seen(monster.sku());
+    entry.showNew = std::cmp_greater_equal(playerLevel, monster.shownLevel()) && !seen(monster.sku());
     sendKernel(KernelNotifications::CALCULATE_CURRENT_TRAINING_PROGRESS, &monster);
 }
 

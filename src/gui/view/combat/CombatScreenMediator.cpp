@@ -228,7 +228,7 @@ void CombatScreenMediator::onSwap(kernel::MonsterVO* monster) {
 }
 
 void CombatScreenMediator::onUseItem(const kernel::UseFunctionalItemVO& use) {
-    if (!use.item || use.item->amount() <= 0) return;
+    if (!use.item || use.item->amount() == 0) return;
     view().setItemUsed(true);
     view().setEnabled(false);
     sendKernel(KernelNotifications::USE_FUNCTIONAL_ITEM, use);

@@ -150,10 +150,10 @@ void MonsterDetailsScreenMediator::handleLevels(kernel::MonsterLevelingVO* level
     sendKernel(KernelNotifications::RELEASE_LOADER, LEVELS_HOLDER);
 }
 
-void MonsterDetailsScreenMediator::handleTrainingPoints(const OrderedMap<std::string, int>& points) {
+void MonsterDetailsScreenMediator::handleTrainingPoints(const kernel::TrainingPoints& points) {
     auto* monster = view().monster();
-    const int* held = monster ? points.find(monster->sku()) : nullptr;
-    view().setTrainingPoints(held ? static_cast<unsigned>(std::max(*held, 0)) : 0);
+    const std::uint32_t* held = monster ? points.find(monster->sku()) : nullptr;
+    view().setTrainingPoints(held ? *held : 0);
     sendKernel(KernelNotifications::RELEASE_LOADER, TRAINING_HOLDER);
 }
 

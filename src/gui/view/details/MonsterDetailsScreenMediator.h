@@ -42,7 +42,7 @@ private:
     void handleHideEquipmentFrame(const std::string&) { view().hideDetails(); }
     void handleUpgradeSuccess(const std::string& id);
     void handleLevels(kernel::MonsterLevelingVO* levels);
-    void handleTrainingPoints(const OrderedMap<std::string, int>& points);
+    void handleTrainingPoints(const kernel::TrainingPoints& points);
     void handleProducts(const kernel::ProductMap& products);
     void handleUserMonsterSkus(const std::vector<std::string>& skus);
     void searchProduct();

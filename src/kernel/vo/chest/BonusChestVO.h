@@ -13,8 +13,8 @@ public:
 
     RarityE rarity() const override { return chest->rarity(); }
     void setRarity(RarityE) override {}
-    int level() const override { return chest->level(); }
-    void setLevel(int) override {}
+    std::uint32_t level() const override { return chest->level(); }
+    void setLevel(std::uint32_t) override {}
     int wait() const override { return chest->wait(); }
     void setWait(int) override {}
     TimerVO* waitTimer() const override { return chest->waitTimer(); }
@@ -34,6 +34,7 @@ public:
 
 private:
     int scaled(int amount) const { return numbers::toInt32(amount * factor_); }
+    std::int64_t scaled(std::int64_t amount) const { return numbers::toInt64(static_cast<double>(amount) * factor_); }
 
     double factor_;
     std::optional<RewardList> scaledRewards_;

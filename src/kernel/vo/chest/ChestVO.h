@@ -18,8 +18,9 @@ public:
     /// Set it before the wait, whose notification names it.
     virtual RarityE rarity() const { return rarity_; }
     virtual void setRarity(RarityE rarity) { change(rarity_, rarity); }
-    virtual int level() const { return level_; }
-    virtual void setLevel(int level) { change(level_, level); }
+    /// Unsigned, as the server sends it.
+    virtual std::uint32_t level() const { return level_; }
+    virtual void setLevel(std::uint32_t level) { change(level_, level); }
 
     /// The seconds until it unlocks.
     virtual int wait() const { return wait_.seconds(); }
@@ -57,7 +58,7 @@ private:
     void unlock();
 
     RarityE rarity_;
-    int level_ = 0;
+    std::uint32_t level_ = 0;
     Wait wait_;
     WaitNotification notification_;
     Signal<ChestVO&> onWaitComplete_;

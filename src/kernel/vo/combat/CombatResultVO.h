@@ -18,10 +18,13 @@ struct ProgressDetailsVO {
 
 /// A monster's training points around a fight.
 struct TrainingPointsChange {
-    int before = 0;
-    int after = 0;
+    std::uint32_t before = 0;
+    std::uint32_t after = 0;
     /// The points needed for the next level; absent for a monster that the player does not own.
     std::optional<int> max = std::nullopt;
+
+    /// Negative when the fight cost points.
+    std::int64_t gained() const { return std::int64_t{after} - before; }
 };
 
 /// The server's verdict on a fight, and what it brought.

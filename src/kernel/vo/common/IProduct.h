@@ -24,11 +24,11 @@ public:
     /// The sum of the items' amounts.
     virtual int stockAmounts() const = 0;
     /// The sum of what the player holds of the items.
-    virtual int currentStockAmounts() const = 0;
+    virtual std::int64_t currentStockAmounts() const = 0;
     /// The longest cooldown of an item, if any.
     virtual TimerVO* cooldownTimer() const = 0;
     virtual bool isUsable() const = 0;
-    virtual int boughtAmount() const = 0;
+    virtual std::uint32_t boughtAmount() const = 0;
     virtual RestrictionByAmount& boughtAmountRestriction() const = 0;
     virtual RestrictionList& stockAmountRestriction() const = 0;
     virtual RestrictionList& levelRestriction() const = 0;

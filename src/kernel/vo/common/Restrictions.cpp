@@ -36,7 +36,7 @@ void RestrictionByAmount::setLimit(int limit) {
     invalidate();
 }
 
-void RestrictionByAmount::setCurrent(int current) {
+void RestrictionByAmount::setCurrent(std::int64_t current) {
     current_ = current;
     invalidate();
 }

@@ -63,14 +63,14 @@ public:
 
     int limit() const { return limit_; }
     void setLimit(int limit);
-    int current() const { return current_; }
-    void setCurrent(int current);
+    std::int64_t current() const { return current_; }
+    void setCurrent(std::int64_t current);
     bool ignore() const { return ignore_; }
     void setIgnore(bool ignore);
 
 private:
     int limit_;
-    int current_ = 0;
+    std::int64_t current_ = 0;
     bool ignore_ = false;
 };
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "kernel/vo/common/TextureAtlasPresentation.h"
 #include "kernel/vo/equipment/ICombatActivityVO.h"
 
@@ -19,8 +23,8 @@ public:
 
     explicit FunctionalItemVO(std::string itemId) : id(std::move(itemId)) {}
 
-    int amount() const { return amount_; }
-    void setAmount(int amount) {
+    std::uint32_t amount() const { return amount_; }
+    void setAmount(std::uint32_t amount) {
         amount_ = amount;
         invalidate();
     }
@@ -39,7 +43,10 @@ public:
     std::optional<RarityE> rarity() const override { return {}; }
     std::string miniGame() const override { return {}; }
     int activityDamage() const override { return -1; }
-    int activityCharges() const override { return amount_; }
+    /// A stock beyond what a fight's counter can count reads as its largest number.
+    int activityCharges() const override {
+        return static_cast<int>(std::min<std::uint32_t>(amount_, std::numeric_limits<int>::max()));
+    }
     int activityCooldown() const override { return -1; }
     int activityCooldownMax() const override { return -1; }
     ICombatActivityVO* expanded() const override { return nullptr; }
@@ -55,7 +62,7 @@ public:
     bool buyable = false;
 
 private:
-    int amount_ = 0;
+    std::uint32_t amount_ = 0;
 };
 
 }  // namespace kernel

@@ -105,7 +105,7 @@ void MonsterVO::setLuckAttribute(MonsterAttributeVO* attribute) {
     invalidate();
 }
 
-void MonsterVO::setLevel(int level) {
+void MonsterVO::setLevel(std::uint32_t level) {
     level_ = level;
     equipmentOutdated_ = true;
     regenerationOutdated_ = true;

@@ -72,8 +72,12 @@ public:
 
     /// NaN before the first validation.
     double power() const { return power_; }
-    int level() const { return level_; }
-    void setLevel(int level);
+    /// The level as the fight counts it: a signed 32-bit number, as it always has been, since the server replays
+    /// fights. What the player reads and what unlocks by level take `shownLevel`.
+    int level() const { return static_cast<std::int32_t>(level_); }
+    /// The level as the server sends it.
+    std::uint32_t shownLevel() const { return level_; }
+    void setLevel(std::uint32_t level);
     /// From 1 upwards the next level can be bought; NaN while unknown.
     double trainingProgress() const { return trainingProgress_; }
     void setTrainingProgress(double progress);
@@ -188,7 +192,7 @@ private:
     Ref<MonsterAttributeVO> damage_;
     Ref<MonsterAttributeVO> luck_;
     double power_ = numbers::NOT_SET;
-    int level_ = 0;
+    std::uint32_t level_ = 0;
     double trainingProgress_ = numbers::NOT_SET;
     bool tutorialLowHp_ = false;
 

@@ -6,7 +6,7 @@
 
 namespace kernel {
 
-void RegenerationVO::setup(double max, int fullSeconds, double start) {
+void RegenerationVO::setup(double max, std::uint32_t fullSeconds, double start) {
     max_ = max;
     fullSeconds_ = fullSeconds;
     stopCountdown();
@@ -43,7 +43,7 @@ void RegenerationVO::resume() {
 }
 
 int RegenerationVO::timeToMax() const {
-    return timer_ ? secondsLeft() : fullSeconds_;
+    return timer_ ? secondsLeft() : TimerVO::countable(fullSeconds_);
 }
 
 int RegenerationVO::secondsLeft() const {
@@ -51,10 +51,10 @@ int RegenerationVO::secondsLeft() const {
 }
 
 void RegenerationVO::updateCountdown() {
-    if (!(start_ < max_) || fullSeconds_ <= 0) {
+    if (!(start_ < max_) || fullSeconds_ == 0) {
         stopCountdown();
     } else if (timer_ || !paused_) {
-        countDownFrom(numbers::toInt32(std::ceil((max_ - start_) / max_ * fullSeconds_)));
+        countDownFrom(TimerVO::countable(std::ceil((max_ - start_) / max_ * fullSeconds_)));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "kernel/Signal.h"
 
 namespace kernel {
@@ -9,8 +11,8 @@ class TimerVO;
 /// A monster's health coming back second by second, on a countdown to full health.
 class RegenerationVO final : public virtual Object {
 public:
-    /// `fullSeconds` is how long the way from 0 to `max` takes.
-    void setup(double max, int fullSeconds, double start);
+    /// `fullSeconds` is how long the way from 0 to `max` takes, unsigned as the server sends it.
+    void setup(double max, std::uint32_t fullSeconds, double start);
     void updateStart(double start);
     void updateMax(double max);
     /// Takes the server's correction of the time to full health, even while paused.
@@ -24,7 +26,7 @@ public:
     double regenerated() const { return regenerated_; }
     /// Null unless health is coming back.
     TimerVO* timer() const { return timer_; }
-    /// The seconds to full health; without a countdown, those of a whole regeneration.
+    /// The seconds to full health; without a countdown, those of a whole regeneration, at most what a timer counts.
     int timeToMax() const;
     /// The seconds to full health; without a countdown, 0.
     int secondsLeft() const;
@@ -43,7 +45,7 @@ private:
     double max_ = 0;
     double start_ = 0;
     double regenerated_ = 0;
-    int fullSeconds_ = 0;
+    std::uint32_t fullSeconds_ = 0;
     int lastCount_ = 0;
     bool paused_ = false;
     Ref<TimerVO> timer_;

@@ -40,8 +40,9 @@ public:
     /// In force when buying would lift the player's holding above the limit.
     RestrictionByAmount& stockAmountRestriction() const { return *stockAmountRestriction_; }
     /// What the player holds now.
-    int currentAmount() const { return currentAmount_; }
-    void setCurrentAmount(int held) {
+    /// A balance or a stock: 64 bits hold both.
+    std::int64_t currentAmount() const { return currentAmount_; }
+    void setCurrentAmount(std::int64_t held) {
         currentAmount_ = held;
         stockAmountRestriction_->setCurrent(held + amount_);
     }
@@ -60,7 +61,7 @@ private:
     std::string type_;
     std::string id_;
     int amount_;
-    int currentAmount_ = 0;
+    std::int64_t currentAmount_ = 0;
     Ref<RestrictionByLevel> levelRestriction_;
     Ref<RestrictionByAmount> stockAmountRestriction_;
 };

@@ -60,8 +60,8 @@ int ProductVO::stockAmounts() const {
     return sum;
 }
 
-int ProductVO::currentStockAmounts() const {
-    int sum = 0;
+std::int64_t ProductVO::currentStockAmounts() const {
+    std::int64_t sum = 0;
     for (const auto& item : items_) sum += item->currentAmount();
     return sum;
 }
@@ -72,7 +72,7 @@ bool ProductVO::isRestricted() const {
            stockAmountRestriction_->isRestricted() || (cooldown && !cooldown->completed());
 }
 
-void ProductVO::setBoughtAmount(int amount) {
+void ProductVO::setBoughtAmount(std::uint32_t amount) {
     boughtAmount_ = amount;
     countPurchases();
     invalidate();
@@ -103,10 +103,10 @@ RestrictionByLevel* ProductVO::highestLevelRestriction() const {
 
 RestrictionByAmount* ProductVO::worstStockAmountRestriction() const {
     RestrictionByAmount* worst = nullptr;
-    int leastRoom = 0;
+    std::int64_t leastRoom = 0;
     for (const auto& item : items_) {
         RestrictionByAmount& own = item->stockAmountRestriction();
-        const int room = own.limit() - item->currentAmount();
+        const std::int64_t room = own.limit() - item->currentAmount();
         if (!own.isRestricted() || (worst && room >= leastRoom)) continue;
         worst = &own;
         leastRoom = room;

@@ -41,12 +41,12 @@ public:
     void removeItems();
     bool isBundle() const override { return items_.size() > 1; }
     int stockAmounts() const override;
-    int currentStockAmounts() const override;
+    std::int64_t currentStockAmounts() const override;
 
     /// Whether any of the four locks forbids a purchase: the bought amount, a level, a stock limit or a cooldown.
     bool isRestricted() const;
-    int boughtAmount() const override { return boughtAmount_; }
-    void setBoughtAmount(int amount);
+    std::uint32_t boughtAmount() const override { return boughtAmount_; }
+    void setBoughtAmount(std::uint32_t amount);
     RestrictionByAmount& boughtAmountRestriction() const override { return *boughtAmountRestriction_; }
     void setBoughtAmountRestriction(RestrictionByAmount& restriction);
     RestrictionList& levelRestriction() const override { return *levelRestriction_; }
@@ -84,7 +84,7 @@ private:
     bool isUsable_ = false;
     bool collecting_ = false;
     Items items_;
-    int boughtAmount_ = 0;
+    std::uint32_t boughtAmount_ = 0;
     Ref<RestrictionByAmount> boughtAmountRestriction_;
     Ref<RestrictionList> levelRestriction_;
     Ref<RestrictionList> stockAmountRestriction_;

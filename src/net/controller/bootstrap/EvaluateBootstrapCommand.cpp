@@ -95,7 +95,7 @@ void EvaluateBootstrapCommand::execute() {
                                    {sale.targets().begin(), sale.targets().end()});
     }
     for (const domain::MonsterTrainingPoints& points : reply->training_points())
-        inventory.updateTrainingPoints(points.sku(), static_cast<int>(points.points()), false);
+        inventory.updateTrainingPoints(points.sku(), points.points(), false);
     proxy<AchievementsProxy>().addAchievements({reply->achievements().begin(), reply->achievements().end()});
 
     createWorlds(user);

@@ -1,5 +1,7 @@
 #include "net/controller/chest/ApplyChestConfigCommand.h"
 
+#include <utility>
+
 #include "kernel/log/Logger.h"
 #include "kernel/vo/chest/ChamberSlotVO.h"
 #include "kernel/vo/common/RewardVO.h"
@@ -46,7 +48,7 @@ void ApplyChestConfigCommand::execute(ChamberSlotVO* slot) {
     for (const runtime::Xml& entry : proxy<UserConfigLoaderProxy>().chests().children()) {
         if (entry.attribute("rarity") != rarity) continue;
         const int level = entry.intAttribute("level");
-        if (level == chest->level()) return apply(*chest, entry);
+        if (std::cmp_equal(level, chest->level())) return apply(*chest, entry);
         if (level > 0 && (!fallback || level > fallback->intAttribute("level"))) fallback = entry;
     }
     if (fallback) return apply(*chest, *fallback);

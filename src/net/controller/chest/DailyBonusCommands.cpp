@@ -30,7 +30,7 @@ void ApplyConsecutiveBonusChestsCommand::execute() {
         return;
     }
     // A chest's level is signed, as in the server's chest records; a level past that range wraps, as it always has.
-    if (prepareBaseChest(*bonus, static_cast<int>(user->level()))) {
+    if (prepareBaseChest(*bonus, user->level())) {
         auto slot = make<kernel::ChamberSlotVO>(kernel::ChamberSlotVO::DAILY_BONUS_ID);
         slot->setChest(bonus->consecutiveBaseChest);
         sendKernel(K::NEW_CHEST_AVAILABLE, slot.get());
@@ -39,7 +39,7 @@ void ApplyConsecutiveBonusChestsCommand::execute() {
     ensureChest(*bonus, bonus->tomorrow());
 }
 
-bool ApplyConsecutiveBonusChestsCommand::prepareBaseChest(DailyBonusVO& bonus, int level) const {
+bool ApplyConsecutiveBonusChestsCommand::prepareBaseChest(DailyBonusVO& bonus, std::uint32_t level) const {
     if (!bonus.consecutiveBaseChest) {
         auto chest = make<kernel::ChestVO>();
         chest->setRarity(kernel::RarityE::SPECIAL);

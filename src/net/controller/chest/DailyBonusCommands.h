@@ -18,7 +18,7 @@ public:
 
 private:
     /// Whether the base chest is new or has changed its level.
-    bool prepareBaseChest(kernel::DailyBonusVO& bonus, int level) const;
+    bool prepareBaseChest(kernel::DailyBonusVO& bonus, std::uint32_t level) const;
     void ensureChest(kernel::DailyBonusVO& bonus, int day) const;
 };
 

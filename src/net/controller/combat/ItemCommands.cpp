@@ -32,7 +32,7 @@ constexpr auto TUTORIAL_CATCH = "Convert_Tutorial";
 }  // namespace
 
 void UseFunctionalItemCommand::execute(const UseFunctionalItemVO& request) {
-    if (!request.item || request.item->amount() <= 0) return;
+    if (!request.item || request.item->amount() == 0) return;
     if (!checkPrecondition(request)) return;
 
     item_ = request.item;
@@ -105,7 +105,7 @@ void UseFunctionalItemCommand::onLoaded() {
     if (!current || !fight_ || &current->data() != fight_.get() || current->combatOverTriggered) return;
 
     const auto turn = make<TurnActionResultVO>(make<TurnActionVO>(action_, data().playerActive()));
-    item_->setAmount(item_->amount() - 1);
+    if (item_->amount() > 0) item_->setAmount(item_->amount() - 1);
     battleLines::localized(BattleLog::PLAYER, "usesItem", {fightUser(*this).person().name(), item_->title()});
     send(NetModuleNotifications::COMPILE_TARGETS, turn);
     sendKernel(KernelNotifications::CLOSE_SHOP_EXTERNAL);

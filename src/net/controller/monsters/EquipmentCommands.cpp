@@ -46,7 +46,7 @@ void computeSkillSlots(ChangeMonsterEquipmentsVO& batch, EquipmentSlots& skillSl
     std::vector<Ref<MonsterSkillVO>> available;
     std::vector<int> toReview;
     for (const auto& [sku, skill] : monster.skills()) {
-        if (skill->minLevel() > monster.level()) continue;
+        if (std::cmp_greater(skill->minLevel(), monster.shownLevel())) continue;
         available.push_back(skill);
         if (skill->sortIndex() != MonsterSkillVO::NO_SLOT) toReview.push_back(skill->sortIndex());
     }

@@ -115,8 +115,8 @@ public:
     void execute(const std::string& sku) override {
         const auto& points = proxy<InventoryProxy>().trainingPoints();
         if (sku.empty()) return sendKernel(KernelNotifications::RESPONSE_TRAINING_POINTS, points);
-        OrderedMap<std::string, int> one;
-        if (const int* own = points.find(sku)) one.set(sku, *own);
+        kernel::TrainingPoints one;
+        if (const std::uint32_t* own = points.find(sku)) one.set(sku, *own);
         sendKernel(KernelNotifications::RESPONSE_TRAINING_POINTS, one);
     }
 };

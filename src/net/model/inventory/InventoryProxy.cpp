@@ -5,6 +5,7 @@
 #include "kernel/analysis/Dudiz.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/messages/appMessages.h"
+#include "kernel/time/TimerVO.h"
 #include "kernel/utils/RewardAnimator.h"
 #include "kernel/vo/chest/ChamberSlotVO.h"
 #include "kernel/vo/equipment/MonsterItemVO.h"
@@ -122,9 +123,10 @@ void InventoryProxy::addMonster(const domain::Monster& monster, bool boughtOrUpd
 }
 
 void InventoryProxy::updateMonster(const domain::Monster& dto, MonsterVO& monster) {
-    const int newLevel = static_cast<int>(dto.level());
-    if (monster.level() < newLevel) {
-        animate(AnimatedRewardE::MONSTER_LEVEL, newLevel - monster.level(), &monster);
+    const std::uint32_t newLevel = dto.level();
+    if (monster.shownLevel() < newLevel) {
+        animate(AnimatedRewardE::MONSTER_LEVEL,
+                RewardAnimatorInstance::deltaOf(std::int64_t{newLevel} - monster.shownLevel()), &monster);
         flagLevelUp(monster, newLevel);
     }
     animateHealth(dto, monster);
@@ -222,20 +224,20 @@ void InventoryProxy::applyMonsterEquipmentVOsFromDTO(const domain::MonsterEquipm
 
 // Functional items
 
-int InventoryProxy::functionalItemAmount(const std::string& id) const {
+std::uint32_t InventoryProxy::functionalItemAmount(const std::string& id) const {
     const FunctionalItemVO* item = functionalItems_.get(id);
     return item ? item->amount() : 0;
 }
 
-FunctionalItemVO& InventoryProxy::addFunctionalItem(const std::string& id, int amount, bool boughtOrUpdated,
+FunctionalItemVO& InventoryProxy::addFunctionalItem(const std::string& id, std::uint32_t amount, bool boughtOrUpdated,
                                                     const std::string& source) {
     Ref<FunctionalItemVO> item = functionalItems_.get(id);
     if (!item) item = functionalItems_.set(id, make<FunctionalItemVO>(id));
-    const int gain = amount - item->amount();
+    const std::int64_t gain = std::int64_t{amount} - item->amount();
     item->setAmount(amount);
     if (boughtOrUpdated && gain > 0) {
         Dudiz::hook().commit(Dudiz::RESOURCE, {FunctionalItemVO::KIND, id, gain, amount, source});
-        animate(AnimatedRewardE::FUNCTIONAL_ITEM, gain, item);
+        animate(AnimatedRewardE::FUNCTIONAL_ITEM, RewardAnimatorInstance::deltaOf(gain), item);
     }
     if (auto* shop = findProxy<ShopProxy>()) shop->updateProductsByInventory(ITEM_TYPE, id, amount);
     return *item;
@@ -258,18 +260,18 @@ bool InventoryProxy::fetchFunctionalItems(std::vector<std::string> ids) {
 
 void InventoryProxy::onFunctionalItems(const domain::FunctionalItemsInventoryResponse& reply) {
     for (const auto& item : reply.items()) {
-        if (!functionalItems_.contains(item.id())) addFunctionalItem(item.id(), static_cast<int>(item.amount()), false);
+        if (!functionalItems_.contains(item.id())) addFunctionalItem(item.id(), item.amount(), false);
     }
     itemTasks_.finishHead();
 }
 
 // Training points
 
-void InventoryProxy::updateTrainingPoints(const std::string& sku, int points, bool boughtOrUpdated,
+void InventoryProxy::updateTrainingPoints(const std::string& sku, std::uint32_t points, bool boughtOrUpdated,
                                           const std::string& source) {
     if (boughtOrUpdated) {
-        const int before = trainingPoints_.get(sku, 0);
-        Dudiz::hook().commit(Dudiz::RESOURCE, {"trainingPoints", sku, points - before, points, source});
+        const std::int64_t change = std::int64_t{points} - trainingPoints_.get(sku, 0);
+        Dudiz::hook().commit(Dudiz::RESOURCE, {"trainingPoints", sku, change, points, source});
     }
     trainingPoints_.set(sku, points);
     for (const auto& [id, monster] : monsters_) {
@@ -280,7 +282,7 @@ void InventoryProxy::updateTrainingPoints(const std::string& sku, int points, bo
 void InventoryProxy::calculateTrainingProgress(MonsterVO& monster) const {
     // Before the table has arrived nothing is known, and the progress stays undetermined.
     if (!monster.hasRarity() || !levels_) return;
-    const int* points = trainingPoints_.find(monster.sku());
+    const std::uint32_t* points = trainingPoints_.find(monster.sku());
     const double progress =
         points ? *points / static_cast<double>(levels_->maxTrainingPoints(monster)) : numbers::NOT_SET;
     monster.setTrainingProgress(progress);
@@ -324,9 +326,9 @@ void InventoryProxy::applyChamberEntry(const domain::ChamberSlot& entry, bool ce
         }
         // The rarity comes first: the notification of the wait names it.
         chest->setRarity(RarityE::dtoToEnum(entry.rarity()));
-        chest->setLevel(static_cast<int>(entry.level()));
+        chest->setLevel(entry.level());
         if (entry.has_cooldown()) {
-            chest->setWait(static_cast<int>(entry.cooldown()));
+            chest->setWait(TimerVO::countable(entry.cooldown()));
             chest->setOpen(entry.cooldown() == 0);
         } else {
             chest->setWait(0);
@@ -353,7 +355,7 @@ void InventoryProxy::replaceTemporaryChest(const domain::ChamberSlot& entry) {
     auto chest = make<ChestVO>();
     temporary_->setChest(chest);
     chest->setRarity(RarityE::dtoToEnum(entry.rarity()));
-    chest->setLevel(static_cast<int>(entry.level()));
+    chest->setLevel(entry.level());
     chest->setOpen(false);
     rememberLastChest(*temporary_);
     sendKernel(KernelNotifications::NEW_CHEST_AVAILABLE, temporary_);

@@ -32,15 +32,16 @@ public:
     /// By id. An item that the player does not own may be there with the amount 0.
     const kernel::FunctionalItemMap& functionalItems() const { return functionalItems_; }
     /// 0 for an unknown item.
-    int functionalItemAmount(const std::string& id) const;
-    kernel::FunctionalItemVO& addFunctionalItem(const std::string& id, int amount, bool boughtOrUpdated,
+    std::uint32_t functionalItemAmount(const std::string& id) const;
+    kernel::FunctionalItemVO& addFunctionalItem(const std::string& id, std::uint32_t amount, bool boughtOrUpdated,
                                                 const std::string& source = {});
     /// Fetches those of the items that are not known yet; without ids, all that the player owns.
     void loadFunctionalItems(const std::vector<std::string>& ids, const Callback<>& onComplete);
 
     /// By sku, also of monsters that the player does not own.
-    const OrderedMap<std::string, int>& trainingPoints() const { return trainingPoints_; }
-    void updateTrainingPoints(const std::string& sku, int points, bool boughtOrUpdated, const std::string& source = {});
+    const kernel::TrainingPoints& trainingPoints() const { return trainingPoints_; }
+    void updateTrainingPoints(const std::string& sku, std::uint32_t points, bool boughtOrUpdated,
+                              const std::string& source = {});
     void calculateTrainingProgress(kernel::MonsterVO& monster) const;
 
     /// The slots by id, which the start-up fills.
@@ -85,7 +86,7 @@ private:
     bool allItemsRequested_ = false;
     LoadingQueue itemTasks_;
 
-    OrderedMap<std::string, int> trainingPoints_;
+    kernel::TrainingPoints trainingPoints_;
     kernel::ChamberMap chamber_;
     Ref<kernel::ChamberSlotVO> temporary_;
 };

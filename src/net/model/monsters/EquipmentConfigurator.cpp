@@ -273,7 +273,7 @@ void EquipmentConfigurator::markNew(const MonsterVO& monster, MonsterEquipmentVO
     const std::string id = equipment.seenId();
     const bool wasSeen = lists::contains(seen, id);
     if (!wasSeen && equipment.equipped()) return owner_->sendKernel(KernelNotifications::ADD_NEW_FLAG, id);
-    equipment.setNewUnseen(equipment.minLevel() <= monster.level() && !wasSeen);
+    equipment.setNewUnseen(std::cmp_less_equal(equipment.minLevel(), monster.shownLevel()) && !wasSeen);
 }
 
 }  // namespace net

@@ -36,7 +36,7 @@ template <class Map>
 std::vector<std::string> hintedSkus(const MonsterVO& monster, const Map& equipment, int slots) {
     std::vector<std::string> candidates;
     for (const auto& [sku, entry] : equipment) {
-        if (entry->minLevel() == monster.level() && !entry->equipped()) candidates.push_back(sku);
+        if (std::cmp_equal(entry->minLevel(), monster.shownLevel()) && !entry->equipped()) candidates.push_back(sku);
     }
     if (candidates.empty() || countEquipped(equipment) >= slots) return {};
     return candidates;
@@ -57,7 +57,7 @@ void TrainingProxy::requestMonsterLevelingObject(const Callback<MonsterLevelingV
     }));
 }
 
-int TrainingProxy::pointsOf(const MonsterVO& monster) const {
+std::uint32_t TrainingProxy::pointsOf(const MonsterVO& monster) const {
     return proxy<InventoryProxy>().trainingPoints().get(monster.sku(), 0);
 }
 
@@ -71,19 +71,19 @@ void TrainingProxy::train(MonsterVO& monster) {
     if (!service) return;
     sendKernel(KernelNotifications::REQUEST_LOADER, LOADER_HOLDER);
     const Ref<MonsterVO> held = &monster;
-    const int pointsBefore = pointsOf(monster);
+    const std::uint32_t pointsBefore = pointsOf(monster);
     const Wallet before = wallet();
     service->train(monster, bind(this, [this, held, pointsBefore, before] { onTrained(*held, pointsBefore, before); }),
                    bind(this, &TrainingProxy::releaseLoader));
 }
 
-void TrainingProxy::onTrained(MonsterVO& monster, int pointsBefore, const Wallet& before) {
+void TrainingProxy::onTrained(MonsterVO& monster, std::uint32_t pointsBefore, const Wallet& before) {
     SoundManager::instance().playFX("monster_upgrade", SoundManager::GUI_GROUP);
     Dudiz::params(monster.sku()).set("upgraded", true);
-    const int pointsAfter = pointsOf(monster);
+    const std::uint32_t pointsAfter = pointsOf(monster);
     const Wallet after = wallet();
     Dudiz::hook().commit(Dudiz::MONSTER_UPGRADE,
-                         {monster.sku(), monster.level(), pointsBefore - pointsAfter, pointsAfter,
+                         {monster.sku(), monster.level(), std::int64_t{pointsBefore} - pointsAfter, pointsAfter,
                           before.free - after.free, after.free, before.premium - after.premium, after.premium});
     releaseLoader();
     sendKernel(KernelNotifications::UPGRADE_MONSTER_SUCCESS, monster.id());

@@ -18,9 +18,9 @@ public:
     void train(kernel::MonsterVO& monster);
 
 private:
-    int pointsOf(const kernel::MonsterVO& monster) const;
+    std::uint32_t pointsOf(const kernel::MonsterVO& monster) const;
     Wallet wallet() const;
-    void onTrained(kernel::MonsterVO& monster, int pointsBefore, const Wallet& before);
+    void onTrained(kernel::MonsterVO& monster, std::uint32_t pointsBefore, const Wallet& before);
     void releaseLoader();
     void raiseEquipmentHints(const kernel::MonsterList& monsters);
 

@@ -48,8 +48,8 @@ kernel::ProgressDetailsVO progressOf(const CombatResult& verdict) {
 }
 
 /// The sum of the amounts of the player's items whose ids contain the word.
-int itemsLeft(const InventoryProxy& inventory, const std::string& word) {
-    int amount = 0;
+std::int64_t itemsLeft(const InventoryProxy& inventory, const std::string& word) {
+    std::int64_t amount = 0;
     for (const auto& [id, item] : inventory.functionalItems()) {
         if (text::toLower(id).find(word) != std::string::npos) amount += item->amount();
     }
@@ -63,7 +63,7 @@ struct CombatServicesProxy::Transfer {
     CombatTransfer order;
     Ref<kernel::CombatResultVO> result;
     std::vector<std::string> skusBefore;
-    OrderedMap<std::string, int> trainingPointsBefore;
+    kernel::TrainingPoints trainingPointsBefore;
     /// By sku, the records of the monsters that the reply brings the player for the first time.
     OrderedMap<std::string, Ref<kernel::MonsterVO>> gained;
 };
@@ -223,14 +223,14 @@ void CombatServicesProxy::commitAnalytics(const domain::CombatLogResponse& respo
     const domain::BackPack& backPack = response.back_pack();
     if (!backPack.chamber().empty()) {
         const domain::ChamberSlot& chest = backPack.chamber(0);
-        analytics.set("chestLevel", static_cast<int>(chest.level()));
+        analytics.set("chestLevel", chest.level());
         analytics.set("chestRarity", kernel::RarityE::enumToConfig(kernel::RarityE::dtoToEnum(chest.rarity())));
         analytics.set("chestSlot", chest.id());
     }
     const auto& inventory = proxy<InventoryProxy>();
-    const int healing = itemsLeft(inventory, "medipack");
+    const std::int64_t healing = itemsLeft(inventory, "medipack");
     analytics.set("healingLeft", healing);
-    int converts = 0;
+    std::int64_t converts = 0;
     for (const auto& [id, item] : inventory.functionalItems()) {
         const std::string lower = text::toLower(id);
         if (lower.find("medipack") == std::string::npos && lower.find("convert") != std::string::npos)
@@ -254,7 +254,7 @@ void CombatServicesProxy::addGains(const domain::CombatLogResponse& response, co
     const kernel::MonsterLevelingVO* leveling = proxy<TrainingProxy>().monsterLeveling();
     for (const domain::MonsterTrainingPoints& points : backPack.training_points()) {
         kernel::TrainingPointsChange change{.before = transfer.trainingPointsBefore.get(points.sku(), 0),
-                                            .after = static_cast<int>(points.points())};
+                                            .after = points.points()};
         for (const auto& [id, owned] : inventory.monsters()) {
             if (owned->sku() != points.sku()) continue;
             if (leveling) change.max = leveling->maxTrainingPoints(*owned);

@@ -59,8 +59,8 @@ domain::CombatAction toCombatAction(const kernel::RawAction& stored) {
 /// What the player held of the things that a backpack changes, before it is applied, so that the gains can be shown.
 struct Holdings {
     std::map<int, int> balances;
-    std::map<std::string, int> trainingPoints;
-    std::map<std::string, int> items;
+    std::map<std::string, std::uint32_t> trainingPoints;
+    std::map<std::string, std::uint32_t> items;
     std::vector<std::string> monsterSkus;
 };
 
@@ -86,13 +86,13 @@ kernel::RewardList gainsSince(const Holdings& before, const domain::BackPack& ba
         if (held < now) gains.push_back(make<RewardVO>(held, RewardVO::CURRENCY, currency, now));
     }
     for (const domain::MonsterTrainingPoints& points : backPack.training_points()) {
-        const int held = before.trainingPoints.at(points.sku());
-        const int now = static_cast<int>(points.points());
+        const std::uint32_t held = before.trainingPoints.at(points.sku());
+        const std::uint32_t now = points.points();
         if (held < now) gains.push_back(make<RewardVO>(held, RewardVO::TRAINING_BOOK, points.sku(), now));
     }
     for (const domain::FunctionalItem& item : backPack.items()) {
-        const int held = before.items.at(item.id());
-        const int now = static_cast<int>(item.amount());
+        const std::uint32_t held = before.items.at(item.id());
+        const std::uint32_t now = item.amount();
         if (held < now) gains.push_back(make<RewardVO>(held, RewardVO::FUNCTIONAL_ITEM, item.id(), now));
     }
     for (const domain::Monster& monster : backPack.monster()) {

@@ -78,11 +78,12 @@ void applyBalances(const mvc::Actor& actor, const domain::BackPack& backPack, co
 void applyTrainingPoints(const mvc::Actor& actor, const domain::BackPack& backPack, const Receipt& receipt) {
     auto& inventory = actor.proxy<InventoryProxy>();
     for (const domain::MonsterTrainingPoints& entry : backPack.training_points()) {
-        const int before = inventory.trainingPoints().get(entry.sku(), 0);
+        const std::uint32_t before = inventory.trainingPoints().get(entry.sku(), 0);
         const auto engram = make<kernel::ScalableTextureAtlasPresentation>("icons/icon_engram", "hud", 0.5);
-        RewardAnimatorInstance::animate(AnimatedRewardE::TRAINING_POINTS, static_cast<int>(entry.points()) - before,
+        RewardAnimatorInstance::animate(AnimatedRewardE::TRAINING_POINTS,
+                                        RewardAnimatorInstance::deltaOf(std::int64_t{entry.points()} - before),
                                         engram.get());
-        inventory.updateTrainingPoints(entry.sku(), static_cast<int>(entry.points()), receipt.received, receipt.source);
+        inventory.updateTrainingPoints(entry.sku(), entry.points(), receipt.received, receipt.source);
     }
 }
 
@@ -103,8 +104,7 @@ void applyBackPack(const mvc::Actor& actor, const domain::BackPack& backPack, co
     applyMonsters(actor, backPack, receipt);
     applyBalances(actor, backPack, receipt);
     for (const domain::FunctionalItem& item : backPack.items()) {
-        actor.proxy<InventoryProxy>().addFunctionalItem(item.id(), static_cast<int>(item.amount()), receipt.received,
-                                                        receipt.source);
+        actor.proxy<InventoryProxy>().addFunctionalItem(item.id(), item.amount(), receipt.received, receipt.source);
     }
     applyTrainingPoints(actor, backPack, receipt);
     for (const domain::ChamberSlot& slot : backPack.chamber())

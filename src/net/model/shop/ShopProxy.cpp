@@ -320,9 +320,7 @@ void ProductRequest::fetchAmounts() {
     service->purchaseAmounts(missing, bind(this, [this](const std::vector<domain::ProductAmount>& amounts) {
                                  for (const auto& entry : amounts) {
                                      const ProductVO* known = shop_->products_.get(entry.sku());
-                                     if (known)
-                                         shop_->boughtAmounts_[known->tag()].set(entry.sku(),
-                                                                                 static_cast<int>(entry.amount()));
+                                     if (known) shop_->boughtAmounts_[known->tag()].set(entry.sku(), entry.amount());
                                  }
                                  reply();
                              }));
@@ -380,7 +378,7 @@ void ShopProxy::requestProducts(const Names& tags, const Names& skus, Complexity
     make<ProductRequest>(*this, tags, skus, complexity, onComplete)->start();
 }
 
-void ShopProxy::updateProductsByInventory(const std::string& type, const std::string& id, int amount) {
+void ShopProxy::updateProductsByInventory(const std::string& type, const std::string& id, std::int64_t amount) {
     for (const auto& [sku, product] : products_) {
         for (const auto& item : product->items()) {
             if (item->type() != type || item->id() != id) continue;

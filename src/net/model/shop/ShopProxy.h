@@ -23,7 +23,7 @@ public:
     void requestProducts(const Names& tags, const Names& skus, kernel::ComplexityE complexity,
                          const Callback<kernel::ProductMap>& onComplete = {});
     /// Tells the products what the player now holds of an item.
-    void updateProductsByInventory(const std::string& type, const std::string& id, int amount);
+    void updateProductsByInventory(const std::string& type, const std::string& id, std::int64_t amount);
 
     void buy(kernel::ProductVO& product);
 
@@ -46,7 +46,7 @@ private:
     /// By tag, the complexity that all of its products have reached.
     std::map<std::string, kernel::ComplexityE> stages_;
     /// By tag and sku. A tag has its entry from the moment its amounts are first asked for.
-    std::map<std::string, OrderedMap<std::string, int>> boughtAmounts_;
+    std::map<std::string, OrderedMap<std::string, std::uint32_t>> boughtAmounts_;
     std::vector<Ref<kernel::SaleVO>> sales_;
     Names saleRequests_;
 };

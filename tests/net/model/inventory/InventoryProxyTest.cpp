@@ -105,8 +105,8 @@ TEST_F(InventoryProxyTest, AnUpdateAnimatesWhatChangedAndMarksWhatTheNewLevelUnl
 TEST_F(InventoryProxyTest, ItemsCountAbsolutelyAndOnlyGainsAreAnimated) {
     inventory().addFunctionalItem("Convert_Small", 5, true, "purchase");
     inventory().addFunctionalItem("Convert_Small", 3, true, "combat");
-    EXPECT_EQ(inventory().functionalItemAmount("Convert_Small"), 3);
-    EXPECT_EQ(inventory().functionalItemAmount("Unknown"), 0);
+    EXPECT_EQ(inventory().functionalItemAmount("Convert_Small"), 3u);
+    EXPECT_EQ(inventory().functionalItemAmount("Unknown"), 0u);
     EXPECT_THAT(animator->played, ElementsAre(shown(AnimatedRewardE::FUNCTIONAL_ITEM, 5)));
 
     // Known items are not fetched again, and the later of two tasks that fetch nothing completes first.
@@ -127,7 +127,7 @@ TEST_F(InventoryProxyTest, TrainingProgressIsThePointsOverWhatTheLevelAsks) {
     inventory().updateTrainingPoints("Sproutle", 30, true, "chest");
     EXPECT_DOUBLE_EQ(owned[0]->trainingProgress(), 1.5);
     inventory().updateTrainingPoints("Zapkit", 5, false);
-    EXPECT_EQ(inventory().trainingPoints().get("Zapkit"), 5);
+    EXPECT_EQ(inventory().trainingPoints().get("Zapkit"), 5u);
 }
 
 TEST_F(InventoryProxyTest, EquipmentIsFetchedOncePerMonsterAndOnlyWhatIsInstalledIsKept) {

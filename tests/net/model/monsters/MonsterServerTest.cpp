@@ -102,7 +102,7 @@ TEST_F(MonsterServerTest, ATrainedMonsterRisesALevelAndPaysWithItsPoints) {
     startUpCompletely();
     messages->watch(K::UPGRADE_MONSTER_SUCCESS);
     MonsterVO& zapkit = *proxy<InventoryProxy>().monsters().get(idOf("Zapkit"));
-    const int pointsBefore = proxy<InventoryProxy>().trainingPoints().get("Zapkit");
+    const std::uint32_t pointsBefore = proxy<InventoryProxy>().trainingPoints().get("Zapkit");
     messages->sendKernel(K::UPGRADE_MONSTER_PROCEED, &zapkit);
     ASSERT_TRUE(runUntil([&] { return messages->count(K::UPGRADE_MONSTER_SUCCESS) == 1; }));
     EXPECT_EQ(zapkit.level(), 13);

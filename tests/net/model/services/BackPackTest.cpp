@@ -1,8 +1,15 @@
+#include <limits>
+
 #include "domain/proto/backpack.pb.h"
 #include "kernel/combat/Seed.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/messages/TriggerValue.h"
+#include "kernel/vo/chest/ChamberSlotVO.h"
+#include "kernel/vo/item/FunctionalItemVO.h"
+#include "kernel/vo/monster/MonsterVO.h"
+#include "kernel/vo/monster/RegenerationVO.h"
 #include "kernel/vo/user/UserVO.h"
+#include "net/model/inventory/InventoryProxy.h"
 #include "net/model/services/BaseServicesProxy.h"
 #include "net/model/services/backPack.h"
 #include "net/model/user/UserProxy.h"
@@ -63,6 +70,48 @@ TEST_F(BackPackTest, BalancesSendTheirTriggersInOrderAndTheUserOnce) {
     EXPECT_EQ(messages->last(FREE_TRIGGER).text, "400");
     EXPECT_EQ(user().getBalance(CurrencyE::FREE).amount(), 400);
     EXPECT_EQ(user().getBalance(CurrencyE::PVP).amount(), 3);
+}
+
+TEST_F(BackPackTest, CountsAtTheLimitOfTheirNumberArriveWholeAndTheFightKeepsItsReadingOfTheLevel) {
+    constexpr std::uint32_t LARGEST = 4'294'967'295u;
+    auto& inventory = proxy<net::InventoryProxy>();
+    const kernel::MonsterVO* known = nullptr;
+    for (const auto& [id, monster] : inventory.monsters()) {
+        if (monster->sku() == "Cindercub") known = monster.get();
+    }
+    ASSERT_TRUE(known);
+
+    domain::BackPack backPack;
+    domain::MonsterTrainingPoints& points = *backPack.add_training_points();
+    points.set_sku("Sproutle");
+    points.set_points(LARGEST);
+    domain::FunctionalItem& item = *backPack.add_items();
+    item.set_id("Convert_Small");
+    item.set_amount(LARGEST);
+    domain::Monster& monster = *backPack.add_monster();
+    monster.set_id(known->id());
+    monster.set_sku("Cindercub");
+    monster.set_level(LARGEST);
+    monster.set_current_health(10);
+    monster.set_max_health(100);
+    monster.set_seconds_to_max_health(LARGEST);
+    domain::ChamberSlot& slot = *backPack.add_chamber();
+    slot.set_id(1);
+    slot.set_rarity(domain::ChamberSlot::COMMON);
+    slot.set_level(LARGEST);
+    slot.set_cooldown(LARGEST);
+    apply(backPack);
+
+    EXPECT_EQ(inventory.trainingPoints().get("Sproutle", 0), LARGEST);
+    EXPECT_EQ(inventory.functionalItemAmount("Convert_Small"), LARGEST);
+    EXPECT_EQ(inventory.functionalItems().get("Convert_Small")->activityCharges(), std::numeric_limits<int>::max());
+    EXPECT_EQ(known->shownLevel(), LARGEST);
+    EXPECT_EQ(known->level(), -1) << "the fight reads the level as the signed number that the server replays";
+    EXPECT_GT(known->healthRegeneration().timeToMax(), 0) << "a wait of 136 years is no wait of -1 s";
+    const kernel::ChamberSlotVO* chamber = inventory.chamber().get(1);
+    ASSERT_TRUE(chamber && chamber->chest());
+    EXPECT_EQ(chamber->chest()->level(), LARGEST);
+    EXPECT_EQ(chamber->chest()->wait(), std::numeric_limits<int>::max());
 }
 
 TEST_F(BackPackTest, UnreadMessagesAreCountedByKind) {

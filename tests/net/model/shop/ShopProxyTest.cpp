@@ -97,7 +97,7 @@ TEST_F(ShopProxyTest, AFullRequestGivesLimitsHoldingsAndPurchasesAndLeavesOutWha
     EXPECT_EQ(item.levelRestriction().unlockLevel(), 3) << "from the type's file";
     EXPECT_EQ(item.stockAmountRestriction().limit(), 20) << "the item's own file wins";
     EXPECT_EQ(item.currentAmount(), 3);
-    EXPECT_EQ(orbs.boughtAmount(), 2);
+    EXPECT_EQ(orbs.boughtAmount(), 2u);
     EXPECT_EQ(get<InventoryProxy>().functionalItems().get("Convert_Small")->precondition, "catchable");
     EXPECT_TRUE(get<InventoryProxy>().functionalItems().get("Convert_Small")->buyable);
 
@@ -115,6 +115,17 @@ TEST_F(ShopProxyTest, TheBestDealIsTheHighestConversionOfItsKindThatCanBeBought)
     EXPECT_FALSE(products.get("gems_x")->bestDeal);
     EXPECT_TRUE(products.get("starter")->bestDeal) << "a bundle competes only with bundles";
     EXPECT_DOUBLE_EQ(products.get("starter")->conversion, 5.2);
+}
+
+TEST_F(ShopProxyTest, AStockAtTheLimitOfItsNumberIsStillFarAboveTheShopsLimit) {
+    // The server counts items unsigned; read as -1 they would leave room for more orbs, which it refuses.
+    get<InventoryProxy>().addFunctionalItem("Convert_Small", 4'294'967'295u, false);
+    person->setLevel(3);
+    ProductVO& orbs = *request({"functionalitem"}).get("orbs");
+    EXPECT_EQ(orbs.items()[0]->currentAmount(), 4'294'967'295);
+    EXPECT_TRUE(orbs.isRestricted());
+    get<ShopProxy>().buy(orbs);
+    EXPECT_TRUE(requestsTo<domain::IdRequest>("ShopService/buy").empty());
 }
 
 TEST_F(ShopProxyTest, AProductMayFillTheHoldingsUpToTheLimitButNotBeyond) {

@@ -90,7 +90,7 @@ void BaseGroupedFunctionalItemsComponent::updatedPreconditions() {
 }
 
 double BaseGroupedFunctionalItemsComponent::count() const {
-    int sum = 0;
+    double sum = 0;
     for (const auto& each : list_) sum += each->item() ? each->item()->amount() : 0;
     return sum;
 }

@@ -330,10 +330,11 @@ void CombatOverScreen::build() {
     }
     for (const auto& sku : owned) {
         const auto* change = result.trainingPoints.find(sku);
-        const int amount = change ? change->after - change->before : 0;
+        const std::int64_t amount = change ? change->gained() : 0;
         if (amount <= 0 && !fresh.empty()) continue;
-        addLine("trainingpoints", "hud/icons/icon_engram", "hud/icons_grey/icon_engram", amount,
-                {kernel::StringUtils::formatNumber(amount), titleOf(sku)}, cardOf(sku), sku);
+        addLine("trainingpoints", "hud/icons/icon_engram", "hud/icons_grey/icon_engram",
+                kernel::RewardAnimatorInstance::deltaOf(amount),
+                {kernel::StringUtils::formatNumber(static_cast<double>(amount)), titleOf(sku)}, cardOf(sku), sku);
     }
     const bool cooldownBeside = result.timer && !isStage(result.location);
     if (result.timer) showCooldown();

@@ -206,7 +206,7 @@ void GroupedMediPacksMediator::updateSuggestion() {
     std::optional<unsigned> smallest;
     for (const auto& each : grouped().list()) {
         kernel::FunctionalItemVO* item = each->item();
-        if (!item || item->amount() <= 0 || !each->feedback()) continue;
+        if (!item || item->amount() == 0 || !each->feedback()) continue;
         const auto heal = previewNumber(each->feedback()->getText(item->id), '+');
         if (heal) smallest = smallest ? std::min(*smallest, *heal) : *heal;
     }

@@ -159,7 +159,7 @@ void BaseMonsterStatusMediator::takeMonster(kernel::CombatMonsterVO& monster) {
     auto& panel = view();
     if (monster.monster) {
         panel.setMonsterTitle(monster.monster->title());
-        panel.setMonsterLevel(monster.level());
+        panel.setMonsterLevel(monster.monster->shownLevel());
     }
     panel.setMonsterElement(monster.element());
     panel.setHp(monster.lastHp(), monster.lastMaxHp());

@@ -104,7 +104,7 @@ void BaseMonsterStatusComponent::setMonsterTitle(const std::string& title) {
     invalidate(Invalid::Data);
 }
 
-void BaseMonsterStatusComponent::setMonsterLevel(int level) {
+void BaseMonsterStatusComponent::setMonsterLevel(std::uint32_t level) {
     level_ = level;
     invalidate(Invalid::Data);
 }

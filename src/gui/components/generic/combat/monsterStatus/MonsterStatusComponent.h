@@ -25,7 +25,7 @@ public:
     void dispose() override;
 
     void setMonsterTitle(const std::string& title);
-    void setMonsterLevel(int level);
+    void setMonsterLevel(std::uint32_t level);
     void setMonsterElement(kernel::ElementE element);
     /// Shows the health at once.
     void setHp(double current, double max);
@@ -72,7 +72,7 @@ private:
     double leftRoom_ = 0;
     double rightRoom_ = 0;
     std::string title_;
-    int level_ = 0;
+    std::uint32_t level_ = 0;
     kernel::ElementE element_ = kernel::ElementE::NEUTRAL;
     double current_ = 0;
     double max_ = 0;
