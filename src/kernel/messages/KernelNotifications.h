@@ -39,8 +39,8 @@ struct StageRequest;
 struct StageResponse;
 struct TeamChances;
 
-/// Amounts by reward type, then by sub-type.
-using RewardAmounts = OrderedMap<std::string, OrderedMap<std::string, int>>;
+/// Amounts by reward type, then by sub-type: balances and the server's unsigned stocks, which 64 bits both hold.
+using RewardAmounts = OrderedMap<std::string, OrderedMap<std::string, std::int64_t>>;
 
 /// The messages that cross modules, on the kernel scope.
 ///

@@ -190,7 +190,7 @@ TEST_F(Fight, AnOrbThrownUntilItCatches) {
     enter("s_1_1_1");
     ASSERT_TRUE(runUntil([this] { return stage->fight() && fight().playerActive(); }));
     kernel::FunctionalItemVO& orbs = item("Convert_Small");
-    const int before = orbs.amount();
+    const std::uint32_t before = orbs.amount();
     // Weakened monsters are the easier catch.
     stage->chooser = [this, &orbs](kernel::CombatDataVO& current) {
         const kernel::CombatMonsterVO& wild = *current.opponentActive();
@@ -201,7 +201,7 @@ TEST_F(Fight, AnOrbThrownUntilItCatches) {
 
     const int thrown = countOf(CombatAction::USE_FUNCTIONAL_ITEM);
     EXPECT_GE(thrown, 1);
-    EXPECT_EQ(orbs.amount(), before - thrown);
+    EXPECT_EQ(std::int64_t{orbs.amount()}, std::int64_t{before} - thrown);
     EXPECT_TRUE(fight().opponentActive()->isCaught);
     EXPECT_THAT(stage->overReasons, ElementsAre("opponentDefeated"));
     // Every throw goes to the server at once: each upload but the first and the last ends with one.
@@ -239,7 +239,7 @@ TEST_F(Fight, AMediPackHealsThePlayersMonster) {
 TEST_F(Fight, AnItemWhosePreconditionFailsIsExplainedAndKept) {
     startAs(afterTutorial);
     kernel::FunctionalItemVO& orbs = item("Convert_Small");
-    const int before = orbs.amount();
+    const std::uint32_t before = orbs.amount();
     const auto uncatchable = make<kernel::PreconditionVO>("targetCatchable");
     firstly([this, uncatchable] {
         kernel::UseFunctionalItemVO request = std::get<kernel::UseFunctionalItemVO>(use("Convert_Small"));

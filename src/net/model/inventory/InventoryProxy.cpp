@@ -1,5 +1,7 @@
 #include "net/model/inventory/InventoryProxy.h"
 
+#include <utility>
+
 #include "domain/proto/backpack.pb.h"
 #include "domain/proto/inventory.pb.h"
 #include "kernel/analysis/Dudiz.h"
@@ -42,17 +44,17 @@ void animate(AnimatedRewardE kind, int amount, ITextureAtlasPresentation* presen
 }
 
 /// Equipment that the new level unlocks gets the "new" mark, and the animation when `announce` holds.
-void unlockAt(MonsterEquipmentVO& equipment, int level, bool announce) {
-    if (equipment.minLevel() != level || equipment.equipped()) return;
+void unlockAt(MonsterEquipmentVO& equipment, std::uint32_t level, bool announce) {
+    if (!std::cmp_equal(equipment.minLevel(), level) || equipment.equipped()) return;
     if (announce) RewardAnimatorInstance::unlockEquipment(equipment);
     equipment.setNewUnseen(true);
 }
 
-void flagLevelUp(MonsterVO& monster, int newLevel) {
+void flagLevelUp(MonsterVO& monster, std::uint32_t newLevel) {
     for (auto& [sku, skill] : monster.skills()) {
-        if (skill->minLevel() == newLevel && !skill->equipped()) {
+        if (std::cmp_equal(skill->minLevel(), newLevel) && !skill->equipped()) {
             unlockAt(*skill, newLevel, true);
-        } else if (skill->minLevel() < newLevel) {
+        } else if (std::cmp_less(skill->minLevel(), newLevel)) {
             for (auto& [masterySku, mastery] : skill->masteries) unlockAt(*mastery, newLevel, false);
         }
     }

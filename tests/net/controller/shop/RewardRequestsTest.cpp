@@ -12,7 +12,7 @@ namespace {
 using namespace kernel;
 using testing::ElementsAre;
 using K = KernelNotifications;
-using Amounts = OrderedMap<std::string, int>;
+using Amounts = OrderedMap<std::string, std::int64_t>;
 
 class RewardRequestsTest : public support::NetStateFixture {
 protected:
