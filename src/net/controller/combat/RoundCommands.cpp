@@ -44,9 +44,9 @@ void TurnStartCommand::swapIn(CombatMonsterVO& incoming) {
     sendKernel(KernelNotifications::SET_COMBAT_MONSTER_INACTIVE, outgoing);
     combat().updateCombatData();
     const CombatMonsterVO& newActive = *data().playerActive();
-    battleLines::localized(
-        incoming.logSide(), "sendsOut",
-        {fightUser(*this).person().name(), newActive.monster->title(), std::to_string(newActive.level())});
+    battleLines::localized(incoming.logSide(), "sendsOut",
+                           {fightUser(*this).person().name(), newActive.monster->title(),
+                            std::to_string(newActive.monster->shownLevel())});
 }
 
 void AttackResponseReceivedCommand::execute(TurnActionResultVO* turn) {

@@ -76,9 +76,9 @@ void StartCombatCommand::prepareCombat() {
 
 void StartCombatCommand::writeOpening() {
     if (const CombatMonsterVO* player = data().playerActive()) {
-        battleLines::localized(
-            player->logSide(), "sendsOut",
-            {fightUser(*this).person().name(), player->monster->title(), std::to_string(player->level())});
+        battleLines::localized(player->logSide(), "sendsOut",
+                               {fightUser(*this).person().name(), player->monster->title(),
+                                std::to_string(player->monster->shownLevel())});
     }
     if (const CombatMonsterVO* opponent = data().opponentActive()) {
         battleLines::localized(opponent->logSide(), "wildAppears", {opponent->monster->title()});

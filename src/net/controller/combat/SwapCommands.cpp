@@ -61,7 +61,7 @@ void ChangeActiveForcedCommand::execute(const ForcedSwapVO& request) {
 }
 
 void ChangeActiveForcedCommand::writeBattleLog(int side, const CombatMonsterVO& incoming) const {
-    const std::vector<std::string> monster{incoming.monster->title(), std::to_string(incoming.level())};
+    const std::vector<std::string> monster{incoming.monster->title(), std::to_string(incoming.monster->shownLevel())};
     if (side == 0) {
         battleLines::localized(BattleLog::PLAYER, "sendsOut",
                                {fightUser(*this).person().name(), monster[0], monster[1]});
