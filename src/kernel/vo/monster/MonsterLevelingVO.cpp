@@ -1,6 +1,7 @@
 #include "kernel/vo/monster/MonsterLevelingVO.h"
 
 #include <cmath>
+#include <utility>
 
 #include "kernel/vo/common/BalanceVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
@@ -28,7 +29,10 @@ Ref<BalanceVO> MonsterLevelingVO::upgradeCosts(const MonsterVO& monster) const {
 
 MonsterLevelingVO::LevelDetails MonsterLevelingVO::detailsFor(const MonsterVO& monster) const {
     if (levels_.empty()) return {};
-    return levels_.lower_bound(std::min(monster.level(), maxLevel()))->second;
+    // The level as the player reads it: past the table's last, however large, it asks what the last one asks.
+    const int level =
+        std::cmp_less(monster.shownLevel(), maxLevel()) ? static_cast<int>(monster.shownLevel()) : maxLevel();
+    return levels_.lower_bound(level)->second;
 }
 
 }  // namespace kernel

@@ -128,6 +128,16 @@ TEST_F(InventoryProxyTest, TrainingProgressIsThePointsOverWhatTheLevelAsks) {
     EXPECT_DOUBLE_EQ(owned[0]->trainingProgress(), 1.5);
     inventory().updateTrainingPoints("Zapkit", 5, false);
     EXPECT_EQ(inventory().trainingPoints().get("Zapkit"), 5u);
+
+    // Past the table's last level the points ask what the last one asks, up to the largest level the server sends.
+    MonsterVO& sproutle = *owned[0];
+    sproutle.setLevel(1'000'000);
+    inventory().calculateTrainingProgress(sproutle);
+    const double pastTheTable = sproutle.trainingProgress();
+    EXPECT_NE(pastTheTable, 1.5);
+    sproutle.setLevel(4'294'967'295u);
+    inventory().calculateTrainingProgress(sproutle);
+    EXPECT_DOUBLE_EQ(sproutle.trainingProgress(), pastTheTable);
 }
 
 TEST_F(InventoryProxyTest, EquipmentIsFetchedOncePerMonsterAndOnlyWhatIsInstalledIsKept) {
