@@ -4,7 +4,7 @@
 
 namespace kernel {
 
-SaleVO::SaleVO(int start, int end, int percent, std::vector<std::string> targets)
+SaleVO::SaleVO(int start, int end, std::uint32_t percent, std::vector<std::string> targets)
     : percent_(percent), targets_(std::move(targets)) {
     update(start, end);
 }

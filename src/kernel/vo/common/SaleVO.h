@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,11 @@ class TimerVO;
 class SaleVO final : public virtual Object {
 public:
     /// `start` and `end` are in seconds from now. A target is a product tag, or a tag, "_" and a sku.
-    SaleVO(int start, int end, int percent, std::vector<std::string> targets);
+    SaleVO(int start, int end, std::uint32_t percent, std::vector<std::string> targets);
 
-    /// The share of the price that the player pays.
-    int percent() const { return percent_; }
-    int savingPercent() const { return 100 - percent_; }
+    /// The share of the price that the player pays, unsigned as the server sends it.
+    std::uint32_t percent() const { return percent_; }
+    std::int64_t savingPercent() const { return 100 - std::int64_t{percent_}; }
     const std::vector<std::string>& targets() const { return targets_; }
     bool isActive() const { return start_ <= 0 && end_ > 0; }
 
@@ -36,7 +37,7 @@ private:
 
     int start_ = 0;
     int end_ = 0;
-    int percent_;
+    std::uint32_t percent_;
     std::vector<std::string> targets_;
     Ref<TimerVO> ticker_;
     int secondsCounted_ = 0;

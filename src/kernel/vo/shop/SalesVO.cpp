@@ -22,7 +22,7 @@ void SalesVO::addSale(SaleVO& sale) {
     if (!lists::contains(sales_, Ref(sale))) sales_.emplace_back(sale);
 }
 
-int SalesVO::percent() const {
+std::uint32_t SalesVO::percent() const {
     const SaleVO* sale = best();
     return sale ? sale->percent() : FULL_PRICE;
 }

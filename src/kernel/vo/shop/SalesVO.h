@@ -25,13 +25,13 @@ public:
     bool hasActive() const { return best(); }
     SaleVO* best() const { return bestOf(sales_); }
     /// The share of the price to pay.
-    int percent() const;
-    int savingPercent() const { return FULL_PRICE - percent(); }
+    std::uint32_t percent() const;
+    std::int64_t savingPercent() const { return FULL_PRICE - std::int64_t{percent()}; }
     /// The price to pay, rounded up; 0 for a product without a price.
     int salePrizeAmount() const;
 
 private:
-    static constexpr int FULL_PRICE = 100;
+    static constexpr std::uint32_t FULL_PRICE = 100;
 
     Weak<IProduct> product_;
     List sales_;

@@ -91,7 +91,7 @@ void EvaluateBootstrapCommand::execute() {
     storeUnreadMessages(user, dto.has_unread_messages() ? &dto.unread_messages() : nullptr);
     user.initialTutorialDone = dto.initial_tutorial_completed();
     for (const domain::Sale& sale : reply->sales()) {
-        proxy<ShopProxy>().addSale(sale.start(), sale.end(), static_cast<int>(sale.percent()),
+        proxy<ShopProxy>().addSale(sale.start(), sale.end(), sale.percent(),
                                    {sale.targets().begin(), sale.targets().end()});
     }
     for (const domain::MonsterTrainingPoints& points : reply->training_points())

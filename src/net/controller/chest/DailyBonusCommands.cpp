@@ -29,7 +29,7 @@ void ApplyConsecutiveBonusChestsCommand::execute() {
                                        "The daily bonus chests cannot be built before the player is known");
         return;
     }
-    // A chest's level is signed, as in the server's chest records; a level past that range wraps, as it always has.
+    // The base chest takes the player's level as it is, unsigned like the level of the server's chest records.
     if (prepareBaseChest(*bonus, user->level())) {
         auto slot = make<kernel::ChamberSlotVO>(kernel::ChamberSlotVO::DAILY_BONUS_ID);
         slot->setChest(bonus->consecutiveBaseChest);

@@ -419,13 +419,13 @@ void ShopProxy::onPurchased(ProductVO& product, bool success) {
 
 // Sales
 
-void ShopProxy::addSale(int start, int end, int percent, const Names& targets) {
+void ShopProxy::addSale(int start, int end, std::uint32_t percent, const Names& targets) {
     auto sale = make<SaleVO>(start, end, percent, targets);
     sale->onChange.add(bind(this, &ShopProxy::onSaleChanged));
     sales_.push_back(sale);
 }
 
-void ShopProxy::updateSale(int start, int end, int percent, const Names& targets) {
+void ShopProxy::updateSale(int start, int end, std::uint32_t percent, const Names& targets) {
     for (const auto& sale : sales_) {
         if (sale->percent() != percent || sale->targets() != targets) continue;
         return sale->update(start, end);

@@ -28,9 +28,9 @@ public:
     void buy(kernel::ProductVO& product);
 
     /// `start` and `end` are seconds from now; `percent` is the share of the price to pay.
-    void addSale(int start, int end, int percent, const Names& targets);
+    void addSale(int start, int end, std::uint32_t percent, const Names& targets);
     /// Moves the window of the sale with that percent and those targets, or adds one.
-    void updateSale(int start, int end, int percent, const Names& targets);
+    void updateSale(int start, int end, std::uint32_t percent, const Names& targets);
     void addSalesToProduct(kernel::IProduct& product) const;
     /// Answers now, and again whenever a sale begins or ends. The target "all" matches every sale.
     void requestBestSale(const std::string& target);

@@ -107,7 +107,8 @@ TEST_F(BackPackTest, CountsAtTheLimitOfTheirNumberArriveWholeAndTheFightKeepsIts
     EXPECT_EQ(inventory.functionalItems().get("Convert_Small")->activityCharges(), std::numeric_limits<int>::max());
     EXPECT_EQ(known->shownLevel(), LARGEST);
     EXPECT_EQ(known->level(), -1) << "the fight reads the level as the signed number that the server replays";
-    EXPECT_GT(known->healthRegeneration().timeToMax(), 0) << "a wait of 136 years is no wait of -1 s";
+    EXPECT_EQ(known->healthRegeneration().timeToMax(), std::numeric_limits<int>::max())
+        << "136 years read as the longest wait that a timer counts, not as -1 s";
     const kernel::ChamberSlotVO* chamber = inventory.chamber().get(1);
     ASSERT_TRUE(chamber && chamber->chest());
     EXPECT_EQ(chamber->chest()->level(), LARGEST);

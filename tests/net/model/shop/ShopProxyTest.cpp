@@ -200,14 +200,16 @@ TEST_F(ShopProxyTest, TagsFollowTheFilterAndTheBestSaleIsAnsweredAgainWhenSalesC
     auto& shop = get<ShopProxy>();
     shop.addSale(0, 10, 80, {"currency"});
     shop.addSale(0, 20, 70, {"bundle_starter"});
+    // The server's share is unsigned: the largest is the dearest, not a price of -1 %.
+    shop.addSale(0, 20, 4'294'967'295u, {"currency"});
     shop.requestBestSale("all");
     shop.requestBestSale("all");
-    EXPECT_EQ(messages->last(response)->percent(), 70);
+    EXPECT_EQ(messages->last(response)->percent(), 70u);
     advance(15'000);
     // The first sale ended, and each of the two requests is answered.
     const auto answers = messages->payloads(response);
     ASSERT_EQ(answers.size(), 4u);
-    EXPECT_EQ(answers[3]->percent(), 70);
+    EXPECT_EQ(answers[3]->percent(), 70u);
 }
 
 }  // namespace
