@@ -181,7 +181,8 @@ std::vector<scene3d::Vec3> posedVertices(const scene3d::Mesh& mesh) {
                                      at(VertexLayout::POSITION, 2), 1);
         scene3d::Vec4 skinned(0);
         for (int k = 0; k < 4; ++k) {
-            skinned += at(VertexLayout::WEIGHTS, k) * (pose.at(std::size_t(at(VertexLayout::JOINTS, k))) * position);
+            const auto joint = static_cast<std::size_t>(numbers::toUint32(at(VertexLayout::JOINTS, k)));
+            skinned += at(VertexLayout::WEIGHTS, k) * (pose.at(joint) * position);
         }
         placed.push_back(scene3d::transformPoint(mesh.localToWorld(), scene3d::Vec3(skinned)));
     }
@@ -211,7 +212,7 @@ TEST_F(Scene, ABeatenMonsterSinksWhereItStandsWithTheTopOfItsHeadAboveItsFeet) {
         std::vector<std::size_t> byHeight(standing.size());
         std::iota(byHeight.begin(), byHeight.end(), 0);
         std::ranges::sort(byHeight, {}, [&](std::size_t index) { return standing[index].y; });
-        const std::size_t tenth = byHeight.size() / 10;
+        const auto tenth = static_cast<std::ptrdiff_t>(byHeight.size() / 10);
         const std::vector<std::size_t> feet(byHeight.begin(), byHeight.begin() + tenth);
         const std::vector<std::size_t> top(byHeight.end() - tenth, byHeight.end());
 
