@@ -8,6 +8,7 @@
 #include "gui/components/common/LevelXpComponent.h"
 #include "gui/components/download/DownloadScreen.h"
 #include "gui/components/download/FileDownloadComponent.h"
+#include "gui/components/screens/combat/CombatOverScreen.h"
 #include "gui/components/settings/ChangeNamePopup.h"
 #include "gui/components/splash/LoadingScreen.h"
 #include "gui/components/splash/SplashScreen.h"
@@ -124,7 +125,14 @@ TEST_P(FirstStartSweep, TheIntroAndTheFirstFightShowTheirTextsWhole) {
          [&] {
              tapTheTutorial();
              const std::string caught = kernel::localized("ui", "combatInfo_28");
-             return until([this, &caught] { return game.find(caught); }, "the catch");
+             if (!until([this, &caught] { return game.find(caught); }, "the catch")) return false;
+             // The result's strips slide in one after another from its column's edge, which cuts a strip in its slide
+             // as it should: the result is looked at once its reveal is over.
+             const auto revealed = [this] {
+                 const auto* result = game.find<gui::CombatOverScreen>();
+                 return result && result->done();
+             };
+             return until(revealed, "the result's reveal");
          }},
         // The level reached pops up over the header for a moment; the screen is looked at once it has passed.
         {"fight chest",

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <array>
 #include <iostream>
 #include <string_view>
 
@@ -28,11 +29,8 @@ struct KnownFault {
     std::string_view control;
     std::string_view reason;
 };
-constexpr KnownFault KNOWN_FAULTS[] = {
-    {"fight caught", support::LayoutFaultKind::TextCutOff, "CombatOverRewardLine",
-     "The result's reward strips start their slide at the end of their line, which ends short of the column's clip at "
-     "16:9, so that their icons and first letters show there while the first fight's tip holds the result."},
-};
+// None at present; an entry names its stop, the fault's kind, the control and why it is left (std::to_array).
+constexpr std::array<KnownFault, 0> KNOWN_FAULTS{};
 
 const KnownFault* knownFault(const std::string& stop, const support::LayoutFault& fault) {
     for (const KnownFault& known : KNOWN_FAULTS) {
