@@ -5,7 +5,7 @@ namespace {
 
 // Each ceiling lies far above what the content lets a player have or see at once, so that no true reply comes near
 // it, and low enough that a reply full to every ceiling costs the client a few MB. A reply past one is a fault of the
-// server, which may otherwise make the client hold a record for every few bytes of a 32 MiB reply: about 3.5 KB for
+// server, which may otherwise make the client hold a record for every few bytes of a 32 MiB reply: about 2.2 KB for
 // each monster (docs/performance.md).
 constexpr RecordCeiling REPLY_CEILINGS[] = {
     // The player's own things. The content has 13 kinds of monster, of which a player holds one each, 47 skills,

@@ -104,8 +104,9 @@ public:
 
     /// False if the unfinished file could not be made or a write to it failed.
     bool append(std::string_view bytes);
-    /// Replaces the target atomically, flushed as the flush says (`File::Flush`); false, with nothing left behind, if
-    /// anything failed on the way.
+    /// Replaces the target atomically, flushed as the flush says (`File::Flush`); false if anything failed on the way.
+    /// A failure up to the rename leaves the old file and nothing of the new one. A failed flush of the folder after
+    /// the rename leaves the new file in the target's place, though a power loss may still bring the old one back.
     bool commit(File::Flush flush = File::Flush::Now);
     /// Removes what was written. Harmless after `commit`.
     void discard();
