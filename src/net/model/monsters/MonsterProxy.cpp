@@ -38,7 +38,7 @@ void MonsterProxy::onRemove() {
     monsters_.clear();
     changes_->clear();
     changeEquipment = nullptr;
-    equipment_ = nullptr;
+    // The configurator stays: a load that began before the end still finishes through it, and answers.
 }
 
 void MonsterProxy::onBackground() {

@@ -364,6 +364,31 @@ TEST_F(MonsterProxyTest, ARivalsTeamWhoseRecordsAreGoneWhenItsFilesArriveIsLeftA
     EXPECT_EQ(answers, 1);
 }
 
+TEST_F(MonsterProxyTest, LoadsThatEndAfterTheProxyHasEndedStillAnswer) {
+    // Each of them still has equipment to look up when its files arrive: the player's and a rival's monsters at
+    // HIGH, and a location's opponents, which wait for the wild monsters' talent at any complexity.
+    fakeServer();
+    answer = [](const std::string&) { return domain::Reply::of(domain::MonsterEquipmentInventoryResponse{}); };
+    get<InventoryProxy>().addMonster(dto("m_Cindercub", "Cindercub", 2), false);
+    monsters().addPvpMonsters({dto("r_Sproutle", "Sproutle", 6)});
+    auto rivalTeam = make<MonsterTeamVO>("pvp");
+    rivalTeam->addSlot("r_Sproutle");
+    auto rival = make<PersonVO>("r", "Rival", runtime::Xml{});
+
+    std::vector<std::string> answered;
+    const auto note = [&](std::string what) {
+        return bind(messages.get(), [&answered, what] { answered.push_back(what); });
+    };
+    monsters().requestUserMonsters(ComplexityE::HIGH, std::nullopt, note("own"));
+    monsters().requestPvpMonster(*rivalTeam, *rival, ComplexityE::HIGH, note("rival"));
+    monsters().requestStageMonsters(ComplexityE::LOW, *stage, note("stage low"));
+    monsters().requestStageMonsters(ComplexityE::HIGH, *stage, note("stage high"));
+
+    net->unmapProxy<MonsterProxy>();
+    settle();
+    EXPECT_THAT(answered, testing::UnorderedElementsAre("own", "rival", "stage low", "stage high"));
+}
+
 TEST_F(MonsterProxyTest, TeamChangesMoveTheTeamMarksOfConfiguredMonsters) {
     auto& inventory = get<InventoryProxy>();
     for (const auto* id : {"a_Sproutle", "b_Cindercub", "c_Sproutle"}) {
