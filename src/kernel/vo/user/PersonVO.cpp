@@ -40,7 +40,7 @@ std::int64_t PersonVO::calculateNeededXP(std::int64_t targetLevel) const {
 }
 
 std::int64_t PersonVO::absoluteXp() const {
-    return xp() + sumOfBars(1, std::int64_t{level()} - 1);
+    return xp() + sumOfBars(1, level());
 }
 
 std::int64_t PersonVO::calculateXpDiff(const PersonVO& other) const {

@@ -43,7 +43,7 @@ public:
     int calculateMaxXP(std::int64_t level) const;
     /// The experience still to collect to reach `targetLevel`.
     std::int64_t calculateNeededXP(std::int64_t targetLevel) const;
-    /// All the experience earned since the first level: `xp` plus the bars of the levels below the current one.
+    /// `xp` plus the bars of every level up to and including the current one; the leaderboard shows it.
     std::int64_t absoluteXp() const;
     /// By how much `other` is ahead; negative when this person is.
     std::int64_t calculateXpDiff(const PersonVO& other) const;

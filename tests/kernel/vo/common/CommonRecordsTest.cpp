@@ -113,9 +113,10 @@ TEST_F(CommonRecordsTest, StartParametersAreCompleted) {
     EXPECT_FALSE(bare->isMobile());
 }
 
-/// The leaderboard's experience is all that the results have added since the first level: it once counted the whole
-/// bar of the current level as well, 208 for the 128 that a player at level 4 had earned.
-TEST_F(CommonRecordsTest, APersonsExperienceOnTheLeaderboardIsWhatTheFightsHaveAdded) {
+/// The leaderboard's experience counts the bar of every level up to and including the current one, as in the worked
+/// example of a person at level 2 with 40 on the table 100, 150, 200: 290. The difference between two people is what
+/// the fights' results count up, and does not follow from it.
+TEST_F(CommonRecordsTest, APersonsExperienceOnTheLeaderboardCountsTheBarOfTheCurrentLevelToo) {
     const runtime::Xml table = runtime::Xml::parse(
         R"(<userlevel><level value="1" xp="100"/><level value="2" xp="150"/><level value="3" xp="200" max="1"/></userlevel>)");
     const auto newcomer = make<PersonVO>("1", "Ada", table);
@@ -123,15 +124,17 @@ TEST_F(CommonRecordsTest, APersonsExperienceOnTheLeaderboardIsWhatTheFightsHaveA
     struct Case {
         std::uint32_t level;
         std::uint32_t xp;
-        std::int64_t earned;
+        std::int64_t shown;
+        std::int64_t aheadOfANewcomer;
     };
-    for (const Case& each : {Case{1, 0, 0}, Case{1, 60, 60}, Case{2, 40, 140}, Case{3, 20, 270}, Case{3, 199, 449}}) {
-        SCOPED_TRACE(each.earned);
+    for (const Case& each : {Case{1, 0, 100, 0}, Case{1, 60, 160, 60}, Case{2, 40, 290, 140}, Case{3, 20, 470, 270},
+                             Case{3, 199, 649, 449}}) {
+        SCOPED_TRACE(each.shown);
         const auto person = make<PersonVO>("2", "Bea", table);
         person->setLevel(each.level);
         person->setXp(each.xp);
-        EXPECT_EQ(person->absoluteXp(), each.earned);
-        EXPECT_EQ(newcomer->calculateXpDiff(*person), each.earned) << "the sum of what the results showed";
+        EXPECT_EQ(person->absoluteXp(), each.shown);
+        EXPECT_EQ(newcomer->calculateXpDiff(*person), each.aheadOfANewcomer) << "the sum of what the results showed";
     }
 }
 
