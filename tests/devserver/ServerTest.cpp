@@ -1,18 +1,14 @@
-#include <arpa/inet.h>
 #include <httplib.h>
-#include <poll.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 
+#include "devserver/RawConnection.h"
 #include "domain/proto/bootstrap.pb.h"
 #include "domain/proto/common.pb.h"
 #include "support/Fixture.h"
@@ -45,66 +41,6 @@ bool eventually(const std::function<bool()>& condition) {
     }
     return true;
 }
-
-/// A loopback connection that sends whatever bytes the test gives it, as a careless or hostile caller would.
-class RawConnection {
-public:
-    explicit RawConnection(int port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-            throw std::runtime_error("Cannot connect to the dev server");
-    }
-    RawConnection(RawConnection&& other) noexcept : socket_(std::exchange(other.socket_, -1)) {}
-    ~RawConnection() {
-        if (socket_ >= 0) close(socket_);
-    }
-
-    /// False once the server no longer takes what is sent.
-    bool send(std::string_view bytes) {
-        for (std::size_t at = 0; at < bytes.size();) {
-            const ssize_t sent = ::send(socket_, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL);
-            if (sent <= 0) return false;
-            at += static_cast<std::size_t>(sent);
-        }
-        return true;
-    }
-
-    /// Whether the server has sent something or closed the connection.
-    bool answered() const {
-        pollfd watched{.fd = socket_, .events = POLLIN, .revents = 0};
-        return poll(&watched, 1, 0) > 0;
-    }
-
-    void endSending() { shutdown(socket_, SHUT_WR); }
-
-    /// What the server sends until it closes the connection, or until `deadline`.
-    std::string replyBy(Clock::time_point deadline) {
-        std::string reply;
-        std::array<char, 4096> buffer{};
-        for (;;) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            pollfd watched{.fd = socket_, .events = POLLIN, .revents = 0};
-            if (left <= 0ms || poll(&watched, 1, static_cast<int>(left.count())) <= 0) return reply;
-            const ssize_t received = recv(socket_, buffer.data(), buffer.size(), 0);
-            if (received <= 0) {
-                closed_ = true;
-                return reply;
-            }
-            reply.append(buffer.data(), static_cast<std::size_t>(received));
-        }
-    }
-
-    /// Whether the server closed the connection by `deadline`.
-    bool closedBy(Clock::time_point deadline) {
-        replyBy(deadline);
-        return closed_;
-    }
-
-private:
-    int socket_;
-    bool closed_ = false;
-};
 
 /// The memory that this process holds, as the system counts it.
 std::size_t residentBytes() {
@@ -293,16 +229,23 @@ TEST_F(ServerTest, TricklingAndIdleConnectionsHoldUpNoOtherCaller) {
     const Clock::time_point cutOff = opened + devserver::DevServer::REQUEST_DEADLINE + 1s;
     std::vector<RawConnection> attackers;
     for (int index = 0; index < TRICKLING + IDLE; ++index) attackers.emplace_back(server->port());
+    for (int index = 0; index < TRICKLING; ++index)
+        attackers[index].send("GET /content/latest/latest.txt HTTP/1.1\r\nX-Slow: ");
 
-    std::atomic<bool> attacking = true;
+    // A byte more of the header each interval, from each attacker that the server has not yet cut off.
     std::thread trickle([&] {
-        for (int round = 0; attacking && Clock::now() < cutOff + 1s; ++round) {
-            for (int index = 0; index < TRICKLING; ++index)
-                attackers[index].send(round == 0 ? "GET /content/latest/latest.txt HTTP/1.1\r\nX-Slow: " : "a");
-            std::this_thread::sleep_for(TRICKLE_INTERVAL);
+        for (bool trickling = true; trickling && Clock::now() < cutOff + 1s;) {
+            trickling = false;
+            RawConnection* pacer = nullptr;
+            for (int index = 0; index < TRICKLING; ++index) {
+                if (attackers[index].answered()) continue;
+                attackers[index].send("a");
+                trickling = true;
+                if (!pacer) pacer = &attackers[index];
+            }
+            if (pacer) pacer->answeredWithin(TRICKLE_INTERVAL);
         }
     });
-    std::this_thread::sleep_for(2 * TRICKLE_INTERVAL);
 
     httplib::Client plain = client();
     plain.set_connection_timeout(1s);
@@ -313,9 +256,15 @@ TEST_F(ServerTest, TricklingAndIdleConnectionsHoldUpNoOtherCaller) {
         EXPECT_TRUE(reply && reply->status == 200) << request;
         EXPECT_LT(Clock::now() - asked, 1s) << request;
     }
-    for (int index = 0; index < TRICKLING + IDLE; ++index)
-        EXPECT_TRUE(attackers[index].closedBy(cutOff)) << (index < TRICKLING ? "trickling " : "idle ") << index;
-    attacking = false;
+    for (int index = 0; index < TRICKLING + IDLE; ++index) {
+        const std::string reply = attackers[index].replyBy(cutOff);
+        if (index < TRICKLING) {
+            EXPECT_THAT(reply, StartsWith("HTTP/1.1 408 ")) << "trickling " << index;
+        } else {
+            EXPECT_EQ(reply, "") << "idle " << index;
+        }
+        EXPECT_TRUE(attackers[index].closedBy(cutOff)) << index;
+    }
     trickle.join();
 }
 

@@ -20,8 +20,10 @@ constexpr auto HOST = "127.0.0.1";
 constexpr auto PROTOBUF = "application/x-protobuf";
 constexpr std::string_view SESSION_COOKIE = "session=";
 constexpr size_t MAX_REQUEST_BYTES = 1 << 20;
-constexpr RequestGate::Limits LIMITS{
-    .head = DevServer::HEAD_LIMIT, .body = MAX_REQUEST_BYTES, .deadline = DevServer::REQUEST_DEADLINE};
+constexpr RequestGate::Limits LIMITS{.head = DevServer::HEAD_LIMIT,
+                                     .body = MAX_REQUEST_BYTES,
+                                     .deadline = DevServer::REQUEST_DEADLINE,
+                                     .waiting = DevServer::WAITING_LIMIT};
 
 /// The registered type of each kind of file that the content build writes. The library would call ours text, and
 /// knows an older name for MP3.

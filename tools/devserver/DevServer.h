@@ -59,6 +59,8 @@ public:
     static constexpr std::chrono::seconds REQUEST_DEADLINE{5};
     /// The most that a request's line and headers may take together; a longer head is refused with status 431.
     static constexpr std::size_t HEAD_LIMIT = 32 << 10;
+    /// The most connections whose requests are still being read at once; further callers wait in the system's queue.
+    static constexpr std::size_t WAITING_LIMIT = 256;
 
     struct Options {
         /// The folder that the content build has written.

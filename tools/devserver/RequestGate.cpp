@@ -24,8 +24,6 @@ namespace {
 
 using Clock = Connection::Clock;
 
-/// Further callers wait in the system's queue until some of these have been served or cut off.
-constexpr std::size_t MAX_WAITING = 256;
 /// How long a refused caller may go on sending, its bytes thrown away, before the connection is closed: closed at once,
 /// it would be reset, and the caller would lose the refusal.
 constexpr auto DRAIN_TIME = std::chrono::seconds(1);
@@ -250,7 +248,14 @@ RequestGate::RequestGate(const std::string& host, int port, const Limits& limits
         throw std::runtime_error(fmt::format("Cannot listen on {}:{}", host, port));
     }
     port_ = ntohs(address.sin_port);
+    // Without it the thread could not be told to end, and the destructor would wait for it for ever.
     wake_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (wake_ < 0) {
+        const int error = errno;
+        close(listening_);
+        throw std::runtime_error(
+            fmt::format("Cannot make the event that stops the gate on {}:{}: {}", host, port_, std::strerror(error)));
+    }
     thread_ = std::thread(&RequestGate::run, this);
 }
 
@@ -268,7 +273,7 @@ void RequestGate::run() {
     std::vector<pollfd> watched;
     for (;;) {
         const Clock::time_point now = Clock::now();
-        const bool accepting = waiting.size() < MAX_WAITING && now >= acceptAgain;
+        const bool accepting = waiting.size() < limits_.waiting && now >= acceptAgain;
         watched.assign({{.fd = wake_, .events = POLLIN, .revents = 0},
                         {.fd = accepting ? listening_ : -1, .events = POLLIN, .revents = 0}});
         Clock::time_point next = accepting ? Clock::time_point::max() : acceptAgain;
@@ -298,7 +303,7 @@ void RequestGate::run() {
             if (done[index]) waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(index));
         }
 
-        while (watched[1].revents != 0 && waiting.size() < MAX_WAITING) {
+        while (watched[1].revents != 0 && waiting.size() < limits_.waiting) {
             const int socket = accept4(listening_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (socket >= 0) {
                 waiting.emplace_back(socket, Clock::now() + limits_.deadline);

@@ -45,11 +45,14 @@ public:
         /// A longer announced body is handed on as soon as its head is read, for the handler to refuse.
         std::size_t body;
         std::chrono::milliseconds deadline;
+        /// The most connections that wait in the gate at once; further callers wait in the system's queue until some
+        /// of these have been handed on or cut off.
+        std::size_t waiting;
     };
 
     using Handler = std::function<void(Connection)>;
 
-    /// Port 0 takes any free one. Throws when it cannot listen.
+    /// Port 0 takes any free one. Throws when it cannot listen, or cannot make the event that stops its thread.
     RequestGate(const std::string& host, int port, const Limits& limits, Handler handler);
     ~RequestGate();
 
