@@ -9,9 +9,9 @@
 #include "kernel/vo/user/UserVO.h"
 #include "net/model/config/MonsterConfigLoaderProxy.h"
 #include "net/model/inventory/InventoryProxy.h"
-#include "net/model/monsters/MonsterProxy.h"
+#include "net/model/monsters/MonsterRecords.h"
+#include "net/model/monsters/monsterJobs.h"
 #include "net/model/settings/SharedObjectProxy.h"
-#include "net/model/user/UserProxy.h"
 
 namespace net {
 
@@ -69,6 +69,9 @@ void enterConfigured(MonsterVO& monster, Map& equipment, const runtime::Xml& acc
 
 }  // namespace
 
+EquipmentConfigurator::EquipmentConfigurator(mvc::Actor& actor, MonsterRecords& records)
+    : actor_(&actor), records_(&records) {}
+
 void EquipmentConfigurator::run(std::vector<Step> steps, const Keys& keys, const Callback<>& onComplete) {
     if (steps.empty()) return onComplete();
     const Step step = steps.front();
@@ -78,7 +81,7 @@ void EquipmentConfigurator::run(std::vector<Step> steps, const Keys& keys, const
 
 void EquipmentConfigurator::runInTurn(Keys keys, Step step, const Callback<>& onComplete) {
     while (!keys.empty()) {
-        MonsterVO* monster = owner_ ? owner_->getMonster(keys.front()) : nullptr;
+        MonsterVO* monster = records_->get(keys.front());
         keys.erase(keys.begin());
         if (!monster) continue;
         (this->*step)(*monster, bind(this, [this, keys, step, onComplete] { runInTurn(keys, step, onComplete); }));
@@ -88,15 +91,15 @@ void EquipmentConfigurator::runInTurn(Keys keys, Step step, const Callback<>& on
 }
 
 void EquipmentConfigurator::loadMonsterEquipmentInventories(MonsterVO& monster, const Callback<>& onComplete) {
-    owner_->proxy<InventoryProxy>().loadMonsterEquipment(monster, onComplete);
+    actor().proxy<InventoryProxy>().loadMonsterEquipment(monster, onComplete);
 }
 
 void EquipmentConfigurator::applyMonsterEquipmentInformation(MonsterVO& monster, const Callback<>& onComplete) {
-    auto& config = owner_->proxy<MonsterConfigLoaderProxy>();
+    auto& config = actor().proxy<MonsterConfigLoaderProxy>();
     const auto ids = accessIds(monster);
     const Ref<MonsterVO> held = &monster;
     config.loadAccesses(ids, bind(this, [this, ids, held, onComplete] {
-                            auto& config = owner_->proxy<MonsterConfigLoaderProxy>();
+                            auto& config = actor().proxy<MonsterConfigLoaderProxy>();
                             for (const auto& id : ids) {
                                 for (const runtime::Xml& access : config.getAccess(id).children("access")) {
                                     // Equipment whose file is not installed has nothing to show or to do.
@@ -118,8 +121,8 @@ void EquipmentConfigurator::applyMonsterEquipmentInformation(MonsterVO& monster,
 void EquipmentConfigurator::applyConfigItems(MonsterVO& monster, const Callback<>& onComplete) {
     if (monster.items().empty()) return onComplete();
     const Ref<MonsterVO> held = &monster;
-    owner_->proxy<MonsterConfigLoaderProxy>().loadItems(skusOf(monster.items()), bind(this, [this, held, onComplete] {
-                                                            auto& config = owner_->proxy<MonsterConfigLoaderProxy>();
+    actor().proxy<MonsterConfigLoaderProxy>().loadItems(skusOf(monster.items()), bind(this, [this, held, onComplete] {
+                                                            auto& config = actor().proxy<MonsterConfigLoaderProxy>();
                                                             const auto seen = seenList(*held);
                                                             for (auto& [sku, item] : held->items()) {
                                                                 // Equipment whose file is not installed keeps what the
@@ -136,11 +139,11 @@ void EquipmentConfigurator::applyConfigItems(MonsterVO& monster, const Callback<
 void EquipmentConfigurator::applyConfigSkills(MonsterVO& monster, const Callback<>& onComplete) {
     if (monster.skills().empty()) return onComplete();
     const Ref<MonsterVO> held = &monster;
-    auto& config = owner_->proxy<MonsterConfigLoaderProxy>();
+    auto& config = actor().proxy<MonsterConfigLoaderProxy>();
     config.loadMiniGames(bind(this, [this, held, onComplete] {
-        owner_->proxy<MonsterConfigLoaderProxy>().loadSkills(
+        actor().proxy<MonsterConfigLoaderProxy>().loadSkills(
             skusOf(held->skills()), bind(this, [this, held, onComplete] {
-                auto& config = owner_->proxy<MonsterConfigLoaderProxy>();
+                auto& config = actor().proxy<MonsterConfigLoaderProxy>();
                 const auto seen = seenList(*held);
                 for (auto& [sku, skill] : held->skills()) {
                     const runtime::Xml file = config.getSkill(sku);
@@ -159,8 +162,8 @@ void EquipmentConfigurator::applyConfigTalents(MonsterVO& monster, const Callbac
         onComplete();
     };
     if (monster.talents().empty()) return finish();
-    owner_->proxy<MonsterConfigLoaderProxy>().loadTalents(skusOf(monster.talents()), bind(this, [this, held, finish] {
-                                                              auto& config = owner_->proxy<MonsterConfigLoaderProxy>();
+    actor().proxy<MonsterConfigLoaderProxy>().loadTalents(skusOf(monster.talents()), bind(this, [this, held, finish] {
+                                                              auto& config = actor().proxy<MonsterConfigLoaderProxy>();
                                                               const auto seen = seenList(*held);
                                                               for (auto& [sku, talent] : held->talents()) {
                                                                   const runtime::Xml file = config.getTalent(sku);
@@ -174,9 +177,9 @@ void EquipmentConfigurator::applyConfigTalents(MonsterVO& monster, const Callbac
 
 void EquipmentConfigurator::loadEvil(const Callback<>& onComplete) {
     if (evil_) return onComplete();
-    owner_->proxy<MonsterConfigLoaderProxy>().loadTalents(
+    actor().proxy<MonsterConfigLoaderProxy>().loadTalents(
         {EVIL_TALENT}, bind(this, [this, onComplete] {
-            const runtime::Xml file = owner_->proxy<MonsterConfigLoaderProxy>().getTalent(EVIL_TALENT);
+            const runtime::Xml file = actor().proxy<MonsterConfigLoaderProxy>().getTalent(EVIL_TALENT);
             if (!evil_) {
                 evil_ = make<MonsterTalentVO>(file ? file.attribute("id") : std::string(EVIL_TALENT));
                 evil_->configured = true;
@@ -188,7 +191,7 @@ void EquipmentConfigurator::loadEvil(const Callback<>& onComplete) {
 }
 
 void EquipmentConfigurator::fillItem(MonsterItemVO& item, const runtime::Xml& config) const {
-    item.enabled = owner_->proxy<UserProxy>().userVO()->matchesRole(config.attribute("role"));
+    item.enabled = player(actor()).matchesRole(config.attribute("role"));
     item.slot = config.attribute("slot");
     item.setImpactId(config.attribute("impact"));
     item.setRarity(rarityOf(config));
@@ -198,7 +201,7 @@ void EquipmentConfigurator::fillItem(MonsterItemVO& item, const runtime::Xml& co
 
 void EquipmentConfigurator::fillSkill(MonsterVO& monster, MonsterSkillVO& skill, const runtime::Xml& config,
                                       const std::vector<std::string>& seen) const {
-    skill.enabled = owner_->proxy<UserProxy>().userVO()->matchesRole(config.attribute("role"));
+    skill.enabled = player(actor()).matchesRole(config.attribute("role"));
     skill.setImpactId(config.attribute("impact"));
     skill.setMiniGame(config.attribute("miniGame"));
     skill.kindE = MonsterSkillKindE::configToEnum(config.attribute("kind"));
@@ -254,7 +257,7 @@ void EquipmentConfigurator::fillMastery(MonsterMasteryVO& mastery, const runtime
 }
 
 void EquipmentConfigurator::fillTalent(MonsterTalentVO& talent, const runtime::Xml& config) const {
-    talent.enabled = owner_->proxy<UserProxy>().userVO()->matchesRole(config.attribute("role"));
+    talent.enabled = player(actor()).matchesRole(config.attribute("role"));
     talent.setImpactId(config.attribute("impact"));
     talent.setPassiveAnimations(make<PassiveAnimations>(config));
     talent.setElement(elementOf(config));
@@ -264,7 +267,7 @@ void EquipmentConfigurator::fillTalent(MonsterTalentVO& talent, const runtime::X
 
 std::vector<std::string> EquipmentConfigurator::seenList(const MonsterVO& monster) const {
     if (monster.ownership != OwnershipE::USER) return {};
-    return owner_->proxy<SharedObjectProxy>().newSeen().ids;
+    return actor().proxy<SharedObjectProxy>().newSeen().ids;
 }
 
 void EquipmentConfigurator::markNew(const MonsterVO& monster, MonsterEquipmentVO& equipment,
@@ -272,7 +275,7 @@ void EquipmentConfigurator::markNew(const MonsterVO& monster, MonsterEquipmentVO
     if (monster.ownership != OwnershipE::USER) return;
     const std::string id = equipment.seenId();
     const bool wasSeen = lists::contains(seen, id);
-    if (!wasSeen && equipment.equipped()) return owner_->sendKernel(KernelNotifications::ADD_NEW_FLAG, id);
+    if (!wasSeen && equipment.equipped()) return actor().sendKernel(KernelNotifications::ADD_NEW_FLAG, id);
     equipment.setNewUnseen(std::cmp_less_equal(equipment.minLevel(), monster.shownLevel()) && !wasSeen);
 }
 

@@ -7,9 +7,13 @@
 #include "kernel/vo/monster/MonsterVO.h"
 #include "platform/runtime/Xml.h"
 
+namespace mvc {
+class Actor;
+}
+
 namespace net {
 
-class MonsterProxy;
+class MonsterRecords;
 
 /// Brings monster records from MEDIUM to HIGH: the equipment that the access lists allow each monster, filled in from
 /// the files of its skills, masteries, items and talents, and the "new" marks of the player's equipment. It also
@@ -23,7 +27,8 @@ public:
 
     static constexpr auto EVIL_TALENT = "Evil_Talent";
 
-    explicit EquipmentConfigurator(MonsterProxy& owner) : owner_(&owner) {}
+    /// Looks the monsters up in `records`, and the files, the inventory and the player through `actor`.
+    EquipmentConfigurator(mvc::Actor& actor, MonsterRecords& records);
 
     /// Runs the steps one after another over the same monsters.
     void run(std::vector<Step> steps, const Keys& keys, const Callback<>& onComplete);
@@ -47,6 +52,8 @@ public:
     static void autoEquip(const kernel::MonsterVO& monster, Map& equipment, int slots);
 
 private:
+    mvc::Actor& actor() const { return *actor_; }
+
     void runInTurn(Keys keys, Step step, const Callback<>& onComplete);
 
     void fillItem(kernel::MonsterItemVO& item, const runtime::Xml& config) const;
@@ -59,7 +66,8 @@ private:
                  const std::vector<std::string>& seen) const;
     std::vector<std::string> seenList(const kernel::MonsterVO& monster) const;
 
-    Weak<MonsterProxy> owner_;
+    Weak<mvc::Actor> actor_;
+    Ref<MonsterRecords> records_;
     Ref<kernel::MonsterTalentVO> evil_;
 };
 

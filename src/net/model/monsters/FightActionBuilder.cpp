@@ -10,7 +10,8 @@
 #include "kernel/vo/monster/MonsterTeamVO.h"
 #include "net/model/inventory/InventoryProxy.h"
 #include "net/model/monsters/EquipmentConfigurator.h"
-#include "net/model/monsters/MonsterProxy.h"
+#include "net/model/monsters/MonsterRecords.h"
+#include "net/model/monsters/monsterJobs.h"
 #include "net/utils/MonsterUtils.h"
 
 namespace net {
@@ -112,6 +113,9 @@ Ref<ActionVO> swapAction(const CombatMonsterVO& owner) {
 
 }  // namespace
 
+FightActionBuilder::FightActionBuilder(mvc::Actor& actor, MonsterRecords& records, EquipmentConfigurator& equipment)
+    : actor_(&actor), records_(&records), equipment_(&equipment) {}
+
 Ref<CombatMonsterTeamVO> FightActionBuilder::team(const MonsterTeamVO& team) const {
     auto combatTeam = members(team);
     addActions(*combatTeam);
@@ -130,10 +134,10 @@ Ref<CombatMonsterTeamVO> FightActionBuilder::opponents(const MonsterTeamVO& team
 }
 
 Ref<CombatMonsterVO> FightActionBuilder::fighter(const std::string& id) const {
-    MonsterVO* monster = owner_->getMonster(id);
+    MonsterVO* monster = records_->get(id);
     if (!monster) return nullptr;
     auto combatMonster = make<CombatMonsterVO>(*monster);
-    combatMonster->alreadyOwned = owner_->inventory().ownsMonster(monster->sku());
+    combatMonster->alreadyOwned = actor().proxy<InventoryProxy>().ownsMonster(monster->sku());
     return combatMonster;
 }
 
@@ -158,7 +162,7 @@ void FightActionBuilder::addActions(CombatMonsterTeamVO& team) const {
 
 void FightActionBuilder::addActions(CombatMonsterVO& combatMonster) const {
     MonsterVO& monster = *combatMonster.monster;
-    const UserSideE side = owner_->userSide();
+    const UserSideE side = playerSide(actor());
     combatMonster.actions.clear();
     AnimationUtils::preloadSound(monster);
     for (const auto& [sku, skill] : monster.skills()) {
@@ -167,7 +171,7 @@ void FightActionBuilder::addActions(CombatMonsterVO& combatMonster) const {
     for (const auto& [sku, talent] : monster.talents()) {
         if (talent->equipped()) combatMonster.actions.push_back(passiveAction(*talent, combatMonster, side));
     }
-    MonsterTalentVO* evil = owner_->equipment().evil();
+    MonsterTalentVO* evil = equipment_->evil();
     if (monster.ownership == OwnershipE::FREE && evil) {
         // Its texts and pictures name the monster that carries it while the action is made.
         evil->parent = &monster;

@@ -3,18 +3,24 @@
 #include "kernel/vo/fwd.h"
 #include "platform/core/core.h"
 
+namespace mvc {
+class Actor;
+}
+
 namespace net {
 
-class MonsterProxy;
+class EquipmentConfigurator;
+class MonsterRecords;
 
-/// Makes the teams that go into a fight from the proxy's records, and gives each fighter its actions: one for each
+/// Makes the teams that go into a fight from the monster records, and gives each fighter its actions: one for each
 /// equipped skill (with its chosen mastery), a passive one for each equipped talent, the talent that every wild
 /// monster carries, and the swap last. The records must have been requested at HIGH.
 class FightActionBuilder final : public virtual Object {
 public:
-    explicit FightActionBuilder(MonsterProxy& owner) : owner_(&owner) {}
+    /// `equipment` holds the talent that every wild monster carries.
+    FightActionBuilder(mvc::Actor& actor, MonsterRecords& records, EquipmentConfigurator& equipment);
 
-    /// The members of the team that the proxy knows, the first of them active, with their actions.
+    /// The members of the team that have a record, the first of them active, with their actions.
     Ref<kernel::CombatMonsterTeamVO> team(const kernel::MonsterTeamVO& team) const;
     /// As `team`, each member first brought to its level in the team and to full health.
     Ref<kernel::CombatMonsterTeamVO> opponents(const kernel::MonsterTeamVO& team) const;
@@ -26,7 +32,11 @@ private:
     void addActions(kernel::CombatMonsterTeamVO& team) const;
     void addActions(kernel::CombatMonsterVO& combatMonster) const;
 
-    Weak<MonsterProxy> owner_;
+    mvc::Actor& actor() const { return *actor_; }
+
+    Weak<mvc::Actor> actor_;
+    Ref<MonsterRecords> records_;
+    Ref<EquipmentConfigurator> equipment_;
 };
 
 }  // namespace net

@@ -9,7 +9,8 @@
 #include "kernel/vo/monster/MonsterVO.h"
 #include "kernel/vo/user/UserBalanceVO.h"
 #include "kernel/vo/user/UserVO.h"
-#include "net/model/monsters/MonsterProxy.h"
+#include "net/model/monsters/MonsterRecords.h"
+#include "net/model/monsters/monsterJobs.h"
 #include "net/model/services/MonsterServicesProxy.h"
 #include "net/utils/MonsterUtils.h"
 
@@ -30,10 +31,13 @@ domain::EquipmentSlot slotOf(domain::EquipmentSlot::EquipmentSlotType type, int 
 
 }  // namespace
 
+MonsterChangeSender::MonsterChangeSender(mvc::Actor& actor, MonsterRecords& records)
+    : actor_(&actor), records_(&records) {}
+
 void MonsterChangeSender::changeMonsterEquipment(const std::string& monsterId, const EquipmentSlots& skillSlots,
                                                  const EquipmentSlots& masterySlots, const EquipmentSlots& itemSlots,
                                                  const EquipmentSlots& talentSlots) {
-    const Ref<MonsterVO> monster = owner().getMonster(monsterId);
+    const Ref<MonsterVO> monster = records_->get(monsterId);
     if (monster) monster->setEquipInProgress(true);
     skillEquipped_.set(monsterId, false);
 
@@ -60,7 +64,7 @@ void MonsterChangeSender::changeMonsterEquipment(const std::string& monsterId, c
         talents = talents || slots.back().has_value();
     }
 
-    auto* service = owner().findProxy<MonsterServicesProxy>();
+    auto* service = actor().findProxy<MonsterServicesProxy>();
     if (!service) return;
     const std::string sku = monster ? monster->sku() : std::string();
     const auto onComplete = [monster, sku, skills, masteries, items, talents](const domain::ResultResponse& reply) {
@@ -73,7 +77,7 @@ void MonsterChangeSender::changeMonsterEquipment(const std::string& monsterId, c
         }
         if (monster) monster->setEquipInProgress(false);
     };
-    service->changeMonsterEquipment(monsterId, slots, bind(&owner(), onComplete));
+    service->changeMonsterEquipment(monsterId, slots, bind(&actor(), onComplete));
 }
 
 void MonsterChangeSender::changeTeam(MonsterTeamVO& offenseTeam, const Ids& offenseIds, MonsterTeamVO& defenseTeam,
@@ -82,13 +86,13 @@ void MonsterChangeSender::changeTeam(MonsterTeamVO& offenseTeam, const Ids& offe
     emptyTeam(defenseTeam);
     fillTeam(offenseTeam, offenseIds);
     fillTeam(defenseTeam, defenseIds);
-    if (auto* service = owner().findProxy<MonsterServicesProxy>()) service->changeTeam(offenseIds, defenseIds);
+    if (auto* service = actor().findProxy<MonsterServicesProxy>()) service->changeTeam(offenseIds, defenseIds);
 }
 
 void MonsterChangeSender::emptyTeam(MonsterTeamVO& team) {
     for (const auto& slot : team.slots) {
         if (slot->monsterID.empty()) continue;
-        if (MonsterVO* monster = owner().getMonster(slot->monsterID)) monster->removeFromTeam(team.teamType);
+        if (MonsterVO* monster = records_->get(slot->monsterID)) monster->removeFromTeam(team.teamType);
         slot->monsterID.clear();
     }
 }
@@ -97,14 +101,14 @@ void MonsterChangeSender::fillTeam(MonsterTeamVO& team, const Ids& ids) {
     for (std::size_t i = 0; i < team.slots.size() && i < ids.size(); ++i) {
         if (ids[i].empty()) continue;
         team.slots[i]->monsterID = ids[i];
-        if (MonsterVO* monster = owner().getMonster(ids[i])) monster->addToTeam(team.teamType);
+        if (MonsterVO* monster = records_->get(ids[i])) monster->addToTeam(team.teamType);
     }
 }
 
 void MonsterChangeSender::healInstantly(MonsterVO& monster) {
-    auto* service = owner().findProxy<MonsterServicesProxy>();
+    auto* service = actor().findProxy<MonsterServicesProxy>();
     if (!service) return;
-    UserVO& user = owner().user();
+    UserVO& user = player(actor());
     const double hpBefore = monster.HP();
     const int freeBefore = user.getBalance(CurrencyE::FREE).amount();
     const int premiumBefore = user.getBalance(CurrencyE::PREMIUM).amount();
@@ -113,8 +117,8 @@ void MonsterChangeSender::healInstantly(MonsterVO& monster) {
         SoundManager::instance().playFX("monster_heal", SoundManager::GUI_GROUP);
         MonsterUtils::healFully(*held);
         Dudiz::params(held->sku()).set("healed", true);
-        const int freeNow = owner().user().getBalance(CurrencyE::FREE).amount();
-        const int premiumNow = owner().user().getBalance(CurrencyE::PREMIUM).amount();
+        const int freeNow = player(actor()).getBalance(CurrencyE::FREE).amount();
+        const int premiumNow = player(actor()).getBalance(CurrencyE::PREMIUM).amount();
         // The event's item fields belong to the heals of items in a fight, and stay out of this one.
         runtime::Json& heal = Dudiz::params(Dudiz::MONSTER_HEAL, true);
         heal.set("monsterSku", held->sku());
@@ -128,7 +132,7 @@ void MonsterChangeSender::healInstantly(MonsterVO& monster) {
         heal.set("premiumLeft", premiumNow);
         Dudiz::hook().commitImpl(Dudiz::MONSTER_HEAL, heal);
     };
-    service->healInstantly(monster, monster.healthRegeneration().timeToMax(), bind(&owner(), onHealed));
+    service->healInstantly(monster, monster.healthRegeneration().timeToMax(), bind(&actor(), onHealed));
 }
 
 }  // namespace net

@@ -6,9 +6,13 @@
 #include "kernel/vo/fwd.h"
 #include "platform/core/core.h"
 
+namespace mvc {
+class Actor;
+}
+
 namespace net {
 
-class MonsterProxy;
+class MonsterRecords;
 
 /// By slot number, what now sits in each slot that changes; null empties it.
 using EquipmentSlots = std::map<int, Ref<kernel::MonsterEquipmentVO>>;
@@ -19,7 +23,7 @@ class MonsterChangeSender final : public virtual Object {
 public:
     using Ids = std::vector<std::string>;
 
-    explicit MonsterChangeSender(MonsterProxy& owner) : owner_(&owner) {}
+    MonsterChangeSender(mvc::Actor& actor, MonsterRecords& records);
 
     void changeMonsterEquipment(const std::string& monsterId, const EquipmentSlots& skillSlots,
                                 const EquipmentSlots& masterySlots, const EquipmentSlots& itemSlots,
@@ -36,12 +40,13 @@ public:
     void clear() { skillEquipped_.clear(); }
 
 private:
-    MonsterProxy& owner() const { return *owner_; }
+    mvc::Actor& actor() const { return *actor_; }
 
     void emptyTeam(kernel::MonsterTeamVO& team);
     void fillTeam(kernel::MonsterTeamVO& team, const Ids& ids);
 
-    Weak<MonsterProxy> owner_;
+    Weak<mvc::Actor> actor_;
+    Ref<MonsterRecords> records_;
     OrderedMap<std::string, bool> skillEquipped_;
 };
 

@@ -8,15 +8,16 @@
 #include "kernel/vo/monster/MonsterVO.h"
 #include "kernel/vo/pvp/PvpOpponentVO.h"
 #include "kernel/vo/user/UserVO.h"
-#include "net/model/config/MonsterConfigLoaderProxy.h"
-#include "net/model/inventory/InventoryProxy.h"
 #include "net/model/monsters/EquipmentConfigurator.h"
 #include "net/model/monsters/FightActionBuilder.h"
-#include "net/model/monsters/MonsterSidesAndCollection.h"
+#include "net/model/monsters/LowHealthMarks.h"
+#include "net/model/monsters/MonsterCollection.h"
+#include "net/model/monsters/MonsterRecords.h"
+#include "net/model/monsters/MonsterSides.h"
 #include "net/model/monsters/OwnedRecordLoader.h"
 #include "net/model/monsters/TeamDraw.h"
 #include "net/model/monsters/WildRecordLoader.h"
-#include "net/model/user/UserProxy.h"
+#include "net/model/monsters/monsterJobs.h"
 #include "platform/runtime/EventLoop.h"
 
 namespace net {
@@ -24,21 +25,24 @@ namespace net {
 using namespace kernel;
 
 void MonsterProxy::onRegister() {
-    equipment_ = make<EquipmentConfigurator>(*this);
-    wild_ = make<WildRecordLoader>(*this);
-    owned_ = make<OwnedRecordLoader>(*this);
-    fighters_ = make<FightActionBuilder>(*this);
-    changes_ = make<MonsterChangeSender>(*this);
-    sides_ = make<MonsterSidesAndCollection>(*this);
+    records_ = make<MonsterRecords>();
+    equipment_ = make<EquipmentConfigurator>(*this, *records_);
+    wild_ = make<WildRecordLoader>(*this, *records_, *equipment_);
+    owned_ = make<OwnedRecordLoader>(*this, *records_, *equipment_, *wild_);
+    fighters_ = make<FightActionBuilder>(*this, *records_, *equipment_);
+    changes_ = make<MonsterChangeSender>(*this, *records_);
+    sides_ = make<MonsterSides>(*this, *records_);
+    lowHealth_ = make<LowHealthMarks>(*records_);
+    collection_ = make<MonsterCollection>(*this, *records_, *wild_, *owned_);
     runtime::events().deactivate.add(bind(this, &MonsterProxy::onBackground));
 }
 
 void MonsterProxy::onRemove() {
     runtime::events().deactivate.remove(bind(this, &MonsterProxy::onBackground));
-    monsters_.clear();
+    // The classes that do its jobs stay: a load that began before the end still finishes through them, and answers.
+    records_->clear();
     changes_->clear();
     changeEquipment = nullptr;
-    // The configurator stays: a load that began before the end still finishes through it, and answers.
 }
 
 void MonsterProxy::onBackground() {
@@ -47,37 +51,8 @@ void MonsterProxy::onBackground() {
     if (changeEquipment) sendKernel(KernelNotifications::CHANGE_MONSTER_EQUIPMENT);
 }
 
-// Records
-
-void MonsterProxy::setRecord(const std::string& id, const Ref<MonsterVO>& monster) {
-    monsters_.set(id, monster);
-}
-
-MonsterVO& MonsterProxy::freeRecord(const std::string& sku) {
-    if (MonsterVO* known = getMonster(sku)) return *known;
-    auto created = make<MonsterVO>(sku, sku, OwnershipE::FREE);
-    monsters_.set(sku, created);
-    return *created;
-}
-
-bool MonsterProxy::below(const MonsterVO* monster, ComplexityE complexity) {
-    return !monster || monster->complexity() < complexity;
-}
-
-UserVO& MonsterProxy::user() const {
-    return *proxy<UserProxy>().userVO();
-}
-
-UserSideE MonsterProxy::userSide() const {
-    return user().person().side();
-}
-
-InventoryProxy& MonsterProxy::inventory() const {
-    return proxy<InventoryProxy>();
-}
-
-MonsterConfigLoaderProxy& MonsterProxy::config() const {
-    return proxy<MonsterConfigLoaderProxy>();
+MonsterVO* MonsterProxy::getMonster(const std::string& id) const {
+    return records_->get(id);
 }
 
 // Requests
@@ -111,7 +86,7 @@ void MonsterProxy::requestFreeMonsters(ComplexityE complexity, const Ids& skus, 
 }
 
 void MonsterProxy::requestMonsterCollection(bool withFree) {
-    sides_->requestMonsterCollection(withFree);
+    collection_->requestMonsterCollection(withFree);
 }
 
 MonsterList MonsterProxy::addPvpMonsters(const std::vector<domain::Monster>& monsters) {
@@ -133,7 +108,7 @@ void MonsterProxy::updateSide(UserSideE newSide) {
 }
 
 void MonsterProxy::setTutorialLowHpBorder(bool own, double border) {
-    sides_->setTutorialLowHpBorder(own, border);
+    lowHealth_->mark(own, border);
 }
 
 // Fights
@@ -152,7 +127,7 @@ Ref<CombatMonsterTeamVO> MonsterProxy::createLocationCombatTeam(const CombatLoca
 }
 
 Ref<CombatMonsterTeamVO> MonsterProxy::createUserCombatTeam() {
-    return fighters_->team(*user().offenseTeam);
+    return fighters_->team(*player(*this).offenseTeam);
 }
 
 Ref<CombatMonsterTeamVO> MonsterProxy::createPvpCombatTeam(const PvpOpponentVO& pvp) {

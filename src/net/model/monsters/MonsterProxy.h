@@ -11,26 +11,28 @@
 
 namespace kernel {
 class ChangeMonsterEquipmentsVO;
-class UserVO;
-}  // namespace kernel
+}
 
 namespace net {
 
 class EquipmentConfigurator;
 class FightActionBuilder;
-class InventoryProxy;
-class MonsterConfigLoaderProxy;
-class MonsterSidesAndCollection;
+class LowHealthMarks;
+class MonsterCollection;
+class MonsterRecords;
+class MonsterSides;
 class OwnedRecordLoader;
 class WildRecordLoader;
 
 /// Holds the one record of each monster, and configures it as far as a request asks: LOW from the overview, MEDIUM
 /// from its own file, HIGH with its equipment. A monster whose file is not installed stays at LOW.
 ///
-/// The records are its own; each of its jobs has a class: `WildRecordLoader` and `OwnedRecordLoader` raise records,
-/// `TeamDraw` picks a location's opponents, `FightActionBuilder` makes the fighters, `MonsterChangeSender` sends the
-/// player's changes, and `MonsterSidesAndCollection` looks across all records. Both loaders bring a record to HIGH
-/// through `EquipmentConfigurator`, which also holds the talent that every wild monster carries into a fight.
+/// The records live in `MonsterRecords`, which it hands to the classes that do its jobs; where one of them needs
+/// another, it is handed that one too. `WildRecordLoader` and `OwnedRecordLoader` raise records, `TeamDraw` picks a
+/// location's opponents, `FightActionBuilder` makes the fighters, `MonsterChangeSender` sends the player's changes,
+/// `MonsterSides` moves the records to their sides, `LowHealthMarks` sets the tutorial's marks, and `MonsterCollection`
+/// gathers the collection. Both loaders bring a record to HIGH through `EquipmentConfigurator`, which also holds the
+/// talent that every wild monster carries into a fight.
 ///
 /// A request answers through its callback or, without one, with its RESPONSE message; possibly before it returns.
 class MonsterProxy final : public mvc::Proxy {
@@ -40,9 +42,7 @@ public:
     using MapCallback = Callback<kernel::MonsterMap>;
 
     /// The record under a monster's id, which for a wild one is its sku; null while nothing has asked for it.
-    kernel::MonsterVO* getMonster(const std::string& id) const { return monsters_.get(id); }
-    bool hasMonster(const std::string& id) const { return monsters_.contains(id); }
-    void deleteMonster(const std::string& id) { monsters_.erase(id); }
+    kernel::MonsterVO* getMonster(const std::string& id) const;
 
     /// The monsters of all teams of a location: at their team's level, at full health and equipped.
     void requestStageMonsters(kernel::ComplexityE complexity, kernel::CombatLocationVO& stage,
@@ -106,27 +106,6 @@ public:
     /// background.
     Ref<kernel::ChangeMonsterEquipmentsVO> changeEquipment;
 
-    // For the classes that do its jobs.
-
-    const kernel::MonsterMap& records() const { return monsters_; }
-    void setRecord(const std::string& id, const Ref<kernel::MonsterVO>& monster);
-    /// The wild record of a sku, made if there is none.
-    kernel::MonsterVO& freeRecord(const std::string& sku);
-    /// Whether the record is absent or configured below `complexity`.
-    static bool below(const kernel::MonsterVO* monster, kernel::ComplexityE complexity);
-    kernel::UserVO& user() const;
-    kernel::UserSideE userSide() const;
-    InventoryProxy& inventory() const;
-    MonsterConfigLoaderProxy& config() const;
-    EquipmentConfigurator& equipment() const { return *equipment_; }
-    WildRecordLoader& wildLoader() const { return *wild_; }
-    /// Answers through the callback or, without one, with the response message.
-    template <class Result>
-    void deliver(Message<Result> response, const Result& result, const Callback<Result>& callback) const {
-        if (callback) return callback(result);
-        sendKernel(response, result);
-    }
-
 protected:
     void onRegister() override;
     void onRemove() override;
@@ -134,13 +113,15 @@ protected:
 private:
     void onBackground();
 
-    kernel::MonsterMap monsters_;
+    Ref<MonsterRecords> records_;
     Ref<EquipmentConfigurator> equipment_;
     Ref<WildRecordLoader> wild_;
     Ref<OwnedRecordLoader> owned_;
     Ref<FightActionBuilder> fighters_;
     Ref<MonsterChangeSender> changes_;
-    Ref<MonsterSidesAndCollection> sides_;
+    Ref<MonsterSides> sides_;
+    Ref<LowHealthMarks> lowHealth_;
+    Ref<MonsterCollection> collection_;
 };
 
 }  // namespace net

@@ -7,20 +7,30 @@
 #include "kernel/vo/fwd.h"
 #include "platform/core/core.h"
 
+namespace mvc {
+class Actor;
+}
+
 namespace net {
 
-class MonsterProxy;
+class EquipmentConfigurator;
+class InventoryProxy;
+class MonsterConfigLoaderProxy;
+class MonsterRecords;
+class WildRecordLoader;
 
 /// Raises the records of monsters that a player owns (the player's, another player's, and the new monster that a
 /// wild record becomes) to MEDIUM from their files and to HIGH with the equipment the server says they carry.
 ///
-/// Its loads are bound to the proxy, which holds it for the proxy's whole life: a load in progress keeps both alive,
-/// and one that completes after the proxy has ended still answers.
+/// Its loads are bound to the actor that it works for (the monster proxy, which holds it for its whole life): a load in
+/// progress keeps both alive, and one that completes after the proxy has ended still answers.
 class OwnedRecordLoader final : public virtual Object {
 public:
     using Ids = std::vector<std::string>;
 
-    explicit OwnedRecordLoader(MonsterProxy& owner) : owner_(&owner) {}
+    /// `wild` gives the record that a new monster takes over.
+    OwnedRecordLoader(mvc::Actor& actor, MonsterRecords& records, EquipmentConfigurator& equipment,
+                      WildRecordLoader& wild);
 
     /// The player's monsters with those ids, or all of them, in the inventory's order and at least at MEDIUM.
     void requestUserMonsters(kernel::ComplexityE complexity, const std::optional<Ids>& ids,
@@ -35,11 +45,16 @@ public:
                         const Callback<kernel::MonsterVO*>& onComplete);
 
 private:
-    MonsterProxy& owner() const { return *owner_; }
+    mvc::Actor& actor() const { return *actor_; }
+    MonsterConfigLoaderProxy& config() const;
+    InventoryProxy& inventory() const;
 
     kernel::MonsterList ownMonsters(const std::optional<Ids>& ids) const;
 
-    Weak<MonsterProxy> owner_;
+    Weak<mvc::Actor> actor_;
+    Ref<MonsterRecords> records_;
+    Ref<EquipmentConfigurator> equipment_;
+    Ref<WildRecordLoader> wild_;
 };
 
 }  // namespace net

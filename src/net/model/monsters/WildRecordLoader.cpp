@@ -10,7 +10,8 @@
 #include "net/model/config/MonsterConfigLoaderProxy.h"
 #include "net/model/inventory/InventoryProxy.h"
 #include "net/model/monsters/EquipmentConfigurator.h"
-#include "net/model/monsters/MonsterProxy.h"
+#include "net/model/monsters/MonsterRecords.h"
+#include "net/model/monsters/monsterJobs.h"
 #include "net/utils/MonsterUtils.h"
 
 namespace net {
@@ -38,45 +39,57 @@ void addOnce(std::vector<std::string>& list, const std::string& value) {
 
 }  // namespace
 
+WildRecordLoader::WildRecordLoader(mvc::Actor& actor, MonsterRecords& records, EquipmentConfigurator& equipment)
+    : actor_(&actor), records_(&records), equipment_(&equipment) {}
+
+MonsterConfigLoaderProxy& WildRecordLoader::config() const {
+    return actor().proxy<MonsterConfigLoaderProxy>();
+}
+
+InventoryProxy& WildRecordLoader::inventory() const {
+    return actor().proxy<InventoryProxy>();
+}
+
 void WildRecordLoader::requestLocationMonsters(ComplexityE complexity, CombatLocationVO& location,
                                                Message<MonsterMap> response, const Callback<MonsterMap>& callback) {
     Ids loadList;
     MonsterMap result;
     for (const auto& team : location.allTeams()) {
         for (const auto& sku : team->allIds()) {
-            const bool missing = !owner().getMonster(sku);
-            MonsterVO& monster = owner().freeRecord(sku);
-            if (missing || MonsterProxy::below(&monster, complexity)) addOnce(loadList, sku);
+            const bool missing = !records_->get(sku);
+            MonsterVO& monster = records_->wild(sku);
+            if (missing || MonsterRecords::below(&monster, complexity)) addOnce(loadList, sku);
             result.set(sku, &monster);
         }
     }
     const Ref<CombatLocationVO> held = &location;
     const auto finish = [this, complexity, held, response, callback, result] {
-        owner().equipment().loadEvil(bind(&owner(), [this, complexity, held, response, callback, result] {
+        equipment_->loadEvil(bind(&actor(), [this, complexity, held, response, callback, result] {
             prepareTeams(*held, complexity);
-            owner().deliver(response, result, callback);
+            answer(actor(), response, result, callback);
         }));
     };
-    loadWild(loadList, complexity, true, bind(&owner(), finish));
+    loadWild(loadList, complexity, true, bind(&actor(), finish));
 }
 
 void WildRecordLoader::requestFreeMonsters(ComplexityE complexity, const Ids& skus,
                                            const Callback<MonsterList>& callback, bool useUserSide) {
     Ids loadList;
     for (const auto& sku : skus) {
-        const bool missing = !owner().getMonster(sku);
-        if (missing || MonsterProxy::below(&owner().freeRecord(sku), complexity)) addOnce(loadList, sku);
+        const bool missing = !records_->get(sku);
+        if (missing || MonsterRecords::below(&records_->wild(sku), complexity)) addOnce(loadList, sku);
     }
-    loadWild(loadList, complexity, false, bind(&owner(), [this, skus, callback, useUserSide] {
-                 const UserSideE side = useUserSide ? owner().userSide() : UserSideE::getOtherSide(owner().userSide());
+    loadWild(loadList, complexity, false, bind(&actor(), [this, skus, callback, useUserSide] {
+                 const UserSideE side =
+                     useUserSide ? playerSide(actor()) : UserSideE::getOtherSide(playerSide(actor()));
                  MonsterList result;
                  for (const auto& sku : skus) {
-                     MonsterVO& monster = owner().freeRecord(sku);
+                     MonsterVO& monster = records_->wild(sku);
                      monster.setSide(side);
                      equipAutomatically(monster, false);
                      result.push_back(&monster);
                  }
-                 owner().deliver(KernelNotifications::RESPONSE_FREE_MONSTERS, result, callback);
+                 answer(actor(), KernelNotifications::RESPONSE_FREE_MONSTERS, result, callback);
              }));
 }
 
@@ -84,43 +97,42 @@ void WildRecordLoader::loadWild(const Ids& skus, ComplexityE complexity, bool fo
                                 const Callback<>& onComplete) {
     if (skus.empty()) return onComplete();
     if (complexity == ComplexityE::LOW) {
-        return owner().config().loadMonsterOverview(bind(&owner(), [this, skus, forLocation, onComplete] {
+        return config().loadMonsterOverview(bind(&actor(), [this, skus, forLocation, onComplete] {
             applyOverview(skus, !forLocation);
             onComplete();
         }));
     }
-    owner().config().loadMonsters(skus, bind(&owner(), [this, skus, complexity, forLocation, onComplete] {
-                                      Ids configured;
-                                      for (const auto& sku : skus) {
-                                          MonsterVO& monster = owner().freeRecord(sku);
-                                          if (monster.complexity() < ComplexityE::MEDIUM) {
-                                              configureWild(monster, forLocation);
-                                          }
-                                          if (monster.complexity() >= ComplexityE::MEDIUM) configured.push_back(sku);
-                                      }
-                                      if (complexity < ComplexityE::HIGH) return onComplete();
-                                      owner().equipment().run(forLocation ? WILD_STEPS : FREE_STEPS, configured,
-                                                              onComplete);
-                                  }));
+    config().loadMonsters(skus, bind(&actor(), [this, skus, complexity, forLocation, onComplete] {
+                              Ids configured;
+                              for (const auto& sku : skus) {
+                                  MonsterVO& monster = records_->wild(sku);
+                                  if (monster.complexity() < ComplexityE::MEDIUM) {
+                                      configureWild(monster, forLocation);
+                                  }
+                                  if (monster.complexity() >= ComplexityE::MEDIUM) configured.push_back(sku);
+                              }
+                              if (complexity < ComplexityE::HIGH) return onComplete();
+                              equipment_->run(forLocation ? WILD_STEPS : FREE_STEPS, configured, onComplete);
+                          }));
 }
 
 void WildRecordLoader::configureWild(MonsterVO& monster, bool forLocation) {
     if (!forLocation && monster.level() == 0) monster.setLevel(1);
     MonsterUtils::resetEquipment(monster);
     if (forLocation) {
-        MonsterUtils::configureMonster(monster, owner().config().getMonster(monster.sku()),
-                                       UserSideE::getOtherSide(owner().userSide()));
+        MonsterUtils::configureMonster(monster, config().getMonster(monster.sku()),
+                                       UserSideE::getOtherSide(playerSide(actor())));
     } else {
-        MonsterUtils::configureMonster(monster, owner().config().getMonster(monster.sku()));
-        owner().inventory().calculateTrainingProgress(monster);
+        MonsterUtils::configureMonster(monster, config().getMonster(monster.sku()));
+        inventory().calculateTrainingProgress(monster);
     }
     MonsterUtils::healFully(monster);
 }
 
 std::vector<runtime::Xml> WildRecordLoader::visibleOverview() const {
     std::vector<runtime::Xml> entries;
-    for (const runtime::Xml& entry : owner().config().monsterOverview().children()) {
-        if (owner().user().matchesRole(entry.attribute("role"))) entries.push_back(entry);
+    for (const runtime::Xml& entry : config().monsterOverview().children()) {
+        if (player(actor()).matchesRole(entry.attribute("role"))) entries.push_back(entry);
     }
     return entries;
 }
@@ -134,17 +146,17 @@ void WildRecordLoader::applyOverview(const Ids& skus, bool withTraining) {
     for (const runtime::Xml& entry : visibleOverview()) {
         const std::string sku = entry.attribute("id");
         if (!lists::contains(skus, sku)) continue;
-        MonsterVO& monster = owner().freeRecord(sku);
+        MonsterVO& monster = records_->wild(sku);
         applyOverviewEntry(monster, entry);
-        if (withTraining) owner().inventory().calculateTrainingProgress(monster);
+        if (withTraining) inventory().calculateTrainingProgress(monster);
     }
 }
 
 void WildRecordLoader::prepareTeams(const CombatLocationVO& location, ComplexityE complexity) {
-    const UserSideE opponentSide = UserSideE::getOtherSide(owner().userSide());
+    const UserSideE opponentSide = UserSideE::getOtherSide(playerSide(actor()));
     for (const auto& team : location.allTeams()) {
         for (const auto& sku : team->allIds()) {
-            MonsterVO& monster = owner().freeRecord(sku);
+            MonsterVO& monster = records_->wild(sku);
             monster.setLevel(team->getMonsterLevel(sku));
             monster.setSide(opponentSide);
             MonsterUtils::healFully(monster);

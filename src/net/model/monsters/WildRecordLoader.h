@@ -6,21 +6,28 @@
 #include "platform/mvc/Message.h"
 #include "platform/runtime/Xml.h"
 
+namespace mvc {
+class Actor;
+}
+
 namespace net {
 
-class MonsterProxy;
+class EquipmentConfigurator;
+class InventoryProxy;
+class MonsterConfigLoaderProxy;
+class MonsterRecords;
 
-/// Raises the proxy's wild records, one for each sku, in stages: LOW from the monster overview, MEDIUM from the
+/// Raises the wild records, one for each sku, in stages: LOW from the monster overview, MEDIUM from the
 /// monster's own file, HIGH with equipment chosen from its access lists. Those of a location become its opponents,
 /// at their team's level and full health; the others are offered to the player without a team.
 ///
-/// Its loads are bound to the proxy, which holds it for the proxy's whole life: a load in progress keeps both alive,
-/// and one that completes after the proxy has ended still answers.
+/// Its loads are bound to the actor that it works for (the monster proxy, which holds it for its whole life): a load in
+/// progress keeps both alive, and one that completes after the proxy has ended still answers.
 class WildRecordLoader final : public virtual Object {
 public:
     using Ids = std::vector<std::string>;
 
-    explicit WildRecordLoader(MonsterProxy& owner) : owner_(&owner) {}
+    WildRecordLoader(mvc::Actor& actor, MonsterRecords& records, EquipmentConfigurator& equipment);
 
     /// The monsters of all teams of a location, answered through the callback or else with `response`.
     void requestLocationMonsters(kernel::ComplexityE complexity, kernel::CombatLocationVO& location,
@@ -35,7 +42,9 @@ public:
     static void applyOverviewEntry(kernel::MonsterVO& monster, const runtime::Xml& entry);
 
 private:
-    MonsterProxy& owner() const { return *owner_; }
+    mvc::Actor& actor() const { return *actor_; }
+    MonsterConfigLoaderProxy& config() const;
+    InventoryProxy& inventory() const;
 
     /// Configures the wild records of those skus: those of a location as opponents, the others without a side.
     void loadWild(const Ids& skus, kernel::ComplexityE complexity, bool forLocation, const Callback<>& onComplete);
@@ -46,7 +55,9 @@ private:
     /// mastery the skill's choice.
     static void equipAutomatically(kernel::MonsterVO& monster, bool chooseMasteries);
 
-    Weak<MonsterProxy> owner_;
+    Weak<mvc::Actor> actor_;
+    Ref<MonsterRecords> records_;
+    Ref<EquipmentConfigurator> equipment_;
 };
 
 }  // namespace net
