@@ -462,7 +462,7 @@ TEST_F(DownloadManagerTest, AMissingListIsAskedForAgainAfterGrowingWaitsAndThenG
     EXPECT_EQ(failures, 10);
     ASSERT_EQ(asked.size(), 10u);
     // Each wait is twice the one before, from a quarter of a second up to 64 s.
-    for (std::size_t i = 2; i < asked.size(); ++i) {
+    for (std::size_t i = 1; i < asked.size(); ++i) {
         const double wait = asked[i] - asked[i - 1];
         EXPECT_NEAR(wait, std::min(250.0 * (1 << (i - 1)), 64'000.0), 100) << i;
     }

@@ -13,12 +13,6 @@ constexpr double RETARD_DELAY_MS = 2500;
 
 }  // namespace
 
-bool Retries::scheduleAgain(const Callback<>& again) {
-    if (attempts_ >= MAX_ATTEMPTS) return false;
-    timeout_ = runtime::setTimeout(again, delay_.next());
-    return true;
-}
-
 DownloadJob::DownloadJob(std::string jobPath, Context context)
     : jobPath_(std::move(jobPath)), pack_(jobPath_), context_(std::move(context)) {}
 
@@ -50,12 +44,15 @@ Ref<Load> DownloadJob::makeLoad(const std::string& serverPath, const std::string
 
 void DownloadJob::loadPersistently(const std::string& serverPath, double share, const Callback<Load&>& onComplete,
                                    std::optional<runtime::File> saveTo) {
-    retries_.attempt();
     const auto retry = [this, serverPath, share, onComplete, saveTo](Load& failed) {
         if (failed.failure().cause == runtime::LoadFailure::Cause::Storage) return onComplete(failed);
         reports().onLoadProgress.execute(jobPath_, failed.progress() * share);
-        reports().onLoadFail.execute(jobPath_);
-        retryLater(serverPath, share, onComplete, saveTo);
+        const auto again = [this, serverPath, share, onComplete, saveTo] {
+            loadPersistently(serverPath, share, onComplete, saveTo);
+        };
+        if (retryLater(retries_, serverPath, bind(this, again))) return;
+        gaveUp_ = true;
+        reports().onLoadComplete.execute(jobPath_);
     };
     const Ref<Load> load = makeLoad(serverPath, serverPath, onComplete, bind(this, retry), saveTo);
     load->onProgress = bind(this, [this, share](const Load& running) {
@@ -64,20 +61,12 @@ void DownloadJob::loadPersistently(const std::string& serverPath, double share, 
     context_.loader->append(*load);
 }
 
-void DownloadJob::retryLater(const std::string& serverPath, double share, const Callback<Load&>& onComplete,
-                             const std::optional<runtime::File>& saveTo) {
-    const auto again = [this, serverPath, share, onComplete, saveTo] {
-        loadPersistently(serverPath, share, onComplete, saveTo);
-    };
-    if (retries_.scheduleAgain(bind(this, again))) return;
-    logGivingUp(serverPath, retries_);
-    gaveUp_ = true;
-    reports().onLoadComplete.execute(jobPath_);
-}
-
-void DownloadJob::logGivingUp(const std::string& serverPath, const Retries& retries) {
+bool DownloadJob::retryLater(kernel::Retry& retries, const std::string& serverPath, const Callback<>& again) {
+    reports().onLoadFail.execute(jobPath_);
+    if (retries.scheduleAgain(again)) return true;
     kernel::Logger::instance().log(kernel::LogLevelE::WARNING, "DownloadJob",
-                                   fmt::format("giving {} up after {} attempts", serverPath, retries.attempts()));
+                                   fmt::format("giving {} up after {} attempts", serverPath, retries.failures()));
+    return false;
 }
 
 void DownloadJob::completeWithoutWork() {

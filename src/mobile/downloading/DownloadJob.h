@@ -4,34 +4,13 @@
 
 #include "kernel/IDestructible.h"
 #include "kernel/interfaces/IDownloadManager.h"
-#include "kernel/utils/RetryDelay.h"
+#include "kernel/utils/Retry.h"
 #include "mobile/downloading/UnzipQueue.h"
 #include "mobile/downloading/packs.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/LoadQueue.h"
 
 namespace mobile {
-
-/// The attempts at one load that is tried until it arrives: lists, archives and single files wait alike before each new
-/// attempt, as server calls do, and are given up after the same number of them.
-class Retries {
-public:
-    /// With the waits of `RetryDelay`, some two minutes of trying: long enough for a dropped link to come back, and
-    /// short of a player left for ever before a screen that a missing file will never leave.
-    static constexpr int MAX_ATTEMPTS = 10;
-
-    /// Counts an attempt that is about to start.
-    void attempt() { ++attempts_; }
-    int attempts() const { return attempts_; }
-    /// Calls `again` after the next wait, and returns true; false, with nothing called, once the last attempt failed.
-    bool scheduleAgain(const Callback<>& again);
-    void cancel() { timeout_.cancel(); }
-
-private:
-    kernel::RetryDelay delay_;
-    int attempts_ = 0;
-    runtime::Timer timeout_;
-};
 
 /// Fetches and installs one content pack, and reports through its manager's signals.
 class DownloadJob : public kernel::IDestructible {
@@ -55,6 +34,11 @@ public:
     void destructor() override;
 
 protected:
+    /// Lists, archives and single files wait alike before each new attempt, as server calls do, and are given up after
+    /// ten attempts: some two minutes of trying, long enough for a dropped link to come back, and short of a player
+    /// left for ever before a screen that a missing file will never leave.
+    static constexpr kernel::Retry::Schedule RETRIES{.firstWaitMs = 250, .longestWaitMs = 64'000, .giveUpAfter = 10};
+
     const std::string& jobPath() const { return jobPath_; }
     const packs::JobPath& pack() const { return pack_; }
     const Context& context() const { return context_; }
@@ -66,13 +50,15 @@ protected:
                                 const Callback<runtime::Load&>& onComplete, const Callback<runtime::Load&>& onFail,
                                 std::optional<runtime::File> saveTo = std::nullopt);
     /// Loads through the shared queue, into memory or into a file, until it succeeds, each failure reported, with the
-    /// waits and the limit of `Retries`. After the last attempt it gives the job up: the job completes, and its pack is
+    /// waits and the limit of `RETRIES`. After the last attempt it gives the job up: the job completes, and its pack is
     /// not installed. A file that cannot be written is not tried again: the completion finds it missing. The
     /// load makes up that share of the job's download.
     void loadPersistently(const std::string& serverPath, double share, const Callback<runtime::Load&>& onComplete,
                           std::optional<runtime::File> saveTo = std::nullopt);
     void completeWithoutWork();
-    static void logGivingUp(const std::string& serverPath, const Retries& retries);
+    /// Reports a failed load of that path, and calls `again` after the next wait of `retries` and returns true; once
+    /// the last attempt has failed, logs that the load is given up and returns false.
+    bool retryLater(kernel::Retry& retries, const std::string& serverPath, const Callback<>& again);
     bool gaveUp() const { return gaveUp_; }
 
 private:
@@ -83,15 +69,13 @@ private:
 
     void loadStarted(runtime::Load& load);
     void loadCompleted(runtime::Load& load);
-    void retryLater(const std::string& serverPath, double share, const Callback<runtime::Load&>& onComplete,
-                    const std::optional<runtime::File>& saveTo);
 
     std::string jobPath_;
     packs::JobPath pack_;
     Context context_;
     /// By the load's name.
     std::map<std::string, OpenLoad> loads_;
-    Retries retries_;
+    kernel::Retry retries_{RETRIES};
     bool gaveUp_ = false;
 };
 

@@ -85,8 +85,7 @@ void DownloadJobCsv::fetchMissingFiles() {
 }
 
 void DownloadJobCsv::fetchFile(const std::string& path) {
-    MissingFile& file = missing_[path];
-    file.retries.attempt();
+    const MissingFile& file = missing_[path];
     const Callback<Load&> keep = bind(this, [this](const Load& load) {
         missing_[load.name()].bytes = load.content();
         settleFile();
@@ -105,14 +104,12 @@ void DownloadJobCsv::onFileProgress(Load& load) {
 
 void DownloadJobCsv::onFileFailed(Load& load) {
     const std::string& path = load.name();
-    reports().onLoadFail.execute(jobPath());
     const auto again = [this, path] {
         fetchFile(path);
         assetLoader_->start();
     };
     MissingFile& file = missing_[path];
-    if (file.retries.scheduleAgain(bind(this, again))) return;
-    logGivingUp(*file.listed.serverPath(), file.retries);
+    if (retryLater(file.retries, *file.listed.serverPath(), bind(this, again))) return;
     failedPaths_.insert(path);
     settleFile();
 }

@@ -22,7 +22,7 @@ private:
         packs::ListedFile listed;
         double progress = 0;
         std::optional<runtime::Bytes> bytes;
-        Retries retries;
+        kernel::Retry retries{RETRIES};
     };
 
     void handOverToArchive();

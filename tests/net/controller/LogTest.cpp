@@ -35,6 +35,20 @@ protected:
     }
 
     std::vector<domain::LogRequest> uploads() const { return server.requestsTo<domain::LogRequest>(UPLOAD); }
+
+    /// Lets the uploads go on until no new one comes for a while, and returns the waits before each after the first.
+    std::vector<double> waitsBetweenUploads() {
+        constexpr double LONGER_THAN_A_RESEND = 10'000;
+        std::vector<double> waits;
+        std::size_t seen = uploads().size();
+        double last = runtime::now();
+        while (runUntil([&] { return uploads().size() > seen; }, LONGER_THAN_A_RESEND)) {
+            seen = uploads().size();
+            waits.push_back(runtime::now() - last);
+            last = runtime::now();
+        }
+        return waits;
+    }
 };
 
 TEST_F(LogTest, WarningsAndWorseAreUploadedWithTheClientsVersion) {
@@ -90,6 +104,29 @@ TEST_F(LogTest, ARecordStaysWithinItsCeilingWhateverItIsMadeOf) {
     EXPECT_EQ(text::fromCodePoints(text::toCodePoints(kept)), kept) << "A letter was cut in two.";
     EXPECT_THAT(upload.stack_trace(), StartsWith("android: 1.2.3\n\n" + line + "\n" + line));
     EXPECT_THAT(upload.stack_trace(), EndsWith(" [cut from 1010000 bytes]"));
+}
+
+TEST_F(LogTest, UploadsFailingInARowAreSentAgainAtAnEvenPaceUntilTheTwentySixthEndsThem) {
+    const auto expectEvenWaits = [](const std::vector<double>& waits, std::size_t count) {
+        EXPECT_EQ(waits.size(), count);
+        for (std::size_t i = 0; i < waits.size(); ++i) EXPECT_NEAR(waits[i], RESEND_DELAY, 50) << "wait " << i + 1;
+    };
+    // 25 failures in a row, and then an answer, which starts the count again.
+    for (int failure = 0; failure < 25; ++failure) server.injectFault(Fault::drop(), UPLOAD);
+    logRecord(LogLevelE::WARNING, "heard at last");
+    expectEvenWaits(waitsBetweenUploads(), 25);
+    EXPECT_EQ(uploads().size(), 26);
+
+    for (int failure = 0; failure < 30; ++failure) server.injectFault(Fault::drop(), UPLOAD);
+    logRecord(LogLevelE::WARNING, "never heard");
+    expectEvenWaits(waitsBetweenUploads(), 25);
+    EXPECT_EQ(uploads().size(), 52);
+    EXPECT_EQ(uploads().back().message(), "never heard");
+
+    logRecord(LogLevelE::ERROR, "after the end");
+    advance(RESEND_DELAY * 3);
+    finishTransfers();
+    EXPECT_EQ(uploads().size(), 52);
 }
 
 /// How the server answers an upload, and how often the record is sent in all.

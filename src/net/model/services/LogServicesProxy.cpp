@@ -6,10 +6,6 @@
 namespace net {
 namespace {
 
-/// More failures in a row than this, and uploading stops for the rest of the run.
-constexpr int MAX_FAILURES_IN_A_ROW = 25;
-constexpr int RESEND_DELAY = 1'234;
-
 /// The statuses by which a server refuses a record for what it is: malformed, too large, or not to be processed. It
 /// would refuse it again. Every other failure may pass: a lost connection, a server that is down or busy (5xx, 408,
 /// 429), or a network that lets nothing through yet.
@@ -29,11 +25,11 @@ void LogServicesProxy::onRegister() {
 
 void LogServicesProxy::onRemove() {
     logsToResend_.clear();
-    resendTimeout_.cancel();
+    resends_.cancel();
 }
 
 void LogServicesProxy::log(const kernel::LogVO& record) {
-    if (failuresInARow_ > MAX_FAILURES_IN_A_ROW) return runtime::trace("Unable to send logs to server!");
+    if (resends_.gaveUp()) return runtime::trace("Unable to send logs to server!");
 
     domain::LogRequest request;
     request.set_level(static_cast<domain::LogRequest::LogLevel>(record.level.value()));
@@ -48,13 +44,13 @@ void LogServicesProxy::onAnswered(const domain::Reply& reply, const kernel::LogV
     const bool refused = refusesTheRecord(reply.failureStatus());
     if (refused) runtime::trace(fmt::format("The server refused a log record with status {}", reply.failureStatus()));
     if (reply.message() || refused) {
-        failuresInARow_ = 0;
+        resends_.succeeded();
     } else {
         logsToResend_.push_back(record);
-        ++failuresInARow_;
+        resends_.failed();
     }
-    if (!resendTimeout_.pending() && !logsToResend_.empty())
-        resendTimeout_ = runtime::setTimeout(bind(this, &LogServicesProxy::resendOldest), RESEND_DELAY);
+    // One timer serves the whole queue, so that a burst of failures does not become a burst of resends.
+    if (!resends_.pending() && !logsToResend_.empty()) resends_.later(bind(this, &LogServicesProxy::resendOldest));
 }
 
 void LogServicesProxy::resendOldest() {

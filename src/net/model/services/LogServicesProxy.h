@@ -3,8 +3,8 @@
 #include <deque>
 
 #include "kernel/log/LogVO.h"
+#include "kernel/utils/Retry.h"
 #include "net/model/services/BaseServicesProxy.h"
-#include "platform/runtime/EventLoop.h"
 
 namespace net {
 
@@ -19,6 +19,10 @@ public:
     void log(const kernel::LogVO& record);
 
 private:
+    /// Records that did not get through are sent again one at a time, 1,234 ms apart. Uploading stops for the rest of
+    /// the run at the 26th failure in a row: more than 25.
+    static constexpr kernel::Retry::Schedule RESENDS{.firstWaitMs = 1'234, .longestWaitMs = 1'234, .giveUpAfter = 26};
+
     void onRegister() override;
     void onRemove() override;
 
@@ -27,8 +31,7 @@ private:
 
     Ref<domain::UserService> logService_;
     std::deque<kernel::LogVO> logsToResend_;
-    runtime::Timer resendTimeout_;
-    int failuresInARow_ = 0;
+    kernel::Retry resends_{RESENDS};
 };
 
 }  // namespace net

@@ -130,8 +130,7 @@ void SimpleWebRPC::reportOnTheWire(const Call& call, bool onTheWire) const {
 void SimpleWebRPC::onCompleted(const Call& call, const std::string& body) {
     reportOnTheWire(call, false);
     const Reply reply = readReply(call, body);
-    retryDelay_.reset();
-    retries_ = 0;
+    resends_.succeeded();
     call.rpcResult(reply);
 }
 
@@ -145,9 +144,10 @@ Reply SimpleWebRPC::readReply(const Call& call, const std::string& body) const {
         return Reply::of(domain::ErrorResponse());
     }
     if (expected) {
-        if (retries_ > 0) {
-            Logger::instance().log(LogLevelE::WARNING, this,
-                                   fmt::format("send service call '{}' {} times", call.method, retries_ + 1));
+        if (resends_.failures() > 0) {
+            Logger::instance().log(
+                LogLevelE::WARNING, this,
+                fmt::format("send service call '{}' {} times", call.method, resends_.failures() + 1));
         }
         return Reply(std::move(expected));
     }
@@ -181,9 +181,8 @@ void SimpleWebRPC::scheduleResend(const SharedCall& call) {
         queue.pause();
     }
     runtime::trace(fmt::format("Connection to '{}' lost! Retrying service call {} in {} seconds ...", urlPrefix_,
-                               call->method, numbers::toText(retryDelay_.peek() / 1000.0)));
-    runtime::setTimeout(bind(this, [this, call] { resend(call); }), retryDelay_.next());
-    ++retries_;
+                               call->method, numbers::toText(resends_.nextWaitMs() / 1000.0)));
+    resends_.scheduleAgain(bind(this, [this, call] { resend(call); }));
 }
 
 void SimpleWebRPC::resend(const SharedCall& call) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "domain/stubs.h"
-#include "kernel/utils/RetryDelay.h"
+#include "kernel/utils/Retry.h"
 
 namespace runtime {
 class Load;
@@ -34,11 +34,15 @@ protected:
     void constructed() override;
 
 private:
+    /// A lost call is sent again after a quarter of a second, then after waits that double up to a minute and a bit,
+    /// for as long as it takes.
+    static constexpr kernel::Retry::Schedule RESENDS{.firstWaitMs = 250, .longestWaitMs = 64'000};
+
     struct Call;
     using SharedCall = Ref<const Call>;
 
     void onNetStatus(bool hasNet) { hasNet_ = hasNet; }
-    void onNetRetry() { retryDelay_.reset(); }
+    void onNetRetry() { resends_.restartWaits(); }
 
     std::string contentType(const domain::ProtoMessage& request) const;
     Ref<runtime::Load> createLoad(const SharedCall& call);
@@ -54,8 +58,8 @@ private:
     std::string urlPrefix_;
     std::string environment_;
     bool mustReach_;
-    kernel::RetryDelay retryDelay_;
-    unsigned retries_ = 0;
+    /// Shared by all calls of the transport, since they all take the same way to the server.
+    kernel::Retry resends_{RESENDS};
     bool hasNet_ = true;
 };
 

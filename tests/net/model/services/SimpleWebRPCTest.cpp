@@ -62,6 +62,21 @@ protected:
         return replies.at(before);
     }
 
+    /// Lets the server receive a request for each of `waits`, and compares the time before each with its wait. The
+    /// first wait runs from now.
+    void expectWaitsForRequests(const std::vector<double>& waits) {
+        // The clock stands still while a request is on its way, so a wait can only be made longer by the loop's turn.
+        constexpr double SLACK_MS = 50;
+        std::size_t received = server.requests().size();
+        double last = runtime::now();
+        for (std::size_t i = 0; i < waits.size(); ++i) {
+            ASSERT_TRUE(runUntil([&] { return server.requests().size() > received; }, 100'000)) << "wait " << i + 1;
+            received = server.requests().size();
+            EXPECT_NEAR(runtime::now() - last, waits[i], SLACK_MS) << "wait " << i + 1;
+            last = runtime::now();
+        }
+    }
+
     const Reply& openChestAnswered(const HttpServer::Reply& answer, bool mustReach = true) {
         server.serveOnce(OPEN_CHEST, answer);
         connect(mustReach)->openChest({}, keep);
@@ -102,14 +117,35 @@ TEST_F(SimpleWebRPCTest, ResendsALostCallWithADoublingDelayAheadOfLaterCalls) {
     const auto users = connect();
     users->openChest({}, keep);
     users->setName({}, keep);
-    ASSERT_TRUE(runUntil([&] { return replies.size() == 2; }, 600'000));
+    ASSERT_TRUE(runUntil([&] { return server.requests().size() == 1; }));
 
-    // 250 + 500 + ... + 64,000 ms, and the ceiling once more.
-    EXPECT_NEAR(runtime::now(), 127'750 + 64'000, 200);
+    // From a quarter of a second up to 64 s, and the ceiling once more.
+    expectWaitsForRequests({250, 500, 1'000, 2'000, 4'000, 8'000, 16'000, 32'000, 64'000, 64'000});
+    ASSERT_TRUE(runUntil([&] { return replies.size() == 2; }, 600'000));
     std::vector<std::string> expected(LOSSES + 1, OPEN_CHEST);
     expected.emplace_back(SET_NAME);
     EXPECT_EQ(server.requestedPaths(), expected);
     EXPECT_THAT(log, ElementsAre("WARNING send service call 'com.kavro.tindercrag.UserService.openChest' 11 times"));
+}
+
+TEST_F(SimpleWebRPCTest, TheMonitorsRetryStartsTheWaitsAgainAndASuccessTheCountAsWell) {
+    for (int loss = 0; loss < 3; ++loss) server.serveOnce(OPEN_CHEST, DROPPED);
+    const auto users = connect();
+    users->openChest({}, keep);
+    ASSERT_TRUE(runUntil([&] { return server.requests().size() == 2; }));
+    finishTransfers();
+    // The resend that is waiting keeps its wait; the one after it waits a quarter of a second again.
+    monitor->onRetry.execute();
+    expectWaitsForRequests({500, 250});
+    ASSERT_TRUE(runUntil([&] { return replies.size() == 1; }));
+    EXPECT_THAT(log, ElementsAre("WARNING send service call 'com.kavro.tindercrag.UserService.openChest' 4 times"));
+
+    server.serveOnce(OPEN_CHEST, DROPPED);
+    users->openChest({}, keep);
+    ASSERT_TRUE(runUntil([&] { return server.requests().size() == 5; }));
+    expectWaitsForRequests({250});
+    ASSERT_TRUE(runUntil([&] { return replies.size() == 2; }));
+    EXPECT_THAT(log.back(), HasSubstr("2 times"));
 }
 
 TEST_F(SimpleWebRPCTest, EveryResendOfACallCarriesItsKeyAndEveryNewCallANewOne) {
