@@ -4,6 +4,7 @@
 #include "domain/proto/inventory.pb.h"
 #include "kernel/analysis/Dudiz.h"
 #include "kernel/sound/SoundManager.h"
+#include "kernel/vo/equipment/ChangeMonsterEquipmentsVO.h"
 #include "kernel/vo/equipment/MonsterEquipmentVO.h"
 #include "kernel/vo/monster/MonsterTeamVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
@@ -27,6 +28,84 @@ domain::EquipmentSlot slotOf(domain::EquipmentSlot::EquipmentSlotType type, int 
     slot.set_index(static_cast<std::uint32_t>(index));
     if (filling && filling->kind() == kind) slot.set_value(filling->sku);
     return slot;
+}
+
+constexpr int TALENT_SLOT = 0;
+
+/// Where the skills go. The equipped unlocked ones fill the slots in their order, while an unequipped one that comes
+/// after them keeps a slot free for itself, as long as there are more slots than equipped skills.
+std::vector<std::pair<int, Ref<MonsterSkillVO>>> skillAssignments(const std::vector<Ref<MonsterSkillVO>>& available) {
+    const int n = std::min<int>(MonsterSkillVO::MAX_SLOT_AMOUNT, static_cast<int>(available.size()));
+    std::vector<int> equipped;
+    std::vector<int> unequipped;
+    for (int i = 0; i < static_cast<int>(available.size()); ++i) {
+        (available[i]->equipped() ? equipped : unequipped).push_back(i);
+    }
+    int free = n - static_cast<int>(equipped.size());
+    int slot = n - 1;
+    std::vector<std::pair<int, Ref<MonsterSkillVO>>> assignments;
+    while (static_cast<int>(assignments.size()) < n && !equipped.empty()) {
+        if (free > 0 && !unequipped.empty() && unequipped.back() > equipped.back()) {
+            unequipped.pop_back();
+            --free;
+        } else {
+            assignments.emplace_back(slot, available[equipped.back()]);
+            equipped.pop_back();
+        }
+        --slot;
+    }
+    std::reverse(assignments.begin(), assignments.end());
+    return assignments;
+}
+
+void computeSkillSlots(ChangeMonsterEquipmentsVO& batch, EquipmentSlots& skillSlots, EquipmentSlots& masterySlots) {
+    const MonsterVO& monster = *batch.monster;
+    std::vector<Ref<MonsterSkillVO>> available;
+    std::vector<int> toReview;
+    for (const auto& [sku, skill] : monster.skills()) {
+        if (std::cmp_greater(skill->minLevel(), monster.shownLevel())) continue;
+        available.push_back(skill);
+        if (skill->sortIndex() != MonsterSkillVO::NO_SLOT) toReview.push_back(skill->sortIndex());
+    }
+    MonsterEquipmentVO::sortList(available);
+
+    for (const auto& [slot, skill] : skillAssignments(available)) {
+        std::erase(toReview, slot);
+        if (skill->sortIndex() == slot) continue;
+        skillSlots.insert_or_assign(slot, skill);
+        masterySlots.insert_or_assign(slot, skill->mastery());
+        skill->setSortIndex(slot);
+    }
+    for (const auto& skill : batch.skills.removed()) {
+        const int old = skill->sortIndex();
+        if (old == MonsterSkillVO::NO_SLOT) continue;
+        if (!skillSlots.contains(old)) {
+            skillSlots.insert_or_assign(old, nullptr);
+            masterySlots.insert_or_assign(old, nullptr);
+        }
+        std::erase(toReview, old);
+        skill->setSortIndex(MonsterSkillVO::NO_SLOT);
+    }
+    for (const int slot : toReview) {
+        if (skillSlots.contains(slot)) continue;
+        skillSlots.insert_or_assign(slot, nullptr);
+        masterySlots.insert_or_assign(slot, nullptr);
+    }
+}
+
+/// A mastery of a skill in no slot reaches the server with its skill.
+void computeMasterySlots(ChangeMonsterEquipmentsVO& batch, EquipmentSlots& masterySlots) {
+    for (const auto& mastery : batch.masterys.removed()) {
+        const int slot = mastery->sortIndex();
+        if (slot != MonsterSkillVO::NO_SLOT && !masterySlots.contains(slot))
+            masterySlots.insert_or_assign(slot, nullptr);
+    }
+    for (const auto& mastery : batch.masterys.added()) {
+        const int slot = mastery->sortIndex();
+        if (slot == MonsterSkillVO::NO_SLOT) continue;
+        const auto entry = masterySlots.find(slot);
+        if (entry == masterySlots.end() || !entry->second) masterySlots.insert_or_assign(slot, mastery);
+    }
 }
 
 }  // namespace
@@ -78,6 +157,40 @@ void MonsterChangeSender::changeMonsterEquipment(const std::string& monsterId, c
         if (monster) monster->setEquipInProgress(false);
     };
     service->changeMonsterEquipment(monsterId, slots, bind(&actor(), onComplete));
+}
+
+ChangeMonsterEquipmentsVO& MonsterChangeSender::holdEquipmentChange(MonsterVO& monster) {
+    if (held_ && held_->monsterId() != monster.id()) sendHeldEquipmentChange();
+    if (!held_) held_ = make<ChangeMonsterEquipmentsVO>(monster);
+    return *held_;
+}
+
+void MonsterChangeSender::sendHeldEquipmentChange() {
+    const Ref<ChangeMonsterEquipmentsVO> batch = held_;
+    if (!batch) return;
+    held_ = nullptr;
+    if (!batch->hasChanges()) return;
+
+    EquipmentSlots skillSlots;
+    EquipmentSlots masterySlots;
+    EquipmentSlots itemSlots;
+    EquipmentSlots talentSlots;
+    if (batch->skills.hasChanges()) computeSkillSlots(*batch, skillSlots, masterySlots);
+    if (batch->masterys.hasChanges()) computeMasterySlots(*batch, masterySlots);
+    if (batch->items.hasChanges()) {
+        for (const auto& item : batch->items.removed()) itemSlots.insert_or_assign(item->sortIndex(), nullptr);
+        for (const auto& item : batch->items.added()) itemSlots.insert_or_assign(item->sortIndex(), item);
+    }
+    if (batch->talents.hasChanges()) {
+        if (!batch->talents.removed().empty()) talentSlots.insert_or_assign(TALENT_SLOT, nullptr);
+        for (const auto& talent : batch->talents.added()) talentSlots.insert_or_assign(TALENT_SLOT, talent);
+    }
+    changeMonsterEquipment(batch->monsterId(), skillSlots, masterySlots, itemSlots, talentSlots);
+}
+
+void MonsterChangeSender::clear() {
+    skillEquipped_.clear();
+    held_ = nullptr;
 }
 
 void MonsterChangeSender::changeTeam(MonsterTeamVO& offenseTeam, const Ids& offenseIds, MonsterTeamVO& defenseTeam,

@@ -4,7 +4,6 @@
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/vo/combat/CombatDataVO.h"
 #include "kernel/vo/combat/CombatMonsterVO.h"
-#include "kernel/vo/equipment/ChangeMonsterEquipmentsVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
 #include "kernel/vo/pvp/PvpOpponentVO.h"
 #include "kernel/vo/user/UserVO.h"
@@ -42,13 +41,12 @@ void MonsterProxy::onRemove() {
     // The classes that do its jobs stay: a load that began before the end still finishes through them, and answers.
     records_->clear();
     changes_->clear();
-    changeEquipment = nullptr;
 }
 
 void MonsterProxy::onBackground() {
     // The player already sees the held changes as made, and the system may end a game in the background without a
     // word: they go out now, as when the details screen is left.
-    if (changeEquipment) sendKernel(KernelNotifications::CHANGE_MONSTER_EQUIPMENT);
+    if (changes_->holdsEquipmentChange()) sendKernel(KernelNotifications::CHANGE_MONSTER_EQUIPMENT);
 }
 
 MonsterVO* MonsterProxy::getMonster(const std::string& id) const {
@@ -144,6 +142,14 @@ void MonsterProxy::changeMonsterEquipment(const std::string& monsterId, const Eq
                                           const EquipmentSlots& masterySlots, const EquipmentSlots& itemSlots,
                                           const EquipmentSlots& talentSlots) {
     changes_->changeMonsterEquipment(monsterId, skillSlots, masterySlots, itemSlots, talentSlots);
+}
+
+ChangeMonsterEquipmentsVO& MonsterProxy::holdEquipmentChange(MonsterVO& monster) {
+    return changes_->holdEquipmentChange(monster);
+}
+
+void MonsterProxy::sendHeldEquipmentChange() {
+    changes_->sendHeldEquipmentChange();
 }
 
 void MonsterProxy::changeTeam(MonsterTeamVO& offenseTeam, const Ids& offenseIds, MonsterTeamVO& defenseTeam,

@@ -29,10 +29,10 @@ class WildRecordLoader;
 ///
 /// The records live in `MonsterRecords`, which it hands to the classes that do its jobs; where one of them needs
 /// another, it is handed that one too. `WildRecordLoader` and `OwnedRecordLoader` raise records, `TeamDraw` picks a
-/// location's opponents, `FightActionBuilder` makes the fighters, `MonsterChangeSender` sends the player's changes,
-/// `MonsterSides` moves the records to their sides, `LowHealthMarks` sets the tutorial's marks, and `MonsterCollection`
-/// gathers the collection. Both loaders bring a record to HIGH through `EquipmentConfigurator`, which also holds the
-/// talent that every wild monster carries into a fight.
+/// location's opponents, `FightActionBuilder` makes the fighters, `MonsterChangeSender` sends the player's changes and
+/// holds the equipment changes that are not sent yet, `MonsterSides` moves the records to their sides, `LowHealthMarks`
+/// sets the tutorial's marks, and `MonsterCollection` gathers the collection. Both loaders bring a record to HIGH
+/// through `EquipmentConfigurator`, which also holds the talent that every wild monster carries into a fight.
 ///
 /// A request answers through its callback or, without one, with its RESPONSE message; possibly before it returns.
 class MonsterProxy final : public mvc::Proxy {
@@ -102,9 +102,11 @@ public:
                     const Ids& defenseIds);
     void healInstantly(kernel::MonsterVO& monster);
 
-    /// The equipment changes that the commands have not sent yet, or null. They are sent when the game goes to the
-    /// background.
-    Ref<kernel::ChangeMonsterEquipmentsVO> changeEquipment;
+    /// The equipment changes of one monster that the commands hold back, begun if there are none; those of another
+    /// monster are sent first. Held changes are also sent when the game goes to the background.
+    kernel::ChangeMonsterEquipmentsVO& holdEquipmentChange(kernel::MonsterVO& monster);
+    /// Sends the held equipment changes, if there are any, and lets them go.
+    void sendHeldEquipmentChange();
 
 protected:
     void onRegister() override;
