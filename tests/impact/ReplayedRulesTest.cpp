@@ -199,8 +199,9 @@ TEST_F(ReplayedRulesTest, AMissingOrBrokenDescriptionIsLoggedAndDoesNothing) {
     play(*player, &unanimated);
 }
 
-// Each description spawns the other. Loading cuts the cycle, so the turn plays the effect and one copy of the other.
-TEST_F(ReplayedRulesTest, DescriptionsThatSpawnEachOtherStillPlay) {
+// Each description spawns the other, which the fight would follow without end. Loading refuses both as damaged, so
+// the skill plays as one whose description is missing: it does nothing, and draws nothing.
+TEST_F(ReplayedRulesTest, DescriptionsThatSpawnEachOtherAreRefusedAndPlayNothing) {
     log.expect("spawns itself");
     describe(
         "fx",
@@ -211,7 +212,8 @@ TEST_F(ReplayedRulesTest, DescriptionsThatSpawnEachOtherStillPlay) {
     kernel::ActionVO& fx = skill(*player, "fx");
     start();
     play(*player, &fx);
-    EXPECT_EQ(opponent->getCurrentHP(), 72) << "4 from the effect and 4 from its one spawned copy";
+    EXPECT_EQ(opponent->getCurrentHP(), 80);
+    EXPECT_EQ(draws(), 0u);
 }
 
 }  // namespace

@@ -258,6 +258,8 @@ struct Damage {
     /// Below the content folder.
     const char* path;
     std::function<std::string(const std::string& intact)> spoil;
+    /// Whether only a fight reads the file.
+    bool readInAFight = false;
 };
 void PrintTo(const Damage& damage, std::ostream* out) {
     *out << damage.path;
@@ -271,11 +273,13 @@ TEST_P(DamagedContent, IsRepairedByTheNextStart) {
     const fs::path file = tempFolder() / "storage/data" / GetParam().path;
     const std::string intact = contentOf(file);
     ASSERT_FALSE(intact.empty()) << "The file is not in the storage.";
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << GetParam().spoil(intact);
+    const std::string spoilt = GetParam().spoil(intact);
+    ASSERT_NE(spoilt, intact) << "The file was left as it was.";
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << spoilt;
 
     // The start that finds the damage may end early; the one after it must not.
     killAndStartAgain();
-    std::cout << GetParam().name << ": " << toString(road.play(false)) << "\n";
+    std::cout << GetParam().name << ": " << toString(road.play(GetParam().readInAFight)) << "\n";
     killAndStartAgain();
     ASSERT_EQ(road.play(false), Road::Outcome::Played);
     EXPECT_EQ(contentOf(file), intact);
@@ -286,7 +290,14 @@ INSTANTIATE_TEST_SUITE_P(
     Crash, DamagedContent,
     testing::Values(Damage{"TheUniverseCutInHalf", "xml/universe.xml",
                            [](const std::string& intact) { return intact.substr(0, intact.size() / 2); }},
-                    Damage{"AnEmitterLeftEmpty", "assets/particles/rarity/blk.pex", [](auto&) { return ""; }}),
+                    Damage{"AnEmitterLeftEmpty", "assets/particles/rarity/blk.pex", [](auto&) { return ""; }},
+                    // Well formed, but the fight would spawn its effect without end.
+                    Damage{"AnEffectDescriptionThatSpawnsItself", "xml/impacts/hit.xml",
+                           [](const std::string& intact) {
+                               return text::replaceAll(intact, "<effect id=\"hit\"",
+                                                       "<effect id=\"hit\" spawnImpact=\"hit\"");
+                           },
+                           true}),
     [](const testing::TestParamInfo<Damage>& row) { return std::string(row.param.name); });
 
 TEST_F(Crash, InTheMiddleOfWritesLeavesNothingOfThemAfterTheNextStart) {

@@ -35,7 +35,8 @@ public:
     // Loading.
 
     /// Loads the description with all that it spawns, the animations and their sounds. Empty ids mean none. What is
-    /// missing is logged and left out. `onComplete` may run within the call.
+    /// missing is logged and left out; descriptions that spawn themselves, directly or through others, are refused as
+    /// damaged. `onComplete` may run within the call.
     void addLoadInfo(const std::string& impactConfigId, const std::string& activeAnimationId = {},
                      const std::vector<std::string>& passiveAnimationIds = {}, const Callback<>& onComplete = {});
     /// Calls back when the loading has ended: within the call, if none is under way.
@@ -48,7 +49,8 @@ public:
     runtime::Json activeAnimation() const;
     /// Empty for a silent action.
     const std::string& soundId() const { return soundId_; }
-    /// The actions of the descriptions that this one's effects spawn, by description id.
+    /// The actions of the descriptions that this one's effects spawn, by description id. Spawning effects that
+    /// several paths reach share their action.
     const OrderedMap<std::string, Ref<ActionVO>>& spawnActions() const { return spawnActions_; }
     bool hasSpawn() const { return !spawnActions_.empty(); }
 
@@ -141,11 +143,8 @@ public:
     OrderedMap<std::string, double> preconditions;
 
 private:
-    using Lineage = std::vector<std::string>;
+    class DescriptionGraph;
 
-    void load(const Lineage& lineage);
-    void takeDescription(const Lineage& lineage);
-    void prepareSpawn(const runtime::Xml& effect, Lineage lineage);
     void finishOneLoad();
     std::string logIdWith(const std::string& cooldownDetails) const;
 
