@@ -23,6 +23,45 @@ TARGETS = {"self": "TARGET_SELF_SINGLE", "other": "TARGET_OTHER_SINGLE"}
 # details screen is left.
 HOLD_EQUIP_CHANGES = 1
 
+# The ranges that the game's arithmetic works in. The client reads every whole number of the configuration as a
+# 32-bit signed integer, which wraps beyond its range, so that a skill's damage of 2^63 - 1 deals nothing; some it
+# multiplies further as such integers. A number outside the range of its kind stops the build: (lowest, highest, why).
+INT32_MAX = 2**31 - 1
+# A hit multiplies a skill's damage by the element, attribute, crit, boost and mini-game factors, a few times each, and
+# the damage dealt is kept as a 32-bit integer: this leaves those factors room for a product of 1,024.
+MOST_DAMAGE = INT32_MAX // 1024
+NUMBER_RANGES = {
+    "number": (-INT32_MAX - 1, INT32_MAX, "the client reads it as a 32-bit signed integer"),
+    "damage": (0, MOST_DAMAGE, "a hit multiplies it by its factors into the damage dealt, a 32-bit signed integer"),
+    "figure": (0, MOST_DAMAGE, "a monster's health and damage grow from it with the level, and meet in every hit"),
+    "amount": (0, INT32_MAX, "the client keeps balances and rewards as 32-bit signed integers"),
+    "price": (-1, INT32_MAX, "the client keeps prices as 32-bit signed integers; -1 is not for sale"),
+    "count": (-1, INT32_MAX, "the client keeps counts as 32-bit signed integers; -1 is none or without limit"),
+    "seconds": (0, INT32_MAX, "the client counts the time in seconds as a 32-bit signed integer"),
+    "minutes": (0, INT32_MAX // 60, "the client counts the time in seconds as a 32-bit signed integer"),
+    "hours": (0, INT32_MAX // 3600, "the client counts the time in seconds as a 32-bit signed integer"),
+}
+# The kind of each number of the written files by element and attribute; any other number is a plain "number".
+NUMBER_FIELDS = {
+    **{(tag, "damage"): "damage" for tag in ("skill", "mastery")},
+    **{(attribute, field): "figure" for attribute in ATTRIBUTES for field in ("base", "addPerLevel")},
+    **{(tag, field): "count" for tag, field in (("skill", "maxcharges"), ("skill", "cooldown"), ("mastery", "cooldown"),
+                                               ("trigger", "count"), ("continuous", "count"),
+                                               ("product", "buyableAmount"), ("restriction", "maxamount"))},
+    **{(tag, field): "amount" for tag, field in (("reward", "amount"), ("rewards", "xp"), ("item", "amount"),
+                                                ("resource", "amount"), ("level", "xp"), ("level", "tpBase"),
+                                                ("level", "xpBase"), ("book", "tpMin"), ("book", "tpMax"))},
+    ("price", "amount"): "price",
+    ("wait", "wait"): "seconds",
+    ("level", "regenerationBaseTime"): "seconds",
+    ("chest", "duration"): "minutes",
+    ("resource", "wait"): "minutes",
+    ("active", "duration"): "hours",
+}
+# A number as the build writes it, a whole one or a real; texts that hold several separate them by "-", "," or ";".
+NUMBER = re.compile(r"-?(\d+(\.\d*)?([eE][-+]?\d+)?|inf)|nan")
+NUMBER_SEPARATOR = re.compile(r"(?<=[\d.])[-,;]")
+
 
 def table(name):
     return tomllib.loads((TABLES / f"{name}.toml").read_text(encoding="utf-8"))
@@ -90,6 +129,18 @@ class Catalogue:
         return f"{self.path}, line {number}"
 
 
+def check_numbers(text, kind, place):
+    """Refuses a text that is made of numbers when one of them is outside the range of its kind; `place` names where
+    it stands. A text that is not all numbers is no number."""
+    parts = NUMBER_SEPARATOR.split(text)
+    if not text or not all(NUMBER.fullmatch(part) for part in parts):
+        return
+    lowest, highest, why = NUMBER_RANGES[kind]
+    for part in parts:
+        if not lowest <= float(part) <= highest:
+            raise ValueError(f"{place()} is {part}, outside {lowest} to {highest}: {why}")
+
+
 def words_of(key):
     """A key in words, as the title of what the table names by it: FlameRush is "Flame Rush"."""
     return re.sub(r"(?<=[a-z])(?=[A-Z])", " ", key)
@@ -103,10 +154,21 @@ class ConfigOutput:
         self._out = out
         self._folder = catalogues
         self._catalogues = {}
+        # The table that the files being written come from, named when a number is out of range.
+        self.table_file = None
 
     def xml(self, name, root):
+        path = f"xml/{name}.xml"
+        for element in root.iter():
+            for attribute, value in element.attrib.items():
+                check_numbers(value, NUMBER_FIELDS.get((element.tag, attribute), "number"),
+                              lambda: f"{self.table_file}: {path}, {element.tag} {attribute}")
+                if element.tag == "param" and "=" in value:
+                    name_part, _, number = value.partition("=")
+                    check_numbers(number, "number", lambda: f"{self.table_file}: {path}, param {name_part}")
+            check_numbers((element.text or "").strip(), "number", lambda: f"{self.table_file}: {path}, {element.tag}")
         ET.indent(root)
-        self.file(f"xml/{name}.xml", ET.tostring(root, encoding="unicode") + "\n")
+        self.file(path, ET.tostring(root, encoding="unicode") + "\n")
 
     def texts(self, table_name, bundle, key, entry, title_is_a_name=False):
         """The title (the key in words, unless the entry has a name) and the description of one thing of a table, in
@@ -262,9 +324,33 @@ def impact_node(effects):
 
 
 def write_impacts(out, impacts):
+    descriptions = {}
     for name, entries in impacts.items():
         effects = [effect for entry in entries for effect in (impacts[entry] if isinstance(entry, str) else [entry])]
+        descriptions[name] = effects
         out.xml(f"impacts/{name}", impact_node(effects))
+    check_spawns_end(descriptions)
+
+
+def check_spawns_end(descriptions):
+    """Refuses descriptions that spawn themselves, directly or through others: a fight would spawn their effects
+    without end, and the client refuses them as damaged."""
+    spawned = {name: [effect["spawn"] for effect in effects if "spawn" in effect]
+               for name, effects in descriptions.items()}
+    done = set()
+    for start in spawned:
+        path, next_spawns = [start], [iter(spawned[start])]
+        while next_spawns:
+            name = next(next_spawns[-1], None)
+            if name is None:
+                done.add(path.pop())
+                next_spawns.pop()
+            elif name in path:
+                cycle = " -> ".join(path[path.index(name):] + [name])
+                raise ValueError(f"impacts.toml: {name} spawns itself, which has no end: {cycle}")
+            elif name not in done:
+                path.append(name)
+                next_spawns.append(iter(spawned.get(name, [])))
 
 
 # The world
@@ -407,12 +493,17 @@ def write_shop(out, economy, monsters, functional_items):
 def build(pipeline_output):
     monsters, equipment, economy = table("monsters"), table("equipment"), table("economy")
     out = ConfigOutput(pipeline_output)
+    out.table_file = "monsters.toml"
     write_monsters(out, monsters)
+    out.table_file = "equipment.toml"
     write_access_lists(out, equipment, monsters)
     write_equipment(out, equipment)
     write_functional_items(out, equipment["functional"])
+    out.table_file = "impacts.toml"
     write_impacts(out, table("impacts"))
+    out.table_file = "world.toml"
     write_world(out, table("world"), economy)
+    out.table_file = "economy.toml"
     write_levels(out, economy)
     write_chests(out, economy)
     write_shop(out, economy, monsters["monster"], equipment["functional"])

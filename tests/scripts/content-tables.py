@@ -1,0 +1,121 @@
+#!/usr/bin/python3
+"""Runs the content's configuration writers on tiny tables, and shows that a number outside the range that the game's
+arithmetic works in, or effect descriptions that spawn one another without end, stop the build with a message that
+names the table, the file and the field."""
+
+import sys
+import unittest
+from pathlib import Path
+
+CHECKOUT = Path(__file__).resolve().parents[2]
+sys.path[:0] = [str(CHECKOUT / "tools" / "content"), str(CHECKOUT / "content" / "game")]
+
+import config  # noqa: E402
+from output import Output  # noqa: E402
+
+LARGEST_INT64 = 2**63 - 1
+RATING = {"rating": {"attack": "0.5"}, "mastery": {}}
+ECONOMY = {"max_level": 3, "player_xp": [0, 20],
+           "monster_level": {"price": [0, 30], "recovery_seconds": [90, 20], "training_points": [0, 10],
+                             "training_yield": [4, 2]}}
+
+
+def skill(**fields):
+    return config.skill_node("Ember", {"element": "fire", "animation": "bolt"} | fields, RATING)
+
+
+def levels(**monster_level):
+    economy = ECONOMY | {"monster_level": ECONOMY["monster_level"] | monster_level}
+    return lambda out: config.write_levels(out, economy)
+
+
+class Numbers(unittest.TestCase):
+    def write(self, table_file, writer):
+        out = config.ConfigOutput(Output())
+        out.table_file = table_file
+        writer(out)
+        return out
+
+    def test_numbers_at_the_edges_of_their_ranges_are_written(self):
+        self.write("equipment.toml", lambda out: out.xml("monsterskills/Ember", skill(
+            damage=config.MOST_DAMAGE, charges=-1, cooldown=config.INT32_MAX)))
+        self.write("economy.toml", lambda out: out.xml("shop/Free", config.node("product", config.node(
+            "price", currency="free", amount=-1), buyableAmount=-1)))
+        self.write("economy.toml", levels(price=[0, config.INT32_MAX // 3]))
+
+    def test_a_number_outside_its_range_is_refused_with_its_table_file_and_field(self):
+        cases = {
+            "the largest damage of 64 bits": (
+                "equipment.toml", lambda out: out.xml("monsterskills/Ember", skill(damage=LARGEST_INT64)),
+                f"equipment.toml: xml/monsterskills/Ember.xml, skill damage is {LARGEST_INT64}, outside 0 to"),
+            "a damage that its factors take past 32 bits": (
+                "equipment.toml", lambda out: out.xml("monsterskills/Ember", skill(damage=config.MOST_DAMAGE + 1)),
+                "skill damage is 2097152, outside 0 to 2097151: a hit multiplies it"),
+            "a negative damage": (
+                "equipment.toml", lambda out: out.xml("monsterskills/Ember", skill(damage=-5)),
+                "skill damage is -5"),
+            "charges below none": (
+                "equipment.toml", lambda out: out.xml("monsterskills/Ember", skill(charges=-2)),
+                "skill maxcharges is -2, outside -1 to"),
+            "a price that the levels take past 32 bits": (
+                "economy.toml", levels(price=[0, config.INT32_MAX // 2]),
+                "economy.toml: xml/level.xml, price amount is 3221225469"),
+            "a chest's minutes past 32 bits of seconds": (
+                "economy.toml",
+                lambda out: out.xml("chests", config.node("chest", duration=config.INT32_MAX // 60 + 1)),
+                "xml/chests.xml, chest duration is 35791395, outside 0 to 35791394: the client counts the time in "
+                "seconds"),
+            "a reward range whose upper end is too large": (
+                "economy.toml", lambda out: out.xml("chests", config.node("chest", config.reward(
+                    "currency", "free", [40, 2**32]))),
+                "xml/chests.xml, reward amount is 4294967296"),
+            "a lasting effect's turns": (
+                "impacts.toml", lambda out: out.xml("impacts/burning", config.impact_node([
+                    {"id": "burning", "type": "debuff", "turns": 2**40}])),
+                "impacts.toml: xml/impacts/burning.xml, continuous count is 1099511627776"),
+            "an unending parameter of a formula": (
+                "impacts.toml", lambda out: out.xml("impacts/rally", config.impact_node([
+                    {"id": "rally", "formula": "SkillBaseDamageModifierAttribute α=inf"}])),
+                "xml/impacts/rally.xml, param α is inf"),
+            "a number that is no number": (
+                "world.toml", lambda out: out.xml("continent_1_1", config.node("stage", unlockLevel=float("nan"))),
+                "world.toml: xml/continent_1_1.xml, stage unlockLevel is nan"),
+        }
+        for name, (table_file, writer, named) in cases.items():
+            with self.subTest(name):
+                with self.assertRaises(ValueError) as refusal:
+                    self.write(table_file, writer)
+                self.assertIn(named, str(refusal.exception))
+
+    def test_texts_that_merely_hold_digits_are_no_numbers(self):
+        self.write("world.toml", lambda out: out.xml("continent_1_1", config.node(
+            "stage", config.node("sorting", text="(g_r == 0) * 0.5 + rand / 3"), id="1_1_1", skyBox="3d-skybox/1")))
+
+
+class SpawnCycles(unittest.TestCase):
+    def write(self, impacts):
+        config.write_impacts(config.ConfigOutput(Output()), impacts)
+
+    def test_descriptions_that_spawn_others_without_returning_are_written(self):
+        # Two paths lead to the same description, which is no cycle.
+        self.write({"r": [{"id": "r", "spawn": "a"}, {"id": "r2", "spawn": "b"}], "a": [{"id": "a", "spawn": "b"}],
+                    "b": [{"id": "b", "spawn": "gone"}], "c": ["r"]})
+
+    def test_a_description_that_spawns_itself_is_refused_with_the_cycle(self):
+        cases = {
+            "directly": ({"a": [{"id": "a", "spawn": "a"}]}, "a -> a"),
+            "through others": ({"r": [{"id": "r", "spawn": "a"}], "a": [{"id": "a", "spawn": "b"}],
+                                "b": [{"id": "b", "spawn": "a"}]}, "a -> b -> a"),
+            "through the effects of another description that it takes in": (
+                {"loop": ["echo"], "echo": [{"id": "echo", "spawn": "loop"}]}, "loop -> loop"),
+        }
+        for name, (impacts, cycle) in cases.items():
+            with self.subTest(name):
+                with self.assertRaises(ValueError) as refusal:
+                    self.write(impacts)
+                self.assertIn(f"impacts.toml: {cycle.split()[0]} spawns itself", str(refusal.exception))
+                self.assertIn(cycle, str(refusal.exception))
+
+
+if __name__ == "__main__":
+    unittest.main()
