@@ -429,11 +429,13 @@ TEST_F(DownloadManagerTest, AFileFoundDamagedHasItsPackFetchedWholeAtTheNextStar
 
 TEST_F(DownloadManagerTest, TheIndexIsLoadedAgainAfterAFailureOrAnErrorPage) {
     publish("core", OLD, {{"a", "a"}});
-    server.serveOnce(INDEX, {.status = 503});
+    constexpr int FAILURES = 3;
+    for (int failure = 0; failure < FAILURES; ++failure) server.serveOnce(INDEX, {.status = 503});
     server.serveOnce(INDEX, {"<?xml version='1.0'?><Error/>"});
 
+    // A second after each failure, however many there were.
     EXPECT_THAT(plan(), IsEmpty());
-    EXPECT_EQ(runtime::now(), 1000);
+    EXPECT_EQ(runtime::now(), FAILURES * 1000);
     EXPECT_THAT(plan(), ElementsAre(archiveOf("core", OLD)));
 }
 

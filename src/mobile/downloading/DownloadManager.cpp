@@ -15,7 +15,6 @@ using runtime::File;
 using runtime::Load;
 
 constexpr auto VERSIONS_FILE = "assets.txt";
-constexpr double INDEX_RETRY_DELAY_MS = 1000;
 constexpr int PHASES_PER_JOB = 2;
 
 }  // namespace
@@ -93,13 +92,13 @@ void DownloadManager::loadIndex() {
     const auto load = make<Load>(runtime::HttpRequest{.url = url}, "latest");
     load->onProgress = bind(this, [this](const Load& index) { onProgress.execute(index.progress()); });
     load->onComplete = bind(this, &DownloadManager::onIndexLoaded);
-    load->onFail =
-        bind(this, [this] { runtime::setTimeout(bind(this, &DownloadManager::loadIndex), INDEX_RETRY_DELAY_MS); });
+    load->onFail = bind(this, [this] { indexRetries_.scheduleAgain(bind(this, &DownloadManager::loadIndex)); });
     openQueue(true);
     loader_->append(*load);
 }
 
 void DownloadManager::onIndexLoaded(Load& load) {
+    indexRetries_.succeeded();
     awaitsIndex_ = false;
     const bool isErrorPage = text::contains(load.content(), "<?xml");
     if (!isErrorPage) {

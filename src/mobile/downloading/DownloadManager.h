@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "kernel/interfaces/IDownloadManager.h"
+#include "kernel/utils/Retry.h"
 #include "mobile/downloading/FileStates.h"
 
 namespace runtime {
@@ -29,6 +30,10 @@ public:
     const std::string& version() const override { return version_; }
 
 private:
+    /// An index that does not come is asked for again each second, for as long as it takes: the batch cannot be planned
+    /// without it.
+    static constexpr kernel::Retry::Schedule INDEX_RETRIES{.firstWaitMs = 1'000, .longestWaitMs = 1'000};
+
     /// By pack key.
     using Versions = OrderedMap<std::string, std::string>;
 
@@ -59,6 +64,7 @@ private:
     /// Nothing until a good index has arrived.
     std::optional<Versions> available_;
     bool awaitsIndex_ = false;
+    kernel::Retry indexRetries_{INDEX_RETRIES};
     std::vector<std::string> checkList_;
     std::optional<FileStates> fileStates_;
 
