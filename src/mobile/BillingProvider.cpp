@@ -18,8 +18,6 @@ using kernel::TextLimits;
 using native::StoreError;
 using native::Transaction;
 
-constexpr int PRODUCTS_FAILED_LIMIT = 27;
-constexpr double PRODUCTS_RETRY_DELAY_MS = 999;
 constexpr std::array PRODUCT_AMOUNTS{100, 550, 1200, 2500, 6500, 14000};
 constexpr int PACK_PICTURES = 6;
 constexpr std::array ABORTED_STATES{Transaction::CANCELLED, Transaction::DEFERRED, Transaction::REMOVED,
@@ -160,7 +158,7 @@ void BillingProvider::requestProducts(const Callback<std::optional<BillingProduc
 }
 
 void BillingProvider::onProductsLoaded(const std::vector<native::StoreProduct>& storeProducts) {
-    productsFailed_ = 0;
+    productRetries_.succeeded();
     BillingProducts products;
     for (const native::StoreProduct& product : storeProducts) products.push_back(recordOf(product));
     log(LogLevelE::DEBUG, fmt::format("loaded {} products", products.size()));
@@ -169,16 +167,15 @@ void BillingProvider::onProductsLoaded(const std::vector<native::StoreProduct>& 
 }
 
 void BillingProvider::onProductsFailed(const StoreError& error) {
-    if (++productsFailed_ > PRODUCTS_FAILED_LIMIT) {
-        log(LogLevelE::ERROR, fmt::format("failed to load products {} times; aborting", productsFailed_),
+    const auto retry = [this] {
+        if (productsRequested_) requestProducts(std::exchange(productsRequested_, nullptr));
+    };
+    if (!productRetries_.scheduleAgain(bind(this, retry))) {
+        log(LogLevelE::ERROR, fmt::format("failed to load products {} times; aborting", productRetries_.failures()),
             error.message);
         return deliverProducts({});
     }
     log(LogLevelE::WARNING, "failed to load products; retry in one second", error.message);
-    const auto retry = [this] {
-        if (productsRequested_) requestProducts(std::exchange(productsRequested_, nullptr));
-    };
-    runtime::setTimeout(bind(this, retry), PRODUCTS_RETRY_DELAY_MS);
 }
 
 void BillingProvider::deliverProducts(BillingProducts products) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kernel/interfaces/IBillingProvider.h"
+#include "kernel/utils/Retry.h"
 #include "platform/native/Billing.h"
 
 namespace mobile {
@@ -19,6 +20,11 @@ public:
     void validated(const std::string& productId) override;
 
 private:
+    /// The store is asked for the products again a little under a second after each failure, and given up at the 28th
+    /// failure in a row.
+    static constexpr kernel::Retry::Schedule PRODUCT_RETRIES{
+        .firstWaitMs = 999, .longestWaitMs = 999, .giveUpAfter = 28};
+
     void onSetup(bool succeeded);
     void followStore();
     void readTemplate();
@@ -46,7 +52,7 @@ private:
 
     std::optional<kernel::BillingProducts> products_;
     Callback<std::optional<kernel::BillingProducts>> productsRequested_;
-    int productsFailed_ = 0;
+    kernel::Retry productRetries_{PRODUCT_RETRIES};
     /// The product whose purchase has neither gone to validation nor been aborted yet.
     std::string buying_;
 };

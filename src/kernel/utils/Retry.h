@@ -6,9 +6,9 @@
 
 namespace kernel {
 
-/// When to try again something that failed on its way to a server, and when to stop trying. Server calls, content
-/// downloads and log uploads share it; each gives its own schedule, so that none floods a server that is down or a
-/// link that has gone for longer than it can bear to wait.
+/// When to try again something that failed on its way to a server or to the device's store, and when to stop trying.
+/// Every such user gives its own schedule, so that none floods a server that is down or a link that has gone, and none
+/// waits for longer than it can bear.
 class Retry {
 public:
     struct Schedule {
