@@ -110,6 +110,7 @@ TEST_F(NetTransmitterTest, WhileHiddenItStopsTheQueueWithoutADialog) {
 TEST_F(NetTransmitterTest, WithoutNetworkInformationAProbeDecides) {
     support::HttpServer server;
     server.serveOnce("/assetsPackage.txt", {.status = 503});
+    server.serveOnce("/assetsPackage.txt", {.status = 503});
     server.serve("/assetsPackage.txt", {.body = "here"});
     native::desktop().remoteConfig->overrides["configUrl"] = server.url();
     network.interfaceNames.clear();
@@ -117,8 +118,9 @@ TEST_F(NetTransmitterTest, WithoutNetworkInformationAProbeDecides) {
     monitor->status();
 
     ASSERT_TRUE(runUntil([&] { return monitor->hasNet(); }));
-    EXPECT_EQ(runtime::now(), 4000);
-    EXPECT_THAT(reports, ElementsAre("wlan", "none", "none", "mobile"));
+    // Four seconds after each failed probe.
+    EXPECT_EQ(runtime::now(), 8000);
+    EXPECT_THAT(reports, ElementsAre("wlan", "none", "none", "none", "mobile"));
 }
 
 }  // namespace

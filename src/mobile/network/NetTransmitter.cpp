@@ -15,7 +15,6 @@ namespace {
 
 constexpr double LONG_INTERACTION_DURATION = 4000;
 constexpr double MISSING_NET_DIALOG_DURATION = 9000;
-constexpr double PROBE_RETRY_DELAY = 4000;
 
 native::NetworkInfo& networkInfo() {
     return *native::services().networkInfo;
@@ -69,7 +68,7 @@ void NetTransmitter::transmit(bool hasNet) {
 }
 
 void NetTransmitter::testConnection() {
-    probeTimeout_.cancel();
+    probeRetries_.cancel();
     if (probe_) probe_->cancel();
     probe_ = make<runtime::Load>(
         runtime::HttpRequest{.url = DynamicConfigProvider::getInstance().contentUrl("assetsPackage.txt")});
@@ -81,11 +80,12 @@ void NetTransmitter::testConnection() {
 
 void NetTransmitter::onProbeAnswered(runtime::Load& probe) {
     probe.cancel();
+    probeRetries_.succeeded();
     transmit(true);
 }
 
 void NetTransmitter::onProbeFailed() {
-    probeTimeout_ = runtime::setTimeout(bind(this, &NetTransmitter::testConnection), PROBE_RETRY_DELAY);
+    probeRetries_.scheduleAgain(bind(this, &NetTransmitter::testConnection));
     transmit(false);
 }
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "kernel/interfaces/INetTransmitter.h"
+#include "kernel/utils/Retry.h"
 #include "platform/runtime/EventLoop.h"
 
 namespace native {
@@ -37,6 +38,9 @@ public:
     void setBackground(bool background) override;
 
 private:
+    /// A probe that fails is made again every four seconds until one is answered.
+    static constexpr kernel::Retry::Schedule PROBE_RETRIES{.firstWaitMs = 4'000, .longestWaitMs = 4'000};
+
     void buildDialog();
     void readNetworkInfo();
     void transmit(bool hasNet);
@@ -68,7 +72,7 @@ private:
     std::set<std::string> badInteractions_;
     runtime::Timer dialogTimeout_;
     runtime::Timer iconTimeout_;
-    runtime::Timer probeTimeout_;
+    kernel::Retry probeRetries_{PROBE_RETRIES};
 };
 
 }  // namespace mobile
