@@ -306,7 +306,8 @@ TEST_F(ServerTest, MalformedLengthsAreRefused) {
 }
 
 TEST_F(ServerTest, ARangeOutsideTheAnswerIsRefusedWithTheAnswersLength) {
-    const std::string size = std::to_string(client().Get(INDEX)->body.size());
+    const std::size_t length = client().Get(INDEX)->body.size();
+    const std::string size = std::to_string(length);
     struct Case {
         std::string path, range;
         int status;
@@ -316,6 +317,7 @@ TEST_F(ServerTest, ARangeOutsideTheAnswerIsRefusedWithTheAnswersLength) {
                                      {INDEX, "bytes=999999-1000000", 416, "bytes */" + size},
                                      {INDEX, "bytes=3-1", 416, "bytes */" + size},
                                      {INDEX, "bytes=0-3", 206, "bytes 0-3/" + size},
+                                     {INDEX, "bytes=2-999999", 206, fmt::format("bytes 2-{}/{}", length - 1, length)},
                                      {"/auth?id=device&lang=en", "bytes=999-", 416, "bytes */2"}};
     for (const Case& asked : cases) {
         const auto reply = client().Get(asked.path, {{"Range", asked.range}});
@@ -323,6 +325,48 @@ TEST_F(ServerTest, ARangeOutsideTheAnswerIsRefusedWithTheAnswersLength) {
         EXPECT_EQ(reply->status, asked.status) << asked.range;
         EXPECT_EQ(reply->get_header_value("Content-Range"), asked.contentRange) << asked.range;
     }
+}
+
+/// Those bytes of a large test file, whose pattern no whole number of pieces repeats.
+std::string largeFileBytes(std::size_t from, std::size_t count) {
+    std::string bytes(count, 0);
+    for (std::size_t index = 0; index < count; ++index) bytes[index] = static_cast<char>((from + index) % 251);
+    return bytes;
+}
+
+TEST_F(ServerTest, SlowReadersOfALargeDownloadHoldOnlyPiecesOfItInMemory) {
+    constexpr std::size_t FILE_BYTES = 64 << 20;
+    constexpr int READERS = 4;
+    constexpr std::size_t MEMORY_MARGIN = 32 << 20;
+    constexpr auto REQUEST = "GET /content/large.bin HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const std::filesystem::path content = tempFolder() / "content";
+    std::filesystem::create_directories(content / "server");
+    std::filesystem::create_directory_symlink(support::buildFolder() + "/content/all", content / "all");
+    std::ofstream(content / "server/large.bin", std::ios::binary) << largeFileBytes(0, FILE_BYTES);
+    const devserver::DevServer large({.content = content});
+
+    const std::size_t before = residentBytes();
+    std::vector<RawConnection> readers;
+    for (int index = 0; index < READERS; ++index) readers.emplace_back(large.port()).send(REQUEST);
+    // Each reader has the start of its answer, so a worker is sending it the file, and reads no further for now.
+    for (const RawConnection& reader : readers) ASSERT_TRUE(reader.answeredWithin(REPLY_PATIENCE));
+    EXPECT_LT(residentBytes(), before + MEMORY_MARGIN);
+
+    const std::string reply = readers.front().replyBy(Clock::now() + std::chrono::seconds(PATIENCE_SECONDS));
+    const std::size_t bodyAt = reply.find("\r\n\r\n") + 4;
+    ASSERT_EQ(reply.size() - bodyAt, FILE_BYTES);
+    EXPECT_TRUE(std::string_view(reply).substr(bodyAt) == largeFileBytes(0, FILE_BYTES));
+
+    // A range far into the file is read from its place; one past its end is refused with the file's length.
+    httplib::Client caller("127.0.0.1", large.port());
+    const auto part = caller.Get("/content/large.bin", {{"Range", "bytes=50000000-50000009"}});
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->status, 206);
+    EXPECT_EQ(part->body, largeFileBytes(50'000'000, 10));
+    const auto past = caller.Get("/content/large.bin", {{"Range", "bytes=67108864-"}});
+    ASSERT_TRUE(past);
+    EXPECT_EQ(past->status, 416);
+    EXPECT_EQ(past->get_header_value("Content-Range"), "bytes */67108864");
 }
 
 TEST_F(ServerTest, EachKindOfFileIsServedWithItsRegisteredType) {

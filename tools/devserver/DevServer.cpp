@@ -3,8 +3,10 @@
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <map>
 
 #include "devserver/RequestGate.h"
 #include "domain/codec.h"
@@ -25,20 +27,23 @@ constexpr RequestGate::Limits LIMITS{.head = DevServer::HEAD_LIMIT,
                                      .deadline = DevServer::REQUEST_DEADLINE,
                                      .waiting = DevServer::WAITING_LIMIT};
 
-/// The registered type of each kind of file that the content build writes. The library would call ours text, and
-/// knows an older name for MP3.
-const std::vector<std::pair<std::string, std::string>> FILE_TYPES = {{"atf", "application/octet-stream"},
-                                                                     {"mk", "application/octet-stream"},
-                                                                     {"mp3", "audio/mpeg"},
-                                                                     {"png", "image/png"},
-                                                                     {"zip", "application/zip"},
-                                                                     {"json", "application/json"},
-                                                                     {"xml", "application/xml"},
-                                                                     {"pex", "application/xml"},
-                                                                     {"clip", "application/xml"},
-                                                                     {"csv", "text/csv"},
-                                                                     {"txt", "text/plain"},
-                                                                     {"properties", "text/plain"}};
+/// The registered type of each kind of file that the content build writes. Any other is served as bytes.
+const std::map<std::string, std::string> FILE_TYPES = {{"atf", "application/octet-stream"},
+                                                       {"mk", "application/octet-stream"},
+                                                       {"mp3", "audio/mpeg"},
+                                                       {"png", "image/png"},
+                                                       {"zip", "application/zip"},
+                                                       {"json", "application/json"},
+                                                       {"xml", "application/xml"},
+                                                       {"pex", "application/xml"},
+                                                       {"clip", "application/xml"},
+                                                       {"csv", "text/csv"},
+                                                       {"txt", "text/plain"},
+                                                       {"properties", "text/plain"}};
+constexpr auto ANY_FILE_TYPE = "application/octet-stream";
+/// How much of a file a download reads from disk at a time, and so all that it holds of the file.
+constexpr std::size_t PIECE_BYTES = 64 << 10;
+constexpr int NOT_FOUND = 404;
 constexpr int RANGE_NOT_SATISFIABLE = 416;
 constexpr auto CONTENT_RANGE = "Content-Range";
 
@@ -89,10 +94,18 @@ public:
 /// The library's routing and answers, for requests that the gate has read.
 class Router final : public httplib::Server {
 public:
-    /// Answers one request and closes its connection.
-    void answer(httplib::Stream& stream) {
+    /// The library writes an answer that comes from a provider (a download, a lost connection) only while it holds a
+    /// listening socket of its own, and would otherwise send the head alone. The gate listens in its place, so the
+    /// router is marked as listening; the library closes that socket only when it has listened itself.
+    Router() { svr_sock_ = STDIN_FILENO; }
+    Router(const Router&) = delete;
+    Router& operator=(const Router&) = delete;
+    ~Router() override { svr_sock_ = INVALID_SOCKET; }
+
+    /// Answers one request and closes its connection. `prepare` sees the request once its head has been read.
+    void answer(httplib::Stream& stream, const std::function<void(httplib::Request&)>& prepare) {
         bool closed = false;
-        process_request(stream, true, closed, nullptr);
+        process_request(stream, true, closed, prepare);
     }
 };
 
@@ -159,17 +172,16 @@ class DevServer::Http {
 public:
     Http(Game& game, const Options& options) : game_(game) {
         server_.set_payload_max_length(MAX_REQUEST_BYTES);
-        server_.set_mount_point("/content", options.content / "server");
-        for (const auto& [extension, type] : FILE_TYPES)
-            server_.set_file_extension_and_mimetype_mapping(extension, type);
         server_.set_pre_routing_handler(std::bind_front(&Http::onDownload, this));
         server_.set_post_routing_handler(std::bind_front(&Http::nameWholeLength, this));
         contentFolder_ = options.content / "server";
+        server_.Get("/content/.*", std::bind_front(&Http::onContentFile, this));
         server_.Get("/auth", std::bind_front(&Http::onSignIn, this));
         server_.Post(R"(/api/(\w+/\w+)\.proto)", httplib::Server::Handler(std::bind_front(&Http::onCall, this)));
         gate_ = std::make_unique<RequestGate>(HOST, options.port, LIMITS, [this](Connection connection) {
-            workers_.enqueue(
-                [this, stream = std::make_shared<GateStream>(std::move(connection))] { server_.answer(*stream); });
+            workers_.enqueue([this, stream = std::make_shared<GateStream>(std::move(connection))] {
+                server_.answer(*stream, [this](httplib::Request& request) { fitRanges(request); });
+            });
         });
     }
 
@@ -237,7 +249,55 @@ private:
         return contentFolder_ / path;
     }
 
-    /// Spoils a download for which a fault is planned; the mount point serves the others.
+    /// Fits the ranges that a download asks for to its file, which the library does only for an answer that it holds
+    /// whole: a range that ends past the file ends with it. One that starts past it, or asks for none of it, leaves
+    /// no range at all, for `onContentFile` to refuse.
+    void fitRanges(httplib::Request& request) const {
+        const std::optional<std::filesystem::path> file = contentFile(request);
+        std::error_code unreadable;
+        if (request.ranges.empty() || !file || !std::filesystem::is_regular_file(*file, unreadable)) return;
+        const auto size = static_cast<ssize_t>(std::filesystem::file_size(*file, unreadable));
+        for (httplib::Range& range : request.ranges) {
+            const auto [first, last] = range;
+            // Without a first byte, a range asks for the file's last `last` bytes.
+            if (unreadable || (first < 0 ? last <= 0 || size == 0 : first >= size)) return request.ranges.clear();
+            range = first < 0 ? httplib::Range(std::max<ssize_t>(size - last, 0), size - 1)
+                              : httplib::Range(first, last < 0 ? size - 1 : std::min(last, size - 1));
+        }
+    }
+
+    /// Serves a file of the content from disk a piece at a time, so that a download holds one piece of it, however
+    /// large the file and however slowly it is read. The library answers a range with the pieces that it covers.
+    void onContentFile(const httplib::Request& request, httplib::Response& response) const {
+        const std::optional<std::filesystem::path> path = contentFile(request);
+        std::error_code unreadable;
+        const bool found = path && std::filesystem::is_regular_file(*path, unreadable);
+        const std::uintmax_t size = found ? std::filesystem::file_size(*path, unreadable) : 0;
+        const auto file = found ? std::make_shared<std::ifstream>(*path, std::ios::binary) : nullptr;
+        if (!file || unreadable || !*file) {
+            response.status = NOT_FOUND;
+            return;
+        }
+        if (request.has_header("Range") && request.ranges.empty()) {
+            response.status = RANGE_NOT_SATISFIABLE;
+            return;
+        }
+        const std::string extension = path->extension().string();
+        const auto type = extension.empty() ? FILE_TYPES.end() : FILE_TYPES.find(extension.substr(1));
+        const std::string typeName = type == FILE_TYPES.end() ? ANY_FILE_TYPE : type->second;
+        // A provider of no bytes would be sent as an answer of unknown length.
+        if (size == 0) return response.set_content(std::string(), typeName);
+        response.set_content_provider(size, typeName, [file](size_t offset, size_t length, httplib::DataSink& sink) {
+            std::vector<char> piece(std::min(length, PIECE_BYTES));
+            file->seekg(static_cast<std::streamoff>(offset));
+            file->read(piece.data(), static_cast<std::streamsize>(piece.size()));
+            // A file cut short while it is sent ends the answer rather than filling it with anything else.
+            const std::streamsize read = file->gcount();
+            return read > 0 && sink.write(piece.data(), static_cast<size_t>(read));
+        });
+    }
+
+    /// Spoils a download for which a fault is planned; `onContentFile` serves the others.
     httplib::Server::HandlerResponse onDownload(const httplib::Request& request, httplib::Response& response) {
         if (!request.path.starts_with(CONTENT_PREFIX)) return httplib::Server::HandlerResponse::Unhandled;
         const std::optional<Fault> fault = admit(request, request.path.substr(1));
