@@ -47,7 +47,7 @@ native::Notification notificationFor(int id, std::string_view resource, const ke
 }
 
 void issue(const native::Notification& notification, const std::string& kind, int seconds, const std::string& logLine) {
-    Dudiz::hook().commit(Dudiz::NOTIFICATION_NOTIFY, {kind, seconds});
+    Dudiz::hook().commit(Dudiz::NotificationNotify{.kind = kind, .delta = seconds});
     kernel::Logger::instance().log(kernel::LogLevelE::WARNING, "PushNotifications", logLine);
     service().notify(notification);
 }
@@ -192,7 +192,7 @@ void PushNotifications::onAuthorisationChanged(Authorisation status) {
 }
 
 void PushNotifications::onSelected(int id, const std::string& payload) {
-    if (const auto kind = reportedKindOf(id)) Dudiz::hook().commit(Dudiz::NOTIFICATION_SELECTED, {*kind});
+    if (const auto kind = reportedKindOf(id)) Dudiz::hook().commit(Dudiz::NotificationSelected{.kind = *kind});
     lastAction = payload;
     if (!payload.empty()) onAction.execute(payload);
 }

@@ -224,12 +224,34 @@ TEST_F(Journey, StartSignsInWithTheGameServicesAccountWhenThereIsOne) {
                                      R"(appStart{"id":10,"step":"version checked - proper","completed":false})",
                                      R"(appStart{"id":11,"step":"init game services","completed":false})",
                                      R"(appStart{"id":12,"step":"game services success","completed":false})",
-                                     R"(appStart{"id":"signed in to game services","step":false})",
+                                     R"(appStart{"id":12,"step":"signed in to game services","completed":false})",
                                      R"(gameServices{"status":"true"})",
                                      R"(appStart{"id":13,"step":"sign in with id","completed":false})",
                                      R"(appStart{"id":14,"step":"sign in request","completed":false})",
                                  }) +
                                  SIGNED_IN));
+}
+
+TEST_F(Journey, StartWithAGameServiceThatYieldsNoPlayerSignsInWithTheDevice) {
+    native::DesktopGameServices& games = *native::desktop().gameServices;
+    games.supported = true;
+    log.expect("Could not get player from game services!");
+    game.startAs(afterTutorial);
+    waitForTheSignInToStepDown(game);
+
+    EXPECT_FALSE(game.shell()->login()->connected);
+    EXPECT_THAT(
+        startReports(),
+        ElementsAreArray(afterTheVersionCheck({
+                             R"(appStart{"id":10,"step":"version checked - proper","completed":false})",
+                             R"(appStart{"id":11,"step":"init game services","completed":false})",
+                             R"(appStart{"id":12,"step":"signed in with device authentication","completed":false})",
+                             R"(gameServices{"status":"false"})",
+                             R"(appStart{"id":12,"step":"init device authentication","completed":false})",
+                             R"(appStart{"id":13,"step":"sign in with id","completed":false})",
+                             R"(appStart{"id":14,"step":"sign in request","completed":false})",
+                         }) +
+                         SIGNED_IN));
 }
 
 TEST_F(Journey, StartRemembersThatTheGameServicesFailed) {

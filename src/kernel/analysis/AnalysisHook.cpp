@@ -17,15 +17,13 @@ namespace {
 constexpr auto BLACK_LIST = "data/xml/analysis.xml";
 
 /// The event's parameter object, with the values under their names and nothing left of an earlier commit.
-const runtime::Json& namedValues(const std::string& event, const IAnalysis::Values& values) {
-    const auto* names = Dudiz::parameterNames(event);
-    if (!names) throw std::invalid_argument("it has no parameter list");
+const runtime::Json& namedValues(const std::string& event, const analytics::Fields& fields) {
     runtime::Json& parameters = Dudiz::params(event);
-    for (std::size_t i = 0; i < names->size(); ++i) {
-        if (i < values.size()) {
-            parameters.set((*names)[i], values[i]);
+    for (const auto& [name, value] : fields) {
+        if (value) {
+            parameters.set(name, *value);
         } else {
-            parameters.erase((*names)[i]);
+            parameters.erase(name);
         }
     }
     return parameters;
@@ -45,9 +43,9 @@ void AnalysisHook::unscrew(IAnalysis* previous) {
     IAnalysis::unscrew(previous);
 }
 
-void AnalysisHook::commit(const std::string& event, const Values& values) {
+void AnalysisHook::commitFields(const std::string& event, const analytics::Fields& fields) {
     try {
-        if (reports(event)) report(event, namedValues(event, values));
+        if (reports(event)) report(event, namedValues(event, fields));
     } catch (const std::exception& error) {
         runtime::trace(fmt::format("error at commit analysis event '{}': {}", event, error.what()));
     }

@@ -19,7 +19,6 @@ public:
     /// First reports what the previous hook has buffered.
     void unscrew(IAnalysis* previous) override;
 
-    void commit(const std::string& event, const Values& values) override;
     void commitImpl(const std::string& event, const runtime::Json& parameters) override;
     void screen(const std::string& screenName, const std::string& className) override;
     void popup(const std::string& screenName, const std::string& className) override;
@@ -27,6 +26,7 @@ public:
     void destructor() override;
 
 private:
+    void commitFields(const std::string& event, const analytics::Fields& fields) override;
     bool reports(const std::string& event) const { return service_ && !avoided_.contains(event); }
     void report(const std::string& event, const runtime::Json& parameters) const;
 

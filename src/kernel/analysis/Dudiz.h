@@ -8,8 +8,10 @@ struct Access;
 
 namespace kernel {
 
-/// The one door for analytics: `Dudiz::hook().commit(Dudiz::STORY, {id, step, completed})`. Until the start-up has
-/// found out whether the analytics service is usable, the hook only buffers. Dudiz.cpp lists each event's parameters.
+/// The one door for analytics: `Dudiz::hook().commit(Dudiz::Story{.id = id, .step = step, .completed = last})`. Until
+/// the start-up has found out whether the analytics service is usable, the hook only buffers. Each event that is sent
+/// with its values has a type below, whose members are its parameters in their order; "combatComplete" and
+/// "monsterInCombat" are filled by name over time (`params`) and sent whole with `commitImpl`.
 struct Dudiz {
     static constexpr auto APP_START = "appStart";
     static constexpr auto CHEST_DECRYPT = "chestDecrypt";
@@ -31,6 +33,275 @@ struct Dudiz {
     static constexpr auto NOTIFICATION_NOTIFY = "notificationNotify";
     static constexpr auto NOTIFICATION_SELECTED = "notificationSelected";
 
+private:
+    using ByName = analytics::ByName;
+    using Fields = analytics::Fields;
+    using Flag = analytics::Flag;
+    using Number = analytics::Number;
+    using Text = analytics::Text;
+
+public:
+    // The events that are sent with their values. `byName` comes first in each, so that the values must be named.
+
+    /// A step of the start: its number, what happened, and whether the start ends there.
+    struct AppStart {
+        static constexpr auto NAME = APP_START;
+        ByName byName{};
+        Number id;
+        Text step;
+        Flag completed;
+        Fields fields() const { return {{"id", id}, {"step", step}, {"completed", completed}}; }
+    };
+
+    /// A chest starts to unlock: its level, rarity, whole waiting time, slot, and whether the slot is "free".
+    struct ChestDecrypt {
+        static constexpr auto NAME = CHEST_DECRYPT;
+        ByName byName{};
+        Number level;
+        Text rarity;
+        Number time;
+        Number slotId;
+        Text kind;
+        Fields fields() const {
+            return {{"level", level}, {"rarity", rarity}, {"time", time}, {"slotId", slotId}, {"kind", kind}};
+        }
+    };
+
+    /// A chest is collected: as `ChestDecrypt`, with the wait that was left.
+    struct ChestOpen {
+        static constexpr auto NAME = CHEST_OPEN;
+        ByName byName{};
+        Number level;
+        Text rarity;
+        Number timeLeft;
+        Number slotId;
+        Text kind;
+        Fields fields() const {
+            return {{"level", level}, {"rarity", rarity}, {"timeLeft", timeLeft}, {"slotId", slotId}, {"kind", kind}};
+        }
+    };
+
+    /// A fight starts: where, "pvp" or "pve", the two teams' sizes, and a stage's stars.
+    struct CombatStart {
+        static constexpr auto NAME = COMBAT_START;
+        ByName byName{};
+        Text id;
+        Text kind;
+        Text type;
+        Number userMonsters;
+        Number opponentMonsters;
+        std::optional<Number> stars;
+        Fields fields() const {
+            return {{"id", id},
+                    {"kind", kind},
+                    {"type", type},
+                    {"userMonsters", userMonsters},
+                    {"opponentMonsters", opponentMonsters},
+                    {"stars", stars}};
+        }
+    };
+
+    /// The game services' sign-in: "true" or "false".
+    struct GameServices {
+        static constexpr auto NAME = GAME_SERVICES;
+        ByName byName{};
+        Text status;
+        Fields fields() const { return {{"status", status}}; }
+    };
+
+    struct LevelUp {
+        static constexpr auto NAME = LEVEL_UP;
+        ByName byName{};
+        Number levelReceived;
+        Number levelTotal;
+        Number xpReceived;
+        Number xpTotal;
+        Fields fields() const {
+            return {{"levelReceived", levelReceived},
+                    {"levelTotal", levelTotal},
+                    {"xpReceived", xpReceived},
+                    {"xpTotal", xpTotal}};
+        }
+    };
+
+    struct MiniGame {
+        static constexpr auto NAME = MINI_GAME;
+        ByName byName{};
+        Text id;
+        Number result;
+        Number timeLeft;
+        Number difficulty;
+        Flag tutorial;
+        Fields fields() const {
+            return {{"id", id},
+                    {"result", result},
+                    {"timeLeft", timeLeft},
+                    {"difficulty", difficulty},
+                    {"tutorial", tutorial}};
+        }
+    };
+
+    /// A catch item is thrown at a monster in a fight.
+    struct MonsterConvert {
+        static constexpr auto NAME = MONSTER_CONVERT;
+        ByName byName{};
+        Text monsterSku;
+        Number monsterLevel;
+        Text itemId;
+        Number itemsLeft;
+        Number chance;
+        Flag success;
+        Fields fields() const {
+            return {{"monsterSku", monsterSku}, {"monsterLevel", monsterLevel},
+                    {"itemId", itemId},         {"itemsLeft", itemsLeft},
+                    {"chance", chance},         {"success", success}};
+        }
+    };
+
+    /// A monster is healed: by an item in a fight, which names the item, or for currency, which names the balances.
+    struct MonsterHeal {
+        static constexpr auto NAME = MONSTER_HEAL;
+        ByName byName{};
+        Text monsterSku;
+        Number monsterLevel;
+        Number hpReceived;
+        Number hpTotal;
+        Number hpMax;
+        std::optional<Text> itemId;
+        std::optional<Number> itemsLeft;
+        std::optional<Number> freeSpent;
+        std::optional<Number> freeLeft;
+        std::optional<Number> premiumSpent;
+        std::optional<Number> premiumLeft;
+        Fields fields() const {
+            return {{"monsterSku", monsterSku},
+                    {"monsterLevel", monsterLevel},
+                    {"hpReceived", hpReceived},
+                    {"hpTotal", hpTotal},
+                    {"hpMax", hpMax},
+                    {"itemId", itemId},
+                    {"itemsLeft", itemsLeft},
+                    {"freeSpent", freeSpent},
+                    {"freeLeft", freeLeft},
+                    {"premiumSpent", premiumSpent},
+                    {"premiumLeft", premiumLeft}};
+        }
+    };
+
+    struct MonsterUpgrade {
+        static constexpr auto NAME = MONSTER_UPGRADE;
+        ByName byName{};
+        Text sku;
+        Number newLevel;
+        Number trainingPointsSpent;
+        Number trainingPointsLeft;
+        Number freeSpent;
+        Number freeLeft;
+        Number premiumSpent;
+        Number premiumLeft;
+        Fields fields() const {
+            return {{"sku", sku},
+                    {"newLevel", newLevel},
+                    {"trainingPointsSpent", trainingPointsSpent},
+                    {"trainingPointsLeft", trainingPointsLeft},
+                    {"freeSpent", freeSpent},
+                    {"freeLeft", freeLeft},
+                    {"premiumSpent", premiumSpent},
+                    {"premiumLeft", premiumLeft}};
+        }
+    };
+
+    struct Purchase {
+        static constexpr auto NAME = PURCHASE;
+        ByName byName{};
+        Text tag;
+        Text sku;
+        Number priceAmount;
+        Text priceCurrency;
+        Number priceCurrencyLeft;
+        Fields fields() const {
+            return {{"tag", tag},
+                    {"sku", sku},
+                    {"priceAmount", priceAmount},
+                    {"priceCurrency", priceCurrency},
+                    {"priceCurrencyLeft", priceCurrencyLeft}};
+        }
+    };
+
+    /// The player receives something: its kind ("currency", "monster", "fi", "trainingPoints", "chest"), what it is,
+    /// how much, the new total, and where it came from.
+    struct Resource {
+        static constexpr auto NAME = RESOURCE;
+        ByName byName{};
+        Text kind;
+        Text sku;
+        Number amountReceived;
+        Number amountTotal;
+        Text source;
+        Fields fields() const {
+            return {{"kind", kind},
+                    {"sku", sku},
+                    {"amountReceived", amountReceived},
+                    {"amountTotal", amountTotal},
+                    {"source", source}};
+        }
+    };
+
+    /// A location's waiting time is paid away.
+    struct Skip {
+        static constexpr auto NAME = SKIP;
+        ByName byName{};
+        Text kind;
+        Text id;
+        Number priceAmount;
+        Text priceCurrency;
+        Number priceCurrencyLeft;
+        Fields fields() const {
+            return {{"kind", kind},
+                    {"id", id},
+                    {"priceAmount", priceAmount},
+                    {"priceCurrency", priceCurrency},
+                    {"priceCurrencyLeft", priceCurrencyLeft}};
+        }
+    };
+
+    /// A story's step is stored; completed with its last step.
+    struct Story {
+        static constexpr auto NAME = STORY;
+        ByName byName{};
+        Text id;
+        Number step;
+        Flag completed;
+        Fields fields() const { return {{"id", id}, {"step", step}, {"completed", completed}}; }
+    };
+
+    /// A tutorial's step is stored; completed with its last step.
+    struct Tutorial {
+        static constexpr auto NAME = TUTORIAL;
+        ByName byName{};
+        Text id;
+        Number step;
+        Flag completed;
+        Fields fields() const { return {{"id", id}, {"step", step}, {"completed", completed}}; }
+    };
+
+    /// A local notification is planned: its kind and the seconds until it shows.
+    struct NotificationNotify {
+        static constexpr auto NAME = NOTIFICATION_NOTIFY;
+        ByName byName{};
+        Text kind;
+        Number delta;
+        Fields fields() const { return {{"kind", kind}, {"delta", delta}}; }
+    };
+
+    /// The player opened the app from a notification of that kind.
+    struct NotificationSelected {
+        static constexpr auto NAME = NOTIFICATION_SELECTED;
+        ByName byName{};
+        Text kind;
+        Fields fields() const { return {{"kind", kind}}; }
+    };
+
     // Properties of the player.
     static constexpr auto LEVEL_PROPERTY = "level";
     static constexpr auto TESTUSER_PROPERTY = "testuser";
@@ -42,8 +313,6 @@ struct Dudiz {
     /// same object for the whole run; `dump` empties it first.
     static runtime::Json& params(const std::string& name, bool dump = false);
 
-    /// An event's parameter names in order; null for an unknown event.
-    static const std::vector<std::string>* parameterNames(const std::string& event);
     /// Whether an event also enters the navigation history.
     static bool entersHistory(const std::string& event);
 };

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <concepts>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "kernel/IDestructible.h"
@@ -8,18 +12,88 @@
 
 namespace kernel {
 
+class Peg;
+
+/// The kinds of value that an analytics event carries, and how an event hands them to the hook. Each kind takes only
+/// what is of its kind, so that a text where a number belongs, or a number where a flag belongs, does not compile.
+namespace analytics {
+
+class Value {
+public:
+    const runtime::Json& json() const { return json_; }
+
+protected:
+    explicit Value(runtime::Json json) : json_(std::move(json)) {}
+
+private:
+    runtime::Json json_;
+};
+
+/// Any integer or real, but not a flag.
+class Number final : public Value {
+public:
+    template <class T>
+    requires(std::is_arithmetic_v<T> && !std::same_as<T, bool>) Number(T number) : Value(number) {}
+};
+
+/// Anything that reads as text. A literal 0, which would pass for a null pointer, is refused too.
+class Text final : public Value {
+public:
+    template <class T>
+    requires std::convertible_to<const T&, std::string_view> Text(const T& text)
+        : Value(std::string(std::string_view(text))) {}
+};
+
+/// A bool, and nothing that would quietly become one.
+class Flag final : public Value {
+public:
+    template <std::same_as<bool> B>
+    Flag(B flag) : Value(flag) {}
+};
+
+/// The first member of every event. No value converts to it, so an event's values must be given by name
+/// (`{.id = 12, .step = "..."}`) and in the order of its members: two values of one kind cannot change places.
+struct ByName {
+    explicit ByName() = default;
+};
+
+/// One parameter of an event. An absent one is taken out of the event's parameter object, so that nothing of an
+/// earlier commit stays behind.
+struct Field {
+    Field(std::string_view name, const Value& value) : name(name), value(value.json()) {}
+    template <std::derived_from<Value> V>
+    Field(std::string_view name, const std::optional<V>& value) : name(name) {
+        if (value) this->value = value->json();
+    }
+
+    std::string_view name;  ///< Always a literal of the event's type.
+    std::optional<runtime::Json> value;
+};
+
+using Fields = std::vector<Field>;
+
+/// What `Dudiz` declares an event to be: a name, and its values under their parameter names.
+template <class E>
+concept Event = requires(const E& event) {
+    { E::NAME } -> std::convertible_to<std::string_view>;
+    { event.fields() } -> std::same_as<Fields>;
+};
+
+}  // namespace analytics
+
 /// Where analytics events go. A value is a text, a number or a flag, and parameters are a JSON object of them.
 class IAnalysis : public virtual IDestructible {
 public:
-    using Values = std::vector<runtime::Json>;
-
     /// Takes over from the hook that this one replaces, and releases it.
     virtual void unscrew(IAnalysis* previous) {
         if (previous) previous->destructor();
     }
 
-    /// An event with its values in the order of its parameter names.
-    virtual void commit(const std::string& event, const Values& values) = 0;
+    /// One event of the types that `Dudiz` declares, its values named: `commit(Dudiz::GameServices{.status = "true"})`.
+    template <analytics::Event Event>
+    void commit(const Event& event) {
+        commitFields(Event::NAME, event.fields());
+    }
     /// An event with one of the parameter objects of `Dudiz::params`, which live for the whole run.
     virtual void commitImpl(const std::string& event, const runtime::Json& parameters) = 0;
 
@@ -27,6 +101,12 @@ public:
     /// A popup of that class opens over that screen.
     virtual void popup(const std::string& screenName, const std::string& className) = 0;
     virtual void setUserProperty(const std::string& name, const std::string& value) = 0;
+
+private:
+    friend class Peg;  // which hands on what it has kept
+
+    /// The event's values, each under its parameter name.
+    virtual void commitFields(const std::string& event, const analytics::Fields& fields) = 0;
 };
 
 }  // namespace kernel

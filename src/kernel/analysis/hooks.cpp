@@ -2,8 +2,8 @@
 
 namespace kernel {
 
-void Peg::commit(const std::string& event, const Values& values) {
-    commits_.push_back({event, values, nullptr});
+void Peg::commitFields(const std::string& event, const analytics::Fields& fields) {
+    commits_.push_back({event, fields, nullptr});
 }
 
 void Peg::commitImpl(const std::string& event, const runtime::Json& parameters) {
@@ -24,11 +24,11 @@ void Peg::destructor() {
 }
 
 void Peg::replayTo(IAnalysis& successor) const {
-    for (const auto& [event, values, parameters] : commits_) {
+    for (const auto& [event, fields, parameters] : commits_) {
         if (parameters) {
             successor.commitImpl(event, *parameters);
         } else {
-            successor.commit(event, values);
+            successor.commitFields(event, fields);
         }
     }
     for (const auto& [screenName, className] : screens_) successor.screen(screenName, className);

@@ -9,18 +9,19 @@ namespace kernel {
 /// Drops everything: the hook of a device without a usable analytics service.
 class Stump : public virtual IAnalysis {
 public:
-    void commit(const std::string&, const Values&) override {}
     void commitImpl(const std::string&, const runtime::Json&) override {}
     void screen(const std::string&, const std::string&) override {}
     void popup(const std::string&, const std::string&) override {}
     void setUserProperty(const std::string&, const std::string&) override {}
     void destructor() override {}
+
+private:
+    void commitFields(const std::string&, const analytics::Fields&) override {}
 };
 
 /// The first hook of a run, which keeps events and screens for its successor. User properties are lost.
 class Peg final : public Stump {
 public:
-    void commit(const std::string& event, const Values& values) override;
     void commitImpl(const std::string& event, const runtime::Json& parameters) override;
     void screen(const std::string& screenName, const std::string& className) override;
     void popup(const std::string& screenName, const std::string& className) override;
@@ -32,9 +33,11 @@ public:
 private:
     struct Commit {
         std::string event;
-        Values values;
+        analytics::Fields fields;
         const runtime::Json* parameters;
     };
+
+    void commitFields(const std::string& event, const analytics::Fields& fields) override;
 
     std::vector<Commit> commits_;
     std::vector<std::pair<std::string, std::string>> screens_;

@@ -83,17 +83,17 @@ void PlayerIdentity::gameServicesSignedIn() {
         kernel::Logger::instance().log(kernel::LogLevelE::WARNING, platform_.get(),
                                        "Could not get player from game services!");
         if (games.isSignedIn()) games.signOut();
-        Dudiz::hook().commit(Dudiz::APP_START, {"signed in with device authentication", false});
+        reportStep(StartupStep::Identity, "signed in with device authentication");
         return gameServicesFailed();
     }
     reportStep(StartupStep::Identity, "game services success");
     const kernel::LoginStateVO login{.connected = true, .canConnect = games.isSupported(), .affiliate = affiliate_};
-    Dudiz::hook().commit(Dudiz::APP_START, {"signed in to game services", false});
+    reportStep(StartupStep::Identity, "signed in to game services");
     games.registerApplication();
     native::services().analytics->setUserId(player->id);
     store_->set(GAME_SERVICES_DISABLED, false);
     store_->flush();
-    Dudiz::hook().commit(Dudiz::GAME_SERVICES, {"true"});
+    Dudiz::hook().commit(Dudiz::GameServices{.status = "true"});
     onFound_(Identity{.identifier = player->id, .player = player, .login = login});
 }
 
@@ -104,7 +104,7 @@ void PlayerIdentity::gameServicesFailed() {
     } catch (const std::exception& error) {
         log(std::string("Error disposing game services: ") + error.what());
     }
-    Dudiz::hook().commit(Dudiz::GAME_SERVICES, {"false"});
+    Dudiz::hook().commit(Dudiz::GameServices{.status = "false"});
     store_->set(GAME_SERVICES_DISABLED, true);
     store_->flush();
     useTheDevice();

@@ -5,7 +5,8 @@
 namespace shell {
 
 void reportStep(StartupStep step, const std::string& text, bool completed) {
-    kernel::Dudiz::hook().commit(kernel::Dudiz::APP_START, {static_cast<int>(step), text, completed});
+    kernel::Dudiz::hook().commit(
+        kernel::Dudiz::AppStart{.id = static_cast<int>(step), .step = text, .completed = completed});
 }
 
 }  // namespace shell

@@ -138,7 +138,7 @@ std::vector<std::string> DownloadMediator::gatherKeys() const {
 
 void DownloadMediator::report(const std::string& step, int offset) {
     if (hook_ < 0) return;
-    kernel::Dudiz::hook().commit(kernel::Dudiz::APP_START, {hook_ + offset, step, false});
+    kernel::Dudiz::hook().commit(kernel::Dudiz::AppStart{.id = hook_ + offset, .step = step, .completed = false});
 }
 
 // Progress

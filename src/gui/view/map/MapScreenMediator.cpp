@@ -113,7 +113,8 @@ void MapScreenMediator::onLocationSelected(kernel::LocationVO* location) {
 void MapScreenMediator::onAssetsComplete() {
     if (!std::exchange(firstMap, false)) return;
     kernel::DebugUtils::closeTimeLog();
-    kernel::Dudiz::hook().commit(kernel::Dudiz::APP_START, {APP_START_MAP_LOADED, "map loaded", true});
+    kernel::Dudiz::hook().commit(
+        kernel::Dudiz::AppStart{.id = APP_START_MAP_LOADED, .step = "map loaded", .completed = true});
     sendKernel(KernelNotifications::HIDE_SPLASH, 1);
 }
 

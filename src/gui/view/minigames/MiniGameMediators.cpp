@@ -88,8 +88,11 @@ void BaseMiniGameScreenMediator::goNow() {
 void BaseMiniGameScreenMediator::onResult(double result) {
     double score = numbers::clamp(result, LOWEST_RESULT, 1);
     BaseMiniGameScreen& game = view();
-    kernel::Dudiz::hook().commit(kernel::Dudiz::MINI_GAME,
-                                 {gameId(), score, game.timeLeft(), game.difficulty.value(), game.tutorial});
+    kernel::Dudiz::hook().commit(kernel::Dudiz::MiniGame{.id = gameId(),
+                                                         .result = score,
+                                                         .timeLeft = game.timeLeft(),
+                                                         .difficulty = game.difficulty.value(),
+                                                         .tutorial = game.tutorial});
     const int shown = grade(score);
     const std::string key = "miniGameResult_" + std::to_string(shown);
     game.displayResult(localized("ui", key));

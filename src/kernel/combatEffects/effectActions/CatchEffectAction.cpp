@@ -76,8 +76,12 @@ bool CatchEffectAction::run(const EffectContext& context, ICombatSession&) {
     isCaught_ = chance >= draw;
     if (!isCaught_) convertMissed_ = gradeOfMiss(draw - chance);
 
-    Dudiz::hook().commit(Dudiz::MONSTER_CONVERT, {target.monster->sku(), target.level(), itemId,
-                                                  context.effect().avo().availableCount(), chance, isCaught_});
+    Dudiz::hook().commit(Dudiz::MonsterConvert{.monsterSku = target.monster->sku(),
+                                               .monsterLevel = target.level(),
+                                               .itemId = itemId,
+                                               .itemsLeft = context.effect().avo().availableCount(),
+                                               .chance = chance,
+                                               .success = isCaught_});
     return true;
 }
 

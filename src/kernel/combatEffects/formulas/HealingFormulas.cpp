@@ -65,9 +65,13 @@ void HealingMedipackbasedFormula::afterHealing(const EffectContext& context, dou
     announce(context, healthBefore);
 
     const CombatMonsterVO& target = context.target();
-    Dudiz::hook().commit(Dudiz::MONSTER_HEAL,
-                         {target.monster->sku(), target.level(), healed, target.getCurrentHP(), target.getMaxHealth(),
-                          context.effect().effectId(), context.effect().avo().availableCount()});
+    Dudiz::hook().commit(Dudiz::MonsterHeal{.monsterSku = target.monster->sku(),
+                                            .monsterLevel = target.level(),
+                                            .hpReceived = healed,
+                                            .hpTotal = target.getCurrentHP(),
+                                            .hpMax = target.getMaxHealth(),
+                                            .itemId = context.effect().effectId(),
+                                            .itemsLeft = context.effect().avo().availableCount()});
 }
 
 double HealingRegenerationratebasedFormula::amount(const EffectContext& context) const {

@@ -53,7 +53,7 @@ private:
         if (kernel::INetTransmitter* monitor = kernel::Net::transmitter())
             monitor->onStatus.remove(bind(this, &BootstrapRequestCommand::onStatus));
         DebugUtils::addTimeLog("user data", this);
-        Dudiz::hook().commit(Dudiz::APP_START, {16, "request bootstrap", false});
+        Dudiz::hook().commit(Dudiz::AppStart{.id = 16, .step = "request bootstrap", .completed = false});
         if (std::exchange(popupShown_, false)) sendKernel(KernelNotifications::HIDE_NET_STATUS_POPUP);
         proxy<UserServicesProxy>().bootstrap();
     }
@@ -67,7 +67,7 @@ class BootstrapResultCommand final : public mvc::Command<SharedBootstrap> {
 public:
     void execute(const SharedBootstrap& reply) override {
         DebugUtils::addTimeLog("user data", this);
-        Dudiz::hook().commit(Dudiz::APP_START, {18, "response bootstrap", false});
+        Dudiz::hook().commit(Dudiz::AppStart{.id = 18, .step = "response bootstrap", .completed = false});
         unmap(NetModuleNotifications::GET_BOOTSTRAP_RESULT);
         proxy<UserProxy>().bootstrap = reply;
         const domain::User& user = reply->user();

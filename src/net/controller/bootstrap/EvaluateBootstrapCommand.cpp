@@ -68,7 +68,7 @@ std::string continentOf(const std::string& location) {
 
 void EvaluateBootstrapCommand::execute() {
     kernel::DebugUtils::addTimeLog("user data evaluate", this);
-    Dudiz::hook().commit(Dudiz::APP_START, {23, "evaluate bootstrap", false});
+    Dudiz::hook().commit(Dudiz::AppStart{.id = 23, .step = "evaluate bootstrap", .completed = false});
     unmap(NetModuleNotifications::EVALUATE_BOOTSTRAP_RESULT);
 
     auto& users = proxy<UserProxy>();

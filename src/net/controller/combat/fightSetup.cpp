@@ -57,10 +57,13 @@ void buildTeams(const mvc::Actor& actor, CombatDataVO& fight) {
     parameters.set("survivedOpponentMonster", opponentSize);
 
     const CombatLocationVO* location = fight.location;
-    IAnalysis::Values start{location ? location->id() : "", location ? location->kind() : "",
-                            fight.pvp() ? "pvp" : "pve", userSize, opponentSize};
-    if (const auto* stage = dynamic_cast<const StageVO*>(location)) start.emplace_back(stage->stars());
-    Dudiz::hook().commit(Dudiz::COMBAT_START, start);
+    Dudiz::CombatStart start{.id = location ? location->id() : "",
+                             .kind = location ? location->kind() : "",
+                             .type = fight.pvp() ? "pvp" : "pve",
+                             .userMonsters = userSize,
+                             .opponentMonsters = opponentSize};
+    if (const auto* stage = dynamic_cast<const StageVO*>(location)) start.stars = stage->stars();
+    Dudiz::hook().commit(start);
 
     const double userLevel = levelSum(*fight.playerTeam, false) / userSize;
     const double opponentLevel = levelSum(*fight.opponentTeam, true) / opponentSize;

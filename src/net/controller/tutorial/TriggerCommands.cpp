@@ -201,7 +201,7 @@ void SetupStoriesDoneCommand::execute() {
     }
     sendKernel(KernelNotifications::STORY_SYSTEM_START, {});
     sendKernel(KernelNotifications::HIDE_SPLASH, 1);
-    Dudiz::hook().commit(Dudiz::APP_START, {20, "stories", false});
+    Dudiz::hook().commit(Dudiz::AppStart{.id = 20, .step = "stories", .completed = false});
 }
 
 void SetupTutorialsDoneCommand::execute() {
@@ -216,7 +216,7 @@ void SetupTutorialsDoneCommand::execute() {
     if (!proxy<StoryProxy>().splashReduced) run<TutorialSystemStartCommand>();
     sendKernel(KernelNotifications::START_DOWN_LOAD);
     sendKernel(KernelNotifications::HIDE_SPLASH, 1);
-    Dudiz::hook().commit(Dudiz::APP_START, {26, "tutorials", false});
+    Dudiz::hook().commit(Dudiz::AppStart{.id = 26, .step = "tutorials", .completed = false});
 }
 
 void ReduceSplashCommand::execute(bool reduced) {

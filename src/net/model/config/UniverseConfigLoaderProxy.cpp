@@ -11,7 +11,7 @@ using namespace kernel;
 
 void UniverseConfigLoaderProxy::loadUniverse() {
     DebugUtils::addTimeLog("loading", this);
-    Dudiz::hook().commit(Dudiz::APP_START, {22, "load configs", false});
+    Dudiz::hook().commit(Dudiz::AppStart{.id = 22, .step = "load configs", .completed = false});
     loader_->add({"universe"}, bind(this, &UniverseConfigLoaderProxy::onUniverseLoaded));
 }
 

@@ -114,7 +114,8 @@ void InventoryProxy::addMonster(const domain::Monster& monster, bool boughtOrUpd
     if (MonsterVO* known = monsters_.get(monster.id())) {
         updateMonster(monster, *known);
     } else if (boughtOrUpdated) {
-        Dudiz::hook().commit(Dudiz::RESOURCE, {MONSTER_TYPE, monster.sku(), 1, 1, source});
+        Dudiz::hook().commit(Dudiz::Resource{
+            .kind = MONSTER_TYPE, .sku = monster.sku(), .amountReceived = 1, .amountTotal = 1, .source = source});
         proxy<MonsterProxy>().segmentMonster(
             monster, OwnershipE::USER,
             bind(this, [this, copy = monster](MonsterVO* converted) { storeMonster(copy, converted); }));
@@ -238,7 +239,11 @@ FunctionalItemVO& InventoryProxy::addFunctionalItem(const std::string& id, std::
     const std::int64_t gain = std::int64_t{amount} - item->amount();
     item->setAmount(amount);
     if (boughtOrUpdated && gain > 0) {
-        Dudiz::hook().commit(Dudiz::RESOURCE, {FunctionalItemVO::KIND, id, gain, amount, source});
+        Dudiz::hook().commit(Dudiz::Resource{.kind = FunctionalItemVO::KIND,
+                                             .sku = id,
+                                             .amountReceived = gain,
+                                             .amountTotal = amount,
+                                             .source = source});
         animate(AnimatedRewardE::FUNCTIONAL_ITEM, RewardAnimatorInstance::deltaOf(gain), item);
     }
     if (auto* shop = findProxy<ShopProxy>()) shop->updateProductsByInventory(ITEM_TYPE, id, amount);
@@ -273,7 +278,8 @@ void InventoryProxy::updateTrainingPoints(const std::string& sku, std::uint32_t 
                                           const std::string& source) {
     if (boughtOrUpdated) {
         const std::int64_t change = std::int64_t{points} - trainingPoints_.get(sku, 0);
-        Dudiz::hook().commit(Dudiz::RESOURCE, {"trainingPoints", sku, change, points, source});
+        Dudiz::hook().commit(Dudiz::Resource{
+            .kind = "trainingPoints", .sku = sku, .amountReceived = change, .amountTotal = points, .source = source});
     }
     trainingPoints_.set(sku, points);
     for (const auto& [id, monster] : monsters_) {
@@ -308,7 +314,11 @@ void InventoryProxy::reportChest(const domain::ChamberSlot& entry, const std::st
     const bool inChamber = entry.id() > ChamberSlotVO::TEMPORARY_ID;
     const std::string sku = "slot:" + std::to_string(entry.id()) + "|level:" + std::to_string(entry.level()) +
                             "|rarity:" + RarityE::enumToConfig(RarityE::dtoToEnum(entry.rarity()));
-    Dudiz::hook().commit(Dudiz::RESOURCE, {"chest", sku, inChamber ? 1 : 0, inChamber ? filled + 1 : filled, source});
+    Dudiz::hook().commit(Dudiz::Resource{.kind = "chest",
+                                         .sku = sku,
+                                         .amountReceived = inChamber ? 1 : 0,
+                                         .amountTotal = inChamber ? filled + 1 : filled,
+                                         .source = source});
 }
 
 void InventoryProxy::applyChamberEntry(const domain::ChamberSlot& entry, bool celebrate) {

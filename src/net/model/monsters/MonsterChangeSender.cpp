@@ -233,17 +233,15 @@ void MonsterChangeSender::healInstantly(MonsterVO& monster) {
         const int freeNow = player(actor()).getBalance(CurrencyE::FREE).amount();
         const int premiumNow = player(actor()).getBalance(CurrencyE::PREMIUM).amount();
         // The event's item fields belong to the heals of items in a fight, and stay out of this one.
-        runtime::Json& heal = Dudiz::params(Dudiz::MONSTER_HEAL, true);
-        heal.set("monsterSku", held->sku());
-        heal.set("monsterLevel", held->level());
-        heal.set("hpReceived", held->HP() - hpBefore);
-        heal.set("hpTotal", held->HP());
-        heal.set("hpMax", held->MAXHP());
-        heal.set("freeSpent", freeBefore - freeNow);
-        heal.set("freeLeft", freeNow);
-        heal.set("premiumSpent", premiumBefore - premiumNow);
-        heal.set("premiumLeft", premiumNow);
-        Dudiz::hook().commitImpl(Dudiz::MONSTER_HEAL, heal);
+        Dudiz::hook().commit(Dudiz::MonsterHeal{.monsterSku = held->sku(),
+                                                .monsterLevel = held->level(),
+                                                .hpReceived = held->HP() - hpBefore,
+                                                .hpTotal = held->HP(),
+                                                .hpMax = held->MAXHP(),
+                                                .freeSpent = freeBefore - freeNow,
+                                                .freeLeft = freeNow,
+                                                .premiumSpent = premiumBefore - premiumNow,
+                                                .premiumLeft = premiumNow});
     };
     service->healInstantly(monster, monster.healthRegeneration().timeToMax(), bind(&actor(), onHealed));
 }

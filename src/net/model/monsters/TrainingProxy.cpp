@@ -82,9 +82,14 @@ void TrainingProxy::onTrained(MonsterVO& monster, std::uint32_t pointsBefore, co
     Dudiz::params(monster.sku()).set("upgraded", true);
     const std::uint32_t pointsAfter = pointsOf(monster);
     const Wallet after = wallet();
-    Dudiz::hook().commit(Dudiz::MONSTER_UPGRADE,
-                         {monster.sku(), monster.level(), std::int64_t{pointsBefore} - pointsAfter, pointsAfter,
-                          before.free - after.free, after.free, before.premium - after.premium, after.premium});
+    Dudiz::hook().commit(Dudiz::MonsterUpgrade{.sku = monster.sku(),
+                                               .newLevel = monster.level(),
+                                               .trainingPointsSpent = std::int64_t{pointsBefore} - pointsAfter,
+                                               .trainingPointsLeft = pointsAfter,
+                                               .freeSpent = before.free - after.free,
+                                               .freeLeft = after.free,
+                                               .premiumSpent = before.premium - after.premium,
+                                               .premiumLeft = after.premium});
     releaseLoader();
     sendKernel(KernelNotifications::UPGRADE_MONSTER_SUCCESS, monster.id());
 

@@ -76,8 +76,12 @@ void QuestServicesProxy::sendFirst(StepQueue& queue) {
     const Step& step = queue.front();
     const bool isStory = &queue == &storySteps_;
     if (step.step > FINISHED) {
-        Dudiz::hook().commit(isStory ? Dudiz::STORY : Dudiz::TUTORIAL,
-                             {step.id, step.step, step.step == step.lastStep});
+        const bool last = step.step == step.lastStep;
+        if (isStory) {
+            Dudiz::hook().commit(Dudiz::Story{.id = step.id, .step = step.step, .completed = last});
+        } else {
+            Dudiz::hook().commit(Dudiz::Tutorial{.id = step.id, .step = step.step, .completed = last});
+        }
     }
     const auto onAnswered = bind(this, [this, &queue](const domain::Reply& reply) {
         onResult(reply);

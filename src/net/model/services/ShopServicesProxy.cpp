@@ -18,8 +18,11 @@ void ShopServicesProxy::purchase(const kernel::IProduct& product, const Callback
 
     const kernel::BalanceVO& price = *product.price();
     const int left = proxy<UserProxy>().userVO()->getBalance(price.currency()).amount() - price.amount();
-    Dudiz::hook().commit(Dudiz::PURCHASE, {product.tag(), product.sku(), price.amount(),
-                                           kernel::CurrencyE::enumToConfig(price.currency()), left});
+    Dudiz::hook().commit(Dudiz::Purchase{.tag = product.tag(),
+                                         .sku = product.sku(),
+                                         .priceAmount = price.amount(),
+                                         .priceCurrency = kernel::CurrencyE::enumToConfig(price.currency()),
+                                         .priceCurrencyLeft = left});
     shop->buy(idRequest(product.sku()), bind(this, [this, onComplete](const domain::Reply& reply) {
                   onComplete(succeeded(reply, Receipt::from("purchase")));
               }));

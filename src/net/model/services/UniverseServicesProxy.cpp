@@ -40,8 +40,11 @@ void UniverseServicesProxy::payToSkip(kernel::CombatLocationVO& location, const 
 
     requestLoader(SKIP_HOLDER);
     const int left = proxy<UserProxy>().userVO()->getBalance(skipCosts.currency()).amount() - skipCosts.amount();
-    Dudiz::hook().commit(Dudiz::SKIP, {location.kind(), location.kindId(), skipCosts.amount(),
-                                       kernel::CurrencyE::enumToConfig(skipCosts.currency()), left});
+    Dudiz::hook().commit(Dudiz::Skip{.kind = location.kind(),
+                                     .id = location.kindId(),
+                                     .priceAmount = skipCosts.amount(),
+                                     .priceCurrency = kernel::CurrencyE::enumToConfig(skipCosts.currency()),
+                                     .priceCurrencyLeft = left});
     domain::PayToSkipRequest request;
     request.set_stage_id(location.serviceId());
     request.set_rest(static_cast<std::uint32_t>(std::max(location.wait(), 0)));

@@ -32,6 +32,9 @@ using kernel::Dudiz;
 using kernel::KernelNotifications;
 using kernel::RewardVO;
 
+/// The slot that the analytics report for the daily bonus's chest, which lies in none of the chamber's.
+constexpr int BONUS_CHEST_SLOT = -2;
+
 constexpr auto BROWSER_NOTIFICATIONS_HOLDER = "set-browser-notifications";
 constexpr auto BOOTSTRAP_VERSION = "alpha";
 
@@ -234,9 +237,17 @@ void UserServicesProxy::openChest(kernel::ChamberSlotVO& slot, bool collect, int
         const std::string kind = slot.free ? "free" : "occupied";
         const std::string rarity = kernel::RarityE::enumToConfig(chest->rarity());
         if (collect) {
-            Dudiz::hook().commit(Dudiz::CHEST_OPEN, {chest->level(), rarity, chest->wait(), slot.id(), kind});
+            Dudiz::hook().commit(Dudiz::ChestOpen{.level = chest->level(),
+                                                  .rarity = rarity,
+                                                  .timeLeft = chest->wait(),
+                                                  .slotId = slot.id(),
+                                                  .kind = kind});
         } else {
-            Dudiz::hook().commit(Dudiz::CHEST_DECRYPT, {chest->level(), rarity, chest->waitTotal, slot.id(), kind});
+            Dudiz::hook().commit(Dudiz::ChestDecrypt{.level = chest->level(),
+                                                     .rarity = rarity,
+                                                     .time = chest->waitTotal,
+                                                     .slotId = slot.id(),
+                                                     .kind = kind});
         }
     }
     domain::IdRequest request = idRequest(std::to_string(slot.id()));
@@ -295,8 +306,11 @@ void UserServicesProxy::claimBonus(const kernel::DailyBonusVO& bonus, const Call
     const auto today = bonus.consecutiveChests.find(bonus.today());
     if (today != bonus.consecutiveChests.end()) {
         const kernel::ChestVO& chest = *today->second;
-        Dudiz::hook().commit(Dudiz::CHEST_OPEN,
-                             {chest.level(), kernel::RarityE::enumToConfig(chest.rarity()), chest.wait(), -2, "bonus"});
+        Dudiz::hook().commit(Dudiz::ChestOpen{.level = chest.level(),
+                                              .rarity = kernel::RarityE::enumToConfig(chest.rarity()),
+                                              .timeLeft = chest.wait(),
+                                              .slotId = BONUS_CHEST_SLOT,
+                                              .kind = "bonus"});
     }
     users().claimDailyBonus(
         noOpRequest(), bind(this, [this, onComplete](const domain::Reply& reply) {

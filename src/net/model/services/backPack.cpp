@@ -66,8 +66,11 @@ void applyBalances(const mvc::Actor& actor, const domain::BackPack& backPack, co
 
         if (row) RewardAnimatorInstance::animate(row->animation, amount - current, &held);
         if (receipt.received && amount > current) {
-            kernel::Dudiz::hook().commit(kernel::Dudiz::RESOURCE, {"currency", CurrencyE::enumToConfig(currency),
-                                                                   amount - current, amount, receipt.source});
+            kernel::Dudiz::hook().commit(kernel::Dudiz::Resource{.kind = "currency",
+                                                                 .sku = CurrencyE::enumToConfig(currency),
+                                                                 .amountReceived = amount - current,
+                                                                 .amountTotal = amount,
+                                                                 .source = receipt.source});
         }
         held.setAmount(amount);
         if (row) actor.sendKernel(row->trigger, amount);

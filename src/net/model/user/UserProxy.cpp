@@ -78,7 +78,10 @@ void UserProxy::updateProgress(std::uint32_t level, std::uint32_t xp) {
                                         &texture);
         if (auto* achievements = findProxy<AchievementsProxy>()) achievements->updatedUserLevel();
         sendKernel(KernelNotifications::TUTORIAL_USER_LEVEL_AMOUNT, level);
-        Dudiz::hook().commit(Dudiz::LEVEL_UP, {std::int64_t{level} - person.level(), level, amount, xp});
+        Dudiz::hook().commit(Dudiz::LevelUp{.levelReceived = std::int64_t{level} - person.level(),
+                                            .levelTotal = level,
+                                            .xpReceived = amount,
+                                            .xpTotal = xp});
         Dudiz::hook().setUserProperty(Dudiz::LEVEL_PROPERTY, std::to_string(level));
         setFightLevel(level);
     } else if (xp != person.xp()) {

@@ -1,9 +1,11 @@
 #include "domain/proto/common.pb.h"
 #include "domain/proto/inventory.pb.h"
+#include "kernel/analysis/AnalysisHook.h"
 #include "kernel/analysis/Dudiz.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/messages/LoaderRequest.h"
 #include "kernel/messages/playerMessages.h"
+#include "kernel/trellisk.h"
 #include "kernel/utils/BalanceUtils.h"
 #include "kernel/vo/common/DialogRecords.h"
 #include "kernel/vo/equipment/MonsterSkillVO.h"
@@ -14,6 +16,7 @@
 #include "net/controller/monsters/MonsterCommands.h"
 #include "net/model/inventory/InventoryProxy.h"
 #include "net/model/monsters/MonsterProxy.h"
+#include "platform/native/desktop/desktop.h"
 #include "support/net/NetStateFixture.h"
 
 namespace net {
@@ -46,6 +49,7 @@ protected:
 };
 
 TEST_F(MonsterCommandsTest, AHealIsOfferedAtAPriceOfTheTimeLeftAndNeedsTheWholePrice) {
+    Dudiz::screwHook(trellisk::ACCESS, *make<AnalysisHook>());
     domain::Monster hurt = dto("a_Sproutle", "Sproutle", 1, 50);
     hurt.set_max_health(100);
     hurt.set_seconds_to_max_health(600);
@@ -68,8 +72,12 @@ TEST_F(MonsterCommandsTest, AHealIsOfferedAtAPriceOfTheTimeLeftAndNeedsTheWholeP
     ASSERT_EQ(heals.size(), 1u);
     EXPECT_EQ(static_cast<int>(heals[0].rest()), rest);
     EXPECT_EQ(monster.HP(), monster.MAXHP());
-    const runtime::Json& report = Dudiz::params(Dudiz::MONSTER_HEAL);
+    const auto& reports = native::desktop().analytics->reports();
+    ASSERT_FALSE(reports.empty());
+    ASSERT_EQ(reports.back()["event"].text(), Dudiz::MONSTER_HEAL);
+    const runtime::Json& report = reports.back()["parameters"];
     EXPECT_EQ(report["hpReceived"].number(), monster.MAXHP() - 50);
+    EXPECT_TRUE(report.has("freeLeft") && report.has("premiumLeft")) << "it was paid for";
     EXPECT_FALSE(report.has("itemId")) << "no item was used";
 }
 
