@@ -25,6 +25,7 @@
 #include "platform/runtime/Device.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/File.h"
+#include "platform/runtime/StorageLock.h"
 #include "platform/runtime/Window.h"
 #include "platform/runtime/input.h"
 #include "platform/scene3d/graph/Scene.h"
@@ -84,8 +85,25 @@ std::vector<std::string> deviceLocaleChain(const std::vector<std::string>& local
 
 AndroidMain::AndroidMain() = default;
 
+bool AndroidMain::holdStorage() {
+    switch (runtime::StorageLock::take()) {
+        case runtime::StorageLock::Outcome::Taken: return true;
+        case runtime::StorageLock::Outcome::Unavailable:
+            runtime::trace("[android] The storage cannot be locked; the game goes on without the lock.");
+            return true;
+        case runtime::StorageLock::Outcome::HeldByAnother: break;
+    }
+    runtime::warn(
+        "Quorbits is already running with this storage (" +
+        runtime::File::inStorage(std::string(runtime::StorageLock::FILE_NAME)).nativePath().parent_path().string() +
+        "): only one game at a time can use it. This one ends and has changed nothing.");
+    runtime::requestExit(STORAGE_IN_USE_STATUS);
+    return false;
+}
+
 void AndroidMain::constructed() {
     trace("construct");
+    if (!holdStorage()) return;
     removeUnfinishedWrites();
     startSound_ = make<kernel::SimplePackedSound>("fx", START_SOUND);
     shell::reportStep(StartupStep::Constructed, "constructed");
@@ -93,7 +111,8 @@ void AndroidMain::constructed() {
 }
 
 void AndroidMain::removeUnfinishedWrites() const {
-    // Nothing writes yet. A write or download that the end of the last process cut is never continued.
+    // Nothing writes yet, and the storage is this process's alone. A write or download that the end of the last process
+    // cut is never continued.
     if (const int removed = runtime::File::removeUnfinished())
         trace(fmt::format("removed {} unfinished files", removed));
 }

@@ -35,7 +35,14 @@ class TindercragScreenDensityScaleFactorManager;
 /// while the application is in the background.
 class AndroidMain final : public virtual Object {
 public:
+    /// The runtime ends with this when another game holds the storage.
+    static constexpr int STORAGE_IN_USE_STATUS = 2;
+
     AndroidMain();
+
+    /// Takes the storage for this process; if another game holds it, says so and asks the runtime to end. Before
+    /// anything else, since a second game must end without touching a file. Taking it again is harmless.
+    static bool holdStorage();
 
     /// The 2D root, once it exists.
     shell::Shell* shell() const { return shell_; }

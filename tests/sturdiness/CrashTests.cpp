@@ -13,8 +13,12 @@
 #include "gui/components/settings/SliderComponent.h"
 #include "kernel/vo/common/SettingsVO.h"
 #include "platform/native/desktop/desktop.h"
+#include "platform/runtime/EventLoop.h"
+#include "platform/runtime/StorageLock.h"
 #include "platform/runtime/Window.h"
 #include "shell/Shell.h"
+#include "shellAndroid/AndroidMain.h"
+#include "support/StorageHolder.h"
 #include "support/display.h"
 #include "support/journey/Journey.h"
 #include "support/journey/Road.h"
@@ -50,6 +54,20 @@ bool anyFileBelow(const fs::path& folder, const std::string& extension) {
         if (file->path().extension() == extension) return true;
     }
     return false;
+}
+
+/// Each file and folder below the storage with its size and the moment of its last change, one to a line.
+std::vector<std::string> storageListing(const fs::path& storage) {
+    std::vector<std::string> lines;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(storage, error), end; !error && entry != end; entry.increment(error)) {
+        const bool isFile = entry->is_regular_file();
+        lines.push_back(fmt::format("{} {} {}", fs::relative(entry->path(), storage).string(),
+                                    isFile ? entry->file_size() : 0,
+                                    entry->last_write_time().time_since_epoch().count()));
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
 }
 
 std::string contentOf(const fs::path& file) {
@@ -311,6 +329,32 @@ TEST_F(Crash, InTheMiddleOfWritesLeavesNothingOfThemAfterTheNextStart) {
         std::ofstream(storage / path) << "half of it";
     }
 
+    killAndStartAgain();
+    EXPECT_FALSE(anyFileBelow(storage, ".unfinished"));
+    ASSERT_EQ(road.play(false), Road::Outcome::Played);
+    road.expectToAgreeWith(server);
+}
+
+TEST_F(Crash, ASecondGameOnTheStorageEndsAtOnceTouchingNothingAndAKilledGameLeavesNoLock) {
+    start();
+    ASSERT_EQ(road.play(false), Road::Outcome::Played);
+    const fs::path storage = tempFolder() / "storage";
+    // A download in progress, which a start that went on would remove.
+    std::ofstream(storage / "data/xml/universe.xml.unfinished") << "half of it";
+    game.end();
+
+    support::StorageHolder first;
+    ASSERT_EQ(first.outcome(), runtime::StorageLock::Outcome::Taken);
+    const std::vector<std::string> before = storageListing(storage);
+    game.start();
+    advance(5000);
+    EXPECT_TRUE(runtime::exitRequested());
+    EXPECT_EQ(runtime::exitStatus(), shellAndroid::AndroidMain::STORAGE_IN_USE_STATUS);
+    EXPECT_THAT(platformWarnings, testing::Contains(testing::HasSubstr("already running")));
+    EXPECT_EQ(game.stage(), nullptr);
+    EXPECT_EQ(storageListing(storage), before);
+
+    first.kill();
     killAndStartAgain();
     EXPECT_FALSE(anyFileBelow(storage, ".unfinished"));
     ASSERT_EQ(road.play(false), Road::Outcome::Played);

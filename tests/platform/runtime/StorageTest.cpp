@@ -3,15 +3,18 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "platform/runtime/Json.h"
 #include "platform/runtime/KeyValueStore.h"
 #include "platform/runtime/Load.h"
 #include "platform/runtime/Sql.h"
+#include "platform/runtime/StorageLock.h"
 #include "platform/runtime/Unzip.h"
 #include "platform/runtime/Xml.h"
 #include "support/Fixture.h"
 #include "support/HttpServer.h"
+#include "support/StorageHolder.h"
 #include "support/samples.h"
 
 namespace runtime {
@@ -207,6 +210,26 @@ TEST_F(StorageTest, AWriteCutByTheEndOfTheProcessLeavesTheOldFileAndIsRemovedAtT
     EXPECT_FALSE(dropped.commit());
     EXPECT_EQ(file.read(), "old");
     EXPECT_THAT(File::inStorage("data/xml").list(), ElementsAre(file));
+}
+
+TEST_F(StorageTest, OneProcessAtATimeHoldsTheStorageAndAKilledHolderLeavesNoLock) {
+    using Outcome = StorageLock::Outcome;
+    support::StorageHolder first;
+    ASSERT_EQ(first.outcome(), Outcome::Taken);
+    EXPECT_EQ(StorageLock::take(), Outcome::HeldByAnother);
+    EXPECT_EQ(StorageLock::take(), Outcome::HeldByAnother);
+
+    first.kill();
+    EXPECT_EQ(StorageLock::take(), Outcome::Taken);
+    EXPECT_EQ(StorageLock::take(), Outcome::Taken);
+    EXPECT_EQ(support::StorageHolder().outcome(), Outcome::HeldByAnother);
+    EXPECT_THAT(File::inStorage("").list(), ElementsAre(File::inStorage(std::string(StorageLock::FILE_NAME))));
+
+    // A file where the storage's folder should be cannot hold the lock, and a start goes on as it did before.
+    restart();
+    std::filesystem::remove_all(tempFolder() / "storage");
+    std::ofstream(tempFolder() / "storage") << "in the way";
+    EXPECT_EQ(StorageLock::take(), Outcome::Unavailable);
 }
 
 TEST(XmlTest, ElementsOutliveTheLoadAndAbsenceReadsAsEmpty) {

@@ -81,12 +81,16 @@ void Game::startAs(const devserver::DevServer::Setup& player) {
 }
 
 void Game::restart() {
+    end();
+    start();
+}
+
+void Game::end() {
     client_ = nullptr;
     // The phone keeps its language while the game is closed.
     const auto languages = runtime::device().preferredLanguages;
     simulation_.restart();
     runtime::device().preferredLanguages = languages;
-    start();
 }
 
 void Game::installPackage() {

@@ -49,6 +49,8 @@ public:
     void startAs(const devserver::DevServer::Setup& player);
     /// Ends the client and starts it again on the same storage and in the device's language, as after closing it.
     void restart();
+    /// Ends the client as `restart` does, and leaves the next start to `start`.
+    void end();
 
     /// A control by the id that tutorials highlight it by, its name, or the text that it shows; visible and on the
     /// stage. Null when there is none.
