@@ -8,7 +8,8 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_library(TINYGLTF tinygltf REQUIRED)
 
-pkg_check_modules(media REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer libmpg123 SDL2_image glesv2 freetype2 harfbuzz)
+# x11 only for noticing a display that goes away (platform/runtime/Window.cpp); the window itself is SDL's.
+pkg_check_modules(media REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer libmpg123 SDL2_image glesv2 freetype2 harfbuzz x11)
 pkg_check_modules(transfer REQUIRED IMPORTED_TARGET libcurl libzip libcrypto pugixml)
 pkg_check_modules(database REQUIRED IMPORTED_TARGET sqlcipher)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)

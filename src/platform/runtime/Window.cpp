@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 
+#include "platform/runtime/Device.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/loop.h"
+
+// Last, since it defines macros with common names.
+#include <X11/Xlib.h>
 
 namespace runtime {
 namespace {
@@ -31,6 +35,25 @@ constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
     {SDLK_RIGHT, Key::Right}, {SDLK_DELETE, Key::Delete}, {SDLK_a, Key::A},
     {SDLK_v, Key::V},
 };
+
+// A display that goes away (a desktop that logs out, a display server that crashes) is found by the window library in
+// the middle of some call. Left to itself, the library would end the program through `exit`, whose destructors call
+// into the dead connection again and then wait on it for good, deaf to every signal. So the game ends here at once,
+// after the last chance to store what it holds, and without those destructors.
+int endOnLostDisplay(::Display* /*display*/) {
+    static bool ending = false;
+    if (!ending) {
+        ending = true;
+        warn("The connection to the display is lost, so the game ends");
+        events().exiting.emit();
+    }
+    std::_Exit(Window::DISPLAY_LOST_STATUS);
+}
+
+void watchForALostDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::string_view(driver) == "x11") XSetIOErrorHandler(endOnLostDisplay);
+}
 
 Key keyOf(SDL_Keycode code) {
     for (const auto& [known, key] : KEYS) {
@@ -99,6 +122,7 @@ bool Window::open(const std::string& title) {
         // surface keeps the size that it is asked for.
         const auto [width, height] = isOffscreen() ? std::pair(width_, height_) : sizeOnScreen(width_, height_);
         if (!createSurface(title, width, height)) return false;
+        watchForALostDisplay();
         SDL_EnableScreenSaver();
         pump_ = make<EventPump>();
     }

@@ -17,6 +17,8 @@ class Window {
 public:
     static constexpr int DEFAULT_WIDTH = 1280;
     static constexpr int DEFAULT_HEIGHT = 720;
+    /// The program's status when it ended because its display went away.
+    static constexpr int DISPLAY_LOST_STATUS = 3;
 
     ~Window();
 
