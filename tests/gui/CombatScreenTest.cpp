@@ -302,6 +302,24 @@ TEST_F(CombatScreenTest, SurrenderAsksFirstAndConfirmsNothingOnceASideIsBeaten) 
     EXPECT_FALSE(questions[1].confirmNote.has_value());
 }
 
+// What one screen tells the popups class-wide must not outlast a reset: a popup opened after it, with no screen yet,
+// must not take choices on the word of a screen that is gone.
+TEST_F(CombatScreenTest, WhatItTellsClassWideIsForgottenWithTheOtherStaticHolders) {
+    std::vector<bool> busy;
+    const auto listen = [&busy] {
+        CombatScreen::onActionProcessing.add(unowned([&busy](bool processing) { busy.push_back(processing); }));
+    };
+    publish();
+    letChoose();
+    listen();
+    CombatScreen::requestActionProcessing();
+    core::resetStatics();
+    CombatScreen::requestActionProcessing();
+    listen();
+    CombatScreen::requestActionProcessing();
+    EXPECT_THAT(busy, testing::ElementsAre(false, true)) << "heard from the screen, then from no screen at all";
+}
+
 /// An effect that only needs to be shown.
 /// A tablet's view, 4:3 and narrower than the bar with the buttons in both corners.
 class CombatScreenOnTabletTest : public CombatScreenTest {

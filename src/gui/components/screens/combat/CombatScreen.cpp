@@ -51,11 +51,6 @@ constexpr const char* ATLASES[] = {"assets/{X}/combat",         "assets/{X}/fi",
                                    "assets/{X}/minigames",      "assets/{X}/monstercards",
                                    "assets/{X}/monsterdetails", "assets/{X}/monsterstuff"};
 
-const core::OnReset forgetSignals([] {
-    CombatScreen::onActionProcessing.dispose();
-    CombatScreen::onStackProcessingPause.dispose();
-});
-
 bool isSkip(const ActionVO& action) {
     return action.logType == CombatActionTypeE::SKIP;
 }
@@ -98,6 +93,12 @@ void fillDrawer(SwipeOutComponent& drawer, LayerList& list, std::vector<Ref<Obje
 }
 
 }  // namespace
+
+const core::OnReset CombatScreen::forgetClassWide([] {
+    onActionProcessing.dispose();
+    onStackProcessingPause.dispose();
+    enabledNow_ = false;
+});
 
 /// Carries one action button from the player's monster into its slot: up the side of the bar's column, bending over
 /// into the slot.

@@ -198,7 +198,9 @@ private:
     Ref<SwipeOutComponent> opponentDrawer_;
     Ref<LayerList> opponentList_;
     bool queueProcessing_ = true;
+    /// Whether the latest screen takes choices, for `requestActionProcessing`.
     static inline bool enabledNow_ = false;
+    static const core::OnReset forgetClassWide;
     Ref<Button> elements_;
     Ref<Button> surrender_;
     Ref<PrimaryDecorator> surrenderDecorator_;
