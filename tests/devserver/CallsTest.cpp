@@ -3,6 +3,7 @@
 #include "domain/proto/inventory.pb.h"
 #include "domain/proto/pvp.pb.h"
 #include "domain/proto/quest.pb.h"
+#include "kernel/utils/PlayerName.h"
 
 using namespace domain;
 using devserver::Player;
@@ -227,6 +228,26 @@ TEST_F(CallsTest, AccountSettingsStickAndTheThirdChangeOfSideCosts) {
     EXPECT_EQ(bootstrap().user().locale(), "lt");
     EXPECT_EQ(bootstrap().person().side(), Person::EVOLUTION);
     EXPECT_EQ(balance("premium"), 1'500);
+}
+
+// The change-name popup counts a name in the same way, so that it never sends one that is refused.
+TEST_F(CallsTest, ANameIsCountedInCodePointsWithoutTheBlanksAroundItAndKeptWithoutThem) {
+    startAs(players::veteran);
+    const std::string dragon = "\xF0\x9F\x90\x89";
+    std::string most;
+    for (std::size_t i = 0; i < kernel::PlayerName::MAXIMUM; ++i) most += dragon;
+    // As written in the request, and the name kept, if any.
+    const std::pair<std::string, std::optional<std::string>> names[] = {{" x ", std::nullopt},
+                                                                        {dragon, std::nullopt},
+                                                                        {" \\t" + dragon + "x ", dragon + "x"},
+                                                                        {" " + most + " ", most},
+                                                                        {most + dragon, std::nullopt}};
+    for (const auto& [written, kept] : names) {
+        const std::string before = game.player().name;
+        const auto result = call<IdRequest>("UserService/setName", fmt::format(R"(id: "{}")", written)).result();
+        EXPECT_EQ(result, kept ? ResultResponse::SUCCESS : ResultResponse::ERROR) << written;
+        EXPECT_EQ(game.player().name, kept.value_or(before)) << written;
+    }
 }
 
 TEST_F(CallsTest, RivalsFillTheLeaderboardAndCanBeInspected) {

@@ -250,6 +250,29 @@ TEST_F(Journey, SettingsNameIsAskedForBeforeTheDailyBonusIsOffered) {
     EXPECT_TRUE(server.player().bonus.claimed);
 }
 
+// The popup and the server count a name alike. A character outside the basic plane once counted twice in the popup and
+// once on the server, so that one alone turned Accept green and the server refused the name without a word.
+TEST_F(Journey, SettingsNameOfOneCharacterOutsideTheBasicPlaneIsTooShortThereAsOnTheServer) {
+    const std::string dragon = "\xF0\x9F\x90\x89";
+    auto* popup = untilTheNameIsAsked(game, *this);
+    ASSERT_TRUE(popup);
+    advance(800);
+    support::tap(support::centerOf(popup->field()));
+    runtime::input().text.emit(" " + dragon + " ");
+    advance(100);
+    EXPECT_FALSE(popup->actionEnabled()) << "Accept would send a name that the server refuses";
+    EXPECT_TRUE(popup->hint().visible());
+    ASSERT_TRUE(popup->actionButton());
+    support::tap(support::centerOf(*popup->actionButton()));
+    advance(1000);
+    EXPECT_FALSE(lists::contains(server.callNames(), "UserService/setName"));
+
+    chooseName(*popup, *this, dragon);
+    ASSERT_TRUE(game.waitUntil([&] { return server.player().name == dragon + " " + dragon; }, "the server to take it"));
+    ASSERT_TRUE(game.waitUntil([this] { return !game.find<gui::ChangeNamePopup>() && !game.loaderShown(); },
+                               "the popup to close"));
+}
+
 /// Where a newcomer chose a name of spaces, and the two languages that the popup is looked at in besides, in windows
 /// of a phone's proportions.
 constexpr sweep::Place NAME_PLACES[] = {

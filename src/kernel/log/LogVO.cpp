@@ -5,24 +5,16 @@ namespace {
 
 constexpr std::size_t EXCERPT_BYTES = 128;
 
-bool startsACharacter(char byte) {
-    constexpr unsigned char CONTINUATION_MASK = 0xc0;
-    constexpr unsigned char CONTINUATION = 0x80;
-    return (static_cast<unsigned char>(byte) & CONTINUATION_MASK) != CONTINUATION;
-}
-
 /// Adds the text if it fits in `room` bytes; else as much of its start as leaves room for a note of its size, cut at a
 /// character, and the note. Adds nothing when not even the note fits.
-void appendFitted(std::string& into, std::string_view text, std::size_t room) {
-    if (text.size() <= room) {
-        into += text;
+void appendFitted(std::string& into, std::string_view whole, std::size_t room) {
+    if (whole.size() <= room) {
+        into += whole;
         return;
     }
-    const std::string note = fmt::format(" [cut from {} bytes]", text.size());
+    const std::string note = fmt::format(" [cut from {} bytes]", whole.size());
     if (note.size() > room) return;
-    std::size_t kept = room - note.size();
-    while (kept > 0 && !startsACharacter(text[kept])) --kept;
-    into.append(text.substr(0, kept)).append(note);
+    into.append(text::firstBytes(whole, room - note.size())).append(note);
 }
 
 /// The same for a whole text, which is kept as it is when it fits.

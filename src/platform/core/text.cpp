@@ -36,6 +36,19 @@ void appendCodePoint(std::string& result, char32_t codePoint) {
     for (int i = continuations - 1; i >= 0; --i) result += static_cast<char>(0x80 | (codePoint >> 6 * i & 0x3F));
 }
 
+/// The longest start of `whole` of at most `count` code points and at most `bytes` bytes.
+std::string_view startOf(std::string_view whole, std::size_t count, std::size_t bytes) {
+    std::string_view rest = whole;
+    std::size_t end = 0;
+    for (std::size_t taken = 0; taken < count && !rest.empty(); ++taken) {
+        takeCodePoint(rest);
+        const std::size_t next = whole.size() - rest.size();
+        if (next > bytes) break;
+        end = next;
+    }
+    return whole.substr(0, end);
+}
+
 std::string mapLetters(std::string_view whole, std::wint_t (*map)(std::wint_t, locale_t)) {
     static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
     std::string result;
@@ -122,9 +135,11 @@ int length(std::string_view whole) {
 }
 
 std::string_view firstCodePoints(std::string_view whole, std::size_t count) {
-    std::string_view rest = whole;
-    for (std::size_t taken = 0; taken < count && !rest.empty(); ++taken) takeCodePoint(rest);
-    return whole.substr(0, whole.size() - rest.size());
+    return startOf(whole, count, std::string_view::npos);
+}
+
+std::string_view firstBytes(std::string_view whole, std::size_t bytes) {
+    return startOf(whole, std::string_view::npos, bytes);
 }
 
 std::string percentEncode(std::string_view whole) {

@@ -30,6 +30,8 @@ std::string fromCodePoints(std::u32string_view codePoints);
 int length(std::string_view whole);
 /// The text up to its `count`th code point, or all of it if it is shorter. It never ends inside a character.
 std::string_view firstCodePoints(std::string_view whole, std::size_t count);
+/// The longest start of the text that takes at most `bytes` bytes. It never ends inside a character.
+std::string_view firstBytes(std::string_view whole, std::size_t bytes);
 
 /// Makes a text safe as one component of an address.
 std::string percentEncode(std::string_view whole);

@@ -103,12 +103,25 @@ TEST_F(ChangeNamePopupTest, InTheTutorialTheFieldStartsEmptyAndANameOfTwoCharact
     EXPECT_EQ(messages->last(K::TUTORIAL_PREVENTION_POPUP_CLOSED), "change-name");
 }
 
-TEST_F(ChangeNamePopupTest, TheFieldTakesAtMostThirtyTwoCharactersAndCountsPairedUnitsTwice) {
+// The server counts code points, so a character outside the basic plane, two 16-bit units, counts once here too.
+TEST_F(ChangeNamePopupTest, TheFieldTakesAtMostThirtyTwoCharactersAndCountsEachOnceWhateverItsSize) {
     ChangeNamePopup& popup = open(true);
+    const std::string tooShort = popup.hint().text();
     type(popup, std::string(40, 'x'));
     EXPECT_EQ(popup.nameInput(), std::string(32, 'x'));
-    EXPECT_EQ(ChangeNamePopup::textUnits("\xF0\x9F\x90\x89"), 2) << "a character outside the basic plane";
-    EXPECT_EQ(ChangeNamePopup::textUnits("Zoë"), 3);
+
+    const std::string dragon = "\xF0\x9F\x90\x89";
+    popup.field().setText("");
+    type(popup, dragon);
+    EXPECT_FALSE(popup.actionEnabled()) << "one character is too short";
+    EXPECT_EQ(popup.hint().text(), tooShort) << "and not short only for its spaces";
+    type(popup, dragon);
+    EXPECT_TRUE(popup.actionEnabled());
+
+    std::string many;
+    for (int i = 0; i < 40; ++i) many += dragon;
+    type(popup, many);
+    EXPECT_EQ(text::length(popup.nameInput()), ChangeNamePopup::MAXIMUM);
 }
 
 TEST_F(ChangeNamePopupTest, AnUnchangedNameClosesWithoutACallAndARefusedOneComesBackIntoTheField) {

@@ -96,6 +96,13 @@ TEST(Text, IsCutAtTheEndOfACharacter) {
         EXPECT_EQ(text::fromCodePoints(text::toCodePoints(cut)), cut) << count;
         EXPECT_EQ(text::length(cut), std::min<int>(count, 6)) << count;
     }
+
+    // Cut to a number of bytes, it keeps as many whole characters as fit in them.
+    const std::pair<std::size_t, std::string_view> byteCuts[] = {
+        {0, ""},     {1, ""},      {2, "ż"},      {3, "ż"},      {4, "żó"},      {6, "żó"},     {7, "żó€"},
+        {10, "żó€"}, {11, "żó€😀"}, {12, "żó€😀x"}, {15, "żó€😀x"}, {16, "żó€😀x😀"}, {99, "żó€😀x😀"}};
+    for (const auto& [bytes, cut] : byteCuts) EXPECT_EQ(text::firstBytes(mixed, bytes), cut) << bytes;
+    EXPECT_EQ(text::firstBytes("a\xE2\x82", 2), "a") << "a broken character is kept whole or not at all";
 }
 
 TEST(OrderedMap, KeepsInsertionOrderThroughChanges) {

@@ -7,15 +7,14 @@
 #include "devserver/rules/progress.h"
 #include "domain/proto/account.pb.h"
 #include "domain/proto/bootstrap.pb.h"
+#include "kernel/utils/PlayerName.h"
 #include "platform/core/text.h"
 
 namespace devserver {
 namespace {
 
 using namespace domain;
-
-constexpr int MIN_NAME_LENGTH = 2;
-constexpr int MAX_NAME_LENGTH = 32;
+using kernel::PlayerName;
 
 /// A leftover log that makes no sense must not keep the player out of the game.
 void settleInterruptedFight(Call& call, const BootstrapRequest& request) {
@@ -61,9 +60,9 @@ void setLanguage(Call& call, const SetLanguageRequest& request) {
 }
 
 ResultResponse setName(Call& call, const IdRequest& request) {
-    const std::u32string name = text::toCodePoints(text::trim(request.id()));
-    const bool accepted = name.size() >= MIN_NAME_LENGTH && name.size() <= MAX_NAME_LENGTH;
-    if (accepted) call.player.name = text::fromCodePoints(name);
+    const bool accepted = PlayerName::taken(request.id());
+    // Stored as valid UTF-8 whatever the bytes were.
+    if (accepted) call.player.name = text::fromCodePoints(text::toCodePoints(PlayerName::kept(request.id())));
 
     ResultResponse response;
     response.set_result(accepted ? ResultResponse::SUCCESS : ResultResponse::ERROR);

@@ -13,7 +13,6 @@ constexpr double GAP = 10;
 constexpr double FIELD_WIDTH = 150;
 constexpr double FIELD_HEIGHT = 24;
 constexpr auto FIELD_BACKGROUND = "hud/bkg/monster_frame";
-constexpr char32_t FIRST_PAIRED_CODE_POINT = 0x10000;
 
 }  // namespace
 
@@ -31,12 +30,6 @@ void ChangeNamePopup::dispose() {
 const std::string& ChangeNamePopup::nameInput() const {
     static const std::string none;
     return field_ ? field_->text() : none;
-}
-
-int ChangeNamePopup::textUnits(const std::string& name) {
-    int units = 0;
-    for (const char32_t character : text::toCodePoints(name)) units += character < FIRST_PAIRED_CODE_POINT ? 1 : 2;
-    return units;
 }
 
 void ChangeNamePopup::initialize() {
@@ -93,9 +86,9 @@ void ChangeNamePopup::fill() {
 }
 
 bool ChangeNamePopup::acceptable() const {
-    // The server takes a name without the blanks around it, so only what lies between them counts here. What is
-    // sent stays as typed.
-    return textUnits(text::trim(nameInput())) >= MINIMUM;
+    // Counted as the server counts it, so that Accept never sends a name that it refuses without a word. What is sent
+    // stays as typed.
+    return kernel::PlayerName::length(nameInput()) >= kernel::PlayerName::MINIMUM;
 }
 
 void ChangeNamePopup::checkLength() {
@@ -108,7 +101,7 @@ void ChangeNamePopup::checkLength() {
 
 void ChangeNamePopup::showHint() {
     // A name long enough only with its spaces is told why it is still too short.
-    const bool spacesOnly = !acceptable() && textUnits(nameInput()) >= MINIMUM;
+    const bool spacesOnly = !acceptable() && text::length(nameInput()) >= MINIMUM;
     hint_->setText(localized("ui", spacesOnly ? "changeNameBlankHint" : "changeNameLessSignsHint", {MINIMUM}));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/components/core/Popup.h"
-#include "kernel/utils/TextLimits.h"
+#include "kernel/utils/PlayerName.h"
 
 namespace controls {
 class TextInput;
@@ -16,10 +16,10 @@ class ProfileImageComponent;
 /// beside it: it goes when the server has taken a new name, or when the player accepts the name unchanged.
 class ChangeNamePopup final : public PopupWithUser {
 public:
-    /// Fewest characters of a name, counted in 16-bit text units without the blanks around them, and most, counted as
-    /// the field counts them: in characters, as the client cuts the names of players that the server sends.
-    static constexpr int MINIMUM = 2;
-    static constexpr int MAXIMUM = static_cast<int>(kernel::TextLimits::PLAYER_NAME);
+    /// Fewest and most characters of a name that the server takes, counted in code points without the blanks around
+    /// them. The field holds at most `MAXIMUM` with its blanks, so it never holds too many.
+    static constexpr int MINIMUM = static_cast<int>(kernel::PlayerName::MINIMUM);
+    static constexpr int MAXIMUM = static_cast<int>(kernel::PlayerName::MAXIMUM);
 
     /// In tutorial mode the field starts empty and keeps what the player typed, whatever the person's name becomes.
     explicit ChangeNamePopup(bool tutorial);
@@ -30,9 +30,6 @@ public:
     const std::string& nameInput() const;
     TextInput& field() const { return *field_; }
     Label& hint() const { return *hint_; }
-
-    /// The name's length in 16-bit text units, as the server counts it.
-    static int textUnits(const std::string& name);
 
 protected:
     void initialize() override;
