@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "SceneFixture.h"
+#include "assets/Asset.h"
 #include "engine/EngineModule.h"
 #include "engine/EngineNotifications.h"
 #include "engine/model/scene/Scene3DProxy.h"
@@ -15,6 +16,7 @@
 #include "kernel/vo/combat/MonsterScreenPositionVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
 #include "kernel/vo/world/CombatLocationVO.h"
+#include "platform/core/text.h"
 #include "platform/gpu/Bitmap.h"
 #include "platform/scene3d/animation/Skeleton.h"
 #include "platform/scene3d/geometry/Geometry.h"
@@ -57,6 +59,36 @@ TEST_F(Scene, TheArenaAndBothMonstersStandReadyAfterTheCameraEntrance) {
     EXPECT_GT(other.point.x, 640);
     EXPECT_LT(own.top.y, own.bottom.y);
     EXPECT_GT(own.bottom.y, 360);
+}
+
+// Well formed, so nothing else would notice: the monsters had no place to stand and the fight waited for ever.
+TEST_F(Scene, AnArenaWithoutItsSlotsAndCamerasIsReportedDamagedAndTheFightStandsOnPlacesOfItsOwn) {
+    const std::string intact = support::builtContentText("mk/worlds/stage_1_1_1.mk");
+    const std::string spoilt = text::replaceAll(text::replaceAll(intact, R"("name":"player_)", R"("name":"nobody_)"),
+                                                R"("name":"Camera_)", R"("name":"Lenses_)");
+    ASSERT_NE(spoilt, intact);
+    writePackageFile("data/mk/worlds/stage_1_1_1.mk", spoilt);
+    std::vector<std::string> damaged;
+    assets::Asset::onFileDamaged().add(
+        unowned([&damaged](const std::string& location) { damaged.push_back(location); }));
+    log.expect("lacks the group player_0");
+    log.expect("lacks the group player_1");
+
+    enterFight();
+    EXPECT_THAT(damaged, testing::ElementsAre("app:/data/mk/worlds/stage_1_1_1.mk"));
+    EXPECT_EQ(shell->count(K::REQUEST_TURN), 1);
+    shell->sendKernel(K::COMBAT_VISIBLE);
+    advance(1100);
+    EXPECT_EQ(shell->count(K::COMBAT_READY), 1);
+    support::saveScreenshot(draw(), "scene-arena-without-its-nodes");
+
+    // Both monsters stand, each on its own side, where the interface finds them.
+    std::map<std::string, kernel::MonsterScreenPositionVO> points;
+    for (const auto& point : shell->payloads(K::RESPONSE_MONSTER_2D_POINT)) points[point.screenName] = point;
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_LT(points["player_0"].point.x, 640);
+    EXPECT_GT(points["player_1"].point.x, 640);
+    EXPECT_LT(points["player_0"].top.y, points["player_0"].bottom.y);
 }
 
 TEST_F(Scene, OneFightAtATimeAndEachReadsTheAnimationPace) {

@@ -1,6 +1,10 @@
 #include "engine/model/assets3d/EnvironmentProxy.h"
 
+#include <numbers>
+
+#include "assets/Asset.h"
 #include "engine/utils/Scene3DUtils.h"
+#include "kernel/log/Logger.h"
 #include "platform/scene3d/graph/Node.h"
 #include "platform/scene3d/material/LitShader.h"
 #include "platform/scene3d/material/Material.h"
@@ -10,6 +14,15 @@ namespace {
 
 constexpr auto INITIALIZED = "initialized";
 constexpr const char* REPOINTED_MAPS[] = {"alphaMap", "lightMap", "diffuseMap"};
+
+/// Where the arenas are built to have the two sides' groups, facing each other across the middle of the ground.
+struct StandardPlace {
+    const char* slot;
+    scene3d::Vec3 position;
+    double turn;
+};
+constexpr double SIDE_TURN = 62 * std::numbers::pi / 180;
+const StandardPlace STANDARD_PLACES[] = {{"player_0", {-2.1, 0, 0}, -SIDE_TURN}, {"player_1", {2.1, 0, 0}, SIDE_TURN}};
 
 /// Every arena material of a lit kind is a copy of one of these.
 scene3d::Shader& phongEffect() {
@@ -37,11 +50,29 @@ void EnvironmentProxy::handleResourceComplete(const std::vector<std::string>& el
         const Ref<scene3d::Group> arena = getObjectByPath(elements.front());
         if (arena && !arena->userData().has(INITIALIZED)) {
             arena->userData().set(INITIALIZED, true);
+            addSidesItLacks(*arena, elements.front());
             addSlotGroups(*arena);
             pointMapsAtAtlases();
         }
     }
     Assets3DProxy::handleResourceComplete(elements);
+}
+
+void EnvironmentProxy::addSidesItLacks(scene3d::Group& arena, const std::string& url) {
+    bool lacking = false;
+    for (const auto& [slot, position, turn] : STANDARD_PLACES) {
+        if (arena.find<scene3d::Group>(slot)) continue;
+        lacking = true;
+        kernel::Logger::instance().log(kernel::LogLevelE::ERROR, "EnvironmentProxy",
+                                       "the arena " + url + " lacks the group " + slot +
+                                           ", so its monster stands where the arenas are built to have it");
+        const auto side = make<scene3d::Group>(slot);
+        side->transform.position = position;
+        side->transform.rotation = {0, turn, 0};
+        arena.addChild(*side);
+    }
+    // Well formed but not what a fight needs: the pack that brought it is fetched again.
+    if (lacking) assets::Asset::reportDamaged(assets::Asset::provider().getAssetPath(url));
 }
 
 void EnvironmentProxy::addSlotGroups(scene3d::Group& arena) {

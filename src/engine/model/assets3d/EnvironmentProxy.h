@@ -9,7 +9,8 @@ class Material;
 namespace engine {
 
 /// Loads arenas. A loaded arena is prepared once: it gets the slot groups it lacks, and its materials are pointed at
-/// the regions of the loaded stage atlases.
+/// the regions of the loaded stage atlases. An arena without the groups of the two sides gets them at the standard
+/// places, so that a fight on it can be played, and is reported damaged.
 class EnvironmentProxy final : public Assets3DProxy {
 public:
     static constexpr const char* SLOTS[] = {"position_grouping_0", "position_grouping_1", "position_grouping_2"};
@@ -20,6 +21,8 @@ protected:
 
 private:
     void collectMaterial(scene3d::Material& material);
+    /// A side's group that the arena lacks is made at the standard place, and the arena is reported damaged.
+    static void addSidesItLacks(scene3d::Group& arena, const std::string& url);
     static void addSlotGroups(scene3d::Group& arena);
     void pointMapsAtAtlases();
 
