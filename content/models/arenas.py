@@ -10,7 +10,7 @@ import numpy
 from PIL import Image
 
 from cache import cached_map
-from modelling.arena import FLAT_RADIUS, FLAT_SHARE, OUTER_RADIUS, Arena
+from modelling.arena import FLAT_RADIUS, FLAT_SHARE, OUTER_RADIUS, Arena, check_fight_nodes
 from modelling.shapes import blend, ellipsoid, length, rgb, smoothstep, tube
 from style import at, circle, dark, halo, light, mix, rect, stroke
 
@@ -238,4 +238,5 @@ def build(out):
 
     scenes = dict(zip(ARENAS, cached_map(scene, [(name,) for name in ARENAS])))
     for name, arena in locations():
+        check_fight_nodes(f"mk/worlds/{name}.mk", scenes[arena])
         out.file(f"mk/worlds/{name}.mk", scenes[arena])

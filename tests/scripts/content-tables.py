@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Runs the content's configuration writers on tiny tables, and shows that a number outside the range that the game's
 arithmetic works in, or effect descriptions that spawn one another without end, stop the build with a message that
-names the table, the file and the field."""
+names the table, the file and the field, and that an arena without a node that a fight looks up stops it too."""
 
 import sys
 import unittest
@@ -11,6 +11,8 @@ CHECKOUT = Path(__file__).resolve().parents[2]
 sys.path[:0] = [str(CHECKOUT / "tools" / "content"), str(CHECKOUT / "content" / "game")]
 
 import config  # noqa: E402
+from modelling import gltf  # noqa: E402
+from modelling.arena import FIGHT_NODES, check_fight_nodes  # noqa: E402
 from output import Output  # noqa: E402
 
 LARGEST_INT64 = 2**63 - 1
@@ -115,6 +117,34 @@ class SpawnCycles(unittest.TestCase):
                     self.write(impacts)
                 self.assertIn(f"impacts.toml: {cycle.split()[0]} spawns itself", str(refusal.exception))
                 self.assertIn(cycle, str(refusal.exception))
+
+
+class ArenaNodes(unittest.TestCase):
+    @staticmethod
+    def scene(names):
+        """A scene with these nodes, the second side's slot below another group, as an arena may hold it."""
+        scene = gltf.Scene()
+        props = scene.node("props")
+        lens = scene.add("cameras", {"type": "perspective", "perspective": {"yfov": 0.7, "znear": 0.1}})
+        for name in names:
+            if name.startswith("Camera_"):
+                scene.node(name, camera=lens)
+            else:
+                scene.node(name, parent=props if name == "player_1" else None)
+        return scene.to_bytes()
+
+    def test_an_arena_with_every_node_that_a_fight_looks_up_is_written(self):
+        check_fight_nodes("mk/worlds/stage_1_1_1.mk", self.scene(FIGHT_NODES))
+
+    def test_an_arena_without_one_is_refused_with_its_file_and_the_nodes_it_lacks(self):
+        cases = {"a side's slot": ["player_0"], "the other side's slot": ["player_1"],
+                 "a camera": ["Camera_START"], "every one": list(FIGHT_NODES)}
+        for name, lacking in cases.items():
+            with self.subTest(name):
+                with self.assertRaises(ValueError) as refusal:
+                    check_fight_nodes("mk/worlds/boss_1_1_1.mk",
+                                      self.scene([node for node in FIGHT_NODES if node not in lacking]))
+                self.assertIn(f"mk/worlds/boss_1_1_1.mk lacks {', '.join(lacking)}", str(refusal.exception))
 
 
 if __name__ == "__main__":

@@ -21,6 +21,17 @@ _CAMERAS = {  # Name: (position, what it looks at).
     "player_0_victory": ((0.6, 1.7, 5), (-1, 1, 0)),
 }
 
+# What a fight looks up by name in every arena: where each side's monster stands, and the views of the camera.
+FIGHT_NODES = ("player_0", "player_1", "Camera_DEFAULT", "Camera_START", "Camera_player_0", "Camera_player_1")
+
+
+def check_fight_nodes(path, scene_bytes):
+    """Refuses an arena's scene that lacks a node that a fight looks up, naming the file and the nodes."""
+    names = gltf.node_names(scene_bytes)
+    missing = [name for name in FIGHT_NODES if name not in names]
+    if missing:
+        raise ValueError(f"{path} lacks {', '.join(missing)}, which a fight in the arena looks up")
+
 
 class Arena:
     """`relief` is the height of the hills at the rim (below 0, a basin); distant things fade into `haze`."""

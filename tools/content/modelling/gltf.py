@@ -16,6 +16,21 @@ def quaternion(x, y, z):
                         cx * cy * sz - sx * sy * cz, cx * cy * cz + sx * sy * sz], axis=-1)
 
 
+def node_names(glb):
+    """The names of the nodes of scene 0 of a binary glTF file, those below other nodes included."""
+    length, kind = struct.unpack_from("<I4s", glb, 12)
+    if glb[:4] != b"glTF" or kind != b"JSON":
+        raise ValueError("not a binary glTF file")
+    document = json.loads(glb[20:20 + length])
+    nodes = document.get("nodes", [])
+    names, waiting = set(), list(document["scenes"][document.get("scene", 0)]["nodes"])
+    while waiting:
+        node = nodes[waiting.pop()]
+        names.add(node.get("name"))
+        waiting += node.get("children", [])
+    return names
+
+
 class Scene:
     def __init__(self):
         self._json = {"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": []}]}
