@@ -8,6 +8,7 @@
 #include "gui/components/minigames/TimingScreen.h"
 #include "gui/components/minigames/WhackAMoleScreen.h"
 #include "gui/minigames/MiniGameFixture.h"
+#include "kernel/time/TimerVO.h"
 #include "platform/display/Container.h"
 #include "platform/tween/Tween.h"
 
@@ -282,6 +283,58 @@ TEST_F(DrawingGameTest, AMissingReferenceGivesUpTheGameWithTheFallback) {
     advance(100);
     EXPECT_EQ(results(), std::vector<double>{0.8});
     EXPECT_EQ(find<DrawingScreen>(), nullptr);
+}
+
+// Every game ---------------------------------------------------------------------------------------------------------
+
+class GameAwayTest : public DrawingGameTest {
+protected:
+    /// Away as the shell sends the application there and brings it back: the timers sleep and then catch up, the
+    /// tweens stand, and timeouts run on.
+    void away(double ms) {
+        runtime::setActive(false);
+        kernel::TimerVO::background();
+        tween::pauseAll();
+        skip(ms);
+        runtime::setActive(true);
+        kernel::TimerVO::foreground();
+        tween::resumeAll();
+        frames(2);
+    }
+};
+
+// A call or a look at another app used to cost the game: the countdown made up for the time away and the game was over
+// on return, graded on what had been done before; the whack-a-mole's symbols had all come and gone meanwhile.
+TEST_F(GameAwayTest, AGamesTimeStandsStillInTheBackgroundAndGoesOnOnReturn) {
+    writeReferences();
+    const auto shown = [](const BaseMiniGameScreen& game) {
+        const auto* moles = dynamic_cast<const WhackAMoleScreen*>(&game);
+        return moles ? std::ranges::count_if(moles->targets(), [](const auto& target) { return target->alpha() > 0; })
+                     : 0;
+    };
+    std::size_t played = 0;
+    for (const std::string id : {"rapidclicking", "whackamole", "timing", "drawing"}) {
+        SCOPED_TRACE(id);
+        const Ref<BaseMiniGameScreen> game = &play<BaseMiniGameScreen>(id, DifficultyE::NAIVE, 6);
+        advance(2500);
+        const int left = game->timeLeft();
+        const auto symbols = shown(*game);
+        ASSERT_GT(left, 1);
+
+        away(20'000);
+        EXPECT_EQ(game->timeLeft(), left) << "the countdown stood still";
+        EXPECT_EQ(shown(*game), symbols) << "no symbol came or went while away";
+        EXPECT_EQ(results().size(), played) << "the game is still on";
+
+        advance((left - 1) * 1000 - 100);
+        EXPECT_GT(game->timeLeft(), 0);
+        EXPECT_LT(game->timeLeft(), left) << "and goes on";
+        EXPECT_EQ(results().size(), played);
+        advance(2500);
+        EXPECT_EQ(results().size(), ++played) << "time is over once the seconds left have passed";
+        module->unmediate(*game);
+        frames();
+    }
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ BaseMiniGameScreen::BaseMiniGameScreen() : constructedAt_(runtime::now()) {}
 void BaseMiniGameScreen::constructed() {
     LayoutGroupLocaled::constructed();
     debug("construct " + gameId() + " minigame screen");
+    paused_ = !runtime::isActive();
+    runtime::events().deactivate.add(bind(this, &BaseMiniGameScreen::toBackground));
+    runtime::events().activate.add(bind(this, &BaseMiniGameScreen::toForeground));
 }
 
 std::string BaseMiniGameScreen::gameId() const {
@@ -48,8 +51,14 @@ void BaseMiniGameScreen::dispose() {
     onInitialized.removeAll();
     onResult.removeAll();
     onUnplayable.removeAll();
+    runtime::events().deactivate.remove(bind(this, &BaseMiniGameScreen::toBackground));
+    runtime::events().activate.remove(bind(this, &BaseMiniGameScreen::toForeground));
+    goingOn_.cancel();
+    for (auto& [handle, call] : delayed_) call.timer.cancel();
+    delayed_.clear();
     if (clock_) clock_->setTimer(nullptr);
     dropCountdown();
+    pausedWith_.reset();
     combatMonster = nullptr;
     turnActionResult = nullptr;
     position_.reset();
@@ -116,18 +125,89 @@ void BaseMiniGameScreen::initializedOnce() {
 }
 
 int BaseMiniGameScreen::timeLeft() const {
-    return countdown_ ? std::max(countdown_->count(), 0) : 0;
+    return countdown_ ? std::max(countdown_->count(), 0) : pausedWith_.value_or(0);
 }
 
 void BaseMiniGameScreen::start() {
     debug("start");
+    playing_ = true;
     dropCountdown();
-    countdown_ = kernel::TimerVO::countdown(time);
-    countdown_->onComplete.add(bind(this, &BaseMiniGameScreen::timeOver));
-    if (clock_) {
-        clock_->setTimer(countdown_);
-        clock_->setVisible(true);
+    pausedWith_.reset();
+    // Started while away, the game's time begins once the application is back.
+    if (paused_) {
+        pausedWith_ = time;
+    } else {
+        runCountdown(time);
     }
+    if (clock_) clock_->setVisible(true);
+}
+
+void BaseMiniGameScreen::runCountdown(int seconds) {
+    dropCountdown();
+    countdown_ = kernel::TimerVO::countdown(seconds);
+    if (playing_) countdown_->onComplete.add(bind(this, &BaseMiniGameScreen::timeOver));
+    if (clock_) clock_->setTimer(countdown_);
+}
+
+// All timers catch up on the time spent in the background, and timeouts run on through it. A game's countdown instead
+// leaves the timers while the game is away and begins anew with the seconds it had; its delays keep what they had left.
+
+void BaseMiniGameScreen::toBackground() {
+    goingOn_.cancel();
+    if (std::exchange(paused_, true)) return;
+    if (countdown_ && playing_) {
+        debug("background with " + std::to_string(timeLeft()) + "s left");
+        pausedWith_ = timeLeft();
+        if (clock_) clock_->setTimer(nullptr);
+        dropCountdown();
+    }
+    const double now = runtime::now();
+    for (auto& [handle, call] : delayed_) {
+        call.leftMs = std::max(call.leftMs - (now - call.since), 0.0);
+        call.timer.cancel();
+    }
+}
+
+void BaseMiniGameScreen::toForeground() {
+    // At the next turn, once the timers have made up for the time away, so that the countdown misses that catch-up.
+    if (paused_) goingOn_ = runtime::setTimeout(bind(this, &BaseMiniGameScreen::goOn), 0);
+}
+
+void BaseMiniGameScreen::goOn() {
+    if (!std::exchange(paused_, false)) return;
+    if (const std::optional<int> seconds = std::exchange(pausedWith_, std::nullopt)) {
+        debug("foreground with " + std::to_string(*seconds) + "s left");
+        runCountdown(*seconds);
+    }
+    for (auto& [handle, call] : delayed_) wait(handle);
+}
+
+int BaseMiniGameScreen::delayed(const Callback<>& callback, double delayMs) {
+    const int handle = ++lastDelayed_;
+    delayed_[handle] = {.callback = callback.weak(), .leftMs = delayMs};
+    if (!paused_) wait(handle);
+    return handle;
+}
+
+void BaseMiniGameScreen::cancelDelayed(int handle) {
+    if (const auto call = delayed_.find(handle); call != delayed_.end()) {
+        call->second.timer.cancel();
+        delayed_.erase(call);
+    }
+}
+
+void BaseMiniGameScreen::wait(int handle) {
+    Delayed& call = delayed_.at(handle);
+    call.since = runtime::now();
+    call.timer = runtime::setTimeout(bind(this, [this, handle] { runDelayed(handle); }), call.leftMs);
+}
+
+void BaseMiniGameScreen::runDelayed(int handle) {
+    const auto call = delayed_.find(handle);
+    if (call == delayed_.end()) return;
+    const Callback<> callback = call->second.callback;
+    delayed_.erase(call);
+    callback();
 }
 
 void BaseMiniGameScreen::timeOver() {
@@ -142,6 +222,7 @@ void BaseMiniGameScreen::displayResult(const std::string& text) {
 
 void BaseMiniGameScreen::publishResult(double result) {
     debug("publish result: " + numbers::toText(result));
+    playing_ = false;
     // The countdown runs on, so that the grade shows once it has ended.
     if (countdown_) countdown_->onComplete.remove(bind(this, &BaseMiniGameScreen::timeOver));
     auto& logger = kernel::Logger::instance();

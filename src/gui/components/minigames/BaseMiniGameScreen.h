@@ -1,8 +1,11 @@
 #pragma once
 
+#include <map>
+
 #include "gui/components/core/LayoutGroupLocaled.h"
 #include "gui/components/core/viewRoles.h"
 #include "kernel/enums/CombatEnums.h"
+#include "platform/runtime/EventLoop.h"
 
 namespace kernel {
 class TimerVO;
@@ -15,6 +18,9 @@ class ClockComponent;
 /// What the four mini-games share: a screen that takes every touch, a countdown at its top, the anchor over the
 /// player's monster, and the hand-over of a checked result. A game builds its content, plays it once started, and
 /// turns what the player achieved into a share from 0 to 1.
+///
+/// A game's time stands still while the application is in the background: the countdown and the game's own delays
+/// go on where they stopped once it is back, so that a call or a glance at another app does not cost the game.
 class BaseMiniGameScreen : public LayoutGroupLocaled, public IWithUser {
 public:
     void dispose() override;
@@ -65,18 +71,47 @@ protected:
 
     /// The game's content is ready.
     void setInitialized();
+    /// Calls back once after `delayMs` of playing time. Returns a handle for `cancelDelayed`; the screen's disposal
+    /// cancels whatever is still due.
+    int delayed(const Callback<>& callback, double delayMs);
+    /// Harmless for a call that has run or was cancelled.
+    void cancelDelayed(int handle);
     /// Adds a line to the history that goes with a warning about the result.
     void debug(const std::string& message);
     /// The clock's texts depend on the side; "e" for the evolution side, "p" for any other.
     std::string sideLetter() const;
 
 private:
+    /// A call of `delayed`, with what is left of its wait.
+    struct Delayed {
+        Callback<> callback;
+        double leftMs = 0;
+        /// When the wait last went on, in milliseconds since the application's start.
+        double since = 0;
+        runtime::Timer timer;
+    };
+
     void timeOver();
     void dropCountdown();
+    void runCountdown(int seconds);
     void initializedOnce();
+    void toBackground();
+    void toForeground();
+    void goOn();
+    void wait(int handle);
+    void runDelayed(int handle);
 
     Ref<ClockComponent> clock_;
     Ref<kernel::TimerVO> countdown_;
+    /// From the start until a result is published.
+    bool playing_ = false;
+    /// The game is in the background, or not yet back at its next turn.
+    bool paused_ = false;
+    /// The countdown's seconds when the game went to the background, while it is away.
+    std::optional<int> pausedWith_;
+    runtime::Timer goingOn_;
+    std::map<int, Delayed> delayed_;
+    int lastDelayed_ = 0;
     Ref<kernel::UserVO> user_;
     std::optional<Point> position_;
     bool gameInitialized_ = false;

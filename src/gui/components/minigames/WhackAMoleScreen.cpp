@@ -124,7 +124,7 @@ void WhackAMoleScreen::start() {
     onTouch.add(bind(this, &WhackAMoleScreen::touched));
     for (std::size_t i = 0; i < sequence_.size(); ++i) {
         const int index = static_cast<int>(i);
-        appearances_.push_back(runtime::setTimeout(bind(this, [this, index] { show(index); }), index * every));
+        appearances_.push_back(delayed(bind(this, [this, index] { show(index); }), index * every));
     }
 }
 
@@ -149,7 +149,7 @@ void WhackAMoleScreen::show(int index) {
     target.setAlpha(1);
     tween::to(target, transition_, {tween::x(corner.x), tween::y(corner.y), tween::scale(IMAGE_SCALING)},
               {.ease = tween::easeOut(tween::Curve::Elastic)});
-    hideTimers_[target.name()] = runtime::setTimeout(bind(this, [this, index] { hide(index); }), lifeTime() * 1000);
+    hideTimers_[target.name()] = delayed(bind(this, [this, index] { hide(index); }), lifeTime() * 1000);
 }
 
 void WhackAMoleScreen::hide(int index) {
@@ -183,7 +183,7 @@ void WhackAMoleScreen::hit(int index) {
     listened_[index] = false;
     tween::killTweensOf(*target);
     if (const auto timer = hideTimers_.find(target->name()); timer != hideTimers_.end()) {
-        timer->second.cancel();
+        cancelDelayed(timer->second);
         hideTimers_.erase(timer);
     }
     const bool good = isGood(*target);
@@ -225,8 +225,8 @@ void WhackAMoleScreen::dispose() {
     onResize.remove(bind(this, &WhackAMoleScreen::sizeArea));
     onTouch.remove(bind(this, &WhackAMoleScreen::touched));
     for (const auto& target : targets_) tween::killTweensOf(*target);
-    for (auto& [name, timer] : hideTimers_) timer.cancel();
-    for (auto& timer : appearances_) timer.cancel();
+    for (const auto& [name, timer] : hideTimers_) cancelDelayed(timer);
+    for (const int timer : appearances_) cancelDelayed(timer);
     hideTimers_.clear();
     appearances_.clear();
     sequence_.clear();

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "gui/components/minigames/BaseMiniGameScreen.h"
-#include "platform/runtime/EventLoop.h"
 
 namespace assets {
 class AtlasImage;
@@ -65,8 +64,9 @@ private:
     bool targetsBuilt_ = false;
     int hits_ = 0;
     double transition_ = 0;
-    std::map<std::string, runtime::Timer> hideTimers_;
-    std::vector<runtime::Timer> appearances_;
+    /// Handles of the screen's delayed calls.
+    std::map<std::string, int> hideTimers_;
+    std::vector<int> appearances_;
 };
 
 }  // namespace gui
