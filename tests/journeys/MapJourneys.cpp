@@ -9,7 +9,6 @@
 #include "gui/components/screens/combat/CombatOverScreen.h"
 #include "gui/components/screens/combat/CombatScreen.h"
 #include "gui/components/tutorial/TutorialScreen.h"
-#include "kernel/messages/KernelNotifications.h"
 #include "kernel/vo/combat/CombatResultVO.h"
 #include "kernel/vo/world/CombatLocationVO.h"
 #include "kernel/vo/world/ContinentVO.h"
@@ -20,7 +19,6 @@
 #include "support/journey/Place.h"
 #include "support/journey/fights.h"
 #include "support/journey/tutorials.h"
-#include "support/kernel/MessageRecorder.h"
 
 namespace {
 
@@ -167,9 +165,7 @@ protected:
     MapDeadEnds() {
         game.window = std::pair{GetParam().width, GetParam().height};
         runtime::device().preferredLanguages = {GetParam().language};
-        logouts_->watch(kernel::KernelNotifications::AUTO_LOGOUT);
     }
-    ~MapDeadEnds() override { logouts_->dispose(); }
 
     gui::HomeScreen* mapTakingTaps() {
         if (!game.waitForScreen("home")) return nullptr;
@@ -182,11 +178,6 @@ protected:
     void screenshot(const std::string& name) { game.screenshot(shot(name)); }
 
     bool tipShown() const { return game.findAnywhere<gui::TutorialScreen>() != nullptr; }
-
-    bool loggedOut() const { return logouts_->count(kernel::KernelNotifications::AUTO_LOGOUT) > 0; }
-
-private:
-    const Ref<support::MessageRecorder> logouts_ = make<support::MessageRecorder>();
 };
 
 /// The first win at the second stage opens the first spot, whose tip belongs to the map. Coming back from the team
@@ -222,7 +213,6 @@ TEST_P(MapDeadEnds, AgainAndBackLeaveTheResultAnsweringAndKeepTheSpotsTipForTheM
     game.waitUntil([this] { return lists::contains(server.callNames(), "UniverseService/harvestSpot"); },
                    "the harvest that the tip leads to");
     game.waitUntil([this] { return !tipShown() && !game.loaderShown(); }, "the tip to end");
-    EXPECT_FALSE(loggedOut());
 }
 
 /// The gem spot waits for level 6, while its crystal shows on the map from the start. A tap on it at level 4 sent a
@@ -239,7 +229,6 @@ TEST_P(MapDeadEnds, ASpotAboveThePlayersLevelSaysWhenItOpensInsteadOfBeingHarves
                    "a callout that says when the spot opens", 5000);
     advance(1000);
     screenshot("dead-ends-locked-spot");
-    EXPECT_FALSE(loggedOut());
     EXPECT_FALSE(lists::contains(server.callNames(), "UniverseService/harvestSpot"));
 }
 

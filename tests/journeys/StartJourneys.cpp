@@ -1,3 +1,5 @@
+#include <gtest/gtest-spi.h>
+
 #include "domain/proto/common.pb.h"
 #include "gui/components/download/FileDownloadComponent.h"
 #include "gui/components/splash/SplashScreen.h"
@@ -172,18 +174,15 @@ TEST_F(Journey, StartWithAHalfWrittenUniverseFetchesItsPackAgainAndGoesOnToTheMa
 
     game.restart();
     int downloadingTurns = 0;
-    bool loggedOut = false;
     game.waitUntil(
         [&] {
             if (game.findAnywhere<gui::FileDownloadComponent>() && ++downloadingTurns == 3) {
                 game.screenshot("start-repairs-damaged-content");
             }
-            loggedOut = loggedOut || game.find("Oh no!");
             return atHome();
         },
         "the home screen of the start that finds the damage");
     EXPECT_GT(downloadingTurns, 0) << "No download screen was shown.";
-    EXPECT_FALSE(loggedOut) << "The player was logged out.";
     EXPECT_EQ(universe.read(), intact);
 }
 
@@ -269,11 +268,25 @@ TEST_F(Journey, StartRemembersThatTheGameServicesFailed) {
 
 TEST_F(Journey, StartWithASessionThatTheServerRefusesLogsThePlayerOut) {
     server.injectFault(devserver::Fault::error(domain::INVALID_SESSION), "UserService/bootstrap");
+    game.logouts.expect("UserService/bootstrap");
     game.startAs(afterTutorial);
     game.waitUntil([this] { return game.find("Oh no!"); }, "the notice of the automatic logout");
     advance(1000);
     game.screenshot("start-invalid-session");
     EXPECT_EQ(game.shell()->screenLayer().activeScreenID(), "");
+}
+
+// The same refusal, which this journey does not ask for, fails it, and the failure names the call whose reply brought
+// the logout.
+TEST_F(Journey, StartFailsOnALogoutThatItDidNotAskForAndNamesTheCall) {
+    server.injectFault(devserver::Fault::error(domain::INVALID_SESSION), "UserService/bootstrap");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            game.startAs(afterTutorial);
+            game.waitUntil([this] { return game.find("Oh no!"); }, "the notice of the automatic logout");
+        },
+        "logged out after the game call UserService/bootstrap");
+    EXPECT_EQ(game.logouts.seen().size(), 1U);
 }
 
 TEST_F(Journey, StartSignsInWithTheWholeIdentifierAndLogsOnlyTheServer) {

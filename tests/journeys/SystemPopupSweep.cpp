@@ -73,10 +73,12 @@ protected:
         return true;
     }
 
-    /// The server refuses the next call, which the player makes from the map.
+    /// The server refuses the call for the leaderboard, which the player opens from the map, and logs the player out.
     bool refusedFromTheMap(const Fault& fault) {
+        constexpr auto LEADERBOARD = "UserService/leaderboard";
         if (!until([this] { return monkey().onMap(); }, "the map")) return false;
-        server.injectFault(fault);
+        server.injectFault(fault, LEADERBOARD);
+        game.logouts.expect(LEADERBOARD);
         game.tap("home-leaderboard", WAIT_MS);
         return popup<gui::AutoLogoutPopup>() != nullptr;
     }

@@ -392,9 +392,12 @@ TEST_F(Crash, WithAStorageThatCannotBeWrittenAndAfterIt) {
     const fs::path storage = tempFolder() / "storage";
     fs::rename(storage, tempFolder() / "kept");
     std::ofstream(storage) << "in the way";
+    // Without its content the game may log the player out.
+    game.logouts.allow();
     killAndStartAgain();
     const Road::Outcome unwritable = road.play(false, 60'000);
     std::cout << "With a storage that cannot be written: " << toString(unwritable) << "\n";
+    game.logouts.allow(false);
 
     fs::remove(storage);
     fs::rename(tempFolder() / "kept", storage);

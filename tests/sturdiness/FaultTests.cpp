@@ -80,8 +80,9 @@ Fault faultNamed(std::string_view name) {
 class Faults : public support::Journey, public testing::WithParamInterface<Spoilt> {
 protected:
     Faults() {
-        // Warnings and errors are the game's report of the faults that the test makes.
+        // Warnings, errors and logouts are the game's report of the faults that the test makes.
         log.allow("");
+        game.logouts.allow();
         repeatable = true;
     }
 
@@ -131,6 +132,7 @@ class HugeUnreadableReply : public support::Journey {
 protected:
     HugeUnreadableReply() {
         log.expect("leads into");
+        game.logouts.expect("InventoryService/getFunctionalItems");
         repeatable = true;
     }
 };

@@ -58,7 +58,7 @@ std::pair<int, int> windowSize() {
 
 }  // namespace
 
-Game::Game(Simulation& simulation, TestServer& server) : simulation_(simulation), server_(server) {}
+Game::Game(Simulation& simulation, TestServer& server) : logouts(server), simulation_(simulation), server_(server) {}
 
 Game::~Game() {
     kernel::Logger::onRecord.remove(onRecord_);
@@ -72,6 +72,7 @@ void Game::start() {
     const auto [width, height] = window.value_or(windowSize());
     runtime::window().resize(width, height);
     watchForMissingContent();
+    logouts.watchClient();
     client_ = make<shellAndroid::AndroidMain>();
 }
 

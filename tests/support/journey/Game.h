@@ -9,6 +9,7 @@
 #include "kernel/log/LogVO.h"
 #include "platform/display/DisplayObject.h"
 #include "support/Simulation.h"
+#include "support/journey/LogoutWatch.h"
 #include "support/server/TestServer.h"
 
 namespace display {
@@ -101,6 +102,9 @@ public:
     const std::vector<std::string>& missing() const { return missing_; }
     /// Whether the loading screen is up, that is whether somebody holds the loader lock.
     bool loaderShown() const;
+
+    /// Fails the test on a logout that it did not ask for, on every start of the client.
+    LogoutWatch logouts;
 
 private:
     display::DisplayObject* findWhere(const std::function<bool(display::DisplayObject&)>& test,

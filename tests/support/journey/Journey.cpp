@@ -11,6 +11,7 @@ Journey::Journey() {
 void Journey::TearDown() {
     for (const std::string& missing : game.missing()) ADD_FAILURE() << "Missing: " << missing;
     EXPECT_FALSE(game.loaderShown()) << "The loader lock is still held at the end.";
+    game.logouts.checkExpected();
 }
 
 }  // namespace support

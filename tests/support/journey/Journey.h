@@ -6,7 +6,8 @@
 namespace support {
 
 /// The base of the journeys, which play the whole client against the dev server. Besides an unexpected warning or
-/// error in the log, a journey fails on a missing texture, text or sound, and on a loader lock still held at its end.
+/// error in the log, a journey fails on a missing texture, text or sound, on a logout that it did not ask for
+/// (`game.logouts`), and on a loader lock still held at its end.
 class Journey : public KernelFixture {
 protected:
     Journey();
