@@ -51,7 +51,7 @@ void AnalysisHook::commitFields(const std::string& event, const analytics::Field
     }
 }
 
-void AnalysisHook::commitImpl(const std::string& event, const runtime::Json& parameters) {
+void AnalysisHook::commitParameters(const std::string& event, const runtime::Json& parameters) {
     try {
         if (reports(event)) report(event, parameters);
     } catch (const std::exception& error) {

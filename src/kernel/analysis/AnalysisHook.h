@@ -19,7 +19,6 @@ public:
     /// First reports what the previous hook has buffered.
     void unscrew(IAnalysis* previous) override;
 
-    void commitImpl(const std::string& event, const runtime::Json& parameters) override;
     void screen(const std::string& screenName, const std::string& className) override;
     void popup(const std::string& screenName, const std::string& className) override;
     void setUserProperty(const std::string& name, const std::string& value) override;
@@ -27,6 +26,7 @@ public:
 
 private:
     void commitFields(const std::string& event, const analytics::Fields& fields) override;
+    void commitParameters(const std::string& event, const runtime::Json& parameters) override;
     bool reports(const std::string& event) const { return service_ && !avoided_.contains(event); }
     void report(const std::string& event, const runtime::Json& parameters) const;
 

@@ -32,6 +32,8 @@ struct Dudiz {
     static constexpr auto TUTORIAL = "tutorial";
     static constexpr auto NOTIFICATION_NOTIFY = "notificationNotify";
     static constexpr auto NOTIFICATION_SELECTED = "notificationSelected";
+    static_assert(analytics::nameOf(analytics::Filled::CombatComplete) == std::string_view(COMBAT_COMPLETE));
+    static_assert(analytics::nameOf(analytics::Filled::MonsterInCombat) == std::string_view(MONSTER_IN_COMBAT));
 
 private:
     using ByName = analytics::ByName;

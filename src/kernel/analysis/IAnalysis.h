@@ -72,6 +72,14 @@ struct Field {
 
 using Fields = std::vector<Field>;
 
+/// The two events that are filled by name over a fight or a grouping, in `Dudiz::params`, and sent whole. Every other
+/// event has a type of its own and goes through `commit`, so that no other name can be sent with loose values.
+enum class Filled { CombatComplete, MonsterInCombat };
+
+constexpr std::string_view nameOf(Filled event) {
+    return event == Filled::CombatComplete ? "combatComplete" : "monsterInCombat";
+}
+
 /// What `Dudiz` declares an event to be: a name, and its values under their parameter names.
 template <class E>
 concept Event = requires(const E& event) {
@@ -94,8 +102,10 @@ public:
     void commit(const Event& event) {
         commitFields(Event::NAME, event.fields());
     }
-    /// An event with one of the parameter objects of `Dudiz::params`, which live for the whole run.
-    virtual void commitImpl(const std::string& event, const runtime::Json& parameters) = 0;
+    /// One of the events filled by name, with its parameter object of `Dudiz::params`, which lives for the whole run.
+    void commitImpl(analytics::Filled event, const runtime::Json& parameters) {
+        commitParameters(std::string(analytics::nameOf(event)), parameters);
+    }
 
     virtual void screen(const std::string& screenName, const std::string& className) = 0;
     /// A popup of that class opens over that screen.
@@ -107,6 +117,8 @@ private:
 
     /// The event's values, each under its parameter name.
     virtual void commitFields(const std::string& event, const analytics::Fields& fields) = 0;
+    /// The event's parameters as one object.
+    virtual void commitParameters(const std::string& event, const runtime::Json& parameters) = 0;
 };
 
 }  // namespace kernel

@@ -6,7 +6,7 @@ void Peg::commitFields(const std::string& event, const analytics::Fields& fields
     commits_.push_back({event, fields, nullptr});
 }
 
-void Peg::commitImpl(const std::string& event, const runtime::Json& parameters) {
+void Peg::commitParameters(const std::string& event, const runtime::Json& parameters) {
     commits_.push_back({event, {}, &parameters});
 }
 
@@ -26,7 +26,7 @@ void Peg::destructor() {
 void Peg::replayTo(IAnalysis& successor) const {
     for (const auto& [event, fields, parameters] : commits_) {
         if (parameters) {
-            successor.commitImpl(event, *parameters);
+            successor.commitParameters(event, *parameters);
         } else {
             successor.commitFields(event, fields);
         }

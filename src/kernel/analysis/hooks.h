@@ -9,7 +9,6 @@ namespace kernel {
 /// Drops everything: the hook of a device without a usable analytics service.
 class Stump : public virtual IAnalysis {
 public:
-    void commitImpl(const std::string&, const runtime::Json&) override {}
     void screen(const std::string&, const std::string&) override {}
     void popup(const std::string&, const std::string&) override {}
     void setUserProperty(const std::string&, const std::string&) override {}
@@ -17,12 +16,12 @@ public:
 
 private:
     void commitFields(const std::string&, const analytics::Fields&) override {}
+    void commitParameters(const std::string&, const runtime::Json&) override {}
 };
 
 /// The first hook of a run, which keeps events and screens for its successor. User properties are lost.
 class Peg final : public Stump {
 public:
-    void commitImpl(const std::string& event, const runtime::Json& parameters) override;
     void screen(const std::string& screenName, const std::string& className) override;
     void popup(const std::string& screenName, const std::string& className) override;
     void destructor() override;
@@ -38,6 +37,7 @@ private:
     };
 
     void commitFields(const std::string& event, const analytics::Fields& fields) override;
+    void commitParameters(const std::string& event, const runtime::Json& parameters) override;
 
     std::vector<Commit> commits_;
     std::vector<std::pair<std::string, std::string>> screens_;

@@ -107,7 +107,7 @@ void MonsterUtils::analysMonster(const MonsterVO& monster, int position, const C
     parameters.set("userTeamLevel", userLevel);
     parameters.set("opponentTeamSize", opponentSize);
     parameters.set("opponentTeamLevel", opponentLevel);
-    Dudiz::hook().commitImpl(Dudiz::MONSTER_IN_COMBAT, parameters);
+    Dudiz::hook().commitImpl(kernel::analytics::Filled::MonsterInCombat, parameters);
 }
 
 }  // namespace net

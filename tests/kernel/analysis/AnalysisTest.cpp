@@ -31,13 +31,14 @@ protected:
 TEST_F(AnalysisTest, EarlyEventsAreSentFirstAndScreensAfterThem) {
     Dudiz::hook().popup("home", "ChestPopup");
     Dudiz::hook().commit(Dudiz::AppStart{.id = 1, .step = "logo", .completed = false});
-    Dudiz::hook().commitImpl(Dudiz::MONSTER_HEAL, Dudiz::params("Sproutle"));
+    Dudiz::hook().commitImpl(analytics::Filled::MonsterInCombat, Dudiz::params("Sproutle"));
     Dudiz::params("Sproutle").set("hpMax", 9);
     install<AnalysisHook>();
     Dudiz::hook().commit(Dudiz::GameServices{.status = "true"});
 
-    EXPECT_THAT(reports(), ElementsAre(R"(appStart{"id":1,"step":"logo","completed":false})",
-                                       R"(monsterHeal{"hpMax":9})", "screen home", R"(gameServices{"status":"true"})"));
+    EXPECT_THAT(reports(),
+                ElementsAre(R"(appStart{"id":1,"step":"logo","completed":false})", R"(monsterInCombat{"hpMax":9})",
+                            "screen home", R"(gameServices{"status":"true"})"));
 }
 
 TEST_F(AnalysisTest, AValueLeftOutLeavesNothingOfAnEarlierCommit) {
@@ -158,8 +159,23 @@ template <class Hook>
 concept TakesAName = requires(Hook& hook) {
     hook.commit(Dudiz::APP_START);
 };
+// Only the two events that are filled by name over time are sent as a whole parameter object.
+template <class Hook>
+concept TakesAnyNameWithAnObject = requires(Hook& hook, const runtime::Json& parameters) {
+    hook.commitImpl(Dudiz::APP_START, parameters);
+};
+template <class Hook>
+concept TakesAFilledEvent = requires(Hook& hook, const runtime::Json& parameters) {
+    hook.commitImpl(analytics::Filled::CombatComplete, parameters);
+};
+template <class Hook>
+concept TakesAnObjectUnderAnyName = requires(Hook& hook, const runtime::Json& parameters) {
+    hook.commitParameters(Dudiz::APP_START, parameters);
+};
 static_assert(!TakesLooseValues<IAnalysis> && !TakesLooseValues<AnalysisHook>);
 static_assert(!TakesAName<IAnalysis>);
+static_assert(TakesAFilledEvent<IAnalysis> && !TakesAnyNameWithAnObject<IAnalysis>);
+static_assert(!TakesAnObjectUnderAnyName<IAnalysis> && !TakesAnObjectUnderAnyName<AnalysisHook>);
 
 }  // namespace
 }  // namespace kernel

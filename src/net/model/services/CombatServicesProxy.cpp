@@ -237,7 +237,7 @@ void CombatServicesProxy::commitAnalytics(const domain::CombatLogResponse& respo
             converts += item->amount();
     }
     analytics.set("convertsLeft", converts);
-    Dudiz::hook().commitImpl(Dudiz::COMBAT_COMPLETE, analytics);
+    Dudiz::hook().commitImpl(kernel::analytics::Filled::CombatComplete, analytics);
 }
 
 void CombatServicesProxy::addGains(const domain::CombatLogResponse& response, const Transfer& transfer) {
