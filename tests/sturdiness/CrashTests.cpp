@@ -315,6 +315,12 @@ INSTANTIATE_TEST_SUITE_P(
                                return text::replaceAll(intact, "<effect id=\"hit\"",
                                                        "<effect id=\"hit\" spawnImpact=\"hit\"");
                            },
+                           true},
+                    // Well formed, but without the groups on which the two monsters stand.
+                    Damage{"AnArenaWithoutItsSides", "mk/worlds/stage_1_1_1.mk",
+                           [](const std::string& intact) {
+                               return text::replaceAll(intact, R"("name":"player_)", R"("name":"nobody_)");
+                           },
                            true}),
     [](const testing::TestParamInfo<Damage>& row) { return std::string(row.param.name); });
 
