@@ -1,4 +1,5 @@
-// A reply of the game server, read as each of the kinds that the start-up and a fight expect.
+// A reply of the game server, read as each of the kinds that the start-up and a fight expect, within the ceilings
+// that the client reads every reply with.
 
 #include "common.h"
 #include "domain/Reply.h"
@@ -15,7 +16,7 @@ template <class Message>
 void readAs(std::string_view bytes) {
     auto message = std::make_shared<Message>();
     try {
-        domain::decode(bytes, *message);
+        domain::decode(bytes, *message, domain::replyCeilings());
     } catch (const domain::DecodeError&) {
         return;
     }

@@ -373,6 +373,40 @@ INSTANTIATE_TEST_SUITE_P(Sturdiness, OverfullReplies,
                                     (std::get<1>(row.param) ? "_PastTheCeiling" : "_AtTheCeiling");
                          });
 
+/// An error in place of the player's state, carrying fields that the schema does not list up to their ceiling or one
+/// past it. One at the ceiling is heard as the error that it is; one past it is the server's fault, as any overfull
+/// reply is, and nothing of it reaches the game.
+class OverfullErrorReplies : public support::NetFixture, public testing::WithParamInterface<bool> {
+protected:
+    OverfullErrorReplies() { messages->watch(kernel::KernelNotifications::AUTO_LOGOUT); }
+};
+
+TEST_P(OverfullErrorReplies, AreRefusedAsTheServersFaultAndOnesAtTheCeilingAreHeard) {
+    const bool past = GetParam();
+    const int fields = ceilingOf(domain::UNLISTED_FIELD) + (past ? 1 : 0);
+    domain::ErrorResponse error;
+    error.set_type(domain::CONFIGURATION);
+    error.set_reason("refused by the test");
+    std::string body = domain::encode(error);
+    // Field 30 as a varint, which the schema does not list.
+    for (int field = 0; field < fields; ++field) body += "\xf0\x01\x01";
+    server.prepare(afterTutorial);
+    server.injectFault(Fault::answer(200, body, "application/x-protobuf"), "UserService/bootstrap");
+
+    const std::string fault = fmt::format("more than {} records of the kind {}", fields - 1, domain::UNLISTED_FIELD);
+    if (past) log.expect(fault);
+    startUp();
+    ASSERT_TRUE(runUntil([&] { return messages->count(kernel::KernelNotifications::AUTO_LOGOUT) > 0; }));
+    EXPECT_EQ(messages->last(kernel::KernelNotifications::AUTO_LOGOUT).reason,
+              past ? "Unknown Error Response" : "refused by the test");
+    EXPECT_EQ(proxy<net::UserProxy>().bootstrap, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sturdiness, OverfullErrorReplies, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& row) {
+                             return row.param ? "PastTheCeiling" : "AtTheCeiling";
+                         });
+
 /// A reply that comes late in real time, as from a loaded machine or a distant server, is a healthy reply however late
 /// it comes: the game's time stands still until it has come, so that the game hears it at the moment of the call, in a
 /// repeatable run as in any other, and neither times the call out nor sends it again.

@@ -135,30 +135,30 @@ void SimpleWebRPC::onCompleted(const Call& call, const std::string& body) {
 }
 
 Reply SimpleWebRPC::readReply(const Call& call, const std::string& body) const {
-    std::shared_ptr<const ProtoMessage> expected;
     try {
-        expected = decodeAs(*call.responseType, body);
+        if (std::shared_ptr<const ProtoMessage> expected = decodeAs(*call.responseType, body)) {
+            if (resends_.failures() > 0) {
+                Logger::instance().log(
+                    LogLevelE::WARNING, this,
+                    fmt::format("send service call '{}' {} times", call.method, resends_.failures() + 1));
+            }
+            return Reply(std::move(expected));
+        }
+
+        domain::ErrorResponse error;
+        try {
+            domain::decode(body, error, domain::replyCeilings());
+        } catch (const domain::TooManyRecords&) {
+            throw;
+        } catch (const domain::DecodeError& failure) {
+            logFatal(call, failure.what(), kernel::excerptOf(body));
+        }
+        return Reply::of(std::move(error));
     } catch (const domain::TooManyRecords& overfull) {
         // Nothing of it reaches the caller, which takes the server to be at fault, as for a reply that cannot be read.
         logFatal(call, overfull.what(), kernel::excerptOf(body));
         return Reply::of(domain::ErrorResponse());
     }
-    if (expected) {
-        if (resends_.failures() > 0) {
-            Logger::instance().log(
-                LogLevelE::WARNING, this,
-                fmt::format("send service call '{}' {} times", call.method, resends_.failures() + 1));
-        }
-        return Reply(std::move(expected));
-    }
-
-    domain::ErrorResponse error;
-    try {
-        domain::decode(body, error);
-    } catch (const domain::DecodeError& failure) {
-        logFatal(call, failure.what(), kernel::excerptOf(body));
-    }
-    return Reply::of(std::move(error));
 }
 
 void SimpleWebRPC::onFailed(const SharedCall& call, const runtime::Load& load) {
