@@ -139,8 +139,9 @@ struct ShopVisit {
     }
 };
 
-// The Explorer's Kit is on sale at 60 percent, so its 40 costs 24 of the player's 50. The large orbs then cost 45 of
-// the 26 left: the need-more-cash popup leads to the store's packs, and the smallest pack pays for them.
+// The Explorer's Kit is on sale at 60 percent, so its 40 costs 24 of the player's 50: its tile and its confirmation say
+// 24 and show the saving of 40 percent, and once bought it gives up its best-deal sticker at once. The large orbs then
+// cost 45 of the 26 left: the need-more-cash popup leads to the store's packs, and the smallest pack pays for them.
 TEST_F(Journey, ShopSellsASaleAndCoversAShortfallWithAPackFromTheStore) {
     game.startAs(afterTutorial);
     ShopVisit visit{*this, game, server};
@@ -151,10 +152,27 @@ TEST_F(Journey, ShopSellsASaleAndCoversAShortfallWithAPackFromTheStore) {
     shop->selectTagExternal("bundle");
     advance(800);
     game.screenshot("shop-bundles");
+    gui::ProductListComponent& bundles = *shop->section("bundle");
+    const std::string saving = kernel::localized("ui", "saleSaving", {40});
+    ASSERT_TRUE(tileOf(bundles, "StarterKit"));
+    EXPECT_EQ(tileOf(bundles, "StarterKit")->priceText(), "24");
+    EXPECT_EQ(tileOf(bundles, "StarterKit")->saleText(), saving);
+    EXPECT_TRUE(tileOf(bundles, "StarterKit")->bestDealShown());
+    EXPECT_EQ(tileOf(bundles, "RiftKit")->saleText(), "") << "not on sale";
     ASSERT_TRUE(tapProduct(*shop, "bundle", "StarterKit"));
+    auto* confirmation = game.waitFor<gui::BuyProductPopup>();
+    advance(800);
+    ASSERT_TRUE(confirmation);
+    game.screenshot("shop-sale-confirmation");
+    EXPECT_EQ(confirmation->actionLabel(), "24");
+    EXPECT_TRUE(confirmation->saleLabel()->visible());
+    EXPECT_EQ(confirmation->saleLabel()->text(), saving);
     ASSERT_TRUE(visit.confirm("StarterKit"));
     EXPECT_EQ(premium(server), 26) << "the sale's price";
     EXPECT_EQ(server.player().balances["free"], 1000);
+    EXPECT_FALSE(tileOf(bundles, "StarterKit")->bestDealShown()) << "it cannot be bought again";
+    EXPECT_TRUE(tileOf(bundles, "RiftKit")->bestDealShown());
+    EXPECT_EQ(tileOf(bundles, "StarterKit")->saleText(), "") << "nothing left to lower";
 
     shop->selectTagExternal("functionalitem");
     advance(800);

@@ -152,7 +152,7 @@ void MonsterCollectionFrame::refreshUpgrade() {
 }
 
 void MonsterCollectionFrame::refreshBuy() {
-    showPrice(*buy_, entry_->product ? entry_->product->price() : nullptr);
+    showPrice(*buy_, entry_->product ? entry_->product->sales().chargedPrice().get() : nullptr);
 }
 
 void MonsterCollectionFrame::monsterUpdate() {

@@ -464,7 +464,7 @@ void MonsterDetailsScreen::refreshPrice() {
     const bool wasVisible = buy_->visible();
     const bool wasEnabled = buy_->isEnabled();
     // A product that has no price cannot be bought; it is shown as if there were none.
-    auto* price = product_ ? product_->price() : nullptr;
+    const auto price = product_ ? product_->sales().chargedPrice() : nullptr;
     if (product_ && price) {
         showPrice(*buy_, price);
         const bool open = !product_->levelRestriction().isRestricted();

@@ -207,7 +207,7 @@ void MonsterCollectionItemRenderer::commitData() {
     const auto* entry = this->entry();
     if (!entry || rewardingInProgress() || !price_) return;
     const auto* monster = itemMonster();
-    const auto* price = entry->product ? entry->product->price() : nullptr;
+    const auto price = entry->product ? entry->product->sales().chargedPrice() : nullptr;
     if (price && monster && monster->ownership == kernel::OwnershipE::FREE) {
         const bool grey = monsterIsLocked() || !monsterIsVisible();
         const bool premium = price->currency() == kernel::CurrencyE::PREMIUM;

@@ -51,6 +51,8 @@ void BuyProductPopup::initialize() {
                                 HorizontalLayout{.horizontalAlign = HAlign::Center, .verticalAlign = VAlign::Middle});
     icon_ = row->add<AtlasImageLoader>(percent(AUTO, 100), "");
     amountLabel_ = row->add<Label>(LayoutData{}, "bold");
+    saleLabel_ = row->add<Label>(LayoutData{}, "bold_red");
+    saleLabel_->setPadding({.left = GAP});
     question_ = make<MultiLineLabel>("bold", HAlign::Center, VAlign::Middle);
     place(*question_, {});
     description_ = make<MultiLineLabel>("small", HAlign::Center, VAlign::Middle);
@@ -67,7 +69,7 @@ void BuyProductPopup::redraw() {
     const int sum = total();
     const std::string title = product_->title();
     setTitle(localized("ui", "buyProductPopupTitle", {title, sum}));
-    if (const auto* price = product_->price()) {
+    if (const auto price = product_->sales().chargedPrice()) {
         setActionLabel(std::to_string(price->amount()));
         const bool premium = price->currency() == kernel::CurrencyE::PREMIUM;
         setActionIcon(assets::Asset::getImage(premium ? PREMIUM_ICON : FREE_ICON).get());
@@ -82,6 +84,10 @@ void BuyProductPopup::redraw() {
     amountLabel_->setText(localized("ui", "buyAmount", {sum}));
     amountLabel_->setVisible(sum != 1);
     amountLabel_->setIncludeInLayout(sum != 1);
+    const bool onSale = product_->price() && product_->sales().hasActive();
+    saleLabel_->setText(onSale ? localized("ui", "saleSaving", {product_->sales().savingPercent()}) : std::string());
+    saleLabel_->setVisible(onSale);
+    saleLabel_->setIncludeInLayout(onSale);
     question_->setText(localized("ui", questionKey(), {title, sum}));
     description_->setText(product_->description());
 }

@@ -7,7 +7,8 @@ namespace gui {
 class MultiLineLabel;
 
 /// Asks the player to confirm a purchase for one of the game's currencies: the product's picture and amount, the
-/// question and its description, and the price on the action button.
+/// question and its description, and on the action button the price that the server takes, with the saving of a
+/// running sale beside the picture.
 class BuyProductPopup final : public Popup {
 public:
     BuyProductPopup();
@@ -20,6 +21,7 @@ public:
     /// The key of the question, which depends on the total for functional items.
     std::string questionKey() const;
     Label* amountLabel() const { return amountLabel_; }
+    Label* saleLabel() const { return saleLabel_; }
     MultiLineLabel* question() const { return question_; }
 
     void dispose() override;
@@ -34,6 +36,7 @@ private:
     Ref<kernel::ProductVO> product_;
     Ref<AtlasImageLoader> icon_;
     Ref<Label> amountLabel_;
+    Ref<Label> saleLabel_;
     Ref<MultiLineLabel> question_;
     Ref<MultiLineLabel> description_;
 };

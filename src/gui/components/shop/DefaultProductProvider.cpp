@@ -26,19 +26,23 @@ constexpr auto GREY_BUTTON = "hud/buttons_grey/button_up_heal";
 
 }  // namespace
 
-Ref<Label> DefaultProductProvider::makeBestDealLabel() {
-    auto label = make<Label>("small_bold", text::replaceAll(kernel::localized("ui", "bestDeal"), "{br}", "\n"));
+Ref<Label> DefaultProductProvider::makeStickerLabel(const std::string& text) {
+    auto label = make<Label>("small_bold", text);
     label->setScale(DEAL_SCALE);
     label->setPadding({.top = 2, .right = 5, .bottom = 14, .left = 5});
     return label;
 }
 
-void DefaultProductProvider::fitSticker(Label& label, DisplayObject& sticker) {
+Ref<Label> DefaultProductProvider::makeBestDealLabel() {
+    return makeStickerLabel(text::replaceAll(kernel::localized("ui", "bestDeal"), "{br}", "\n"));
+}
+
+void DefaultProductProvider::fitSticker(Label& label, DisplayObject& sticker, bool left) {
     label.validate();
     // As drawn, at the label's scale.
     const double width = label.width();
     const double height = label.height();
-    label.setPosition(WIDTH + STICKER_OVERHANG - width, BAND_HEIGHT - INSET);
+    label.setPosition(left ? -STICKER_OVERHANG : WIDTH + STICKER_OVERHANG - width, BAND_HEIGHT - INSET);
     sticker.setPosition(label.x(), label.y());
     sticker.setWidth(width);
     sticker.setHeight(height);
@@ -59,8 +63,8 @@ void DefaultProductProvider::destructor() {
     AnimatableLayerListProvider::destructor();
     labels_ = priceBox_ = nullptr;
     source_ = nullptr;
-    button_ = picture_ = currency_ = sticker_ = nullptr;
-    amount_ = price_ = deal_ = nullptr;
+    button_ = picture_ = currency_ = sticker_ = saleSticker_ = nullptr;
+    amount_ = price_ = deal_ = sale_ = nullptr;
 }
 
 int DefaultProductProvider::total() const {
@@ -73,6 +77,14 @@ int DefaultProductProvider::total() const {
 
 bool DefaultProductProvider::bestDealShown() const {
     return deal_ && deal_->visible();
+}
+
+std::string DefaultProductProvider::saleText() const {
+    return sale_ && sale_->visible() ? sale_->text() : std::string();
+}
+
+bool DefaultProductProvider::saleShown() const {
+    return product_ && product_->price() && !buttonGrey_ && product_->sales().hasActive();
 }
 
 Ref<DisplayObject> DefaultProductProvider::createContent(int layerIndex) {
@@ -109,6 +121,7 @@ Ref<DisplayObject> DefaultProductProvider::createContent(int layerIndex) {
             part->add<AtlasImageLoader>({.top = 0, .right = 0, .left = 0}, "hud/frg/mf_over_ref", SCALED)
                 ->setHeight(framed);
             sticker_ = part->add<AtlasImageLoader>("hud/frg/shop_red_sticker", SCALED);
+            saleSticker_ = part->add<AtlasImageLoader>("hud/frg/shop_red_sticker", SCALED);
             break;
         }
         case LAYER_LABELS: {
@@ -119,6 +132,8 @@ Ref<DisplayObject> DefaultProductProvider::createContent(int layerIndex) {
             price_ = priceBox_->add<Label>(centered(), "bold");
             deal_ = makeBestDealLabel();
             part->addChild(*deal_);
+            sale_ = makeStickerLabel({});
+            part->addChild(*sale_);
             break;
         }
         default: break;
@@ -136,7 +151,8 @@ std::string DefaultProductProvider::priceLabel() const {
         return kernel::localized("ui", "level", {lock ? lock->unlockLevel() : 0});
     }
     if (cooldown_) return kernel::ClockUtils::createTimeString(COOLDOWN_UNITS, cooldown_->count());
-    return product_->price() ? std::to_string(product_->price()->amount()) : std::string();
+    const auto charged = product_->sales().chargedPrice();
+    return charged ? std::to_string(charged->amount()) : std::string();
 }
 
 void DefaultProductProvider::refresh() {
@@ -181,6 +197,7 @@ void DefaultProductProvider::updateFrg() {
         currency_->setVisible(!buttonGrey_);
     }
     if (sticker_) sticker_->setVisible(product_->bestDeal);
+    if (saleSticker_) saleSticker_->setVisible(saleShown());
 }
 
 void DefaultProductProvider::updateLabels() {
@@ -200,6 +217,7 @@ void DefaultProductProvider::updateLabels() {
         deal_->setVisible(product_->bestDeal);
         if (sticker_) fitSticker(*deal_, *sticker_);
     }
+    updateSale();
     // The currency icon follows the price text, in the layer below.
     if (price_ && currency_ && priceBox_) {
         priceBox_->validate();
@@ -209,6 +227,16 @@ void DefaultProductProvider::updateLabels() {
         currency_->setPosition(right,
                                box.y() + price_->y() + (price_->height() - currency_->height() * ICON_SCALE) / 2);
     }
+}
+
+void DefaultProductProvider::updateSale() {
+    if (!sale_) return;
+    const bool shown = saleShown();
+    sale_->setVisible(shown);
+    if (!shown) return;
+    sale_->setText(kernel::localized("ui", "saleSaving", {product_->sales().savingPercent()}));
+    // At the top left, across from the best deal's sticker.
+    if (saleSticker_) fitSticker(*sale_, *saleSticker_, true);
 }
 
 void DefaultProductProvider::watchCooldown(kernel::TimerVO* cooldown) {

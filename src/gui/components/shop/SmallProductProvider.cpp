@@ -91,7 +91,8 @@ void SmallProductProvider::refresh() {
         currency_->setVisible(canBuy);
     }
     if (price_) {
-        price_->setText(product_->price() ? std::to_string(product_->price()->amount()) : std::string());
+        const auto charged = product_->sales().chargedPrice();
+        price_->setText(charged ? std::to_string(charged->amount()) : std::string());
         price_->setVisible(canBuy);
     }
     if (counter_) {

@@ -33,4 +33,9 @@ int SalesVO::salePrizeAmount() const {
     return numbers::toInt32(std::ceil(product_->price()->amount() * share));
 }
 
+Ref<BalanceVO> SalesVO::chargedPrice() const {
+    if (!product_ || !product_->price()) return nullptr;
+    return make<BalanceVO>(product_->price()->currency(), salePrizeAmount());
+}
+
 }  // namespace kernel

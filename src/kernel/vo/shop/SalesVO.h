@@ -6,6 +6,7 @@
 
 namespace kernel {
 
+class BalanceVO;
 class IProduct;
 class SaleVO;
 
@@ -29,6 +30,9 @@ public:
     std::int64_t savingPercent() const { return FULL_PRICE - std::int64_t{percent()}; }
     /// The price to pay, rounded up; 0 for a product without a price.
     int salePrizeAmount() const;
+    /// What the server takes for the product, in the currency of its price: what every screen shows, asks for and
+    /// checks the balance against. Null for a product without a price.
+    Ref<BalanceVO> chargedPrice() const;
 
 private:
     static constexpr std::uint32_t FULL_PRICE = 100;

@@ -22,7 +22,7 @@ public:
         if (!bought || bought->isRestricted()) return;
         if (!bought->price())
             return Logger::instance().log(LogLevelE::WARNING, this, "product without price: " + bought->sku());
-        check(*bought->price(), NoteVO::kernel(KernelNotifications::BUY_PRODUCT_PROCEED, product));
+        check(*bought->sales().chargedPrice(), NoteVO::kernel(KernelNotifications::BUY_PRODUCT_PROCEED, product));
     }
 };
 

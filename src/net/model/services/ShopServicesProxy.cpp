@@ -4,7 +4,9 @@
 #include "domain/proto/common.pb.h"
 #include "domain/proto/shop.pb.h"
 #include "kernel/analysis/Dudiz.h"
+#include "kernel/vo/common/BalanceVO.h"
 #include "kernel/vo/common/IProduct.h"
+#include "kernel/vo/shop/SalesVO.h"
 #include "kernel/vo/user/UserVO.h"
 #include "net/model/user/UserProxy.h"
 
@@ -16,13 +18,15 @@ void ShopServicesProxy::purchase(const kernel::IProduct& product, const Callback
     auto* shop = service<domain::ShopService>();
     if (!shop) return;
 
-    const kernel::BalanceVO& price = *product.price();
-    const int left = proxy<UserProxy>().userVO()->getBalance(price.currency()).amount() - price.amount();
-    Dudiz::hook().commit(Dudiz::Purchase{.tag = product.tag(),
-                                         .sku = product.sku(),
-                                         .priceAmount = price.amount(),
-                                         .priceCurrency = kernel::CurrencyE::enumToConfig(price.currency()),
-                                         .priceCurrencyLeft = left});
+    // The event records what the server takes, a running sale included.
+    if (const Ref<kernel::BalanceVO> price = product.sales().chargedPrice()) {
+        const int left = proxy<UserProxy>().userVO()->getBalance(price->currency()).amount() - price->amount();
+        Dudiz::hook().commit(Dudiz::Purchase{.tag = product.tag(),
+                                             .sku = product.sku(),
+                                             .priceAmount = price->amount(),
+                                             .priceCurrency = kernel::CurrencyE::enumToConfig(price->currency()),
+                                             .priceCurrencyLeft = left});
+    }
     shop->buy(idRequest(product.sku()), bind(this, [this, onComplete](const domain::Reply& reply) {
                   onComplete(succeeded(reply, Receipt::from("purchase")));
               }));

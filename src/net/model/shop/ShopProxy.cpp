@@ -50,6 +50,27 @@ bool isConversionTag(const std::string& tag) {
     return std::ranges::find(ProductUtils::CONVERSION_TAGS, tag) != ProductUtils::CONVERSION_TAGS.end();
 }
 
+/// Marks, among the currencies and bundles of `products` that have a price, the one that gives most for the price
+/// the server takes, in each group of like offers: one tag, or one tag and its only item. A product that cannot be
+/// bought is never the best offer.
+void markBestOffers(const ProductMap& products) {
+    OrderedMap<std::string, Ref<ProductVO>> best;
+    for (const auto& [sku, product] : products) {
+        const auto charged = product ? product->sales().chargedPrice() : nullptr;
+        if (!charged || !isConversionTag(product->tag())) continue;
+        const auto& items = product->items();
+        const std::string key = items.size() == 1 ? product->tag() + "|" + items.front()->id() : product->tag();
+        int quantity = 0;
+        for (const auto& item : items) quantity += item->amount();
+        product->conversion = quantity / static_cast<double>(charged->amount());
+        product->bestDeal = false;
+        if (product->isRestricted()) continue;
+        const ProductVO* leader = best.get(key);
+        if (!leader || product->conversion > leader->conversion) best.set(key, product);
+    }
+    for (const auto& [key, product] : best) product->bestDeal = true;
+}
+
 }  // namespace
 
 /// One request for products, which goes through the stages of loading that its complexity needs. Requests run side
@@ -94,7 +115,6 @@ private:
     void refreshItem(const ProductVO& product, ProductItemVO& item);
     void fetchAmounts();
     void reply();
-    void markBestOffers();
 
     ShopConfigLoaderProxy& config() const { return shop_->proxy<ShopConfigLoaderProxy>(); }
     UserVO& user() const { return *shop_->proxy<UserProxy>().userVO(); }
@@ -337,26 +357,9 @@ void ProductRequest::reply() {
         product->radio.execute();
     }
     for (const auto& sku : leftOut) result_.set(sku, nullptr);
-    markBestOffers();
+    markBestOffers(result_);
     if (onComplete_) return onComplete_(result_);
     shop_->sendKernel(KernelNotifications::RESPONSE_PRODUCTS, result_);
-}
-
-void ProductRequest::markBestOffers() {
-    OrderedMap<std::string, Ref<ProductVO>> best;
-    for (const auto& [sku, product] : result_) {
-        if (!product || !isConversionTag(product->tag()) || !product->price()) continue;
-        const auto& items = product->items();
-        const std::string key = items.size() == 1 ? product->tag() + "|" + items.front()->id() : product->tag();
-        int quantity = 0;
-        for (const auto& item : items) quantity += item->amount();
-        product->conversion = quantity / static_cast<double>(product->price()->amount());
-        product->bestDeal = false;
-        if (product->isRestricted()) continue;
-        const ProductVO* leader = best.get(key);
-        if (!leader || product->conversion > leader->conversion) best.set(key, product);
-    }
-    for (const auto& [key, product] : best) product->bestDeal = true;
 }
 
 // The shop
@@ -407,6 +410,7 @@ void ShopProxy::onPurchased(ProductVO& product, bool success) {
             amounts->second.set(product.sku(), amounts->second.get(product.sku()) + 1);
             product.setBoughtAmount(amounts->second.get(product.sku()));
         }
+        remarkBestOffers(product.tag());
         for (const auto& item : product.items()) {
             if (item->type() != MONSTER) continue;
             SoundManager::instance().playFX("resource_gained_monster", SoundManager::GUI_GROUP);
@@ -415,6 +419,21 @@ void ShopProxy::onPurchased(ProductVO& product, bool success) {
     }
     product.setCollecting(false);
     sendKernel(KernelNotifications::RELEASE_LOADER, BUY_LOADER);
+}
+
+void ShopProxy::remarkBestOffers(const std::string& tag) {
+    if (!isConversionTag(tag)) return;
+    ProductMap offers;
+    for (const auto& [sku, product] : products_) {
+        if (product->tag() == tag) offers.set(sku, product);
+    }
+    std::vector<bool> before;
+    for (const auto& [sku, product] : offers) before.push_back(product->bestDeal);
+    markBestOffers(offers);
+    std::size_t index = 0;
+    for (const auto& [sku, product] : offers) {
+        if (product->bestDeal != before[index++]) product->radio.execute();
+    }
 }
 
 // Sales

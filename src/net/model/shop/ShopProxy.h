@@ -39,6 +39,9 @@ private:
     friend class ProductRequest;
 
     void onPurchased(kernel::ProductVO& product, bool success);
+    /// Marks the best offers of the tag again, among all its products, so that a product that can no longer be bought
+    /// gives up its mark at once rather than at the next request.
+    void remarkBestOffers(const std::string& tag);
     void answerBestSale(const std::string& target);
     void onSaleChanged();
 

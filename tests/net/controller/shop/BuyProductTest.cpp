@@ -3,6 +3,7 @@
 #include "kernel/messages/LoaderRequest.h"
 #include "kernel/vo/common/DialogRecords.h"
 #include "kernel/vo/common/Restrictions.h"
+#include "kernel/vo/common/SaleVO.h"
 #include "kernel/vo/shop/ProductVO.h"
 #include "kernel/vo/user/UserBalanceVO.h"
 #include "net/controller/shop/BuyProductCommands.h"
@@ -54,6 +55,23 @@ TEST_F(BuyProductTest, OneShortOffersTheNeedMoreCashPopupWithThePurchaseAsItsWay
     EXPECT_EQ(offer.proceed.noteName(), "BUY_PRODUCT_PROCEED");
     EXPECT_FALSE(offer.abort);
     EXPECT_TRUE(calls.empty());
+}
+
+// The server takes 30 of 50 while the sale of 60 percent runs, rounded up as it rounds. The balance is checked against
+// that, and a shortfall asks for that.
+TEST_F(BuyProductTest, ARunningSaleIsWhatTheBalanceIsCheckedAgainstAndWhatAShortfallAsksFor) {
+    const auto sale = make<SaleVO>(0, 60, 60, std::vector<std::string>{"bundle_starter"});
+    product->sales().addSale(*sale);
+    user->getBalance(CurrencyE::FREE).setAmount(30);
+    messages->sendKernel(K::BUY_PRODUCT_CHECK, static_cast<IProduct*>(product.get()));
+    EXPECT_EQ(messages->count(K::BUY_PRODUCT_PROCEED), 1) << "30 buys it";
+    EXPECT_EQ(messages->count(K::SHOW_NEED_MORE_CASH), 0);
+
+    user->getBalance(CurrencyE::FREE).setAmount(29);
+    product->setPrice(make<BalanceVO>(CurrencyE::FREE, 49).get());
+    messages->sendKernel(K::BUY_PRODUCT_CHECK, static_cast<IProduct*>(product.get()));
+    ASSERT_EQ(messages->count(K::SHOW_NEED_MORE_CASH), 1);
+    EXPECT_EQ(messages->last(K::SHOW_NEED_MORE_CASH).price->amount(), 30) << "49 x 0.6 = 29.4, rounded up";
 }
 
 TEST_F(BuyProductTest, AProductThatCanNoLongerBeBoughtIsNotBoughtAndLeavesNoLoaderHeld) {

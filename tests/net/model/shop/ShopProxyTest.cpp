@@ -117,6 +117,28 @@ TEST_F(ShopProxyTest, TheBestDealIsTheHighestConversionOfItsKindThatCanBeBought)
     EXPECT_DOUBLE_EQ(products.get("starter")->conversion, 5.2);
 }
 
+// Half off makes the small pack, 100 for 5, the best deal; once it has been bought as often as it may be, the large one
+// takes its sticker at once, and the tiles of both are told.
+TEST_F(ShopProxyTest, TheBestDealGoesByThePriceTheServerTakesAndLeavesAPackAtOnceWhenItIsBought) {
+    writeXml("shop/gems_s", R"(<product buyableAmount="1"><price currency="free" amount="10"/>
+        <item type="currency" id="premium" amount="100"/></product>)");
+    get<ShopProxy>().addSale(0, 60, 50, {"currency_gems_s"});
+    ProductMap products = request({"currency"});
+    ProductVO& small = *products.get("gems_s");
+    ProductVO& large = *products.get("gems_l");
+    EXPECT_EQ(small.sales().chargedPrice()->amount(), 5);
+    EXPECT_DOUBLE_EQ(small.conversion, 20);
+    EXPECT_TRUE(small.bestDeal);
+    EXPECT_FALSE(large.bestDeal);
+
+    int told = 0;
+    large.radio.add(bind(messages.get(), [&told] { ++told; }));
+    get<ShopProxy>().buy(small);
+    EXPECT_FALSE(small.bestDeal) << "it cannot be bought again";
+    EXPECT_TRUE(large.bestDeal);
+    EXPECT_EQ(told, 1);
+}
+
 TEST_F(ShopProxyTest, AStockAtTheLimitOfItsNumberIsStillFarAboveTheShopsLimit) {
     // The server counts items unsigned; read as -1 they would leave room for more orbs, which it refuses.
     get<InventoryProxy>().addFunctionalItem("Convert_Small", 4'294'967'295u, false);
