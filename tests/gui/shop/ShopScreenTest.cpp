@@ -184,6 +184,39 @@ TEST_F(ShopScreenTest, TheExplanationOfARestrictedTileOutlastsATouchThatEndsElse
     EXPECT_EQ(find<Callout>(), nullptr) << "a new touch outside still closes it";
 }
 
+// A section shows as many of its columns as the screen holds, rather than a row cut at both sides, at each shape and
+// after a turn from one shape to another.
+TEST_F(ShopScreenTest, EveryTileLiesWithinTheScreenAtEveryShape) {
+    ShopScreen& screen = open("currency");
+    ProductMap reply;
+    for (const auto* sku : {"c1", "c2", "c3", "c4", "c5", "c6", "c7"}) reply.set(sku, product(sku, "currency", 1));
+    messages->sendKernel(K::RESPONSE_PRODUCTS, reply);
+    settle();
+    struct Shape {
+        const char* name;
+        double width;
+        int columns;
+    };
+    // 4:3, 16:9 and 20:9 at the stage's height; at 4:3 four columns of 80 and their gaps are wider than the screen.
+    for (const Shape shape : {Shape{"4x3", 250 * 4 / 3.0, 3}, Shape{"16x9", 446, 4}, Shape{"20x9", 250 * 20 / 9.0, 4},
+                              Shape{"4x3", 250 * 4 / 3.0, 3}}) {
+        stage->setStageSize(shape.width, 250);
+        settle();
+        ProductListComponent& coins = *screen.section("currency");
+        EXPECT_EQ(coins.shownColumns(), shape.columns) << shape.name;
+        LayerList& list = coins.list();
+        for (const auto& vo : list.data()) {
+            const auto bounds = list.getBoundsOf(*vo);
+            ASSERT_TRUE(bounds);
+            const double left = list.localToGlobal({bounds->x, bounds->y}).x;
+            const double right = list.localToGlobal({bounds->x + bounds->width, bounds->y}).x;
+            EXPECT_GE(left, 0) << shape.name << ": " << dynamic_cast<ProductVO&>(*vo).sku();
+            EXPECT_LE(right, shape.width) << shape.name << ": " << dynamic_cast<ProductVO&>(*vo).sku();
+        }
+        EXPECT_EQ(coins.containerHeight(), coins.rowsHeight(shape.columns == 3 ? 3 : 2)) << "seven tiles";
+    }
+}
+
 // The section headlines come from each language's bundle; the saved pictures show how the texts fit.
 TEST_F(ShopScreenTest, EveryLanguageNamesTheSections) {
     ShopScreen& screen = open("");

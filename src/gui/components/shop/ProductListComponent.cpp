@@ -17,14 +17,18 @@ ProductListComponent::ProductListComponent(std::string tag, LayerList::ProviderF
       tileWidth_(tileWidth),
       tileHeight_(tileHeight),
       columns_(columns),
+      shownColumns_(columns),
       predictedRows_(predictedRows),
-      list_(make<LayerList>(provider, layers,
-                            TiledRowsLayout{.gap = GAP,
-                                            .horizontalAlign = HAlign::Left,
-                                            .verticalAlign = VAlign::Top,
-                                            .tile = {tileWidth, tileHeight},
-                                            .requestedColumnCount = columns})) {
+      list_(make<LayerList>(provider, layers, listLayout())) {
     setName(tag_);
+}
+
+Layout ProductListComponent::listLayout() const {
+    return TiledRowsLayout{.gap = GAP,
+                           .horizontalAlign = HAlign::Left,
+                           .verticalAlign = VAlign::Top,
+                           .tile = {tileWidth_, tileHeight_},
+                           .requestedColumnCount = shownColumns_};
 }
 
 double ProductListComponent::rowsHeight(int rows) const {
@@ -34,20 +38,38 @@ double ProductListComponent::rowsHeight(int rows) const {
 
 void ProductListComponent::initialize() {
     LayoutGroupLocaled::initialize();
-    const double width = columns_ * tileWidth_ + GAP * (columns_ - 1);
     setLayout(VerticalLayout{.gap = 5, .horizontalAlign = HAlign::Center});
-    auto header = add<LayoutGroup>(AnchorLayout{});
-    header->setSize(width / 2, HEADER_HEIGHT);
-    header->setBackgroundSkin(make<AtlasImageLoader>("hud/frg/sub_header", SCALED));
-    header_ = header->add<Label>({.centerX = 0, .centerY = 0}, "bold");
+    headerBar_ = add<LayoutGroup>(AnchorLayout{});
+    headerBar_->setBackgroundSkin(make<AtlasImageLoader>("hud/frg/sub_header", SCALED));
+    header_ = headerBar_->add<Label>({.centerX = 0, .centerY = 0}, "bold");
 
     container_ = add<LayoutGroup>(AnchorLayout{});
-    container_->setSize(width, rowsHeight(predictedRows_));
     container_->place(*list_, {.top = 0, .left = 0});
-    list_->setWidth(width);
     hint_ = container_->add<Label>({.centerX = 0, .centerY = 0}, "large_bold");
-    hint_->setWidth(width / 2);
+    arrange();
     localesChanged();
+}
+
+void ProductListComponent::fitWidth(double width) {
+    const int fitting = numbers::toInt32(std::floor((width + GAP) / (tileWidth_ + GAP)));
+    const int columns = std::clamp(fitting, 1, columns_);
+    if (columns == shownColumns_) return;
+    shownColumns_ = columns;
+    list_->setListLayout(listLayout());
+    arrange();
+}
+
+void ProductListComponent::arrange() {
+    if (!container_) return;
+    const double width = shownColumns_ * tileWidth_ + GAP * (shownColumns_ - 1);
+    headerBar_->setSize(width / 2, HEADER_HEIGHT);
+    list_->setWidth(width);
+    hint_->setWidth(width / 2);
+    const auto count = static_cast<double>(list_->data().size());
+    const int rows = std::max(numbers::toInt32(std::ceil(count / shownColumns_)), 1);
+    const double height = rowsHeight(empty_ ? predictedRows_ : rows);
+    container_->setSize(width, height);
+    if (!empty_) list_->setHeight(height);
 }
 
 void ProductListComponent::localesChanged() {
@@ -62,12 +84,7 @@ void ProductListComponent::setProducts(const std::optional<std::vector<Ref<Objec
     list_->setData(products.value_or(std::vector<Ref<Object>>{}));
     hint_->setText(localized("ui", "noProductsCurrently"));
     hint_->setVisible(empty_);
-    if (!empty_) {
-        const int count = static_cast<int>(products->size());
-        const int rows = std::max(numbers::toInt32(std::ceil(count / static_cast<double>(columns_))), 1);
-        container_->setHeight(rowsHeight(rows));
-        list_->setHeight(rowsHeight(rows));
-    }
+    if (!empty_) arrange();
 }
 
 }  // namespace gui

@@ -6,7 +6,8 @@
 namespace gui {
 
 /// One titled section of the shop: a header, the tiles of one product tag in rows, and a hint while there are none.
-/// The section carries its tag as its name.
+/// The section carries its tag as its name. Where the screen is too narrow for its columns it shows fewer, so that
+/// every row stays whole.
 class ProductListComponent final : public LayoutGroupLocaled {
 public:
     static constexpr double GAP = 10;
@@ -25,20 +26,29 @@ public:
     double containerHeight() const { return container_ ? container_->height() : 0; }
     /// The height of so many rows of tiles.
     double rowsHeight(int rows) const;
+    /// Shows as many of its columns as fit into the width, and at least one.
+    void fitWidth(double width);
+    int shownColumns() const { return shownColumns_; }
 
 protected:
     void initialize() override;
     void localesChanged() override;
 
 private:
+    Layout listLayout() const;
+    /// Sizes the header, the grid and its rows for the columns shown.
+    void arrange();
+
     std::string tag_;
     double tileWidth_;
     double tileHeight_;
     int columns_;
+    int shownColumns_;
     int predictedRows_;
     Ref<LayerList> list_;
     bool received_ = false;
     bool empty_ = true;
+    Ref<LayoutGroup> headerBar_;
     Ref<Label> header_;
     Ref<LayoutGroup> container_;
     Ref<Label> hint_;

@@ -80,10 +80,22 @@ void ShopScreen::initialize() {
     }));
     billingList_->list().onLongPressComponent.add(bind(this, &ShopScreen::showDescription));
     scroller_->place(*billingList_, {});
+    scroller_->onResize.add(bind(this, &ShopScreen::fitSections));
     for (const auto& tag : tags_) {
         auto section = sectionFor(tag);
         connect(*section);
         productsGroup_->place(*section, {});
+    }
+    fitSections();
+}
+
+void ShopScreen::fitSections() {
+    if (!scroller_) return;
+    const double width = scroller_->width() - 2 * MARGIN;
+    if (width <= 0) return;
+    billingList_->fitWidth(width);
+    for (const auto& tag : tags_) {
+        if (auto* tagSection = section(tag)) tagSection->fitWidth(width);
     }
 }
 
@@ -102,6 +114,7 @@ void ShopScreen::setTags(std::vector<std::string> tags) {
         connect(*section);
         productsGroup_->place(*section, {});
     }
+    fitSections();
     invalidate();
 }
 

@@ -55,6 +55,8 @@ private:
     void handlePurchase(Object* vo, DisplayObject* tile);
     void showDescription(Object* vo, DisplayObject* tile);
     void connect(ProductListComponent& section);
+    /// Gives each section the width of the screen, so that a narrow one shows fewer columns rather than cut rows.
+    void fitSections();
 
     std::string scrollTag_ = DEFAULT_TAG;
     std::vector<std::string> tags_;
