@@ -1,8 +1,12 @@
 #include <algorithm>
 
+#include "devserver/players.h"
+#include "devserver/rules/Call.h"
 #include "gui/components/collection/MonsterCollectionFrame.h"
 #include "gui/components/collection/MonsterCollectionScreen.h"
 #include "gui/components/common/ResourceButton.h"
+#include "gui/components/common/RewardCounter.h"
+#include "gui/components/core/LayerList.h"
 #include "gui/components/details/MonsterDetailsScreen.h"
 #include "gui/components/details/MonsterSkillPopup.h"
 #include "gui/components/details/detailsWidgets.h"
@@ -11,6 +15,8 @@
 #include "gui/components/home/HomeScreen.h"
 #include "gui/components/lists/ItemRendererList.h"
 #include "gui/components/map/MapScreen.h"
+#include "gui/components/monster/AttributeProvider.h"
+#include "gui/components/rewards/RewardAnimation.h"
 #include "gui/components/screens/combat/CombatOverScreen.h"
 #include "gui/components/screens/combat/CombatScreen.h"
 #include "gui/components/tutorial/TutorialButton.h"
@@ -21,6 +27,7 @@
 #include "kernel/vo/equipment/MonsterItemVO.h"
 #include "kernel/vo/equipment/MonsterSkillVO.h"
 #include "kernel/vo/equipment/MonsterTalentVO.h"
+#include "kernel/vo/monster/MonsterAttributeVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
 #include "platform/runtime/EventLoop.h"
 #include "support/display.h"
@@ -217,6 +224,71 @@ TEST_F(Journey, MonsterTrainsOnItsDetailsScreenAndTheServerKeepsTheNewLevel) {
     game.screenshot("monster-details-trained");
     EXPECT_EQ(screen->levelBar().levelText(), kernel::localized("ui", "level", {level + 1}));
 }
+
+/// What each attribute tile of the details screen counts, by the attribute's kind.
+std::map<std::string, int> tileAmounts(gui::MonsterDetailsScreen& screen) {
+    std::map<std::string, int> amounts;
+    for (int index = 0; index < screen.attributes().numProviders(); ++index) {
+        auto* tile = dynamic_cast<gui::AttributeProvider*>(&screen.attributes().providerAt(index));
+        const auto* attribute = tile ? dynamic_cast<kernel::MonsterAttributeVO*>(tile->vo()) : nullptr;
+        if (attribute && tile->counter()) amounts[attribute->kind] = tile->counter()->amount();
+    }
+    return amounts;
+}
+
+/// The attribute that a reward kind counts on.
+std::string attributeOf(kernel::AnimatedRewardE kind) {
+    using A = kernel::AnimatedRewardE;
+    if (kind == A::MONSTER_HEALTH) return kernel::MonsterAttributeVO::HEALTH;
+    if (kind == A::MONSTER_REGRATE) return kernel::MonsterAttributeVO::REGENERATION;
+    if (kind == A::MONSTER_DAMAGE) return kernel::MonsterAttributeVO::DAMAGE;
+    if (kind == A::MONSTER_LUCK) return kernel::MonsterAttributeVO::LUCK;
+    return {};
+}
+
+/// A newcomer's two monsters, Sproutle at level 1 and Cindercub at level 2, whose gains in a training are not whole
+/// numbers: the number that floats up over a tile is the gain it then keeps, and the tile counts to where it settles.
+class TrainingGains : public Journey, public testing::WithParamInterface<const char*> {};
+
+TEST_P(TrainingGains, EachFloatedGainIsWhatTheTileThenKeeps) {
+    const std::string sku = GetParam();
+    game.startAs([](devserver::Call& call) {
+        devserver::players::afterTutorial(call);
+        call.player.trainingPoints["Sproutle"] = call.player.trainingPoints["Cindercub"] = 200;
+    });
+    DetailsSteps steps{game, server, [this](double ms) { advance(ms); }};
+    auto* screen = steps.openDetails(sku);
+    ASSERT_TRUE(screen);
+    const auto before = tileAmounts(*screen);
+    ASSERT_EQ(before.size(), 4u);
+
+    game.tap(kernel::localized("ui", "buttonLabelUpgrade"));
+    // Each gain floats once; the tiles are watched until they have settled at the new level.
+    std::map<std::string, int> floated;
+    std::map<std::string, int> highest = before;
+    bool pictured = false;
+    for (double waited = 0; waited < 8000; waited += 50) {
+        advance(50);
+        for (auto* shown : game.findAll([](auto& object) { return dynamic_cast<gui::RewardAnimation*>(&object); })) {
+            const auto& animation = dynamic_cast<gui::RewardAnimation&>(*shown);
+            if (const auto kind = attributeOf(animation.kind()); !kind.empty()) floated[kind] = animation.delta();
+        }
+        for (const auto& [kind, amount] : tileAmounts(*screen)) highest[kind] = std::max(highest[kind], amount);
+        if (floated.size() == 1 && !pictured)
+            pictured = (game.screenshot("monster-details-training-gain-" + sku), true);
+    }
+    ASSERT_EQ(screen->monster()->level(), sku == "Sproutle" ? 2 : 3);
+    const auto after = tileAmounts(*screen);
+    EXPECT_FALSE(floated.empty()) << "no gain floated up";
+    for (const auto& [kind, amount] : after) {
+        SCOPED_TRACE(kind);
+        const int gained = amount - before.at(kind);
+        EXPECT_EQ(floated.contains(kind) ? floated.at(kind) : 0, gained) << "the floated gain";
+        EXPECT_EQ(highest.at(kind), amount) << "the tile counted past where it settled";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Newcomer, TrainingGains, testing::Values("Sproutle", "Cindercub"));
 
 TEST_F(Journey, MonsterWearsAMasteryATalentAndAnItemFightsWithThemAndIsHealedAfter) {
     DetailsSteps steps{game, server, [this](double ms) { advance(ms); }};

@@ -39,7 +39,7 @@ void AttributeProvider::destructor() {
 }
 
 unsigned AttributeProvider::counterAmount() const {
-    return attribute ? numbers::toUint32(std::floor(attribute->ui())) : 0;
+    return attribute ? attribute->shownAmount() : 0;
 }
 
 std::string AttributeProvider::calloutText() const {

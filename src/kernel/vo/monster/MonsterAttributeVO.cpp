@@ -9,6 +9,10 @@ double MonsterAttributeVO::ui() const {
     return std::isnan(calculated) ? base() : calculated;
 }
 
+std::uint32_t MonsterAttributeVO::shownAmount() const {
+    return numbers::toUint32(std::floor(ui()));
+}
+
 std::string MonsterAttributeVO::textureName() const {
     if (kind == HEALTH) return "health_points";
     if (kind == LUCK) return "clover";

@@ -21,6 +21,8 @@ public:
     double base() const { return monsterBase + monsterLevel * monsterAddPerLevel; }
     /// The value that screens show and that counts towards the monster's power.
     double ui() const;
+    /// The whole number that an attribute's tile shows and counts from.
+    std::uint32_t shownAmount() const;
     std::string textureName() const;
 
     const std::string kind;

@@ -74,15 +74,31 @@ void animateHealth(const domain::Monster& dto, MonsterVO& monster) {
     if (healthChanges) animate(AnimatedRewardE::MONSTER_HP, rounded(dto.current_health() - monster.HP()), &monster);
 }
 
-void animateAttributes(const domain::Monster& dto, MonsterVO& monster) {
-    static const MonsterAttribute* const ORDER[] = {&MONSTER_ATTRIBUTES[0], &MONSTER_ATTRIBUTES[1],
-                                                    &MONSTER_ATTRIBUTES[2], &MONSTER_ATTRIBUTES[3]};
-    for (const MonsterAttribute* kind : ORDER) {
-        const MonsterAttributeVO* attribute = (monster.*kind->get)();
-        if (!(dto.*kind->hasModifier)() || !attribute || std::isnan(attribute->calculated)) continue;
-        const double modifier = (dto.*kind->modifier)();
-        if (modifier == attribute->calculated) continue;
-        animate(kind->reward, rounded(modifier - attribute->calculated), &monster);
+/// An attribute whose server value a reply changes, and what its tile showed before the reply.
+struct AttributeChange {
+    const MonsterAttribute* kind;
+    std::uint32_t shownBefore;
+};
+
+std::vector<AttributeChange> attributeChanges(const domain::Monster& dto, const MonsterVO& monster) {
+    std::vector<AttributeChange> changes;
+    for (const MonsterAttribute& kind : MONSTER_ATTRIBUTES) {
+        const MonsterAttributeVO* attribute = (monster.*kind.get)();
+        if (!(dto.*kind.hasModifier)() || !attribute || std::isnan(attribute->calculated)) continue;
+        if ((dto.*kind.modifier)() == attribute->calculated) continue;
+        changes.push_back({&kind, attribute->shownAmount()});
+    }
+    return changes;
+}
+
+/// Each gain as the tile counts it, from what it showed to what it shows with the reply applied. The rounded difference
+/// of the server's values can be one more or one less than that, and the tile would count past its new value or stop
+/// short of it.
+void animateAttributes(const std::vector<AttributeChange>& changes, MonsterVO& monster) {
+    for (const AttributeChange& change : changes) {
+        const MonsterAttributeVO& attribute = *(monster.*change.kind->get)();
+        const std::int64_t gain = std::int64_t{attribute.shownAmount()} - change.shownBefore;
+        animate(change.kind->reward, static_cast<int>(gain), &monster);
     }
 }
 
@@ -133,8 +149,9 @@ void InventoryProxy::updateMonster(const domain::Monster& dto, MonsterVO& monste
         flagLevelUp(monster, newLevel);
     }
     animateHealth(dto, monster);
-    animateAttributes(dto, monster);
+    const auto changes = attributeChanges(dto, monster);
     MonsterUtils::applyDTOMonsterToVOMonster(dto, monster, activeHint(dto.sku()));
+    animateAttributes(changes, monster);
     calculateTrainingProgress(monster);
 }
 

@@ -7,6 +7,8 @@
 #include "kernel/vo/equipment/MonsterItemVO.h"
 #include "kernel/vo/equipment/MonsterSkillVO.h"
 #include "kernel/vo/item/FunctionalItemVO.h"
+#include "kernel/vo/monster/MonsterAttributeVO.h"
+#include "kernel/vo/monster/MonsterVO.h"
 #include "net/model/inventory/InventoryProxy.h"
 #include "net/model/monsters/MonsterProxy.h"
 #include "support/net/NetStateFixture.h"
@@ -100,6 +102,34 @@ TEST_F(InventoryProxyTest, AnUpdateAnimatesWhatChangedAndMarksWhatTheNewLevelUnl
     EXPECT_TRUE(monster.skills().get("Reached")->newUnseen());
     EXPECT_FALSE(monster.skills().get("Passed")->newUnseen());
     EXPECT_EQ(monster.level(), 3);
+}
+
+// A tile shows its attribute rounded down, and counts by the gain that floats up: the gain is what the tile then
+// keeps, not the server's difference rounded, which can be one more or one less.
+TEST_F(InventoryProxyTest, AnAttributeGainFloatsAsTheChangeOfTheWholeNumberItsTileShows) {
+    const struct {
+        double from;
+        double to;
+        int shown;
+        std::uint32_t settles;
+    } cases[] = {{18, 21.6, 3, 21}, {20.7, 24.15, 4, 24}, {16.2, 18.9, 2, 18}, {10, 10.9, 0, 10}};
+    for (const auto& change : cases) {
+        SCOPED_TRACE(testing::Message() << change.from << " to " << change.to);
+        const std::string id = std::to_string(&change - cases) + "_Sproutle";
+        domain::Monster before = dto(id, "Sproutle");
+        before.set_regeneration_rate_modifier(change.from);
+        inventory().addMonster(before, false);
+        animator->played.clear();
+        domain::Monster after = before;
+        after.set_regeneration_rate_modifier(change.to);
+        inventory().addMonster(after, true, "training");
+        if (change.shown == 0) {
+            EXPECT_TRUE(animator->played.empty());
+        } else {
+            EXPECT_THAT(animator->played, ElementsAre(shown(AnimatedRewardE::MONSTER_REGRATE, change.shown)));
+        }
+        EXPECT_EQ(inventory().monsters().get(id)->regenerationRateAttribute()->shownAmount(), change.settles);
+    }
 }
 
 TEST_F(InventoryProxyTest, ItemsCountAbsolutelyAndOnlyGainsAreAnimated) {
