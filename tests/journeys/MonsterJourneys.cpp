@@ -22,8 +22,10 @@
 #include "kernel/vo/equipment/MonsterEquipmentVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
 #include "platform/controls/Callout.h"
+#include "platform/runtime/Device.h"
 #include "support/display.h"
 #include "support/journey/Journey.h"
+#include "support/journey/Place.h"
 
 namespace {
 
@@ -139,6 +141,54 @@ TEST_F(Journey, MonsterCollectionFrameShowsEachPriceOnItsOwnButton) {
         }
     }
 }
+
+/// The collection's frame where it is looked at, in windows of a phone's and a tablet's proportions.
+class CollectionFramePrices : public Journey, public testing::WithParamInterface<support::Place> {
+protected:
+    CollectionFramePrices() {
+        game.window = std::pair{GetParam().width, GetParam().height};
+        runtime::device().preferredLanguages = {GetParam().language};
+    }
+};
+
+constexpr support::Place FRAME_PLACES[] = {{"16x9", 480, 270, "de-DE"}, {"4x3", 360, 270, "de-DE"},
+                                           {"20x9", 600, 270, "de-DE"}, {"16x9", 480, 270, "el-GR"},
+                                           {"4x3", 360, 270, "el-GR"},  {"20x9", 600, 270, "el-GR"}};
+
+// With Heal grey and so without a price, the training price stood in the gap under Heal, as near Heal as the button
+// that it belongs to, and read as what healing costs. A tag sits on its own button, with clear space above it.
+TEST_P(CollectionFramePrices, TheTrainingPriceStandsWithTheTrainButtonWhileHealIsGrey) {
+    game.startAs([](devserver::Call& call) {
+        devserver::players::afterTutorial(call);
+        call.player.trainingPoints["Cindercub"] = 200;
+    });
+    auto* screen = openCollection(game);
+    ASSERT_TRUE(screen);
+    advance(800);
+    openFrame(game, *screen, "Cindercub");
+    advance(600);
+    game.screenshot(fmt::format("monster-collection-train-price-{}-{}", GetParam().name, GetParam().language));
+    const auto& frame = screen->frame();
+    ASSERT_EQ(frame.shownActions(),
+              (std::vector<std::string>{gui::MonsterCollectionFrame::HEAL, gui::MonsterCollectionFrame::UPGRADE}));
+    ASSERT_TRUE(frame.healButton() && frame.upgradeButton());
+    EXPECT_FALSE(frame.healButton()->isEnabled());
+    EXPECT_TRUE(frame.healButton()->tags().empty()) << "Heal at full health shows no price";
+    const auto tags = frame.upgradeButton()->tags();
+    ASSERT_EQ(tags.size(), 1u);
+    const display::Rect tag = tags.front()->boundsIn(nullptr);
+    const display::Rect train = frame.upgradeButton()->button().boundsIn(nullptr);
+    const display::Rect heal = frame.healButton()->button().boundsIn(nullptr);
+    const double onTrain = tag.bottom() - train.y;
+    const double belowHeal = tag.y - heal.bottom();
+    EXPECT_GT(onTrain, 0) << "the tag does not reach its button";
+    EXPECT_GE(belowHeal, tag.height / 3) << "the tag stands as near Heal as the button that it prices";
+}
+
+INSTANTIATE_TEST_SUITE_P(WhereSeen, CollectionFramePrices, testing::ValuesIn(FRAME_PLACES),
+                         [](const testing::TestParamInfo<support::Place>& info) {
+                             return std::string(info.param.name) + "_" + std::string(info.param.language).substr(0, 2);
+                         });
 
 TEST_F(Journey, MonsterPopupShowsAnOpponentInFullAndExplainsItsCard) {
     game.startAs(afterTutorial);

@@ -166,8 +166,8 @@ TEST_F(MonsterCollectionItemTest, TheFrameShowsOnlyThePriceOfItsMonsterAndFollow
     own->monster->setTrainingProgress(1);
     advance(200);
     EXPECT_EQ(held->shownActions(), (std::vector<std::string>{"heal", "upgrade"}));
-    // The second button stands low enough that its price tags do not lie on the first.
-    EXPECT_DOUBLE_EQ(MonsterCollectionFrame::roomBelow(*own), 61);
+    // The second button stands low enough that its price tags keep clear of the first, with air between.
+    EXPECT_DOUBLE_EQ(MonsterCollectionFrame::roomBelow(*own), 65);
 }
 
 TEST_F(MonsterCollectionItemTest, TappingAMonsterWithoutContentExplainsAndOpensNoFrame) {
@@ -208,7 +208,7 @@ TEST_F(MonsterCollectionItemTest, ACardNearTheBottomScrollsTheGridUntilItsButton
     auto& grid = screen->grid();
     auto& low = *grid.renderers().at(4);
     const double bottom = grid.globalToLocal(low.localToGlobal({0, low.height()})).y;
-    constexpr double ROOM_FOR_TWO_BUTTONS = 61;
+    constexpr double ROOM_FOR_TWO_BUTTONS = 65;
     ASSERT_GT(bottom + ROOM_FOR_TWO_BUTTONS, grid.height());
     tapOn(low);
     advance(2000);

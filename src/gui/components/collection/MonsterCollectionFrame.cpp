@@ -15,9 +15,11 @@
 namespace gui {
 namespace {
 
-/// A button's price tags rise above its top: the gap leaves them a strip of their own, and a point of air, between
-/// two buttons.
-constexpr double BUTTON_GAP = ResourceButton::TAGS_RISE + 1;
+/// A button's price tags rise above its top, resting on its top edge: the gap leaves them a strip of their own
+/// between two buttons, with air above them, so that a tag is seen to belong to the button beneath it even while the
+/// button above shows no price of its own.
+constexpr double TAG_AIR = 5;
+constexpr double BUTTON_GAP = ResourceButton::TAGS_RISE + TAG_AIR;
 constexpr double ROOM_FOR_ONE = 30;
 constexpr double ROOM_FOR_TWO = ROOM_FOR_ONE + MonsterCollectionFrame::BUTTON_HEIGHT + BUTTON_GAP - 5;
 constexpr double ROOM_FOR_NONE = 5;
