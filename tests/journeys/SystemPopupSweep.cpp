@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include "devserver/players.h"
 #include "devserver/rules/Call.h"
 #include "devserver/rules/monsters.h"
@@ -8,6 +11,8 @@
 #include "gui/components/network/NetStatusPopup.h"
 #include "gui/components/popups/AlertPopup.h"
 #include "gui/components/popups/AutoLogoutPopup.h"
+#include "gui/components/settings/SettingsPopup.h"
+#include "gui/components/settings/SliderComponent.h"
 #include "gui/components/text/ScrollLabel.h"
 #include "journeys/LayoutSweep.h"
 #include "platform/native/desktop/desktop.h"
@@ -15,7 +20,7 @@
 #include "support/journey/fights.h"
 
 // The popups that the game raises by itself rather than on a tap: the notices of a missing network or WLAN, of a
-// storage too full for a pack, the question whether to fetch a pack, and the notices of a logout.
+// storage too full for a pack or for the settings, the question whether to fetch a pack, and the notices of a logout.
 
 namespace {
 
@@ -151,6 +156,27 @@ TEST_P(SystemPopupSweep, APackFetchedInPlayWaitsForTheNetworkAndFindsNoRoom) {
     EXPECT_TRUE(until(
         [&] { return !game.find<gui::AlertPopup>() && !game.loaderShown() && grouping->downloadButton().visible(); },
         "the grouping again"));
+}
+
+// The storage fills up while the game runs, and the settings that the player changes then cannot be kept.
+TEST_P(SystemPopupSweep, ASettingsChangeOntoAFullStorage) {
+    game.startAs(devserver::players::afterTutorial);
+    ASSERT_TRUE(game.waitForScreen("home") && home());
+    gui::SettingsPopup* settings = nullptr;
+    visit({{"settings",
+            [&] {
+                settings = open<gui::SettingsPopup>("home-settings");
+                return settings && until([settings] { return settings->settings() != nullptr; }, "the settings");
+            }},
+           {"storage full for the settings", [&] {
+                // A file where the stores' folder belongs: no setting can be written.
+                const std::filesystem::path stores = tempFolder() / "storage/stores";
+                std::filesystem::remove_all(stores);
+                std::ofstream(stores) << "in the way";
+                log.expect("Unable to write app-storage:/stores/quorbits.json");
+                support::tap(support::centerOf(settings->soundSwitch()));
+                return popup<gui::AlertPopup>() != nullptr;
+            }}});
 }
 
 // Each logout ends the game, which the player then starts again.

@@ -7,6 +7,7 @@
 #include "domain/proto/combat.pb.h"
 #include "gui/components/download/FileDownloadComponent.h"
 #include "gui/components/grouping/GroupingScreen.h"
+#include "gui/components/popups/AlertPopup.h"
 #include "gui/components/screens/combat/CombatOverScreen.h"
 #include "gui/components/screens/combat/CombatScreen.h"
 #include "gui/components/settings/SettingsPopup.h"
@@ -134,6 +135,15 @@ protected:
         return combat && game.waitUntil([combat] { return combat->enabled(); }, "the first turn");
     }
 
+    gui::SettingsPopup* openSettings() {
+        if (road.play(false) != Road::Outcome::Played) return nullptr;
+        game.tap("home-settings");
+        auto* popup = game.waitFor<gui::SettingsPopup>();
+        if (!popup) return nullptr;
+        game.waitUntil([this, popup] { return !game.loaderShown() && popup->settings(); }, "the settings");
+        return popup;
+    }
+
     Road road{game, *this};
 };
 
@@ -241,17 +251,7 @@ TEST_F(Crash, InAFightAfterADamagedCombatCacheHandsTheRoundToTheServer) {
 }
 
 /// The sound is switched off, and the client is killed so many frames later.
-class CrashAfterASettingsChange : public Crash, public testing::WithParamInterface<int> {
-protected:
-    gui::SettingsPopup* openSettings() {
-        if (road.play(false) != Road::Outcome::Played) return nullptr;
-        game.tap("home-settings");
-        auto* popup = game.waitFor<gui::SettingsPopup>();
-        if (!popup) return nullptr;
-        game.waitUntil([this, popup] { return !game.loaderShown() && popup->settings(); }, "the settings");
-        return popup;
-    }
-};
+class CrashAfterASettingsChange : public Crash, public testing::WithParamInterface<int> {};
 
 TEST_P(CrashAfterASettingsChange, KeepsTheChangeThatThePlayerSaw) {
     start();
@@ -269,6 +269,90 @@ TEST_P(CrashAfterASettingsChange, KeepsTheChangeThatThePlayerSaw) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Crash, CrashAfterASettingsChange, testing::Values(0, 1, 12, 90));
+
+/// What gives the store its next chance to write, once the player has made room.
+struct NextChance {
+    const char* name;
+    /// Whether it is a change of the ambient volume rather than a trip to the background.
+    bool change;
+};
+void PrintTo(const NextChance& chance, std::ostream* out) {
+    *out << chance.name;
+}
+
+/// Settings changed while the stores' folder cannot be written, as on a full storage.
+class SettingsOnAFullStorage : public Crash, public testing::WithParamInterface<NextChance> {
+protected:
+    fs::path stores() const { return tempFolder() / "storage/stores"; }
+    void fillTheStorage() {
+        fs::rename(stores(), tempFolder() / "stores.kept");
+        std::ofstream(stores()) << "in the way";
+    }
+    void makeRoom() {
+        fs::remove(stores());
+        fs::rename(tempFolder() / "stores.kept", stores());
+    }
+    bool noticeShown() { return game.find("Not enough storage") != nullptr; }
+
+    /// Drags the slider's knob so many quarters of its way to the left, and lifts the finger.
+    void slideLeft(gui::SliderComponent& slider, int quarters) {
+        display::Point at = support::centerOf(*slider.knob());
+        const double quarter = (slider.width() - slider.knob()->width()) / 4;
+        support::press(at);
+        for (int move = 0; move < quarters; ++move) {
+            at.x -= quarter;
+            support::moveFinger(at);
+            advance(50);
+        }
+        support::lift(at);
+    }
+};
+
+TEST_P(SettingsOnAFullStorage, TellThePlayerOnceAndAreKeptOnceThereIsRoom) {
+    start();
+    auto* popup = openSettings();
+    ASSERT_TRUE(popup);
+    support::tap(support::centerOf(popup->soundSwitch()));
+    advance(300);
+    ASSERT_FALSE(popup->settings()->sound);
+
+    fillTheStorage();
+    support::tap(support::centerOf(popup->soundSwitch()));
+    ASSERT_TRUE(game.waitUntil([this] { return noticeShown(); }, "the notice"));
+    advance(1000);
+    game.screenshot("settings-storage-full");
+    auto* notice = game.find<gui::AlertPopup>();
+    ASSERT_TRUE(notice && notice->actionButton());
+    support::tap(support::centerOf(*notice->actionButton()));
+    ASSERT_TRUE(game.waitUntil([this] { return !noticeShown(); }, "the notice to close"));
+    slideLeft(popup->fxSlider(), 2);
+    advance(1000);
+    EXPECT_FALSE(noticeShown()) << "told again at the next change";
+    ASSERT_TRUE(popup->settings()->sound);
+    ASSERT_EQ(popup->settings()->fxSound, 50);
+
+    makeRoom();
+    if (GetParam().change) {
+        slideLeft(popup->ambientSlider(), 1);
+        advance(300);
+    } else {
+        runtime::setActive(false);
+        runtime::setActive(true);
+    }
+    const int ambient = popup->settings()->ambientSound;
+    EXPECT_FALSE(noticeShown());
+
+    killAndStartAgain();
+    popup = openSettings();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->settings()->sound);
+    EXPECT_EQ(popup->settings()->fxSound, 50);
+    EXPECT_EQ(popup->settings()->ambientSound, ambient);
+}
+
+INSTANTIATE_TEST_SUITE_P(Crash, SettingsOnAFullStorage,
+                         testing::Values(NextChance{"AtTheNextChange", true}, NextChance{"InTheBackground", false}),
+                         [](const testing::TestParamInfo<NextChance>& row) { return std::string(row.param.name); });
 
 /// A file of the installed content spoilt, as a power loss or a failing memory card leaves one.
 struct Damage {
@@ -374,6 +458,8 @@ TEST_F(Crash, AStorageTooSmallForTheContentSaysSoAndKeepsNoPiece) {
     ASSERT_TRUE(game.waitUntil([this] { return game.find("Not enough storage") != nullptr; }, "the storage notice"));
     advance(1000);
     game.screenshot("storage-full");
+    EXPECT_EQ(game.findAll([](auto& view) { return dynamic_cast<gui::AlertPopup*>(&view) != nullptr; }).size(), 1u)
+        << "one notice for the packs that did not fit";
     EXPECT_FALSE(game.find("Oh no!"));
     EXPECT_FALSE(fs::exists(storage / "data/xml"));
     EXPECT_FALSE(anyFileBelow(storage, ".zip"));

@@ -18,6 +18,8 @@ KeyValueStore& KeyValueStore::open(const std::string& name) {
 }
 
 KeyValueStore::KeyValueStore(const std::string& name) : file_(File::inStorage("stores/" + name + ".json")) {
+    // A write that failed, as on a full storage, is tried again whenever the game may not come back.
+    events().deactivate.add(bind(this, &KeyValueStore::flush));
     events().exiting.add(bind(this, &KeyValueStore::flush));
     const std::optional<Bytes> bytes = file_.read();
     if (!bytes) return;

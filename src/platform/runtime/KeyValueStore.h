@@ -22,7 +22,8 @@ public:
     void set(std::string_view key, Json value) { values_.set(key, std::move(value)); }
     void erase(std::string_view key) { values_.erase(key); }
 
-    /// Writes the file if anything has changed, and returns whether it is up to date. It also runs at exit.
+    /// Writes the file if anything has changed, and returns whether it is up to date. A failed write keeps the values
+    /// to be written at the next flush; one also runs when the application goes to the background and at exit.
     bool flush();
 
 private:

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <fstream>
 
+#include "platform/runtime/EventLoop.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/KeyValueStore.h"
 #include "platform/runtime/Load.h"
@@ -83,6 +84,21 @@ TEST_F(StorageTest, TheStoreKeepsWhatWasFlushedAndSetsADamagedFileAside) {
     EXPECT_EQ(File::inStorage("stores/s.json.damaged").read(), "{\"off\": fa");
 }
 
+TEST_F(StorageTest, AStoreThatCouldNotBeWrittenWritesItsValuesWhenTheGameGoesToTheBackground) {
+    KeyValueStore& store = KeyValueStore::open("s");
+    // A file where the stores' folder belongs: no write can go through, as on a full storage.
+    writeStorageFile("stores", "in the way");
+    store.set("sound", true);
+    EXPECT_FALSE(store.flush());
+    EXPECT_THAT(platformWarnings, ElementsAre(HasSubstr("Unable to write app-storage:/stores/s.json")));
+    EXPECT_TRUE(store.get("sound").boolean(false)) << "the value is kept for the next try";
+
+    ASSERT_TRUE(File::inStorage("stores").remove());
+    setActive(false);
+    setActive(true);
+    restart();
+    EXPECT_TRUE(KeyValueStore::open("s").get("sound").boolean(false));
+}
 TEST_F(StorageTest, ADatabaseOpensOnlyWithItsOwnKey) {
     const File file = File::inStorage("t.db");
     {

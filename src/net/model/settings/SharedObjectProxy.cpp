@@ -1,6 +1,10 @@
 #include "net/model/settings/SharedObjectProxy.h"
 
+#include "kernel/messages/KernelNotifications.h"
+#include "kernel/resources/ResourceManager.h"
 #include "kernel/sound/SoundManager.h"
+#include "kernel/vo/common/DialogRecords.h"
+#include "platform/runtime/EventLoop.h"
 #include "platform/runtime/KeyValueStore.h"
 
 namespace net {
@@ -37,9 +41,11 @@ void SharedObjectProxy::onRegister() {
     settings_ = make<SettingsVO>();
     applyVolumes(settings());
     sliderStates_ = {};
+    runtime::events().deactivate.add(bind(this, &SharedObjectProxy::onBackground));
 }
 
 void SharedObjectProxy::onRemove() {
+    runtime::events().deactivate.remove(bind(this, &SharedObjectProxy::onBackground));
     store_ = nullptr;
     settings_ = nullptr;
     sliderStates_ = {};
@@ -150,7 +156,24 @@ void SharedObjectProxy::flushData() {
     auto hints = runtime::Json::object();
     for (const auto& [id, data] : *activeHints_) hints.set(id, data);
     store().set(ACTIVE_HINTS, hints);
-    store().flush();
+    noteWhetherKept(store().flush());
+}
+
+// The store keeps what did not fit and tries it again at every later change and in the background, so the player is
+// told once, not at every change while the storage stays full, and again only after it had room in between.
+void SharedObjectProxy::noteWhetherKept(bool kept) {
+    if (kept) {
+        toldNoRoom_ = false;
+        return;
+    }
+    if (std::exchange(toldNoRoom_, true)) return;
+    sendKernel(kernel::KernelNotifications::SHOW_ALERT,
+               kernel::AlertVO{.title = kernel::localized("generic", "storageFullTitle"),
+                               .message = kernel::localized("generic", "storageFullSettingsMessage")});
+}
+
+void SharedObjectProxy::onBackground() {
+    if (store_) noteWhetherKept(store().flush());
 }
 
 void SharedObjectProxy::applyVolumes(const SettingsVO& settings) {

@@ -13,7 +13,8 @@ class KeyValueStore;
 namespace net {
 
 /// The player's device-local state: settings, the states of two sliders, what the player has seen, and the active
-/// hints. Every change is written to the device at once.
+/// hints. Every change is written to the device at once; one that finds no room there is written at the next change or
+/// when the game goes to the background, and the player is told that it could not be kept.
 class SharedObjectProxy final : public mvc::Proxy {
 public:
     static constexpr auto STORE_NAME = "quorbits";
@@ -49,12 +50,15 @@ private:
     runtime::KeyValueStore& store() const { return *store_; }
     void loadNewSeen();
     void loadActiveHints();
+    void noteWhetherKept(bool kept);
+    void onBackground();
 
     Ref<runtime::KeyValueStore> store_;
     Ref<kernel::SettingsVO> settings_;
     kernel::SliderStatesVO sliderStates_;
     Ref<kernel::NewFlagsVO> newSeen_;
     std::optional<OrderedMap<std::string, std::string>> activeHints_;
+    bool toldNoRoom_ = false;
 };
 
 }  // namespace net
