@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <fstream>
 
 #include "domain/ceilings.h"
@@ -174,6 +176,49 @@ TEST_F(HugeUnreadableReply, EndsInOneShortRecordUploadedOnceAndLittleMemory) {
     EXPECT_THAT(uploads[0].message(), testing::HasSubstr("31457280 bytes"));
     EXPECT_LE(uploadedBytes, kernel::LogVO::MAX_BYTES + FRAMING_BYTES);
     EXPECT_LT(peakGrowth, MOST_MEMORY_MB);
+}
+
+/// Each start of the game in one process, as a restart of these tests makes it, leaves nothing of the game before: its
+/// modules are ended, and nothing that the start made keeps the shell alive.
+class Restarts : public support::Journey {
+protected:
+    Restarts() { repeatable = true; }
+
+    void play() {
+        runtime::window().resize(SMALL_WIDTH, SMALL_HEIGHT);
+        ASSERT_EQ(road.play(false), Road::Outcome::Played);
+    }
+
+    Road road{game, *this};
+};
+
+TEST_F(Restarts, LeaveNothingOfTheGameBefore) {
+    constexpr int STARTS = 4;
+    const auto heapMb = [] {
+        const auto heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+    };
+    game.startAs(afterTutorial);
+    play();
+    // The first start fills caches that later ones reuse.
+    game.restart();
+    play();
+    const double before = heapMb();
+    for (int start = 0; start < STARTS; ++start) {
+        game.restart();
+        play();
+    }
+    const double grownMb = heapMb() - before;
+    std::cout << "Held after " << STARTS << " more starts: " << grownMb << " MB\n";
+
+    std::map<std::string, int> live = core::liveObjectsByClass();
+    for (const char* kind : {"Shell", "ShellModule", "StartupSequence", "HomeScreen"}) EXPECT_EQ(live[kind], 1) << kind;
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "The sanitizer's allocator keeps freed blocks in quarantine.";
+#endif
+#endif
+    EXPECT_LT(grownMb, 1);
 }
 
 /// A call that changes the player: how the player is set up for it, how the client makes it, and what of the player

@@ -11,9 +11,19 @@ namespace mvc {
 namespace {
 
 std::vector<Ref<Module>> modules;
-const core::OnReset forgetModules([] { modules.clear(); });
 
 }  // namespace
+
+// A module's mediators keep their views, and a view may keep the module in turn (the shell keeps its module), so a
+// module that is only let go of may never be freed. Each lets go of what it holds instead, and none of their hooks
+// runs, as when the process ends.
+const core::OnReset Module::forgetModules([] {
+    for (const Ref<Module>& module : std::exchange(modules, {})) {
+        module->mediators_.clear();
+        module->proxies_.clear();
+        module->commands_.clear();
+    }
+});
 
 Module::Module(std::string name) : name_(std::move(name)) {
     module_ = this;

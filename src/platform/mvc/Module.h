@@ -55,6 +55,8 @@ private:
     std::map<ScopedName, Mapping> commands_;
     std::map<std::type_index, Ref<Proxy>> proxies_;
     std::unordered_map<const Object*, Ref<MediatorBase>> mediators_;  // By view, which the mediator keeps alive.
+
+    static const core::OnReset forgetModules;
 };
 
 }  // namespace mvc

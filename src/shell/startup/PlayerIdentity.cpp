@@ -31,7 +31,8 @@ PlayerIdentity::PlayerIdentity(StartupPlatform& platform, std::string affiliate)
     : platform_(platform), affiliate_(std::move(affiliate)), store_(runtime::KeyValueStore::open(STORE)) {}
 
 void PlayerIdentity::find(const Callback<Identity>& onFound) {
-    onFound_ = onFound;
+    // The sequence that asks owns this search, so the search must not keep the sequence alive in turn.
+    onFound_ = onFound.weak();
     reportStep(StartupStep::GameServices, "init game services");
     log("initialize GameServices");
     const bool disabled = store_->get(GAME_SERVICES_DISABLED).boolean(false);

@@ -42,7 +42,8 @@ SignInRequest::SignInRequest(Shell& shell, StartupProgress& progress, StartupDia
     : shell_(shell), progress_(progress), dialogs_(dialogs), platform_(platform), affiliate_(std::move(affiliate)) {}
 
 void SignInRequest::send(const Identity& identity, const Callback<>& onSignedIn) {
-    onSignedIn_ = onSignedIn;
+    // The sequence that asks owns this request, so the request must not keep the sequence alive in turn.
+    onSignedIn_ = onSignedIn.weak();
     reportStep(StartupStep::SignInAddress, "sign in with id");
     shell_->setLogin(identity.login);
     progress_->add(kernel::SplashBar::INIT_SIGN_IN_AMOUNT);

@@ -41,7 +41,8 @@ VersionCheck::VersionCheck(StartupProgress& progress, StartupDialogs& dialogs, S
       affiliate_(std::move(affiliate)) {}
 
 void VersionCheck::run(const Callback<>& onProper) {
-    onProper_ = onProper;
+    // The sequence that asks owns this check, so the check must not keep the sequence alive in turn.
+    onProper_ = onProper.weak();
     request();
 }
 
