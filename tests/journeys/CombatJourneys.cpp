@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "devserver/players.h"
@@ -273,13 +274,17 @@ TEST_F(Journey, CombatResultTakesATapWhileItStillShowsTheWinAsASkipAndLeavesAgai
                                "Again to take the next tap and open the team screen"));
 }
 
-/// The floating texts of a fight, looked at frame by frame as the player sees them: each one once, over which monster
-/// it starts, and every moment at which two texts over one monster are drawn over each other.
+/// The floating texts of a fight, looked at frame by frame as the player sees them: each one once, where and over
+/// which monster it starts and where the two monsters stand then, and every moment at which two texts over one monster
+/// are drawn over each other.
 class FloatingTexts final : public Object {
 public:
     struct Started {
         std::string text;
         std::string link;
+        double x;
+        /// Where the two monsters stood on the screen then, by their slots.
+        std::map<std::string, double> monsterX;
     };
 
     explicit FloatingTexts(gui::CombatScreen& screen) : screen_(&screen) {
@@ -311,7 +316,12 @@ private:
         for (gui::CombatInfoAnimation* animation : screen->info().playing()) {
             if (std::ranges::any_of(playing_, [&](const auto& shown) { return shown.get() == animation; })) continue;
             playing_.emplace_back(animation);
-            started_.push_back({animation->text(), animation->link()});
+            Started start{animation->text(), animation->link(), support::centerOf(*animation).x, {}};
+            for (const char* slot : {kernel::CombatMonsterVO::PLAYER_SLOT, kernel::CombatMonsterVO::OPPONENT_SLOT}) {
+                if (const auto place = screen->info().linkPosition(slot))
+                    start.monsterX[slot] = animation->parent()->localToGlobal(*place).x;
+            }
+            started_.push_back(std::move(start));
         }
         for (std::size_t i = 0; i < playing_.size(); ++i) {
             for (std::size_t j = i + 1; j < playing_.size(); ++j) {
@@ -353,10 +363,10 @@ bool elemental(const kernel::ActionVO& action) {
 }
 
 /// Cindercub's fire against a wild Sproutle of the earth: each hit of the one is super effective on the other, and
-/// each of the other's not very effective. The word judges the attack, so it stands over the monster that attacked,
-/// while the damage number stands on the monster hit; the texts over one monster once let each other start, so that a
-/// heal, a word and a damage number lay on one spot.
-TEST_P(CombatFeedback, TheWordOnAHitStandsOverTheAttackerAndTextsOverOneMonsterNeverCoverEachOther) {
+/// each of the other's not very effective. The word once stood over the monster that hit, while the damage number
+/// stood on the monster hit, and the texts of two monsters let each other start, so that a heal, a word and a
+/// damage number lay on one spot.
+TEST_P(CombatFeedback, TheWordOnAHitStandsOverTheMonsterHitAndTextsOverOneMonsterNeverCoverEachOther) {
     game.startAs([](devserver::Call& call) {
         afterTutorial(call);
         call.player.locations["1_1_1"].stars = 0;
@@ -382,7 +392,7 @@ TEST_P(CombatFeedback, TheWordOnAHitStandsOverTheAttackerAndTextsOverOneMonsterN
     game.waitUntil([over] { return over->done(); }, "the result to be shown");
     screenshot("combat-over-knocked-out");
 
-    // Each word stands over the attacker: "super effective" over Cindercub, "not very effective" over Sproutle.
+    // Each word stands over the monster hit: "super effective" over Sproutle, "not very effective" over Cindercub.
     const std::string own = kernel::CombatMonsterVO::PLAYER_SLOT;
     const std::string other = kernel::CombatMonsterVO::OPPONENT_SLOT;
     int words = 0;
@@ -390,10 +400,12 @@ TEST_P(CombatFeedback, TheWordOnAHitStandsOverTheAttackerAndTextsOverOneMonsterN
         if (shown.text != effective && shown.text != ineffective) continue;
         SCOPED_TRACE(shown.text);
         ++words;
+        const std::string& hit = shown.text == effective ? other : own;
         const std::string& hitting = shown.text == effective ? own : other;
-        // Where it stands on the screen follows from the link: the camera may have brought the two monsters close,
-        // and a long word near the screen's edge moves inwards to stay whole.
-        EXPECT_EQ(shown.link, hitting) << "the word stood over the monster hit";
+        EXPECT_EQ(shown.link, hit) << "the word stood over the monster that hit";
+        ASSERT_EQ(shown.monsterX.size(), 2u);
+        EXPECT_LT(std::abs(shown.x - shown.monsterX.at(hit)), std::abs(shown.x - shown.monsterX.at(hitting)))
+            << "on the screen the word stood nearer the monster that hit";
     }
     EXPECT_GT(words, 0) << "the fight showed no word on a hit";
     EXPECT_THAT(texts->overlaps(), testing::IsEmpty());
