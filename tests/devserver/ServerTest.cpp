@@ -86,6 +86,21 @@ protected:
     std::optional<TestServer> server{std::in_place, *this, tempFolder() / "players.db"};
 };
 
+TEST_F(ServerTest, TheSignInsCountryIsTheOneTheBootstrapReports) {
+    const auto countryAfter = [&](const std::string& query) {
+        const auto reply = client().Get("/auth?id=greek&lang=el&tO=7200" + query);
+        const BootstrapResponse start = bootstrap(text::split(reply->get_header_value("Set-Cookie"), ";").front());
+        return start.user().has_country_code() ? start.user().country_code() : "(none)";
+    };
+    EXPECT_EQ(countryAfter(""), "(none)");
+    EXPECT_EQ(countryAfter("&country=GR"), "GR");
+    // A sign-in without a country, or with something that is none, keeps the one the player has.
+    EXPECT_EQ(countryAfter(""), "GR");
+    EXPECT_EQ(countryAfter("&country=G%00"), "GR");
+    EXPECT_EQ(countryAfter("&country=GRC"), "GR");
+    EXPECT_EQ(countryAfter("&country=CY"), "CY");
+}
+
 TEST_F(ServerTest, ANewPlayerHasTheIntroAheadAndAMonsterInTheTeam) {
     const BootstrapResponse start = bootstrap(signIn("device"));
 

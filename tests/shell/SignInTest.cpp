@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kernel/resources/ResourceManager.h"
+#include "platform/runtime/Device.h"
 #include "shell/startup/SignInRequest.h"
 #include "shell/startup/VersionCheck.h"
 #include "support/kernel/KernelFixture.h"
@@ -40,7 +41,7 @@ class SignInAddressTest : public support::KernelFixture {
 protected:
     SignInAddressTest() {
         writePackageFile("data/basics.properties", "authUrl=https://sign.example/auth?id={0}&lang={1}\n");
-        kernel::ResourceManager::getInstance().setLocales({"en_US", "de_DE"});
+        kernel::ResourceManager::getInstance().setLocales({"en_US", "de_DE", "el_GR", "pt_PT"});
     }
 };
 
@@ -55,18 +56,42 @@ TEST_F(SignInAddressTest, NoValueCanChangeTheRequestAndTheOffsetComesLast) {
         {"emulator_my home&x=1#top",
          {},
          0,
-         "https://sign.example/auth?id=emulator_my%20home%26x%3D1%23top&lang=de&tO=0"},
-        {"{1}", {}, -18000, "https://sign.example/auth?id=%7B1%7D&lang=de&tO=-18000"},
+         "https://sign.example/auth?id=emulator_my%20home%26x%3D1%23top&lang=de&country=US&tO=0"},
+        {"{1}", {}, -18000, "https://sign.example/auth?id=%7B1%7D&lang=de&country=US&tO=-18000"},
         {"g42",
          {"Ann & Bo", "", "https://pics.example/a b"},
          3600,
          "https://sign.example/"
-         "auth?id=g42&lang=de&name=Ann%20%26%20Bo&imageURL=https%3A%2F%2Fpics.example%2Fa%20b&tO=3600"},
+         "auth?id=g42&lang=de&name=Ann%20%26%20Bo&imageURL=https%3A%2F%2Fpics.example%2Fa%20b&country=US&tO=3600"},
     };
     kernel::ResourceManager::getInstance().setLocaleChain({"de_DE", "en_US"});
     for (const Case& each : cases) {
         clock.utcOffset = each.utcOffset;
         EXPECT_EQ(SignInRequest::address(each.identifier, each.player), each.address) << each.identifier;
+    }
+}
+
+TEST_F(SignInAddressTest, TheDevicesRegionOrElseItsLanguagesLocaleNamesTheCountry) {
+    struct Case {
+        std::vector<std::string> languages;
+        std::string address;
+    };
+    const Case cases[] = {
+        {{"en-US"}, "https://sign.example/auth?id=d&lang=de&country=US&tO=0"},
+        {{"de-DE"}, "https://sign.example/auth?id=d&lang=de&country=DE&tO=0"},
+        {{"el-GR", "en-US"}, "https://sign.example/auth?id=d&lang=de&country=GR&tO=0"},
+        {{"el"}, "https://sign.example/auth?id=d&lang=de&country=GR&tO=0"},
+        {{"pt-BR"}, "https://sign.example/auth?id=d&lang=de&country=BR&tO=0"},
+        {{"de-at"}, "https://sign.example/auth?id=d&lang=de&country=AT&tO=0"},
+        // Neither a region nor a locale of the game to take one from: no country rather than a made-up one.
+        {{"ja"}, "https://sign.example/auth?id=d&lang=de&tO=0"},
+        {{"es-419"}, "https://sign.example/auth?id=d&lang=de&tO=0"},
+        {{}, "https://sign.example/auth?id=d&lang=de&tO=0"},
+    };
+    kernel::ResourceManager::getInstance().setLocaleChain({"de_DE", "en_US"});
+    for (const Case& each : cases) {
+        runtime::device().preferredLanguages = each.languages;
+        EXPECT_EQ(SignInRequest::address("d"), each.address) << testing::PrintToString(each.languages);
     }
 }
 

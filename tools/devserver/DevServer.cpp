@@ -326,8 +326,9 @@ private:
             response.status = 400;
             return;
         }
-        const std::string session = game_.signIn(
-            {identifier, request.get_param_value("lang"), numbers::intFromText(request.get_param_value("tO"))});
+        const std::string session =
+            game_.signIn({identifier, request.get_param_value("lang"),
+                          numbers::intFromText(request.get_param_value("tO")), request.get_param_value("country")});
         response.set_header("Set-Cookie", fmt::format("{}{}; Path=/; HttpOnly", SESSION_COOKIE, session));
         deliver(fault, "OK", "text/plain", response);
     }

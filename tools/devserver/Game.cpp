@@ -40,6 +40,9 @@ std::string Game::signIn(const SignIn& request) {
     if (!request.language.empty() && std::ranges::all_of(request.language, isLetter))
         player.signInLanguage = request.language;
     player.utcOffset = std::clamp<int>(request.utcOffset, -DAY, DAY);
+    const auto isCountryLetter = [](char c) { return c >= 'A' && c <= 'Z'; };
+    if (request.country.size() == 2 && std::ranges::all_of(request.country, isCountryLetter))
+        player.country = request.country;
     store_.save(player);
 
     const std::string session = runtime::uniqueKey();

@@ -20,6 +20,7 @@ public:
         std::string identifier;
         std::string language;
         int utcOffset = 0;
+        std::string country;
     };
 
     /// With an empty `dataFile` the players are kept in memory.

@@ -5,6 +5,7 @@
 #include "kernel/startup/SplashBar.h"
 #include "kernel/utils/Net.h"
 #include "mobile/DynamicConfigProvider.h"
+#include "platform/runtime/Device.h"
 #include "platform/runtime/EventLoop.h"
 #include "shell/Shell.h"
 #include "shell/startup/PlayerIdentity.h"
@@ -35,6 +36,28 @@ std::string textLanguage() {
     return chain.empty() ? std::string("en") : text::split(chain.front(), "_").front();
 }
 
+bool isCountryCode(std::string_view code) {
+    const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    return code.size() == 2 && std::ranges::all_of(code, isLetter);
+}
+
+/// The country that the server files the player under, for the flag beside the player's name: the region of the
+/// device's first language ("GR" for "el-GR"). A device that names a language alone ("el") counts as being in the
+/// country of the game's locale of that language, for the server has no other way to learn one.
+std::string deviceCountry() {
+    const auto& languages = runtime::device().preferredLanguages;
+    if (languages.empty()) return {};
+    const std::vector<std::string> parts = text::split(languages.front(), "-");
+    if (parts.size() > 1) return isCountryCode(parts.back()) ? text::toUpper(parts.back()) : std::string();
+    const std::string language = text::toLower(parts.front());
+    for (const std::string& locale : kernel::ResourceManager::getInstance().locales()) {
+        const std::vector<std::string> localeParts = text::split(locale, "_");
+        if (localeParts.size() == 2 && localeParts.front() == language && isCountryCode(localeParts.back()))
+            return text::toUpper(localeParts.back());
+    }
+    return {};
+}
+
 }  // namespace
 
 SignInRequest::SignInRequest(Shell& shell, StartupProgress& progress, StartupDialogs& dialogs,
@@ -59,8 +82,11 @@ std::string SignInRequest::address(const std::string& identifier, const PlayerDe
     // Every value is encoded, so that none can change the request: the identifier is the player's only credential.
     std::string url = DynamicConfigProvider::getInstance().getString(
         "authUrl", {text::percentEncode(identifier), text::percentEncode(textLanguage())});
-    const std::pair<const char*, const std::string&> extras[] = {
-        {"&name=", player.name}, {"&iconURL=", player.iconUrl}, {"&imageURL=", player.imageUrl}};
+    const std::string country = deviceCountry();
+    const std::pair<const char*, const std::string&> extras[] = {{"&name=", player.name},
+                                                                 {"&iconURL=", player.iconUrl},
+                                                                 {"&imageURL=", player.imageUrl},
+                                                                 {"&country=", country}};
     for (const auto& [field, value] : extras) {
         if (!value.empty()) url += field + text::percentEncode(value);
     }
