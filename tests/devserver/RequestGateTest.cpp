@@ -121,6 +121,11 @@ void openGateWithOneDescriptorLeft() {
 }
 
 TEST(RequestGateTest, AGateThatCannotMakeItsStopEventSaysSoRatherThanHangingAtItsEnd) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "The sanitizers check memory through descriptors of their own, of which this test leaves none.";
+#endif
+#endif
     EXPECT_EXIT(openGateWithOneDescriptorLeft(), testing::ExitedWithCode(1),
                 "Cannot make the event that stops the gate");
 }
