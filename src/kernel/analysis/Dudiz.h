@@ -267,25 +267,18 @@ public:
         }
     };
 
-    /// A story's step is stored; completed with its last step.
-    struct Story {
-        static constexpr auto NAME = STORY;
+    /// A step of a story or a tutorial is stored: which one, the step, and whether it was the last.
+    template <const char* const* Name>
+    struct StoredStep {
+        static constexpr auto NAME = *Name;
         ByName byName{};
         Text id;
         Number step;
         Flag completed;
         Fields fields() const { return {{"id", id}, {"step", step}, {"completed", completed}}; }
     };
-
-    /// A tutorial's step is stored; completed with its last step.
-    struct Tutorial {
-        static constexpr auto NAME = TUTORIAL;
-        ByName byName{};
-        Text id;
-        Number step;
-        Flag completed;
-        Fields fields() const { return {{"id", id}, {"step", step}, {"completed", completed}}; }
-    };
+    using Story = StoredStep<&STORY>;
+    using Tutorial = StoredStep<&TUTORIAL>;
 
     /// A local notification is planned: its kind and the seconds until it shows.
     struct NotificationNotify {
