@@ -38,7 +38,7 @@ class BonusChestPopupTest : public support::GuiFixture {
 protected:
     BonusChestPopupTest() {
         addTexts("ui",
-                 "chestRarity_4=Bonus chest\npossibleRewards=Possible rewards\npossibleMonster=Monsters ({0}%)\n"
+                 "chestRarity_4=Bonus chest\npossibleRewards=Possible rewards\npossibleMonster=Monsters ({0})\n"
                  "noPossibleMonster=No monster\nchance=chance");
         addTexts("generic", "percent={0}%");
         messages->watch(K::REQUEST_USER);

@@ -263,7 +263,7 @@ TEST_F(ChamberTest, AStartableChestStartsFromThePopupAndTheTemporaryOneOpensForP
 }
 
 TEST_F(ChamberTest, ThePopupOfAnActivityChestShowsItsLockAndLetsPossibleMonstersTakeTurnsWithTheRewards) {
-    addTexts("ui", "possibleRewards=Possible rewards\npossibleMonster=Possible monsters ({0}%)");
+    addTexts("ui", "possibleRewards=Possible rewards\npossibleMonster=Possible monsters ({0})");
     messages->watch(K::REQUEST_USER);
     auto activity = slot(5, kernel::RarityE::RARE);
     activity->free = false;

@@ -91,7 +91,7 @@ TEST_F(ReplayedRulesTest, AStackedChangeAppliedTwiceInATurnStacksOnItself) {
                  direct("rage", "per", SELF, formula("DamageAttributeChange", {"α=2"}) + always),
              12345);
     EXPECT_EQ(player->getModifierValue(kernel::ModifiersE::DAMAGE), 40);
-    EXPECT_EQ(readable(), (std::vector<std::string>{"[-1] damageIncreased Pip 100", "[-1] damageIncreased Pip 100"}));
+    EXPECT_EQ(readable(), (std::vector<std::string>{"[-1] damageIncreased Pip 100%", "[-1] damageIncreased Pip 100%"}));
     EXPECT_EQ(draws(), 2u);
 }
 
@@ -112,7 +112,7 @@ TEST_F(ReplayedRulesTest, AStackedChangeStacksOncePerUseOfItsSkill) {
 
     play(*player, &fx);
     EXPECT_EQ(opponent->getModifierValue(kernel::ModifiersE::DAMAGE), 40);
-    EXPECT_EQ(readable(), std::vector<std::string>{"[1] damageIncreased Ozz 300"});
+    EXPECT_EQ(readable(), std::vector<std::string>{"[1] damageIncreased Ozz 300%"});
 }
 
 TEST_F(ReplayedRulesTest, ApplyingFlagsTheTurnsTargetEvenForAnEffectOnTheSource) {

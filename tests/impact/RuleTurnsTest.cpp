@@ -122,7 +122,7 @@ const TurnRow TRIGGERS[] = {
      .playerHp = 60,
      .opponentHp = 60,
      .draws = 2,
-     .readable = {PURE, DEALS_20, "[-1] healsSelf Pip 25"}},
+     .readable = {PURE, DEALS_20, "[-1] healsSelf Pip 25%"}},
     // Pip hurts itself after its hit, and so strikes back once.
     {.name = "ReceivesDamagePoints",
      .elements = hit() + triggeredHit(trigger("ReceivesDamagePoints", 1)) +
@@ -138,7 +138,7 @@ const TurnRow TRIGGERS[] = {
      .playerHp = 16,
      .opponentHp = 60,
      .draws = 2,
-     .readable = {PURE, DEALS_20, "[-1] healsSelf Pip 20"},
+     .readable = {PURE, DEALS_20, "[-1] healsSelf Pip 20%"},
      .more =
          [](const TurnFixture& fixture) {
              EXPECT_FALSE(fixture.player->isDead);

@@ -153,7 +153,7 @@ TEST_F(Journey, ShopSellsASaleAndCoversAShortfallWithAPackFromTheStore) {
     advance(800);
     game.screenshot("shop-bundles");
     gui::ProductListComponent& bundles = *shop->section("bundle");
-    const std::string saving = kernel::localized("ui", "saleSaving", {40});
+    const std::string saving = "−40%";
     ASSERT_TRUE(tileOf(bundles, "StarterKit"));
     EXPECT_EQ(tileOf(bundles, "StarterKit")->priceText(), "24");
     EXPECT_EQ(tileOf(bundles, "StarterKit")->saleText(), saving);

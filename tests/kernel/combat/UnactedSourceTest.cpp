@@ -21,8 +21,8 @@ class UnactedSourceTest : public support::KernelFixture {
 protected:
     UnactedSourceTest() {
         addTexts("battlelog",
-                 "actionDealsDamage={1} deals {2} damage.\nhealsOther={0} is healed by {1}%.\n"
-                 "healsSelf={0} heals by {1}%.\ndodges={0} dodges.\ndealsCritical={0} hits hard.");
+                 "actionDealsDamage={1} deals {2} damage.\nhealsOther={0} is healed by {1}.\n"
+                 "healsSelf={0} heals by {1}.\ndodges={0} dodges.\ndealsCritical={0} hits hard.");
         addTexts("effects", "title_sting=Sting");
         for (CombatMonsterVO* monster : {&*source, &*target}) {
             monster->monster->defaultMAXHP = 80;

@@ -4,6 +4,7 @@
 
 #include "gui/components/chest/ChestMonstersComponent.h"
 #include "gui/components/chest/ChestRewardProvider.h"
+#include "kernel/utils/StringUtils.h"
 #include "kernel/vo/chest/BonusChestVO.h"
 #include "kernel/vo/common/RewardVO.h"
 
@@ -86,7 +87,8 @@ void BonusChestPopup::redraw() {
     setTitle(localized("ui", "chestRarity_" + std::to_string(chest_->rarity().value())));
     std::vector<Ref<kernel::ChestVO>> chests{Ref<kernel::ChestVO>(chest_.get())};
     rewards_->setChests(chests);
-    monsterHeadline_->setText(localized("ui", "possibleMonster", {monsterChance(*chest_)}));
+    monsterHeadline_->setText(
+        localized("ui", "possibleMonster", {kernel::StringUtils::formatPercent(monsterChance(*chest_))}));
     monsters_->setChests(chests);
 }
 

@@ -10,6 +10,7 @@
 #include "kernel/time/ClockUtils.h"
 #include "kernel/time/TimerVO.h"
 #include "kernel/utils/BalanceUtils.h"
+#include "kernel/utils/StringUtils.h"
 #include "kernel/vo/chest/ChamberSlotVO.h"
 #include "kernel/vo/common/RewardVO.h"
 #include "platform/display/MovieClip.h"
@@ -230,7 +231,8 @@ void ChestPopup::redraw() {
     if (rewards_->chests().size() != 1 || rewards_->chests().front() != &chest)
         rewards_->setChests({Ref<kernel::ChestVO>(slot_->chest())});
     monsters_->setChests({Ref<kernel::ChestVO>(slot_->chest())});
-    monstersLabel_->setText(localized("ui", "possibleMonster", {monsterChance(*slot_->chest())}));
+    monstersLabel_->setText(
+        localized("ui", "possibleMonster", {kernel::StringUtils::formatPercent(monsterChance(*slot_->chest()))}));
     alternate(!ChestMonstersComponent::skusOf({Ref<kernel::ChestVO>(slot_->chest())}).empty());
     hint_->setText(localized("ui", hintKey()));
     redrawTimeArea(chest);

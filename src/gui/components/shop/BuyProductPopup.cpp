@@ -3,6 +3,7 @@
 #include "assets/Asset.h"
 #include "assets/AtlasImage.h"
 #include "gui/components/text/MultiLineLabel.h"
+#include "kernel/utils/StringUtils.h"
 #include "kernel/vo/common/BalanceVO.h"
 #include "kernel/vo/shop/ProductVO.h"
 
@@ -85,7 +86,10 @@ void BuyProductPopup::redraw() {
     amountLabel_->setVisible(sum != 1);
     amountLabel_->setIncludeInLayout(sum != 1);
     const bool onSale = product_->price() && product_->sales().hasActive();
-    saleLabel_->setText(onSale ? localized("ui", "saleSaving", {product_->sales().savingPercent()}) : std::string());
+    saleLabel_->setText(
+        onSale ? localized("ui", "saleSaving",
+                           {kernel::StringUtils::formatPercent(static_cast<double>(product_->sales().savingPercent()))})
+               : std::string());
     saleLabel_->setVisible(onSale);
     saleLabel_->setIncludeInLayout(onSale);
     question_->setText(localized("ui", questionKey(), {title, sum}));

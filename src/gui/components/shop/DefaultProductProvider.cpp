@@ -5,6 +5,7 @@
 #include "kernel/resources/ResourceManager.h"
 #include "kernel/time/ClockUtils.h"
 #include "kernel/time/TimerVO.h"
+#include "kernel/utils/StringUtils.h"
 #include "kernel/vo/common/BalanceVO.h"
 #include "kernel/vo/common/Restrictions.h"
 #include "kernel/vo/shop/ProductItemVO.h"
@@ -234,7 +235,9 @@ void DefaultProductProvider::updateSale() {
     const bool shown = saleShown();
     sale_->setVisible(shown);
     if (!shown) return;
-    sale_->setText(kernel::localized("ui", "saleSaving", {product_->sales().savingPercent()}));
+    sale_->setText(kernel::localized(
+        "ui", "saleSaving",
+        {kernel::StringUtils::formatPercent(static_cast<double>(product_->sales().savingPercent()))}));
     // At the top left, across from the best deal's sticker.
     if (saleSticker_) fitSticker(*sale_, *saleSticker_, true);
 }

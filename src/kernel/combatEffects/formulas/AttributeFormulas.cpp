@@ -2,6 +2,7 @@
 
 #include "kernel/combatEffects/CombatEffect.h"
 #include "kernel/combatEffects/battleLines.h"
+#include "kernel/utils/StringUtils.h"
 #include "kernel/vo/combat/CombatMonsterVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
 
@@ -22,7 +23,8 @@ void ModifierFormula::announce(const CombatMonsterVO& target, double old, double
     if (lines_.raised.empty() || !std::islessgreater(value, old)) return;
 
     std::vector<std::string> arguments{target.monster->logTitle()};
-    if (lines_.withPercentage) arguments.push_back(numbers::toText(std::floor(100 * std::abs(value - old) / old)));
+    if (lines_.withPercentage)
+        arguments.push_back(StringUtils::formatPercent(std::floor(100 * std::abs(value - old) / old)));
     battleLines::localized(target.logSide(), value > old ? lines_.raised : lines_.lowered, arguments);
 }
 
@@ -46,7 +48,7 @@ double EvilAttributesChangeFormula::calculateAndUpdateEffectContext(const Effect
          {ModifiersE::LUCK, ModifiersE::HEALTH, ModifiersE::REGENERATION_RATE, ModifiersE::DAMAGE}) {
         target.updateModifierValue(slot, target.getModifierValue(slot) * alpha());
     }
-    const std::string percentage = numbers::toText(std::floor(100 * (alpha() - 1)));
+    const std::string percentage = StringUtils::formatPercent(std::floor(100 * (alpha() - 1)));
     for (const char* key : {"luckIncreased", "healthIncreased", "rrIncreased", "damageIncreased"}) {
         battleLines::localized(target.logSide(), key, {target.monster->logTitle(), percentage});
     }

@@ -4,6 +4,7 @@
 #include "kernel/combatEffects/CombatEffect.h"
 #include "kernel/combatEffects/battleLines.h"
 #include "kernel/combatEffects/formulas/DamageFactors.h"
+#include "kernel/utils/StringUtils.h"
 #include "kernel/vo/combat/ActionVO.h"
 #include "kernel/vo/combat/CombatMonsterVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
@@ -42,7 +43,7 @@ void HealingFormula::announce(const EffectContext& context, double healthBefore)
     const CombatMonsterVO& target = context.target();
     const double percentage = std::floor(100 * std::abs(target.getCurrentHP() - healthBefore) / target.getMaxHealth());
     battleLines::localized(target.logSide(), target.hasSameId(&context.source()) ? "healsSelf" : "healsOther",
-                           {target.monster->logTitle(), numbers::toText(percentage)});
+                           {target.monster->logTitle(), StringUtils::formatPercent(percentage)});
 }
 
 double HealingHealthbasedFormula::amount(const EffectContext& context) const {
