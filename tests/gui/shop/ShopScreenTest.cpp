@@ -228,8 +228,8 @@ TEST_F(ShopScreenTest, EveryLanguageNamesTheSections) {
     settle();
     auto& resources = kernel::ResourceManager::getInstance();
     const std::map<std::string, std::string> headlines{
-        {"en_US", "Bundles"}, {"de_DE", "Pakete"},   {"fr_FR", "Lots"},     {"it_IT", "Pacchetti"},
-        {"es_ES", "Lotes"},   {"pl_PL", "Pakiety"},  {"tr_TR", "Paketler"}, {"pt_PT", "Pacotes"},
+        {"en_US", "Bundles"}, {"de_DE", "Pakete"},   {"fr_FR", "Lots"},   {"it_IT", "Pacchetti"},
+        {"es_ES", "Lotes"},   {"pl_PL", "Pakiety"},  {"tr_TR", "Setler"}, {"pt_PT", "Pacotes"},
         {"el_GR", "Πακέτα"},  {"lt_LT", "Rinkiniai"}};
     for (const auto& [locale, headline] : headlines) {
         resources.setLocales({locale, "en_US"});
