@@ -107,6 +107,50 @@ TEST_F(AnimatedCombatInfoTest, TextsOfBothMonstersPlaySideBySide) {
     EXPECT_LT(info->playing()[0]->x(), info->playing()[1]->x());
 }
 
+/// Where the camera brings the two monsters close, the word over the attacker and the damage over the monster hit once
+/// lay on one spot. The later text moves to its own monster's side of the earlier one, or, where the screen leaves no
+/// room there, waits until the earlier has risen clear; either way no two texts are drawn over each other.
+TEST_F(AnimatedCombatInfoTest, TextsOfTwoMonstersThatStandCloseNeverCoverEachOther) {
+    const std::string own = CombatMonsterVO::PLAYER_SLOT;
+    const std::string other = CombatMonsterVO::OPPONENT_SLOT;
+    const double middle = stage->stageWidth() / 2;
+    struct Case {
+        const char* what;
+        double ownX;
+        double otherX;
+        bool aside;
+    };
+    const Case cases[] = {{"in the middle, with room at both sides", middle - 10, middle + 10, true},
+                          {"at the right edge, with no room right of the word", stage->stageWidth() - 30,
+                           stage->stageWidth() - 10, false}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        info->setLinkPosition(own, {each.ownX, 125});
+        info->setLinkPosition(other, {each.otherX, 125});
+        raise(CombatInfoTypeE::ATTACK_EFFECTIVE, own);
+        advance(400);
+        raise(CombatInfoTypeE::DAMAGE, other);
+        std::optional<double> damageStart;
+        for (double ms = 400; ms < 8000; ms += 25) {
+            advance(25);
+            const auto shown = info->playing();
+            for (const auto* text : shown) {
+                if (text->link() == other && !damageStart) damageStart = ms;
+            }
+            if (shown.size() == 2) {
+                EXPECT_FALSE(lettersOf(*shown[0]).intersects(lettersOf(*shown[1]))) << "at " << ms << " ms";
+                if (shown[1]->link() == other) EXPECT_GT(shown[1]->x(), shown[0]->x()) << "the damage stood left";
+            }
+        }
+        ASSERT_TRUE(damageStart);
+        if (each.aside)
+            EXPECT_LE(*damageStart, 400 + AnimatedCombatInfoComponent::FIRST_WAIT_MS + 25) << "the damage waited";
+        else
+            EXPECT_GT(*damageStart, 400 + AnimatedCombatInfoComponent::FIRST_WAIT_MS + 25) << "the damage did not wait";
+        EXPECT_EQ(playing(), 0);
+    }
+}
+
 TEST_F(AnimatedCombatInfoTest, ALongTextOverAMonsterAtTheEdgeStaysWholeWhileItPulses) {
     info->setLinkPosition(CombatMonsterVO::PLAYER_SLOT, {10, 125});
     info->setLinkPosition(CombatMonsterVO::OPPONENT_SLOT, {stage->stageWidth() - 10, 125});

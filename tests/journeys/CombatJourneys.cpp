@@ -275,14 +275,16 @@ TEST_F(Journey, CombatResultTakesATapWhileItStillShowsTheWinAsASkipAndLeavesAgai
 }
 
 /// The floating texts of a fight, looked at frame by frame as the player sees them: each one once, where and over
-/// which monster it starts and where the two monsters stand then, and every moment at which two texts over one monster
-/// are drawn over each other.
+/// which monster it starts and where the two monsters stand then, and every moment at which two texts, over one monster
+/// or over the two, are drawn over each other.
 class FloatingTexts final : public Object {
 public:
     struct Started {
         std::string text;
         std::string link;
         double x;
+        /// How far the text reaches to either side of x.
+        double reach;
         /// Where the two monsters stood on the screen then, by their slots.
         std::map<std::string, double> monsterX;
     };
@@ -316,7 +318,10 @@ private:
         for (gui::CombatInfoAnimation* animation : screen->info().playing()) {
             if (std::ranges::any_of(playing_, [&](const auto& shown) { return shown.get() == animation; })) continue;
             playing_.emplace_back(animation);
-            Started start{animation->text(), animation->link(), support::centerOf(*animation).x, {}};
+            const double scale =
+                animation->parent()->localToGlobal({1, 0}).x - animation->parent()->localToGlobal({}).x;
+            Started start{
+                animation->text(), animation->link(), support::centerOf(*animation).x, animation->reach() * scale, {}};
             for (const char* slot : {kernel::CombatMonsterVO::PLAYER_SLOT, kernel::CombatMonsterVO::OPPONENT_SLOT}) {
                 if (const auto place = screen->info().linkPosition(slot))
                     start.monsterX[slot] = animation->parent()->localToGlobal(*place).x;
@@ -327,7 +332,6 @@ private:
             for (std::size_t j = i + 1; j < playing_.size(); ++j) {
                 const gui::CombatInfoAnimation* one = playing_[i].get();
                 const gui::CombatInfoAnimation* other = playing_[j].get();
-                if (one->link() != other->link()) continue;
                 if (!one->boundsIn(nullptr).intersects(other->boundsIn(nullptr))) continue;
                 if (!overlapping_.insert({one, other}).second) continue;
                 overlaps_.push_back(
@@ -363,10 +367,11 @@ bool elemental(const kernel::ActionVO& action) {
 }
 
 /// Cindercub's fire against a wild Sproutle of the earth: each hit of the one is super effective on the other, and
-/// each of the other's not very effective. The word once stood over the monster that hit, while the damage number
-/// stood on the monster hit, and the texts of two monsters let each other start, so that a heal, a word and a
-/// damage number lay on one spot.
-TEST_P(CombatFeedback, TheWordOnAHitStandsOverTheMonsterHitAndTextsOverOneMonsterNeverCoverEachOther) {
+/// each of the other's not very effective. The word judges the attack, so it stands over the monster that attacked,
+/// while the damage number stands on the monster hit. The texts of two monsters once let each other start, so that a
+/// heal, a word and a damage number lay on one spot; and on a narrow screen, where the camera brings the two monsters
+/// close, the word over the attacker lay on the damage number over the other.
+TEST_P(CombatFeedback, TheWordOnAHitStandsOverTheAttackerAndNoTwoTextsCoverEachOther) {
     game.startAs([](devserver::Call& call) {
         afterTutorial(call);
         call.player.locations["1_1_1"].stars = 0;
@@ -392,7 +397,7 @@ TEST_P(CombatFeedback, TheWordOnAHitStandsOverTheMonsterHitAndTextsOverOneMonste
     game.waitUntil([over] { return over->done(); }, "the result to be shown");
     screenshot("combat-over-knocked-out");
 
-    // Each word stands over the monster hit: "super effective" over Sproutle, "not very effective" over Cindercub.
+    // Each word stands over the attacker: "super effective" over Cindercub, "not very effective" over Sproutle.
     const std::string own = kernel::CombatMonsterVO::PLAYER_SLOT;
     const std::string other = kernel::CombatMonsterVO::OPPONENT_SLOT;
     int words = 0;
@@ -400,12 +405,13 @@ TEST_P(CombatFeedback, TheWordOnAHitStandsOverTheMonsterHitAndTextsOverOneMonste
         if (shown.text != effective && shown.text != ineffective) continue;
         SCOPED_TRACE(shown.text);
         ++words;
-        const std::string& hit = shown.text == effective ? other : own;
         const std::string& hitting = shown.text == effective ? own : other;
-        EXPECT_EQ(shown.link, hit) << "the word stood over the monster that hit";
+        EXPECT_EQ(shown.link, hitting) << "the word stood over the monster hit";
         ASSERT_EQ(shown.monsterX.size(), 2u);
-        EXPECT_LT(std::abs(shown.x - shown.monsterX.at(hit)), std::abs(shown.x - shown.monsterX.at(hitting)))
-            << "on the screen the word stood nearer the monster that hit";
+        // A long word near the screen's edge moves inwards to stay whole, and aside of a text over the other monster
+        // where the two stand close, but it still spans the monster that attacked.
+        EXPECT_LE(std::abs(shown.x - shown.monsterX.at(hitting)), shown.reach)
+            << "on the screen the word stood off the monster that attacked";
     }
     EXPECT_GT(words, 0) << "the fight showed no word on a hit";
     EXPECT_THAT(texts->overlaps(), testing::IsEmpty());

@@ -67,8 +67,8 @@ double MonsterElementAttributeFormula::calculateAndUpdateEffectContext(const Eff
     if (factor != 1) {
         const CombatInfoTypeE info =
             factor > 1 ? CombatInfoTypeE::ATTACK_EFFECTIVE : CombatInfoTypeE::ATTACK_INEFFECTIVE;
-        // The word judges the hit, so it stands over the monster hit, with the damage that it explains.
-        AnimatedCombatInfo::instance().addInfo(info, context.target().presentation);
+        // The word judges the attack, so it stands over the monster that attacked; the damage stands on the one hit.
+        AnimatedCombatInfo::instance().addInfo(info, context.source().presentation);
     }
     return factor;
 }

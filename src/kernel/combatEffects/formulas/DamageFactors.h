@@ -28,7 +28,7 @@ class MonsterElementAttributeFormula final : public Formula {
 public:
     MonsterElementAttributeFormula() : Formula({{"ε", 0.15}, {"ζ", 0.15}}) {}
 
-    /// Also shows "effective" or "ineffective" above the monster hit.
+    /// Also shows "effective" or "ineffective" above the source, the monster that attacked.
     double calculateAndUpdateEffectContext(const EffectContext& context) override;
     /// For the source's last skill against the target; 1 when there is no such skill or it has no element.
     double getResultByContext(const CombatContext& context) const;

@@ -16,6 +16,8 @@ constexpr double PULSE_SCALE = 1.5;
 /// How far a text must have risen before the next one starts on its spot: enough for the next one's pulse, and more,
 /// since the rise slows towards its end and the next text, rising fast at first, would catch up with one nearer.
 constexpr double SPOT_CLEARANCE = 2 * LABEL_HEIGHT;
+/// The room left between the texts of two monsters that stand close.
+constexpr double TEXT_GAP = 4;
 
 }  // namespace
 
@@ -202,13 +204,13 @@ void AnimatedCombatInfoComponent::playNext(const std::string& link) {
     const auto found = std::ranges::find(storage_, link, &Stored::link);
     if (found == storage_.end()) return;
     const Stored next = *found;
+    const auto index = found - storage_.begin();
     storage_.erase(found);
     locks_[next.link] = true;
     const auto animation = make<CombatInfoAnimation>(
         localized("ui", "combatInfo_" + std::to_string(next.info.value()), kernel::TextParameters(next.params)),
         next.info.color(), next.info.blink(), next.specificDuration);
     animation->setLink(next.link);
-    animation->onComplete.add(bind(this, &AnimatedCombatInfoComponent::completed));
     addChild(*animation);
     const Point place = placeOf(next.link);
     // A long text over a monster near the screen's edge, as on a 4:3 screen, moves inwards so that it stays whole.
@@ -216,7 +218,17 @@ void AnimatedCombatInfoComponent::playNext(const std::string& link) {
     animation->fitPulseTo(width());
     const double reach = animation->reach();
     const double x = width() > 2 * reach ? std::clamp(place.x, reach, width() - reach) : width() / 2;
-    animation->setPosition(x, place.y);
+    // Where the camera has brought the two monsters close, the text of one would lie on the other's: it moves aside
+    // to its own monster's side of that text, or, where the screen has no room for that, waits until it has risen.
+    const std::optional<double> free = freeSpot(*animation, x, place.y);
+    if (!free) {
+        removeChild(*animation);
+        animation->dispose();
+        storage_.insert(storage_.begin() + index, next);
+        return;
+    }
+    animation->onComplete.add(bind(this, &AnimatedCombatInfoComponent::completed));
+    animation->setPosition(*free, place.y);
     if (next.info.removeOnClick()) killOnClick_.push_back(animation.get());
     playing_.push_back(animation);
     animation->start();
@@ -234,6 +246,30 @@ void AnimatedCombatInfoComponent::waited(const std::string& link) {
 void AnimatedCombatInfoComponent::spotLeft(CombatInfoAnimation* animation) {
     animation->onLeftItsSpot.remove(bind(this, &AnimatedCombatInfoComponent::spotLeft));
     unlock(animation->link());
+}
+
+CombatInfoAnimation* AnimatedCombatInfoComponent::textInTheWay(double x, double y, double reach) const {
+    for (const auto& other : playing_) {
+        if (other->link().empty() || other->leftItsSpot()) continue;
+        const double across = reach + other->reach() + TEXT_GAP;
+        const double down = PULSE_SCALE * LABEL_HEIGHT + TEXT_GAP;
+        if (std::abs(other->x() - x) < across && std::abs(other->y() - y) < down) return other.get();
+    }
+    return nullptr;
+}
+
+std::optional<double> AnimatedCombatInfoComponent::freeSpot(CombatInfoAnimation& animation, double x, double y) {
+    // A text in the middle of the screen, as the go of a mini-game, keeps its place and its time.
+    if (animation.link().empty()) return x;
+    const double reach = animation.reach();
+    CombatInfoAnimation* blocker = textInTheWay(x, y, reach);
+    if (!blocker) return x;
+    const double side = x >= blocker->x() ? 1 : -1;
+    const double aside = blocker->x() + side * (blocker->reach() + reach + TEXT_GAP);
+    if (aside >= reach && aside <= width() - reach && !textInTheWay(aside, y, reach)) return aside;
+    const std::string& link = animation.link();
+    blocker->onLeftItsSpot.add(bind(this, [this, link](CombatInfoAnimation*) { unlock(link); }));
+    return std::nullopt;
 }
 
 Point AnimatedCombatInfoComponent::placeOf(const std::string& link) const {

@@ -61,7 +61,8 @@ private:
 
 /// The layer of the floating combat texts, over the whole screen. Texts wait in one queue, oldest first; the texts of
 /// one link (the slot of a monster, or none for the middle) start one at a time, at least a second apart and only once
-/// the one before has risen clear of the spot, while texts of the two monsters run side by side. The rise is counted
+/// the one before has risen clear of the spot, while texts of the two monsters run side by side, and never on each
+/// other where the monsters stand close. The rise is counted
 /// and not the clock, since frames can fall behind the timers after a stall.
 /// The texts take no touches from what lies beneath them, a running mini-game above all; a tap on one of them is
 /// noticed on the stage, and ends the texts that a tap may end.
@@ -101,6 +102,10 @@ private:
     void unlock(const std::string& link);
     void playNext(const std::string& link);
     Point placeOf(const std::string& link) const;
+    /// A text of another link that has not yet risen from its spot and lies where a text of that reach would pulse.
+    CombatInfoAnimation* textInTheWay(double x, double y, double reach) const;
+    /// Where the text may pulse at that height, at x or beside the text in its way; empty while it must wait.
+    std::optional<double> freeSpot(CombatInfoAnimation& animation, double x, double y);
     void completed(CombatInfoAnimation* animation);
     void tapped(TouchEvent& event);
     bool beganOnAText(const TouchEvent& event) const;
