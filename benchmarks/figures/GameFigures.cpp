@@ -107,8 +107,10 @@ TEST_F(Figures, Map) {
 
 TEST_F(Figures, Fight) {
     reachMap();
+    const RealClock::time_point entering = RealClock::now();
     gui::CombatScreen* screen = support::enterFirstStageFight(game);
     ASSERT_TRUE(screen);
+    const double entryMs = millisecondsSince(entering);
 
     // The frames of attacks are those in which the player may not choose.
     const auto meter = make<figures::FrameMeter>();
@@ -118,6 +120,7 @@ TEST_F(Figures, Fight) {
     meter->stop();
     ASSERT_NO_FATAL_FAILURE(backToMap());
 
+    report("fight_entry_ms", entryMs, "ms");
     report("fight_frames", static_cast<double>(meter->frames().size()), "frames");
     report("fight_frame_handled_ms", figures::percentile(meter->handledMs(true), 0.5), "ms");
     report("fight_frame_handled_p99_ms", figures::percentile(meter->handledMs(), 0.99), "ms");
@@ -125,6 +128,7 @@ TEST_F(Figures, Fight) {
     report("fight_draw_calls", figures::percentile(meter->drawCalls(true), 0.5), "calls");
     report("fight_draw_calls_max", figures::percentile(meter->drawCalls(), 1), "calls");
     report("peak_memory_mb", figures::peakResidentMegabytes(), "MB");
+    report("memory_after_fight_mb", figures::residentMegabytes(), "MB");
     // With a software renderer the GPU's memory is the process's own: what our resources hold of it.
     const gpu::Context* context = gpu::Surface::instance().context();
     report("gpu_resources_mb", context ? static_cast<double>(context->totalMemory()) / (1 << 20) : 0, "MB");

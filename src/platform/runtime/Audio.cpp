@@ -32,19 +32,125 @@ bool looksLikeMp3(std::string_view bytes) {
            (static_cast<std::uint8_t>(bytes[1]) & 0xE6) == 0xE2;
 }
 
-/// How many frames the converter to the device's format makes of `frames` at `rate`, given in blocks of
-/// DECODED_BLOCK bytes. At the device's rate, as many. At a whole fraction of it, `ratio` for each, except the
-/// frames that it keeps back for its filter: only a last block shorter than those makes its flush give them out.
-/// Other rates give nothing, and their sounds are decoded at once.
-std::optional<std::size_t> convertedFrames(std::size_t frames, long rate, int speakers) {
+/// Whether sounds at `rate` go through the mixer's own rate converter, as they always have: the device's rate and
+/// its whole fractions, the rates of the game's own sounds. Every other rate goes through `Resampler`.
+bool convertedByTheMixer(long rate) {
+    return rate > 0 && SAMPLE_RATE % rate == 0;
+}
+
+/// How many frames the mixer's converter to the device's format makes of `frames` at `rate`, a whole fraction of the
+/// device's, given in blocks of DECODED_BLOCK bytes. At the device's rate, as many. Otherwise `ratio` for each, except
+/// the frames that it keeps back for its filter: only a last block shorter than those makes its flush give them out.
+std::size_t convertedFrames(std::size_t frames, long rate, int speakers) {
     if (rate == SAMPLE_RATE) return frames;
-    if (rate <= 0 || SAMPLE_RATE % rate != 0) return std::nullopt;
     const std::size_t frameBytes = speakers * sizeof(std::int16_t);
     const std::size_t lastBlock = frames * frameBytes % DECODED_BLOCK;
     const bool flushed = lastBlock > 0 && lastBlock < CONVERTER_HOLDS_BACK * frameBytes;
     const auto ratio = static_cast<std::size_t>(SAMPLE_RATE / rate);
     return ratio * (flushed ? frames : frames - std::min(frames, CONVERTER_HOLDS_BACK));
 }
+
+/// Turns 16-bit frames at any rate and of any number of speakers into the device's, block by block as they are
+/// decoded, holding only the few frames that the next output frames lie between. Output frame k lies k * rate /
+/// SAMPLE_RATE frames into the input, found in whole numbers, so that no error builds up however long the sound; its
+/// value is the cubic curve through the two input frames on either side of that point (a mono sound goes to both
+/// speakers, and a third speaker and more are left out). A pass that starts within the sound drops the input frames
+/// before its start as they come, without converting them.
+class Resampler {
+public:
+    Resampler(long rate, int speakers, std::size_t firstFrame)
+        : rate_(static_cast<std::uint64_t>(rate)), speakers_(static_cast<std::size_t>(speakers)), next_(firstFrame) {}
+
+    /// The frames that `frames` input frames at `rate` make: every output frame that lies within them.
+    static std::size_t framesFor(std::size_t frames, long rate) {
+        const auto input = static_cast<std::uint64_t>(rate);
+        return static_cast<std::size_t>((frames * std::uint64_t{SAMPLE_RATE} + input - 1) / input);
+    }
+
+    /// Whole frames of the input; the decoder gives no other kind, for a block holds a whole number of frames.
+    void put(std::span<const std::uint8_t> bytes) {
+        const std::size_t frameBytes = speakers_ * sizeof(std::int16_t);
+        const std::uint64_t needed = firstNeeded();
+        for (std::size_t at = 0; at + frameBytes <= bytes.size(); at += frameBytes, ++received_) {
+            if (received_ < needed) continue;
+            std::array<std::int16_t, 2> sample{};
+            std::memcpy(sample.data(), bytes.data() + at, std::min(frameBytes, sizeof(sample)));
+            if (window_.empty()) windowStart_ = received_;
+            window_.push_back({sample[0], speakers_ > 1 ? sample[1] : sample[0]});
+        }
+    }
+
+    /// No more input: the last output frames take the last input frame for those beyond it.
+    void finish() { finished_ = true; }
+
+    /// Fills `out` with whole frames as far as the input reaches, and says how many bytes.
+    std::size_t get(std::span<std::uint8_t> out) {
+        std::size_t given = 0;
+        const std::uint64_t end = finished_ ? framesFor(received_, static_cast<long>(rate_)) : 0;
+        for (; given + BYTES_PER_SAMPLE <= out.size(); given += BYTES_PER_SAMPLE, ++next_) {
+            const std::uint64_t point = next_ * rate_;
+            const std::uint64_t at = point / SAMPLE_RATE;
+            if (finished_ ? next_ >= end : at + 2 >= received_) break;
+            const double fraction = static_cast<double>(point % SAMPLE_RATE) / SAMPLE_RATE;
+            const std::array<std::int16_t, 2> frame = between(at, fraction);
+            std::memcpy(out.data() + given, frame.data(), BYTES_PER_SAMPLE);
+        }
+        const std::uint64_t needed = firstNeeded();
+        if (needed > windowStart_) {
+            const std::size_t dropped = std::min<std::size_t>(needed - windowStart_, window_.size());
+            window_.erase(window_.begin(), window_.begin() + static_cast<std::ptrdiff_t>(dropped));
+            windowStart_ += dropped;
+        }
+        return given;
+    }
+
+private:
+    struct Frame {
+        std::int16_t left;
+        std::int16_t right;
+    };
+
+    /// The earliest input frame that the next output frame is made from.
+    std::uint64_t firstNeeded() const {
+        const std::uint64_t at = next_ * rate_ / SAMPLE_RATE;
+        return at > 0 ? at - 1 : 0;
+    }
+
+    /// Input frame `index`, or the nearest that there is.
+    const Frame& frame(std::uint64_t index) const {
+        const std::uint64_t last = windowStart_ + window_.size() - 1;
+        return window_[std::clamp(index, windowStart_, last) - windowStart_];
+    }
+
+    /// The frame `fraction` of the way from input frame `at` to the next.
+    std::array<std::int16_t, 2> between(std::uint64_t at, double fraction) const {
+        const Frame& before = frame(at > 0 ? at - 1 : 0);
+        const Frame& from = frame(at);
+        const Frame& to = frame(at + 1);
+        const Frame& after = frame(at + 2);
+        return {curve(before.left, from.left, to.left, after.left, fraction),
+                curve(before.right, from.right, to.right, after.right, fraction)};
+    }
+
+    /// The cubic through `from` and `to` whose slopes there are those of the lines from the points beside them.
+    static std::int16_t curve(double before, double from, double to, double after, double t) {
+        const double value =
+            from +
+            0.5 * t *
+                (to - before + t * (2 * before - 5 * from + 4 * to - after + t * (3 * (from - to) + after - before)));
+        return static_cast<std::int16_t>(numbers::toInt32(numbers::round(std::clamp(value, -32768.0, 32767.0))));
+    }
+
+    std::uint64_t rate_;
+    std::size_t speakers_;
+    /// The output frame that comes next.
+    std::uint64_t next_;
+    /// The input frames so far, and the index of the first that the window holds.
+    std::uint64_t received_ = 0;
+    std::uint64_t windowStart_ = 0;
+    std::vector<Frame> window_;
+    bool finished_ = false;
+};
 
 /// An MP3 decoder over bytes in memory, giving 16-bit samples at the file's own rate and number of speakers.
 class Mp3Decoder {
@@ -149,8 +255,9 @@ private:
     std::size_t at_ = 0;
 };
 
-/// Decodes as it is read, and converts to the device's format as the mixer's own loader does. A start within the
-/// sound is reached by decoding from the beginning, which gives exactly the samples of the sound decoded whole.
+/// Decodes as it is read, and converts to the device's format: at the rates that the mixer converts, as its own loader
+/// does, and at any other through a `Resampler`. A start within the sound is reached by decoding from the beginning,
+/// which gives exactly the samples of the sound decoded whole.
 class Mp3Samples final : public SampleSource {
 public:
     Mp3Samples(std::string_view mp3, std::size_t skippedBytes) : mp3_(mp3), skippedBytes_(skippedBytes) {}
@@ -169,6 +276,10 @@ private:
         decoder_ = std::make_unique<Mp3Decoder>(mp3_);
         drained_ = !decoder_->isOpen();
         if (drained_) return false;
+        if (!convertedByTheMixer(decoder_->rate())) {
+            resampler_.emplace(decoder_->rate(), decoder_->speakers(), skippedBytes_ / BYTES_PER_SAMPLE);
+            return true;
+        }
         converter_ = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(decoder_->speakers()),
                                         static_cast<int>(decoder_->rate()), AUDIO_S16SYS, SPEAKERS, SAMPLE_RATE);
         drained_ = !converter_;
@@ -201,15 +312,16 @@ private:
     void close() {
         if (converter_) SDL_FreeAudioStream(converter_);
         converter_ = nullptr;
+        resampler_.reset();
         decoder_.reset();
     }
 
     std::size_t take(std::span<std::uint8_t> out) {
         std::size_t taken = 0;
-        while (taken < out.size() && converter_) {
-            const int got = SDL_AudioStreamGet(converter_, out.data() + taken, static_cast<int>(out.size() - taken));
+        while (taken < out.size() && (converter_ || resampler_)) {
+            const std::size_t got = converted(out.subspan(taken));
             if (got > 0) {
-                taken += static_cast<std::size_t>(got);
+                taken += got;
             } else if (!decodeBlock()) {
                 break;
             }
@@ -217,16 +329,25 @@ private:
         return taken;
     }
 
+    std::size_t converted(std::span<std::uint8_t> out) {
+        if (resampler_) return resampler_->get(out);
+        const int got = SDL_AudioStreamGet(converter_, out.data(), static_cast<int>(out.size()));
+        return got > 0 ? static_cast<std::size_t>(got) : 0;
+    }
+
     bool decodeBlock() {
         if (drained_) return false;
         std::array<std::uint8_t, DECODED_BLOCK> block;
         std::size_t filled = 0;
         const bool more = decoder_->read(block, filled);
-        if (filled > 0) SDL_AudioStreamPut(converter_, block.data(), static_cast<int>(filled));
-        if (!more) {
-            SDL_AudioStreamFlush(converter_);
-            drained_ = true;
+        if (resampler_) {
+            resampler_->put(std::span(block).first(filled));
+            if (!more) resampler_->finish();
+        } else {
+            if (filled > 0) SDL_AudioStreamPut(converter_, block.data(), static_cast<int>(filled));
+            if (!more) SDL_AudioStreamFlush(converter_);
         }
+        drained_ = !more;
         return true;
     }
 
@@ -234,6 +355,7 @@ private:
     std::size_t skippedBytes_;
     std::unique_ptr<Mp3Decoder> decoder_;
     SDL_AudioStream* converter_ = nullptr;
+    std::optional<Resampler> resampler_;
     bool drained_ = false;
 };
 
@@ -422,7 +544,49 @@ std::optional<std::size_t> mp3Frames(std::string_view bytes) {
     Mp3Decoder decoder(bytes);
     if (!decoder.isOpen()) return std::nullopt;
     const std::optional<std::size_t> frames = decoder.scanFrames();
-    return frames ? convertedFrames(*frames, decoder.rate(), decoder.speakers()) : std::nullopt;
+    if (!frames || decoder.rate() <= 0) return std::nullopt;
+    if (convertedByTheMixer(decoder.rate())) return convertedFrames(*frames, decoder.rate(), decoder.speakers());
+    return Resampler::framesFor(*frames, decoder.rate());
+}
+
+std::uint32_t littleEndianAt(std::string_view bytes, std::size_t at, std::size_t size) {
+    std::uint32_t value = 0;
+    for (std::size_t index = size; index-- > 0;) value = value << 8 | static_cast<std::uint8_t>(bytes[at + index]);
+    return value;
+}
+
+/// What a WAV's samples take in the device's format, by its header, before they are decoded; nothing for any other
+/// kind of file, or a header that does not say.
+std::optional<std::size_t> declaredWavBytes(std::string_view bytes) {
+    constexpr std::size_t CHUNKS_START = 12;
+    constexpr std::size_t CHUNK_HEADER = 8;
+    constexpr std::size_t FORMAT_SIZE = 16;
+    if (bytes.size() < CHUNKS_START || !bytes.starts_with("RIFF") || bytes.substr(8, 4) != "WAVE") return std::nullopt;
+    std::uint32_t rate = 0;
+    std::uint32_t frameBytes = 0;
+    for (std::size_t at = CHUNKS_START; at + CHUNK_HEADER <= bytes.size();) {
+        const std::string_view id = bytes.substr(at, 4);
+        const std::size_t size =
+            std::min<std::size_t>(littleEndianAt(bytes, at + 4, 4), bytes.size() - at - CHUNK_HEADER);
+        const std::size_t body = at + CHUNK_HEADER;
+        if (id == "fmt " && size >= FORMAT_SIZE) {
+            rate = littleEndianAt(bytes, body + 4, 4);
+            frameBytes = littleEndianAt(bytes, body + 12, 2);
+        } else if (id == "data") {
+            if (rate == 0 || frameBytes == 0) return std::nullopt;
+            return Resampler::framesFor(size / frameBytes, static_cast<long>(rate)) * BYTES_PER_SAMPLE;
+        }
+        at = body + size + size % 2;
+    }
+    return std::nullopt;
+}
+
+/// Refuses, with a line in the log, a sound that would take more than a sound decoded at once may.
+bool fitsDecodedAtOnce(std::size_t decodedBytes) {
+    if (decodedBytes <= Sound::MOST_DECODED_AT_ONCE) return true;
+    warn(fmt::format("A sound that would take {} bytes decoded is refused: one decoded at once may take {}",
+                     decodedBytes, Sound::MOST_DECODED_AT_ONCE));
+    return false;
 }
 
 std::size_t skippedFrames(double startMs) {
@@ -437,9 +601,11 @@ Ref<Sound> Sound::decode(std::string_view bytes) {
     if (looksLikeMp3(bytes)) {
         if (const std::optional<std::size_t> frames = mp3Frames(bytes)) return make<Sound>(std::string(bytes), *frames);
     }
+    if (const std::optional<std::size_t> declared = declaredWavBytes(bytes); declared && !fitsDecodedAtOnce(*declared))
+        return nullptr;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(Mix_LoadWAV_RW(source, 1), Mix_FreeChunk);
-    if (!chunk) return nullptr;
+    if (!chunk || !fitsDecodedAtOnce(chunk->alen)) return nullptr;
     return make<Sound>(std::vector<std::uint8_t>(chunk->abuf, chunk->abuf + chunk->alen));
 }
 
@@ -461,12 +627,17 @@ std::unique_ptr<SampleSource> Sound::source(std::size_t skippedFrames) const {
 }
 
 std::vector<std::uint8_t> Sound::samplesFrom(double startMs) const {
-    const std::unique_ptr<SampleSource> source = this->source(skippedFrames(startMs));
     std::vector<std::uint8_t> samples;
-    std::array<std::uint8_t, DECODED_BLOCK> block;
-    while (const std::size_t taken = source->read(block))
-        samples.insert(samples.end(), block.begin(), block.begin() + taken);
+    eachBlockFrom(startMs, [&](std::span<const std::uint8_t> block) {
+        samples.insert(samples.end(), block.begin(), block.end());
+    });
     return samples;
+}
+
+void Sound::eachBlockFrom(double startMs, const std::function<void(std::span<const std::uint8_t>)>& take) const {
+    const std::unique_ptr<SampleSource> source = this->source(skippedFrames(startMs));
+    std::array<std::uint8_t, DECODED_BLOCK> block;
+    while (const std::size_t taken = source->read(block)) take(std::span(block).first(taken));
 }
 
 const std::vector<Ref<SoundChannel>>& SoundChannel::sounding() {

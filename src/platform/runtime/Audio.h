@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,11 +16,17 @@ namespace runtime {
 class SampleSource;
 class SoundChannel;
 
-/// A sound's data. MP3 bytes are kept as they came and decoded on the audio thread as they play; other sounds are
-/// decoded at once. Without an audio device it plays all the same, in silence.
+/// A sound's data. MP3 bytes are kept as they came and decoded on the audio thread as they play, at whatever rate
+/// they were made, so that a sound of any length holds little more than its file; other sounds are decoded at once.
+/// Without an audio device it plays all the same, in silence.
 class Sound final : public virtual Object {
 public:
-    /// From MP3 (or WAV) bytes; null if they cannot be decoded.
+    /// The most that a sound decoded at once may take in the device's format: about 47 seconds, far more than any
+    /// effect needs. A longer one is refused rather than held decoded.
+    static constexpr std::size_t MOST_DECODED_AT_ONCE = std::size_t{8} << 20;
+
+    /// From MP3 (or WAV) bytes; null if they cannot be decoded, or would take more than MOST_DECODED_AT_ONCE decoded at
+    /// once.
     static Ref<Sound> decode(std::string_view bytes);
 
     /// Samples in the device's format.
@@ -36,6 +44,8 @@ public:
     /// Every sample of one pass from `startMs` to the end, in the device's format, decoded the way a voice decodes
     /// them as it plays.
     std::vector<std::uint8_t> samplesFrom(double startMs) const;
+    /// The same samples handed to `take` a block at a time, as they are decoded.
+    void eachBlockFrom(double startMs, const std::function<void(std::span<const std::uint8_t>)>& take) const;
 
 private:
     friend class SoundChannel;

@@ -6,12 +6,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <numbers>
 #include <thread>
 
 #include "platform/core/numbers.h"
 #include "platform/runtime/Audio.h"
+#include "platform/runtime/Device.h"
 #include "support/Fixture.h"
 #include "support/folders.h"
+#include "support/samples.h"
 
 namespace runtime {
 namespace {
@@ -44,24 +47,54 @@ std::vector<fs::path> contentSounds() {
     return paths;
 }
 
-/// An MP3 that `lame` makes of a tone, given as raw 16-bit samples of `speakers` at `kiloHertz`.
-std::string madeMp3(std::size_t frames, int speakers, const std::string& kiloHertz, const std::string& options) {
-    std::string pcm;
-    for (std::size_t frame = 0; frame < frames; ++frame) {
-        const auto sample =
-            static_cast<std::int16_t>(numbers::toInt32(9000 * std::sin(static_cast<double>(frame) * 0.07)));
-        for (int speaker = 0; speaker < speakers; ++speaker) pcm.append(reinterpret_cast<const char*>(&sample), 2);
-    }
+/// An MP3 that `lame` makes of raw 16-bit samples of `speakers` at `kiloHertz`, kept at that rate.
+std::string encodedMp3(const std::string& pcm, int speakers, const std::string& kiloHertz, const std::string& options) {
     const fs::path folder = fs::temp_directory_path() / fmt::format("quorbits-audio-{}", getpid());
     fs::create_directories(folder);
     std::ofstream(folder / "in.raw", std::ios::binary) << pcm;
     const std::string command =
-        fmt::format("lame --quiet -r -s {} -m {} {} '{}' '{}' 2>/dev/null", kiloHertz, speakers == 1 ? "m" : "j",
-                    options, (folder / "in.raw").string(), (folder / "out.mp3").string());
+        fmt::format("lame --quiet -r -s {0} --resample {0} -m {1} {2} '{3}' '{4}' 2>/dev/null", kiloHertz,
+                    speakers == 1 ? "m" : "j", options, (folder / "in.raw").string(), (folder / "out.mp3").string());
     const int status = std::system(command.c_str());
     std::string mp3 = status == 0 ? readFile(folder / "out.mp3") : "";
     fs::remove_all(folder);
     return mp3;
+}
+
+/// Tones of `hertz` for each speaker, at `rate`, as raw 16-bit samples.
+std::string tones(std::size_t frames, int rate, const std::vector<double>& hertz, double step = 0) {
+    std::string pcm;
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        for (const double pitch : hertz) {
+            const double phase = step > 0 ? static_cast<double>(frame) * step
+                                          : 2 * std::numbers::pi * pitch * static_cast<double>(frame) / rate;
+            const auto sample = static_cast<std::int16_t>(numbers::toInt32(9000 * std::sin(phase)));
+            pcm.append(reinterpret_cast<const char*>(&sample), 2);
+        }
+    }
+    return pcm;
+}
+
+/// An MP3 that `lame` makes of a tone.
+std::string madeMp3(std::size_t frames, int speakers, const std::string& kiloHertz, const std::string& options) {
+    return encodedMp3(tones(frames, 1, std::vector<double>(speakers, 0), 0.07), speakers, kiloHertz, options);
+}
+
+/// One speaker's samples in the device's format.
+std::vector<std::int16_t> speakerOf(const std::vector<std::uint8_t>& samples, std::size_t speaker) {
+    std::vector<std::int16_t> values(samples.size() / FRAME_BYTES);
+    for (std::size_t frame = 0; frame < values.size(); ++frame)
+        std::memcpy(&values[frame], samples.data() + frame * FRAME_BYTES + speaker * 2, 2);
+    return values;
+}
+
+/// The pitch of a tone at the device's rate, from the times that it rises through zero, away from its ends.
+double pitchOf(const std::vector<std::int16_t>& values) {
+    const std::size_t from = values.size() / 10;
+    const std::size_t to = values.size() - from;
+    int rises = 0;
+    for (std::size_t at = from + 1; at < to; ++at) rises += values[at - 1] < 0 && values[at] >= 0 ? 1 : 0;
+    return rises * FRAMES_PER_MS * 1000 / static_cast<double>(to - from);
 }
 
 /// What the device is given after the voices are mixed, block by block, listened to on the audio thread.
@@ -181,6 +214,90 @@ TEST_F(AudioTest, OtherMp3sKeepTheirBytesAndPlayWhatDecodingThemWholeGives) {
     for (const Case& made : cases) {
         SCOPED_TRACE(fmt::format("{} frames at {} kHz, {}", made.frames, made.kiloHertz, made.options));
         expectKeptAndPlayedAsDecodedWhole(madeMp3(made.frames, made.speakers, made.kiloHertz, made.options), true);
+    }
+}
+
+// Exported sounds are mostly at 48 or 32 kHz. A sound at a rate that the mixer does not convert goes through the
+// resampler as it plays, and keeps its pitch (a different one for each speaker), its length and its loudness; one at a
+// whole fraction of the device's rate goes through the mixer's converter as before.
+TEST_F(AudioTest, SoundsAtAnyRateKeepTheirBytesAndPlayAtTheirPitchAndLength) {
+    constexpr std::size_t SECONDS = 2;
+    struct Case {
+        int rate;
+        std::string kiloHertz;
+        std::vector<double> hertz;
+        std::string options;
+    };
+    const Case cases[] = {
+        {48000, "48", {500, 750}, "-b 64"}, {32000, "32", {500}, "-b 32"},    {24000, "24", {500, 750}, "-b 64"},
+        {16000, "16", {500}, "-b 32"},      {8000, "8", {500, 750}, "-b 32"}, {22050, "22.05", {500}, "-b 32"},
+    };
+    for (const Case& made : cases) {
+        SCOPED_TRACE(fmt::format("{} speakers at {} kHz", made.hertz.size(), made.kiloHertz));
+        const std::size_t frames = SECONDS * static_cast<std::size_t>(made.rate);
+        const std::string bytes = encodedMp3(tones(frames, made.rate, made.hertz), static_cast<int>(made.hertz.size()),
+                                             made.kiloHertz, made.options);
+        const Ref<Sound> sound = Sound::decode(bytes);
+        ASSERT_TRUE(sound);
+        EXPECT_EQ(sound->heldBytes(), bytes.size());
+        EXPECT_NEAR(sound->lengthMs(), SECONDS * 1000.0, 100);
+
+        const std::vector<std::uint8_t> samples = sound->samplesFrom(0);
+        const std::size_t played = samples.size() / FRAME_BYTES;
+        EXPECT_DOUBLE_EQ(static_cast<double>(played) / FRAMES_PER_MS, sound->lengthMs());
+        for (std::size_t speaker = 0; speaker < 2; ++speaker) {
+            const std::vector<std::int16_t> values = speakerOf(samples, speaker);
+            const double pitch = made.hertz[speaker % made.hertz.size()];
+            EXPECT_NEAR(pitchOf(values), pitch, pitch * 0.005) << "speaker " << speaker;
+            const std::int16_t loudest = *std::ranges::max_element(values);
+            EXPECT_GT(loudest, 7000) << "speaker " << speaker;
+            EXPECT_LT(loudest, 11000) << "speaker " << speaker;
+        }
+        // From within: the same samples as from the start, less those before.
+        const double startMs = sound->lengthMs() * 0.6;
+        const auto skipped = static_cast<std::size_t>(numbers::toInt64(startMs * FRAMES_PER_MS)) * FRAME_BYTES;
+        EXPECT_TRUE(sound->samplesFrom(startMs) == std::vector(samples.begin() + skipped, samples.end()));
+    }
+}
+
+// A long music holds its file and a few blocks as it plays, whatever its rate; decoded whole, each of these would take
+// some 16 MB.
+TEST_F(AudioTest, ALongSoundAtAnyRateHoldsLittleMoreThanItsFileWhileItPlays) {
+    constexpr std::size_t SECONDS = 90;
+    constexpr std::int64_t MOST_HELD_WHILE_PLAYING = 256 << 10;
+    for (const auto& [rate, kiloHertz] : {std::pair{48000, "48"}, {32000, "32"}, {22050, "22.05"}}) {
+        SCOPED_TRACE(fmt::format("at {} kHz", kiloHertz));
+        const std::string bytes =
+            encodedMp3(tones(SECONDS * static_cast<std::size_t>(rate), rate, {440}), 1, kiloHertz, "-b 32");
+        const std::int64_t before = memoryFigures().totalMemory;
+        const Ref<Sound> sound = Sound::decode(bytes);
+        ASSERT_TRUE(sound);
+        EXPECT_EQ(sound->heldBytes(), bytes.size());
+        EXPECT_LT(memoryFigures().totalMemory - before, static_cast<std::int64_t>(bytes.size()) + (1 << 20));
+        EXPECT_NEAR(sound->lengthMs(), SECONDS * 1000.0, 100);
+
+        const std::int64_t playing = memoryFigures().totalMemory;
+        std::int64_t most = 0;
+        std::size_t played = 0;
+        sound->eachBlockFrom(0, [&](std::span<const std::uint8_t> block) {
+            played += block.size() / FRAME_BYTES;
+            most = std::max(most, memoryFigures().totalMemory - playing);
+        });
+        EXPECT_LT(most, MOST_HELD_WHILE_PLAYING);
+        EXPECT_DOUBLE_EQ(static_cast<double>(played) / FRAMES_PER_MS, sound->lengthMs());
+    }
+}
+
+// Other sounds are decoded at once, up to a limit, past which they are refused with a line in the log.
+TEST_F(AudioTest, ASoundDecodedAtOnceIsRefusedPastItsLimitWithALogLine) {
+    const int mostMs = numbers::toInt32(static_cast<double>(Sound::MOST_DECODED_AT_ONCE) / FRAME_BYTES / FRAMES_PER_MS);
+    for (const auto& [milliseconds, taken] : {std::pair{1000, true}, {mostMs - 10, true}, {mostMs + 10, false}}) {
+        SCOPED_TRACE(milliseconds);
+        platformWarnings.clear();
+        const Ref<Sound> sound = Sound::decode(support::silentSound(milliseconds));
+        EXPECT_EQ(static_cast<bool>(sound), taken);
+        EXPECT_EQ(platformWarnings.size(), taken ? 0u : 1u);
+        if (!taken && !platformWarnings.empty()) EXPECT_THAT(platformWarnings[0], testing::HasSubstr("refused"));
     }
 }
 
