@@ -218,8 +218,9 @@ TEST_F(AudioTest, OtherMp3sKeepTheirBytesAndPlayWhatDecodingThemWholeGives) {
 }
 
 // Exported sounds are mostly at 48 or 32 kHz. A sound at a rate that the mixer does not convert goes through the
-// resampler as it plays, and keeps its pitch (a different one for each speaker), its length and its loudness; one at a
-// whole fraction of the device's rate goes through the mixer's converter as before.
+// resampler as it plays, and keeps its pitch (a different one for each speaker), its length, its loudness and a smooth
+// curve across the blocks that it is decoded in; one at a whole fraction of the device's rate goes through the mixer's
+// converter as before.
 TEST_F(AudioTest, SoundsAtAnyRateKeepTheirBytesAndPlayAtTheirPitchAndLength) {
     constexpr std::size_t SECONDS = 2;
     struct Case {
@@ -252,6 +253,12 @@ TEST_F(AudioTest, SoundsAtAnyRateKeepTheirBytesAndPlayAtTheirPitchAndLength) {
             const std::int16_t loudest = *std::ranges::max_element(values);
             EXPECT_GT(loudest, 7000) << "speaker " << speaker;
             EXPECT_LT(loudest, 11000) << "speaker " << speaker;
+            // A frame lost or doubled, at the end of a block say, bends the curve by about its steepest step.
+            const double steepest = 9000 * 2 * std::numbers::pi * pitch / (FRAMES_PER_MS * 1000);
+            int sharpestBend = 0;
+            for (std::size_t at = values.size() / 10; at + 1 < values.size() * 9 / 10; ++at)
+                sharpestBend = std::max(sharpestBend, std::abs(values[at + 1] - 2 * values[at] + values[at - 1]));
+            EXPECT_LT(sharpestBend, steepest / 2) << "speaker " << speaker;
         }
         // From within: the same samples as from the start, less those before.
         const double startMs = sound->lengthMs() * 0.6;
@@ -261,9 +268,9 @@ TEST_F(AudioTest, SoundsAtAnyRateKeepTheirBytesAndPlayAtTheirPitchAndLength) {
 }
 
 // A long music holds its file and a few blocks as it plays, whatever its rate; decoded whole, each of these would take
-// some 16 MB.
+// some 10 MB.
 TEST_F(AudioTest, ALongSoundAtAnyRateHoldsLittleMoreThanItsFileWhileItPlays) {
-    constexpr std::size_t SECONDS = 90;
+    constexpr std::size_t SECONDS = 60;
     constexpr std::int64_t MOST_HELD_WHILE_PLAYING = 256 << 10;
     for (const auto& [rate, kiloHertz] : {std::pair{48000, "48"}, {32000, "32"}, {22050, "22.05"}}) {
         SCOPED_TRACE(fmt::format("at {} kHz", kiloHertz));
