@@ -15,13 +15,16 @@ pkg_check_modules(database REQUIRED IMPORTED_TARGET sqlcipher)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 # The pages and pictures that the game ships are read straight into their bitmaps (platform/gpu/Bitmap.cpp).
 pkg_check_modules(pictures REQUIRED IMPORTED_TARGET libpng)
+# The languages' plural rules (platform/core/plurals.cpp).
+pkg_check_modules(unicode REQUIRED IMPORTED_TARGET icu-i18n icu-uc)
 # SDL2_mixer asks for an older POSIX level than the precompiled header was made with.
 set_property(TARGET PkgConfig::media PROPERTY INTERFACE_COMPILE_OPTIONS "")
 target_compile_definitions(PkgConfig::database INTERFACE SQLITE_HAS_CODEC)
 
 add_library(platform_dependencies INTERFACE)
 target_link_libraries(platform_dependencies INTERFACE
-    PkgConfig::media PkgConfig::pictures PkgConfig::transfer PkgConfig::database ${TINYGLTF} Threads::Threads)
+    PkgConfig::media PkgConfig::pictures PkgConfig::transfer PkgConfig::database PkgConfig::unicode ${TINYGLTF}
+    Threads::Threads)
 
 add_library(server_dependencies INTERFACE)
 target_link_libraries(server_dependencies INTERFACE

@@ -148,9 +148,10 @@ TEST_F(ContentTest, EveryTextIsInAllTenLanguagesWithItsPlaceholders) {
 }
 
 TEST_F(ContentTest, EveryTextThatTheCodeNamesOutrightExists) {
-    // localized("ui", "key"), texts.getString(GENERIC, "key"), with the bundle written out or a constant of the file.
+    // localized("ui", "key"), texts.getString(GENERIC, "key"), with the bundle written out or a constant of the file;
+    // localizedCount("ui", "stem", ...) names a text for any count, "stem_X" or "stem" alone.
     static const std::regex CALL{
-        R"re((?:localized|getString|findString)\(\s*(?:"([^"]+)"|([A-Z_]+))\s*,\s*"([^"]+)"\s*[,)])re"};
+        R"re((localized|getString|findString|localizedCount)\(\s*(?:"([^"]+)"|([A-Z_]+))\s*,\s*"([^"]+)"\s*[,)])re"};
     static const std::regex CONSTANT{R"re(constexpr (?:auto|const char\*) ([A-Z_]+) = "([^"]+)")re"};
     std::map<std::string, Properties> bundles;
     int checked = 0;
@@ -163,12 +164,14 @@ TEST_F(ContentTest, EveryTextThatTheCodeNamesOutrightExists) {
             constants[(*match)[1]] = (*match)[2];
         for (auto match = std::sregex_iterator(code.begin(), code.end(), CALL); match != std::sregex_iterator();
              ++match) {
-            const std::string bundle = (*match)[1].matched ? (*match)[1].str() : constants[(*match)[2]];
+            const std::string bundle = (*match)[2].matched ? (*match)[2].str() : constants[(*match)[3]];
             if (bundle.empty()) continue;
             if (!bundles.contains(bundle))
                 bundles[bundle] = readProperties(root / "locale/en_US" / (bundle + ".properties"));
-            EXPECT_TRUE(bundles[bundle].contains((*match)[3]))
-                << bundle << "/" << (*match)[3] << " in " << entry.path();
+            const std::string key = (*match)[4];
+            const bool counted = (*match)[1] == "localizedCount";
+            EXPECT_TRUE(bundles[bundle].contains(key) || (counted && bundles[bundle].contains(key + "_X")))
+                << bundle << "/" << key << " in " << entry.path();
             ++checked;
         }
     }

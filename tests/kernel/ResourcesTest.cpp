@@ -79,5 +79,73 @@ TEST_F(ResourcesTest, ANewLanguageLoadsTheBundlesThatAreStillHeld) {
     EXPECT_FALSE(resources.getBundle("battlelog"));
 }
 
+// Each language writes the forms that it needs. Polish has a form for 2 to 4 (and 22 to 24) and Lithuanian one for 21;
+// German only the two that every bundle had before, which must keep meaning what they meant: "_1" for exactly one.
+TEST_F(ResourcesTest, ACountPicksTheFormOfItsLanguageAndFallsBackToTheFormForAnyCount) {
+    resources.setLocales({"en_US", "de_DE", "fr_FR", "pl_PL", "lt_LT"});
+    writeBundle("en_US", "ui", "turns_1=next turn\nturns_X={0} turns\ncoins=You have {0} coins");
+    writeBundle("de_DE", "ui", "turns_1=nächster Zug\nturns_X={0} Züge\ncoins=Du hast {0} Münzen");
+    writeBundle("fr_FR", "ui", "turns_1=prochain tour\nturns_X={0} tours\nturns_one={0} tour");
+    writeBundle("pl_PL", "ui",
+                "turns_1=następna tura\nturns_X={0} tur\nturns_few={0} tury\ncoins=Masz {0} monet\n"
+                "coins_one=Masz {0} monetę\ncoins_few=Masz {0} monety");
+    writeBundle("lt_LT", "ui", "turns_1=kitas ėjimas\nturns_X={0} ėjimų\nturns_one={0} ėjimas\nturns_few={0} ėjimai");
+    load("ui");
+
+    struct Case {
+        std::string locale;
+        double count;
+        std::string turns;
+        std::string coins;
+    };
+    const Case cases[] = {
+        {"en_US", 1, "next turn", "You have 1 coins"},
+        {"en_US", 21, "21 turns", "You have 21 coins"},
+        {"de_DE", 1, "nächster Zug", "Du hast 1 Münzen"},
+        {"de_DE", 0, "0 Züge", "Du hast 0 Münzen"},
+        {"de_DE", 2, "2 Züge", "Du hast 2 Münzen"},
+        {"fr_FR", 1, "prochain tour", "You have 1 coins"},  // French has no such text: the fallback's, in English
+        {"fr_FR", 0, "0 tour", "You have 0 coins"},
+        {"fr_FR", 2, "2 tours", "You have 2 coins"},
+        {"pl_PL", 1, "następna tura", "Masz 1 monetę"},
+        {"pl_PL", 3, "3 tury", "Masz 3 monety"},
+        {"pl_PL", 5, "5 tur", "Masz 5 monet"},
+        {"pl_PL", 12, "12 tur", "Masz 12 monet"},
+        {"pl_PL", 22, "22 tury", "Masz 22 monety"},
+        {"pl_PL", 0, "0 tur", "Masz 0 monet"},
+        {"pl_PL", 1.5, "1.5 tur", "Masz 1.5 monet"},  // "other" in Polish, which the bundle leaves to "_X"
+        {"lt_LT", 1, "kitas ėjimas", "You have 1 coins"},
+        {"lt_LT", 21, "21 ėjimas", "You have 21 coins"},
+        {"lt_LT", 11, "11 ėjimų", "You have 11 coins"},
+        {"lt_LT", 7, "7 ėjimai", "You have 7 coins"},
+        {"lt_LT", 10, "10 ėjimų", "You have 10 coins"},
+    };
+    for (const Case& each : cases) {
+        resources.setLocaleChain({each.locale, "en_US"});
+        advance(1000);  // the language's bundle comes in
+        EXPECT_EQ(localizedCount("ui", "turns", each.count, {each.count}), each.turns) << each.locale << each.count;
+        EXPECT_EQ(localizedCount("ui", "coins", each.count, {each.count}), each.coins) << each.locale << each.count;
+    }
+    EXPECT_EQ(localizedCount("ui", "nothing", 1), "");
+}
+
+TEST_F(ResourcesTest, EachOfTwoCountsTakesItsOwnFormTheFirstFallingBackLast) {
+    resources.setLocales({"en_US", "pl_PL"});
+    writeBundle("en_US", "ui", "ready_X_X={0} and {1}");
+    writeBundle("pl_PL", "ui",
+                "ready_1_1=one, one\nready_1_X=one, {1}\nready_X_1={0}, one\nready_X_X={0}, {1}\n"
+                "ready_few_X=few {0}, {1}\nready_X_few={0}, few {1}\nready_few_few=few {0}, few {1}");
+    resources.setLocaleChain({"pl_PL", "en_US"});
+    load("ui");
+
+    const std::pair<std::vector<double>, std::string> cases[] = {
+        {{1, 1}, "one, one"}, {{1, 3}, "one, 3"},       {{3, 1}, "few 3, 1"}, {{3, 5}, "few 3, 5"},
+        {{5, 3}, "5, few 3"}, {{3, 4}, "few 3, few 4"}, {{5, 5}, "5, 5"},
+    };
+    for (const auto& [counts, text] : cases) {
+        EXPECT_EQ(localizedCount("ui", "ready", counts, {counts[0], counts[1]}), text) << counts[0] << counts[1];
+    }
+}
+
 }  // namespace
 }  // namespace kernel

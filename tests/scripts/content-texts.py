@@ -11,8 +11,10 @@ from pathlib import Path
 CHECKOUT = Path(__file__).resolve().parents[2]
 sys.path[:0] = [str(CHECKOUT / "tools" / "content"), str(CHECKOUT / "content" / "game")]
 
+import build  # noqa: E402
 import config  # noqa: E402
 import sources  # noqa: E402
+import typography  # noqa: E402
 from output import LOCALES, Output  # noqa: E402
 
 NINE = " | ".join(["de", "fr", "it", "es", "pl", "tr", "pt", "el", "lt"])
@@ -142,6 +144,60 @@ class TextFiles(unittest.TestCase):
         for translations in (["OK"], ["OK"] * 9, ["OK"] * 11):
             with self.subTest(len(translations)), self.assertRaisesRegex(ValueError, "ui/ok has"):
                 Output().text("ui", "ok", *translations)
+
+    def test_a_plural_form_is_written_only_by_the_languages_that_need_it(self):
+        written = self.read("""\
+            [ui]
+            turns_1 = next turn | nächster Zug | prochain tour | turno | turno | następna tura | tur | turno | γύρος | ėjimas
+            turns_X = {0} turns | {0} Züge | {0} tours | {0} turni | {0} turnos | {0} tur | {0} tur | {0} turnos | {0} γύροι | {0} ėjimų
+            turns_few = | | | | | {0} tury | | | | {0} ėjimai
+            """)
+        self.assertEqual(written["pl_PL"]["ui/turns_few"], "{0} tury")
+        self.assertEqual(written["lt_LT"]["ui/turns_few"], "{0} ėjimai")
+        self.assertNotIn("ui/turns_few", written["de_DE"])
+        self.assertNotIn("ui/turns_few", written["en_US"])
+
+    def test_a_plural_form_needs_its_text_for_any_count_and_the_same_placeholders(self):
+        some = " | | | | | {0} tury | | | | "
+        cases = {
+            "no text for any count": (f"[ui]\nturns_few = {some}\n", "ui/turns_few is a plural form of no text"),
+            "another placeholder": (f"[ui]\nturns = {' | '.join(['{0}'] * 10)}\nturns_few = {some.replace('0', '1')}\n",
+                                    r"ui/turns_few in pl_PL fills \['\{1\}'\]"),
+            "no language at all": ("[ui]\nturns_few = | | | | | | | | | \n", "ui/turns_few has 0 versions"),
+        }
+        for name, (text, named) in cases.items():
+            with self.subTest(name), self.assertRaisesRegex(ValueError, named):
+                self.read(text)
+
+
+class Typography(unittest.TestCase):
+    """The checks of texts that the build makes with the fonts that the package ships."""
+
+    FONTS = [build.FONT_FOLDER / name for name in build.FONTS]
+    PERCENT = ["{0}%", "{0}\u00a0%", "{0}\u202f%", "{0}%", "{0}\u00a0%", "{0}%", "%{0}", "{0}%", "{0}%", "{0}\u00a0%"]
+
+    def check(self, *versions):
+        typography.check({("generic", "percent"): self.PERCENT, ("ui", "sample"): versions}, self.FONTS)
+
+    def test_texts_as_the_game_writes_them_pass(self):
+        self.check("Ready? 35%", "Bereit? 35\u00a0%", "Prêt\u00a0? 12\u202f345 à 35\u202f%", "Pronto? {0}", "¡Listo!",
+                   "Gotowa? Żółć", "Hazır mı? %35", "Pronto? ção", "Έτοιμο; Ωω", "Paruošta? ėųį")
+
+    def test_the_build_names_the_text_and_what_is_wrong_with_it(self):
+        fine = ["{0}"] * 10
+        cases = {
+            "a character without a glyph": (5, "Gotowa \u2603", r"ui/sample in pl_PL .* cannot draw: U\+2603"),
+            "a sign beside a placeholder": (1, "um {1}%", r"ui/sample in de_DE places a per-cent sign itself"),
+            "a sign before a placeholder": (6, "%{0} daha", r"ui/sample in tr_TR places a per-cent sign itself"),
+            "a percentage in another form": (1, "35%", r"ui/sample in de_DE writes '35%'"),
+            "a breakable space before the sign": (4, "35 %", r"ui/sample in es_ES writes '35 %'"),
+            "a breakable space in French": (2, "Prêt ?", r"ui/sample in fr_FR has a space that breaks"),
+        }
+        for name, (language, text, named) in cases.items():
+            versions = list(fine)
+            versions[language] = text
+            with self.subTest(name), self.assertRaisesRegex(ValueError, named):
+                self.check(*versions)
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@ from pathlib import Path
 
 import packs
 import sources
+import typography
 
 FONT_FOLDER = Path("/usr/share/fonts/truetype/open-sans")
 FONTS = ["OpenSans-Italic.ttf", "OpenSans-BoldItalic.ttf"]
@@ -39,7 +40,9 @@ def main():
     parser.add_argument("folder", type=Path, help="receives package/, server/ and all/")
     folder = parser.parse_args().folder
 
-    files = sources.read_all().finish()
+    out = sources.read_all()
+    typography.check(out.texts(), [FONT_FOLDER / name for name in FONTS])
+    files = out.finish()
     shares = packs.share_out(files)
     synchronise(folder / "all", as_package(files))
     synchronise(folder / "package", as_package(shares.pop(packs.PACKAGE, {})))

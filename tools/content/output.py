@@ -1,5 +1,6 @@
 """Collects what the content sources make, and turns it into the files that the client reads."""
 
+import re
 from collections import defaultdict
 from fnmatch import fnmatchcase
 
@@ -10,8 +11,20 @@ from raster import Picture, greyed, render_svg
 
 LOCALES = ["en_US", "de_DE", "fr_FR", "it_IT", "es_ES", "pl_PL", "tr_TR", "pt_PT", "el_GR", "lt_LT"]
 
+# The plural categories that a language may write a counted text in, beside "_1" (exactly one) and "_X" (any count).
+# A key with one of them as a part ("actionCooldown_few", "ready_few_X") is a form that only some languages need.
+PLURAL_FORMS = {"zero", "one", "two", "few", "many"}
+
 PIXELS_PER_POINT = 3  # The stage is 250 points high, so this is sharp at 720 lines.
 PIXELS_PER_POINT_BY_FACTOR = {1: 1.5, 2: PIXELS_PER_POINT, 3: PIXELS_PER_POINT}
+
+
+def is_plural_form(key):
+    return any(part in PLURAL_FORMS for part in key.split("_")[1:])
+
+
+def _placeholders(text):
+    return set(re.findall(r"\{\d+\}", text))
 
 
 def _add(table, key, value, kind):
@@ -39,11 +52,17 @@ class Output:
         _add(self._files, path, content.encode() if isinstance(content, str) else content, "file")
 
     def text(self, bundle, key, *translations):
-        """A text in each of LOCALES, in their order. Saying the same twice is allowed."""
-        if len(translations) != len(LOCALES) or not all(translations):
+        """A text in each of LOCALES, in their order. Saying the same twice is allowed. A plural form (PLURAL_FORMS)
+        is written only by the languages that need it, and is empty in the others."""
+        complete = any(map(bool, translations)) if is_plural_form(key) else all(translations)
+        if len(translations) != len(LOCALES) or not complete:
             raise ValueError(f"{bundle}/{key} has {sum(map(bool, translations))} versions, not one for each of the "
                              f"{len(LOCALES)} languages")
         self._add_text(bundle, key, translations)
+
+    def texts(self):
+        """Every text so far, as {(bundle, key): versions in the order of LOCALES}."""
+        return dict(self._texts)
 
     def name(self, bundle, key, text):
         """A text that every language writes the same, as a proper name is: the same in each locale's bundle."""
@@ -121,16 +140,35 @@ class Output:
         """Returns all files, by path."""
         for path, picture in _rendered(self._loose_pictures).items():
             self.file(path, picture.png)
+        self._check_plural_forms()
         self._write_bundles()
         self._write_slices()
         self._write_atlases()
         return dict(sorted(self._files.items()))
 
+    def _check_plural_forms(self):
+        """A plural form belongs to a counted text of its bundle, and fills the same placeholders in each language."""
+        for (bundle, key), forms in self._texts.items():
+            if not is_plural_form(key):
+                continue
+            parts = key.split("_")
+            any_count = ["_".join("X" if part in PLURAL_FORMS else part for part in parts),
+                         "_".join(part for part in parts if part not in PLURAL_FORMS)]
+            counted = next((self._texts[(bundle, name)] for name in any_count if (bundle, name) in self._texts), None)
+            if counted is None:
+                raise ValueError(f"{bundle}/{key} is a plural form of no text: there is neither {bundle}/"
+                                 f"{any_count[0]} nor {bundle}/{any_count[1]}")
+            for locale, form, text in zip(LOCALES, forms, counted):
+                if form and _placeholders(form) != _placeholders(text):
+                    raise ValueError(f"{bundle}/{key} in {locale} fills {sorted(_placeholders(form))}, but the text "
+                                     f"for any count fills {sorted(_placeholders(text))}")
+
     def _write_bundles(self):
         bundles = defaultdict(list)
         for (bundle, key), translations in self._texts.items():
             for locale, text in zip(LOCALES, translations):
-                bundles[f"locale/{locale}/{bundle}.properties"].append(f"{key}={text}")
+                if text:
+                    bundles[f"locale/{locale}/{bundle}.properties"].append(f"{key}={text}")
         for path, lines in bundles.items():
             self.file(path, "\n".join(lines))
 

@@ -1,6 +1,7 @@
 #include "kernel/resources/ResourceManager.h"
 
 #include "kernel/log/Logger.h"
+#include "platform/core/plurals.h"
 #include "platform/runtime/Device.h"
 
 namespace kernel {
@@ -76,6 +77,44 @@ std::optional<std::string> ResourceManager::findString(const std::string& id, co
     return bundle ? bundle->getString(key, parameters) : std::nullopt;
 }
 
+std::string ResourceManager::getCountedString(const std::string& id, const std::string& stem,
+                                              const std::vector<double>& counts,
+                                              const TextParameters& parameters) const {
+    for (const std::string& locale : localeChain_) {
+        const ResourceBundle* bundle = getBundle(id, locale);
+        if (!bundle) continue;
+        if (const auto key = countedKey(*bundle, locale, stem, counts))
+            return bundle->getString(*key, parameters).value_or("");
+    }
+    Logger::instance().log(LogLevelE::DEBUG, "ResourceBundle",
+                           fmt::format("No counted property '{}' in bundle '{}'.", stem, id));
+    return {};
+}
+
+std::optional<std::string> ResourceManager::countedKey(const ResourceBundle& bundle, const std::string& locale,
+                                                       const std::string& stem, const std::vector<double>& counts) {
+    // The forms that each count may take, the closest first.
+    std::vector<std::vector<std::string>> forms;
+    for (const double count : counts) {
+        std::vector<std::string>& own = forms.emplace_back();
+        if (count == 1) own.emplace_back("1");
+        if (std::string category = text::pluralCategory(locale, count); category != "other") own.push_back(category);
+        own.emplace_back("X");
+    }
+    // Every combination, in order, as an odometer whose first wheel turns slowest.
+    std::vector<std::size_t> chosen(forms.size(), 0);
+    while (true) {
+        std::string key = stem;
+        for (std::size_t i = 0; i < forms.size(); ++i) key += "_" + forms[i][chosen[i]];
+        if (bundle.hasProperty(key)) return key;
+        std::size_t wheel = forms.size();
+        while (wheel > 0 && ++chosen[wheel - 1] == forms[wheel - 1].size()) chosen[--wheel] = 0;
+        if (wheel == 0) break;
+    }
+    if (bundle.hasProperty(stem)) return stem;
+    return std::nullopt;
+}
+
 int ResourceManager::getInt(const std::string& id, const std::string& key, const std::string& locale) const {
     const ResourceBundle* bundle = lookUp(id, key, locale);
     return bundle ? bundle->getInt(key) : 0;
@@ -111,6 +150,16 @@ ResourceBundle* ResourceManager::lookUp(const std::string& id, const std::string
 
 std::string localized(const std::string& bundleId, const std::string& key, const TextParameters& parameters) {
     return ResourceManager::getInstance().getString(bundleId, key, parameters);
+}
+
+std::string localizedCount(const std::string& bundleId, const std::string& stem, const std::vector<double>& counts,
+                           const TextParameters& parameters) {
+    return ResourceManager::getInstance().getCountedString(bundleId, stem, counts, parameters);
+}
+
+std::string localizedCount(const std::string& bundleId, const std::string& stem, double count,
+                           const TextParameters& parameters) {
+    return localizedCount(bundleId, stem, std::vector{count}, parameters);
 }
 
 }  // namespace kernel

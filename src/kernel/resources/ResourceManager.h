@@ -43,6 +43,15 @@ public:
     /// `getString` for callers to whom a missing text differs from an empty one.
     std::optional<std::string> findString(const std::string& id, const std::string& key,
                                           const TextParameters& parameters = {}, const std::string& locale = {}) const;
+    /// The text that fits one or more counts, of those that the language of the text writes. Its key is `stem`
+    /// followed, for each count in turn, by "_" and a form: "1" for exactly one, the count's plural category in that
+    /// language ("one", "few", "many"...), or "X" for any count; "actionCooldown_few" is Polish for 2 to 4 turns and
+    /// 22 to 24. Each count tries those forms in that order and takes the first that the bundle has, the first count
+    /// before the second; a text written without forms is `stem` alone, for every count. All forms come from the
+    /// first bundle of the chain that has the text for any count, so one language never borrows another's. Empty
+    /// when there is no such text.
+    std::string getCountedString(const std::string& id, const std::string& stem, const std::vector<double>& counts,
+                                 const TextParameters& parameters = {}) const;
     int getInt(const std::string& id, const std::string& key, const std::string& locale = {}) const;
     double getNumber(const std::string& id, const std::string& key, const std::string& locale = {}) const;
     std::optional<std::string> getObject(const std::string& id, const std::string& key,
@@ -58,6 +67,8 @@ private:
 
     ResourceBundle* bundleWith(const std::string& id, const std::string& key, const std::string& locale) const;
     ResourceBundle* lookUp(const std::string& id, const std::string& key, const std::string& locale) const;
+    static std::optional<std::string> countedKey(const ResourceBundle& bundle, const std::string& locale,
+                                                 const std::string& stem, const std::vector<double>& counts);
 
     std::vector<std::string> locales_;
     std::vector<std::string> localeChain_;
@@ -78,5 +89,11 @@ private:
 
 /// Short for `ResourceManager::getInstance().getString(...)`.
 std::string localized(const std::string& bundleId, const std::string& key, const TextParameters& parameters = {});
+/// Short for `ResourceManager::getInstance().getCountedString(...)`: the one way to pick a text by a count.
+std::string localizedCount(const std::string& bundleId, const std::string& stem, const std::vector<double>& counts,
+                           const TextParameters& parameters = {});
+/// For one count.
+std::string localizedCount(const std::string& bundleId, const std::string& stem, double count,
+                           const TextParameters& parameters = {});
 
 }  // namespace kernel

@@ -228,17 +228,15 @@ bool DailyBonusPopup::fitDays() {
 void DailyBonusPopup::redraw() {
     if (!streak_ || !bonus_) return;
     const kernel::DailyBonusVO& bonus = *bonus_;
-    streak_->setText(bonus.consecutiveLogins == 1
-                         ? localized("ui", "consecutiveLogins_1")
-                         : localized("ui", "consecutiveLogins_X", {std::to_string(bonus.consecutiveLogins)}));
+    streak_->setText(localizedCount("ui", "consecutiveLogins", static_cast<double>(bonus.consecutiveLogins),
+                                    {bonus.consecutiveLogins}));
     for (const auto& [sticker, day] : {std::pair{todaySticker_, bonus.today()}, {tomorrowSticker_, bonus.tomorrow()}}) {
         const std::string text = stickerOf(day);
         sticker->setText(text);
         sticker->parent()->setVisible(!text.empty());
     }
-    total_->setText(bonus.cumulativeLogins == 1
-                        ? localized("ui", "cumulativeLogins_1")
-                        : localized("ui", "cumulativeLogins_X", {std::to_string(bonus.cumulativeLogins)}));
+    total_->setText(localizedCount("ui", "cumulativeLogins", static_cast<double>(bonus.cumulativeLogins),
+                                   {bonus.cumulativeLogins}));
     redrawCumulative();
 }
 
@@ -254,7 +252,7 @@ void DailyBonusPopup::redrawCumulative() {
         const std::string own = "nextCumulative_" + std::to_string(days);
         nextCumulative_->setText(resourceManager().hasProperty("ui", own)
                                      ? localized("ui", own)
-                                     : localized("ui", "nextCumulative_X", {std::to_string(days)}));
+                                     : localizedCount("ui", "nextCumulative", static_cast<double>(days), {days}));
     }
     std::vector<Ref<Object>> shown;
     if (const auto window = stripWindow(bonus.cumulativeDays, logins)) {

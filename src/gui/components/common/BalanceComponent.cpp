@@ -93,9 +93,9 @@ void BalanceComponent::updateValue() {
     if (!updatesEnabled_ || !balance_ || !label_) return;
     lastShown_ = balance_->amount();
     label_->setText(kernel::StringUtils::shortenMillion(lastShown_));
-    group_->setCallout(resourceManager().getString("callouts",
-                                                   "currency_" + std::to_string(balance_->currency().value()),
-                                                   {kernel::StringUtils::formatNumber(lastShown_)}));
+    group_->setCallout(resourceManager().getCountedString(
+        "callouts", "currency_" + std::to_string(balance_->currency().value()), {static_cast<double>(lastShown_)},
+        {kernel::StringUtils::formatNumber(lastShown_)}));
 }
 
 void BalanceComponent::initRewardAnimation(kernel::AnimatedRewardE) {

@@ -6,6 +6,7 @@
 namespace gui {
 
 using kernel::localized;
+using kernel::localizedCount;
 
 /// Makes a control follow the locale bundles, from its initialisation until it is disposed.
 template <class Base>

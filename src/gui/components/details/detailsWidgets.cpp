@@ -261,11 +261,16 @@ void TrainingPointsComponent::refresh() {
     label_->setText(std::to_string(shown) + "/" + std::to_string(max_));
     invalidate();
     const unsigned missing = max_ - shown;
-    const char* key = missing < 1 ? "enoughTrainingPoints" : missing == 1 ? "needTrainingPoint" : "needTrainingPoints";
-    setCallout(
-        localized("callouts", key,
-                  {monsterTitle_, kernel::StringUtils::formatNumber(missing), kernel::StringUtils::formatNumber(shown),
-                   kernel::StringUtils::formatNumber(max_), kernel::StringUtils::formatNumber(current_)}));
+    const kernel::TextParameters parameters{
+        monsterTitle_, kernel::StringUtils::formatNumber(missing), kernel::StringUtils::formatNumber(shown),
+        kernel::StringUtils::formatNumber(max_), kernel::StringUtils::formatNumber(current_)};
+    // Enough points are counted by all that are needed, and missing ones by those still missing.
+    if (missing < 1)
+        setCallout(localizedCount("callouts", "enoughTrainingPoints", max_, parameters));
+    else if (missing == 1)
+        setCallout(localized("callouts", "needTrainingPoint", parameters));
+    else
+        setCallout(localizedCount("callouts", "needTrainingPoints", missing, parameters));
 }
 
 void TrainingPointsComponent::startRewardAnimation(int delta) {

@@ -328,8 +328,8 @@ void GroupingOpponentsComponent::cardTapped(Object* vo, DisplayObject* part) {
     if (entry->hidden) {
         const auto* stage = dynamic_cast<const kernel::StageVO*>(location_.get());
         const int missing = stage ? entry->stars - stage->stars() : 0;
-        const std::string text = localized(
-            "callouts", starCalloutKey(*entry),
+        const std::string text = localizedCount(
+            "callouts", starCalloutKey(*entry), entry->stars,
             {std::to_string(entry->stars), std::to_string(missing), location_->title(), entry->monster->title()});
         Callout::showText(text, CALLOUT_WIDTH, *part, CalloutPositions::Horizontal);
         return;

@@ -76,8 +76,8 @@ void NeedMoreCashPopup::localesChanged() {
 void NeedMoreCashPopup::redraw() {
     if (!vo_ || !vo_->price) return;
     const kernel::BalanceVO& price = *vo_->price;
-    setTitle(localized("ui", withCurrency("needMoreCashTitle_", price.currency()),
-                       {kernel::StringUtils::formatNumber(price.amount())}));
+    setTitle(localizedCount("ui", withCurrency("needMoreCashTitle_", price.currency()),
+                            static_cast<double>(price.amount()), {kernel::StringUtils::formatNumber(price.amount())}));
     if (!question_ || !yes_ || !user_) return;
 
     const int short_ = missing();
@@ -85,13 +85,14 @@ void NeedMoreCashPopup::redraw() {
     const bool free = price.currency() == CurrencyE::FREE;
     proceed_ = free && user_->getBalance(CurrencyE::PREMIUM).amount() >= premium;
     if (proceed_) {
-        question_->setText(localized("ui", "wantToProceedQuestion", {kernel::StringUtils::formatNumber(short_)}));
+        question_->setText(
+            localizedCount("ui", "wantToProceedQuestion", short_, {kernel::StringUtils::formatNumber(short_)}));
         yes_->setDefaultIcon(assets::Asset::getImage(GOLD_ICON).get());
         yes_->setLabel(localized("ui", "buttonLabelProceedWithGold", {kernel::StringUtils::formatNumber(premium)}));
         yes_->setIsEnabled(true);
     } else {
-        question_->setText(localized("ui", withCurrency("wantMoreCashQuestion_", price.currency()),
-                                     {kernel::StringUtils::formatNumber(short_)}));
+        question_->setText(localizedCount("ui", withCurrency("wantMoreCashQuestion_", price.currency()), short_,
+                                          {kernel::StringUtils::formatNumber(short_)}));
         yes_->setDefaultIcon(nullptr);
         const bool buyable = price.currency() != CurrencyE::PVP;
         yes_->setLabel(buyable ? localized("ui", "buttonLabelYes") : std::string());

@@ -102,7 +102,8 @@ void ChangeNamePopup::checkLength() {
 void ChangeNamePopup::showHint() {
     // A name long enough only with its spaces is told why it is still too short.
     const bool spacesOnly = !acceptable() && text::length(nameInput()) >= MINIMUM;
-    hint_->setText(localized("ui", spacesOnly ? "changeNameBlankHint" : "changeNameLessSignsHint", {MINIMUM}));
+    hint_->setText(
+        localizedCount("ui", spacesOnly ? "changeNameBlankHint" : "changeNameLessSignsHint", MINIMUM, {MINIMUM}));
 }
 
 void ChangeNamePopup::enterPressed() {

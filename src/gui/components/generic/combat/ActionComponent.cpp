@@ -91,7 +91,7 @@ void ActionComponent::refresh() {
     counter_->setText(skip ? localized("ui", "emptySkillSlot") : localized("ui", "chargesLeft", {charges}));
     cooldown_->setVisible(!skip && cooldown > -1);
     cooldown_->setIncludeInLayout(!skip && cooldown > -1);
-    if (!skip) cooldown_->setText(localized("ui", cooldown == 1 ? "combatCooldown_1" : "combatCooldown_X", {cooldown}));
+    if (!skip) cooldown_->setText(localizedCount("ui", "combatCooldown", cooldown, {cooldown}));
 }
 
 void ActionComponent::setIsEnabled(bool enabled) {

@@ -174,7 +174,7 @@ void ActionProvider::update() {
         cooldown_->setVisible(cooldown > -1);
         cooldown_->setIncludeInLayout(cooldown > -1);
         if (!skip) {
-            cooldown_->setText(localized("ui", cooldown == 1 ? "combatCooldown_1" : "combatCooldown_X", {cooldown}));
+            cooldown_->setText(localizedCount("ui", "combatCooldown", cooldown, {cooldown}));
         }
     }
     if (valuesBkg_) {

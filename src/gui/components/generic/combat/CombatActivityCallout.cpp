@@ -39,14 +39,16 @@ std::string changedValueText(const std::string& key, int base, int expanded) {
 }
 
 std::string cooldownText(const kernel::ICombatActivityVO& activity) {
-    std::string key = "combatCooldown";
+    std::string stem = "combatCooldown";
     std::vector<std::string> arguments;
+    std::vector<double> counts;
     const int now = activity.activityCooldown();
     if (now > -1) {
-        key += now == 1 ? "_active_1" : "_active_X";
+        stem += "_active";
+        counts.push_back(now);
         arguments.push_back(std::to_string(now));
     } else {
-        key += "_inactive";
+        stem += "_inactive";
     }
     const int max = activity.activityCooldownMax();
     const auto* expanded = activity.expanded();
@@ -55,8 +57,8 @@ std::string cooldownText(const kernel::ICombatActivityVO& activity) {
     } else {
         arguments.push_back(std::to_string(max));
     }
-    key += max == 1 ? "_1" : "_X";
-    return localized("callouts", key, kernel::TextParameters(arguments));
+    counts.push_back(max);
+    return localizedCount("callouts", stem, counts, kernel::TextParameters(arguments));
 }
 
 CombatActivityCallout::CombatActivityCallout(kernel::ICombatActivityVO& activity, kernel::MonsterVO& monster)

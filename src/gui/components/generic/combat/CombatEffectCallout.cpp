@@ -43,9 +43,11 @@ std::string CombatEffectCallout::durationText(const kernel::CombatEffect& effect
     const int left = numbers::toInt32(std::trunc(max - max * effect.progress()));
     const std::string kind =
         effect.getContinuousType() ? kernel::ContinuousTypeE::enumToConfig(*effect.getContinuousType()) : "";
-    const std::string counted = "effectContinuous_" + kind + "_" + std::to_string(left);
-    if (kernel::ResourceManager::getInstance().hasProperty("ui", counted)) return localized("ui", counted);
-    return localized("ui", "effectContinuous_" + kind, {left});
+    const std::string stem = "effectContinuous_" + kind;
+    // The last turn says that the effect ends, rather than how much is left of it.
+    const std::string ending = stem + "_0";
+    if (left == 0 && kernel::ResourceManager::getInstance().hasProperty("ui", ending)) return localized("ui", ending);
+    return localizedCount("ui", stem, left, {left});
 }
 
 std::string CombatEffectCallout::impactText(const kernel::CombatEffect& effect) {

@@ -26,7 +26,7 @@ std::string rewardText(const std::string& kind, int amount, const kernel::TextPa
     const std::string specific = "combatReward_" + kind + "_" + std::to_string(amount);
     if (kernel::ResourceManager::getInstance().hasProperty("ui", specific))
         return localized("ui", specific, parameters);
-    return localized("ui", "combatReward_" + kind, parameters);
+    return localizedCount("ui", "combatReward_" + kind, amount, parameters);
 }
 
 display::Point centreOf(const display::Rect& bounds) {

@@ -576,7 +576,7 @@ std::optional<std::string> CombatScreen::refusal(const ActionVO& action) const {
     if (action.availableCount() == 0 && action.totalCount > -1) return localized("callouts", "actionEmpty");
     const int cooldown = action.activityCooldown();
     if (action.maxCooldown != -1 && cooldown != -1) {
-        return localized("callouts", cooldown == 1 ? "actionCooldown_1" : "actionCooldown_X", {cooldown});
+        return localizedCount("callouts", "actionCooldown", cooldown, {cooldown});
     }
     return std::nullopt;
 }
