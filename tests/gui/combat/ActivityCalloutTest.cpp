@@ -8,6 +8,7 @@
 #include "kernel/vo/monster/MonsterVO.h"
 #include "support/folders.h"
 #include "support/gui/GuiFixture.h"
+#include "support/gui/builtContent.h"
 
 namespace gui {
 namespace {
@@ -91,6 +92,73 @@ TEST_F(CooldownWordsTest, TheSkillsTextsSayWhenItIsReadyAgainInTheSlotsWordsAndC
         if (action->activityCooldown() == -1) readyIn = round;
     }
     EXPECT_EQ(readyIn, 3 + action->activityCooldownMax());
+}
+
+/// Polish says "za 3 tury" but "za 5 tur", Lithuanian "po 21 ėjimo" but "po 11 ėjimų": the built bundles have those
+/// forms, and a count finds its own. German has none beyond the two it always had.
+TEST_F(CooldownWordsTest, TheBuiltTextsOfACountAreInTheFormOfItsLanguage) {
+    struct Case {
+        const char* locale;
+        const char* bundle;
+        const char* stem;
+        std::vector<double> counts;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"pl_PL", "callouts", "actionCooldown", {1}, "actionCooldown_1"},
+        {"pl_PL", "callouts", "actionCooldown", {3}, "actionCooldown_few"},
+        {"pl_PL", "callouts", "actionCooldown", {5}, "actionCooldown_X"},
+        {"pl_PL", "callouts", "actionCooldown", {12}, "actionCooldown_X"},
+        {"pl_PL", "callouts", "actionCooldown", {22}, "actionCooldown_few"},
+        {"pl_PL", "callouts", "combatCooldown_active", {2, 5}, "combatCooldown_active_few_X"},
+        {"pl_PL", "callouts", "combatCooldown_active", {1, 3}, "combatCooldown_active_1_few"},
+        {"pl_PL", "callouts", "currency_0", {1}, "currency_0_one"},
+        {"pl_PL", "callouts", "currency_0", {24}, "currency_0_few"},
+        {"pl_PL", "callouts", "currency_0", {25}, "currency_0"},
+        {"lt_LT", "callouts", "actionCooldown", {1}, "actionCooldown_1"},
+        {"lt_LT", "callouts", "actionCooldown", {21}, "actionCooldown_one"},
+        {"lt_LT", "callouts", "actionCooldown", {11}, "actionCooldown_X"},
+        {"lt_LT", "callouts", "combatCooldown_active", {21, 1}, "combatCooldown_active_one_1"},
+        {"lt_LT", "ui", "consecutiveLogins", {3}, "consecutiveLogins_few"},
+        {"lt_LT", "ui", "consecutiveLogins", {10}, "consecutiveLogins_X"},
+        {"de_DE", "callouts", "actionCooldown", {1}, "actionCooldown_1"},
+        {"de_DE", "callouts", "actionCooldown", {21}, "actionCooldown_X"},
+        {"de_DE", "callouts", "combatCooldown_active", {3, 1}, "combatCooldown_active_X_1"},
+    };
+    auto& texts = kernel::ResourceManager::getInstance();
+    for (const Case& each : cases) {
+        support::addBuiltTexts(each.locale, each.bundle);
+        texts.setLocaleChain({each.locale});
+        kernel::TextParameters numbers(std::vector<std::string>(each.counts.size(), "7"));
+        const std::string expected = texts.getString(each.bundle, each.key, numbers);
+        EXPECT_FALSE(expected.empty()) << each.key;
+        EXPECT_EQ(kernel::localizedCount(each.bundle, each.stem, each.counts, numbers), expected)
+            << each.locale << " " << each.stem << " " << each.counts[0];
+    }
+
+    // The callout of a skill that is ready in 2 turns and cools down for 5 again, as a Polish player sees it.
+    for (const auto* bundle : {"ui", "callouts"}) support::addBuiltTexts("pl_PL", bundle);
+    texts.setLocaleChain({"pl_PL"});
+    const auto monster = make<kernel::MonsterVO>("Cindercub", "Cindercub", kernel::OwnershipE::USER);
+    auto action = make<kernel::ActionVO>();
+    action->uid = "Rally";
+    action->maxCooldown = 5;
+    action->source = make<kernel::ActionAndEffectSourceVO>(
+        kernel::ActionAndEffectSourceVO::Fields{.id = "Rally", .activityCooldownMax = 5});
+    const kernel::ActionList actions{action};
+    action->setCombatRound(3);
+    action->stackIt(actions);
+    action->useIt();
+    action->setCombatRound(6);
+    ASSERT_EQ(action->activityCooldown(), 2);
+    EXPECT_EQ(cooldownText(*action), texts.getString("callouts", "combatCooldown_active_few_X", {2, 5}));
+    action->setElement(kernel::ElementE::NEUTRAL);
+    action->setRarity(kernel::RarityE::COMMON);
+    const auto callout = make<CombatActivityCallout>(*action, *monster);
+    callout->setPosition(200, 60);
+    layers->popupLayer().addChild(*callout);
+    settle();
+    screenshot("skill-cooldown-polish");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, ActivityCalloutTest,
