@@ -6,7 +6,7 @@ import random
 from style import at, circle, dark, hex_of, light, lettering, mix, rect, shaded, stroke
 
 BACKGROUND_WIDTH, BACKGROUND_HEIGHT = 480, 270
-LOGO_WIDTH, LOGO_HEIGHT = 240, 96
+LOGO_WIDTH, LOGO_HEIGHT = 240, 80
 LOADING_SIZE = 26
 LOADING_FRAMES = 12
 
@@ -44,11 +44,11 @@ def background():
 
 
 def logo():
+    """The name alone: a picture is the same in every language, so it carries no words to translate."""
     orbit = (f'<ellipse cx="120" cy="44" rx="112" ry="26" fill="none" {stroke("cyan", 2.2, 0.9)} '
              'filter="url(#glow)" transform="rotate(-6 120 44)"/>')
     moons = circle(22, 60, 6, shaded("fire", "-orb"), stroke()) + circle(214, 24, 4.5, shaded("air", "-orb"), stroke())
-    claim = lettering("COLLECT · TRAIN · FIGHT", 120, 88, 11, "cyan")
-    return orbit + lettering("QUORBITS", 120, 58, 40, "yellow") + moons + claim
+    return orbit + lettering("QUORBITS", 120, 58, 40, "yellow") + moons
 
 
 def bar_frame():
@@ -98,7 +98,7 @@ def maker_logo():
 def build(out):
     out.png("assets/logo.png", 380, 120, maker_logo())
     out.sprite("splash/background", BACKGROUND_WIDTH, BACKGROUND_HEIGHT, background())
-    out.sprite("splash/logo_quorbits_claim", LOGO_WIDTH, LOGO_HEIGHT, logo())
+    out.sprite("splash/logo_quorbits", LOGO_WIDTH, LOGO_HEIGHT, logo())
     out.sprite("splash/progress_frame", 24, 16, bar_frame(), insets=6)
     out.sprite("splash/progress_bar", 8, 11.5, bar_fill())
     for index in range(LOADING_FRAMES):

@@ -6,7 +6,7 @@ namespace gui {
 namespace {
 
 constexpr auto BACKGROUND = "splash/background";
-constexpr auto LOGO = "splash/logo_quorbits_claim";
+constexpr auto LOGO = "splash/logo_quorbits";
 constexpr double LOGO_SCALE = 0.75;
 constexpr double STRIP_HEIGHT = 16;
 constexpr double STRIP_MARGIN = 5;
