@@ -1,5 +1,6 @@
 #include <chrono>
 
+#include "platform/display/Font.h"
 #include "platform/display/TextEditor.h"
 #include "platform/display/TextLayout.h"
 #include "platform/gpu/Context.h"
@@ -63,6 +64,21 @@ TEST_F(Text, LinesBreakAtFeedsBetweenWordsAndInsideOverlongWords) {
         EXPECT_DOUBLE_EQ(field->height(), lines * 24) << text;
         EXPECT_LE(field->measure(field->width()).x, field->width() + 0.01) << text;
     }
+}
+
+/// French groups digits and sets off "%" with a narrow no-break space, which the fonts have no glyph for: the shaper
+/// draws it as the font's own space at half its width, never as the box of a missing glyph.
+TEST_F(Text, ANarrowNoBreakSpaceIsDrawnAsANarrowerSpace) {
+    for (const auto* font : {support::ITALIC_FONT, support::BOLD_ITALIC_FONT}) {
+        const std::vector<Glyph> glyphs = Font::find(font)->shape(U"12\u202F345 12 345");
+        ASSERT_EQ(glyphs.size(), 13U);
+        const Glyph& narrow = glyphs[2];
+        const Glyph& space = glyphs[6];
+        EXPECT_EQ(narrow.index, space.index) << font;
+        EXPECT_GT(narrow.advance, 0.3 * space.advance) << font;
+        EXPECT_LT(narrow.advance, 0.7 * space.advance) << font;
+    }
+    EXPECT_LT(widthOf("12\u202F345"), widthOf("12 345"));
 }
 
 TEST_F(Text, IsMeasuredOffTheStageBeforeThereIsAnyGpuContext) {
