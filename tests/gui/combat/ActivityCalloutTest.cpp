@@ -94,8 +94,9 @@ TEST_F(CooldownWordsTest, TheSkillsTextsSayWhenItIsReadyAgainInTheSlotsWordsAndC
     EXPECT_EQ(readyIn, 3 + action->activityCooldownMax());
 }
 
-/// Polish says "za 3 tury" but "za 5 tur", Lithuanian "po 21 ėjimo" but "po 11 ėjimų": the built bundles have those
-/// forms, and a count finds its own. German has none beyond the two it always had.
+/// Polish says "za 3 tury" but "za 5 tur", Lithuanian "po 21 ėjimo" but "po 11 ėjimų", German "1 Münze" but "2 Münzen":
+/// the built bundles have those forms, and a count finds its own. Turkish writes a noun after a number alike for every
+/// count, and needs no form.
 TEST_F(CooldownWordsTest, TheBuiltTextsOfACountAreInTheFormOfItsLanguage) {
     struct Case {
         const char* locale;
@@ -124,6 +125,10 @@ TEST_F(CooldownWordsTest, TheBuiltTextsOfACountAreInTheFormOfItsLanguage) {
         {"de_DE", "callouts", "actionCooldown", {1}, "actionCooldown_1"},
         {"de_DE", "callouts", "actionCooldown", {21}, "actionCooldown_X"},
         {"de_DE", "callouts", "combatCooldown_active", {3, 1}, "combatCooldown_active_X_1"},
+        {"de_DE", "callouts", "currency_0", {1}, "currency_0_one"},
+        {"de_DE", "callouts", "currency_0", {2}, "currency_0"},
+        {"fr_FR", "callouts", "currency_0", {0}, "currency_0_one"},
+        {"tr_TR", "callouts", "currency_0", {1}, "currency_0"},
     };
     auto& texts = kernel::ResourceManager::getInstance();
     for (const Case& each : cases) {
