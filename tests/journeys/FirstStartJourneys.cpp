@@ -148,6 +148,13 @@ TEST_F(Journey, FirstStartOfTheCollectionLeadsToTheFirstUpgrade) {
     // The report of the tutorial's end goes out after its screen has gone.
     game.waitUntil([this] { return tutorialSteps(server, "Training").size() == 5; }, "the tutorial's end to arrive");
     EXPECT_EQ(tutorialSteps(server, "Training"), (std::vector<int>{1, 2, 3, 4, -1}));
+
+    // The frame that the tips pointed into is still open, and its Train button trains.
+    const int level = collection->selected()->monster->level();
+    game.tap("MONSTER_COLLECTION_FRAME_UPGRADE_BUTTON");
+    EXPECT_TRUE(game.waitUntil([collection, level] { return collection->selected()->monster->level() > level; },
+                               "Cindercub to train"));
+    game.waitUntil([this] { return !game.loaderShown(); }, "the training to end");
 }
 
 TEST_F(Journey, TheFirstStarWonAfterTheFirstStepsIsExplainedOverTheResult) {

@@ -4,8 +4,11 @@
 #include "devserver/players.h"
 #include "devserver/rules/Call.h"
 #include "gui/components/chest/ChestPopup.h"
+#include "gui/components/collection/MonsterCollectionFrame.h"
+#include "gui/components/collection/MonsterCollectionScreen.h"
 #include "gui/components/common/LevelComponent.h"
 #include "gui/components/common/LevelXpComponent.h"
+#include "gui/components/common/ResourceButton.h"
 #include "gui/components/download/DownloadScreen.h"
 #include "gui/components/download/FileDownloadComponent.h"
 #include "gui/components/screens/combat/CombatOverScreen.h"
@@ -277,7 +280,20 @@ TEST_P(FirstStartSweep, TheTipsOfTheFirstTrainingAndTheFirstSpotShowTheirTextsWh
              return until(tipOf("Training"), "the collection's tip") && tutorialShows(false);
          }},
         {"training tip monster", [&] { return tapTheTutorial(true) && tutorialStandsStill(); }},
-        {"training tip frame", [&] { return tapTheTutorial(false); }},
+        {"training tip frame",
+         [&] {
+             if (!tapTheTutorial(false) || !tutorialStandsStill()) return false;
+             // The tip names the frame's Train button: it points at it, and lies off it, or the player's tap on the
+             // button would only turn the tip.
+             auto* tutorial = game.findAnywhere<gui::TutorialScreen>();
+             auto* collection = game.find<gui::MonsterCollectionScreen>();
+             const auto* train = collection ? collection->frame().upgradeButton() : nullptr;
+             if (!tutorial || !train) return false;
+             EXPECT_TRUE(tutorial->clone()) << "the tip points at the Train button";
+             EXPECT_FALSE(tutorial->bubble().boundsIn(nullptr).intersects(train->boundsIn(nullptr)))
+                 << "the tip lies over the Train button";
+             return true;
+         }},
     });
 }
 

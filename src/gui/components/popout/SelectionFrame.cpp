@@ -1,6 +1,7 @@
 #include "gui/components/popout/SelectionFrame.h"
 
 #include "gui/components/tutorial/TutorialComponents.h"
+#include "gui/components/tutorial/TutorialScreen.h"
 #include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
 
@@ -11,6 +12,14 @@ namespace {
 constexpr double INSET = 5;
 constexpr double GROW_SECONDS = 0.5;
 constexpr double TOP_OFFSET = 8;
+
+/// A touch on a tutorial's overlay, as the tap that turns its tip, is the tutorial's and not a touch beside the frame:
+/// a tip that starts while the frame is already open, after its screen was built without the tutorial flag, would
+/// otherwise close the frame that it talks about.
+bool onATutorial(const Touch& touch) {
+    return std::any_of(touch.chain.begin(), touch.chain.end(),
+                       [](const Ref<DisplayObject>& object) { return dynamic_cast<TutorialScreen*>(object.get()); });
+}
 
 double heightOf(Control& control) {
     control.validate();
@@ -175,7 +184,7 @@ void SelectionFrame::listenToStage(bool listen) {
 void SelectionFrame::onStageTouch(TouchEvent& event) {
     if (tutorial) return;
     for (const auto& touch : event.touches()) {
-        if (touch.phase == TouchPhase::Began && !touch.isTouching(*this)) return hide();
+        if (touch.phase == TouchPhase::Began && !touch.isTouching(*this) && !onATutorial(touch)) return hide();
     }
 }
 
