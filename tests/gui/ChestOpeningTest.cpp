@@ -248,6 +248,17 @@ TEST_F(ChestOpeningTest, ARefusalOrTheAbortOfThisSlotEndsTheScreenButAnotherSlot
     EXPECT_EQ(messages->count(GUINotifications::REMOVE_SCREEN), 2);
 }
 
+// A screen can come on top before the opening's own push has settled, and so before the opening has given up its
+// atlases; back from it, the opening answers at once that it is ready.
+TEST_F(ChestOpeningTest, AScreenPushedOverTheUnsettledOpeningLeadsBackToIt) {
+    show();
+    chests->send(GUINotifications::ADD_SCREEN, {"billing", make<LayoutGroup>()});
+    advance(0);
+    chests->send(GUINotifications::REMOVE_SCREEN, std::string("billing"));
+    advance(2000);
+    EXPECT_EQ(layers->screenLayer().activeScreenID(), ChestOpeningScreen::SCREEN_ID);
+}
+
 // Back from the shop, the check runs again against the new balance; once the rewards are here, it does not.
 TEST_F(ChestOpeningTest, ComingBackToTheScreenAsksAgainOnlyWhileNoRewardsHaveCome) {
     show();

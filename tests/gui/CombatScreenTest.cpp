@@ -302,6 +302,19 @@ TEST_F(CombatScreenTest, SurrenderAsksFirstAndConfirmsNothingOnceASideIsBeaten) 
     EXPECT_FALSE(questions[1].confirmNote.has_value());
 }
 
+// The screen stack pops the screen above only once the fight has answered, be its atlases still held (a screen came
+// on top before the fight's own push had settled) or taken up again.
+TEST_F(CombatScreenTest, AnswersThatItIsReadyWhetherItStillHeldItsAtlasesOrNot) {
+    messages->watchInside(*module, GUINotifications::SCREEN_REACTIVATED);
+    module->send(GUINotifications::SCREEN_REACTIVE, std::string(CombatScreenMediator::SCREEN_ID));
+    EXPECT_EQ(messages->count(GUINotifications::SCREEN_REACTIVATED), 1) << "while it still holds them";
+
+    module->send(GUINotifications::SCREEN_INACTIVE, std::string(CombatScreenMediator::SCREEN_ID));
+    module->send(GUINotifications::SCREEN_REACTIVE, std::string(CombatScreenMediator::SCREEN_ID));
+    advance(100);
+    EXPECT_EQ(messages->count(GUINotifications::SCREEN_REACTIVATED), 2) << "once they are back";
+}
+
 // What one screen tells the popups class-wide must not outlast a reset: a popup opened after it, with no screen yet,
 // must not take choices on the word of a screen that is gone.
 TEST_F(CombatScreenTest, WhatItTellsClassWideIsForgottenWithTheOtherStaticHolders) {

@@ -222,6 +222,16 @@ TEST_F(SystemPopupsTest, PopupsStackAndTheBackKeyClosesTheNewestFirst) {
     EXPECT_FALSE(DeviceBack::canUseBack());
 }
 
+// A second quick tap can close a popup before its first frame has laid it out and started its opening.
+TEST_F(SystemPopupsTest, APopupClosedBeforeItsFirstFrameStaysClosed) {
+    module->send(GUINotifications::SHOW_ELEMENTS_POPUP);
+    ASSERT_TRUE(find<ElementsPopup>());
+    ASSERT_TRUE(DeviceBack::canUseBack());
+    DeviceBack::goBack();
+    settle();
+    EXPECT_TRUE(popUps().empty()) << "the popup has not opened after all, without the back key";
+}
+
 TEST_F(SystemPopupsTest, RemovingAllPopupsAtOnceFreesTheBackKey) {
     module->send(GUINotifications::SHOW_ELEMENTS_POPUP);
     const auto user = userWith(0, 0);

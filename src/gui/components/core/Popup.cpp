@@ -39,6 +39,7 @@ void Popup::constructed() {
 }
 
 void Popup::add() {
+    closing_ = false;
     PopUpManager::instance().addPopUp(*this, true, false);
     if (showClose_) {
         DeviceBack::addPopup(*this);
@@ -55,6 +56,7 @@ void Popup::leaveBackKey() {
 void Popup::remove(bool burn) {
     leaveBackKey();
     if (!parent()) return;
+    closing_ = true;
     tween::killTweensOf(*this);
     setScale(1);
     tween::to(*this, CLOSING_SECONDS, {tween::scale(0)},
@@ -177,6 +179,9 @@ void Popup::createFooter() {
 }
 
 void Popup::open() {
+    // Closed before its first frame, as by a second quick tap, the popup goes on closing: opened now, it would stay on
+    // the stage for good, without the back key.
+    if (closing_) return;
     tween::killTweensOf(*this);
     setScale(0);
     setAlpha(1);

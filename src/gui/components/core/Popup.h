@@ -79,6 +79,8 @@ private:
 
     bool addImmediately_;
     bool showClose_;
+    /// Removed and shrinking away, until it is added again.
+    bool closing_ = false;
     bool actionEnabled_ = true;
     std::string actionLabel_;
     Ref<DisplayObject> actionIcon_;

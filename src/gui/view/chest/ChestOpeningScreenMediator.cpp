@@ -207,10 +207,12 @@ void ChestOpeningScreenMediator::handleScreenInactive(const std::string& id) {
 }
 
 void ChestOpeningScreenMediator::handleScreenReactive(const std::string& id) {
-    if (id != ChestOpeningScreen::SCREEN_ID || std::exchange(active_, true)) return;
-    assets::Asset::atlasInterest(
-        bind(this, [this] { send(GUINotifications::SCREEN_REACTIVATED, std::string(ChestOpeningScreen::SCREEN_ID)); }),
-        view().listAtlasInterest());
+    if (id != ChestOpeningScreen::SCREEN_ID) return;
+    const Callback<> answer =
+        bind(this, [this] { send(GUINotifications::SCREEN_REACTIVATED, std::string(ChestOpeningScreen::SCREEN_ID)); });
+    // Still holding its atlases, as when it was covered before its own push had settled, it answers at once.
+    if (std::exchange(active_, true)) return answer();
+    assets::Asset::atlasInterest(answer, view().listAtlasInterest());
 }
 
 void ChestOpeningScreenMediator::end() {

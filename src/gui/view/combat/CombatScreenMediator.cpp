@@ -265,11 +265,13 @@ void CombatScreenMediator::onInactive(const std::string& id) {
 }
 
 void CombatScreenMediator::onReactive(const std::string& id) {
-    if (id != SCREEN_ID || active_) return;
-    active_ = true;
-    assets::Asset::atlasInterest(
-        bind(this, [this] { send(GUINotifications::SCREEN_REACTIVATED, std::string(SCREEN_ID)); }),
-        view().listAtlasInterest());
+    if (id != SCREEN_ID) return;
+    const Callback<> answer =
+        bind(this, [this] { send(GUINotifications::SCREEN_REACTIVATED, std::string(SCREEN_ID)); });
+    // A screen covered before its own push had settled still holds its atlases; the pop waits for its answer all the
+    // same.
+    if (std::exchange(active_, true)) return answer();
+    assets::Asset::atlasInterest(answer, view().listAtlasInterest());
 }
 
 }  // namespace gui
