@@ -209,8 +209,16 @@ TEST_P(FirstStartSweep, TheDownloadsTheNameAndTheTutorialsAtHomeShowTheirTextsWh
              runtime::input().text.emit(std::string(sweep::LONGEST_NAME.substr(0, 1)));
              return until([&] { return name->hint().visible(); }, "the hint");
          }},
+        {"change name undrawable",
+         [&] {
+             const std::string before = name->hint().text();
+             runtime::input().text.emit("\xF0\x9F\x98\x80");
+             return until([&] { return name->hint().visible() && name->hint().text() != before; },
+                          "the hint that the fonts cannot draw the name");
+         }},
         {"change name typed",
          [&] {
+             name->field().setText(std::string(sweep::LONGEST_NAME.substr(0, 1)));
              runtime::input().text.emit(std::string(sweep::LONGEST_NAME.substr(1)));
              return until([&] { return name->actionEnabled(); }, "the name to be taken");
          }},

@@ -2,6 +2,7 @@
 
 #include "gui/theme/Colors.h"
 #include "kernel/log/Logger.h"
+#include "platform/core/text.h"
 #include "platform/display/Font.h"
 #include "platform/runtime/File.h"
 
@@ -38,6 +39,15 @@ void embed(const std::string& name, const std::string& path) {
 }
 
 }  // namespace
+
+bool Fonts::draw(std::string_view text) {
+    const std::u32string codePoints = text::toCodePoints(text);
+    for (const char* face : {italicFont, boldItalicFont}) {
+        const display::Font* font = display::Font::find(face);
+        if (font && !font->draws(codePoints)) return false;
+    }
+    return true;
+}
 
 void Fonts::initialize() {
     embed(italicFont, "fonts/OpenSans-Italic.ttf");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/display/TextFormat.h"
 
 namespace gui {
@@ -19,6 +21,9 @@ struct Fonts {
 
     /// Embeds the faces from the package.
     static void initialize();
+    /// Whether both faces draw every character of the UTF-8 text, so that it never shows the box of a missing glyph.
+    /// True while no face is embedded, when nothing can be told.
+    static bool draw(std::string_view text);
 
     static const display::TextFormat buttonFormat;
     static const display::TextFormat smallButtonFormat;

@@ -2,6 +2,8 @@
 
 #include <ft2build.h>
 #include <hb.h>
+
+#include <algorithm>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
@@ -100,6 +102,11 @@ std::vector<Glyph> Font::shape(std::u32string_view text) const {
                           .offset = {positions[i].x_offset / em, -positions[i].y_offset / em}});
     }
     return glyphs;
+}
+
+bool Font::draws(std::u32string_view text) const {
+    const std::vector<Glyph> glyphs = shape(text);
+    return std::none_of(glyphs.begin(), glyphs.end(), [](const Glyph& glyph) { return glyph.index == 0; });
 }
 
 Rect Font::inkReach() const {

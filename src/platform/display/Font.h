@@ -38,6 +38,10 @@ public:
     ~Font() override;
 
     std::vector<Glyph> shape(std::u32string_view text) const;
+    /// Whether every character of `text` is drawn with a glyph of this font, and none as the box that stands in for a
+    /// missing one. A space that the font lacks, such as the narrow no-break space, counts as drawn: it is drawn as
+    /// the font's own space.
+    bool draws(std::u32string_view text) const;
     /// Adds a glyph at `size` pixels to the em, with its origin on the baseline at `origin`.
     void rasterize(unsigned glyph, double size, Point origin, Coverage& target) const;
     /// The box, in ems around a glyph's origin with y downwards, that every glyph of the font keeps its ink in.

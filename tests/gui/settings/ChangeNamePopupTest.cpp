@@ -106,22 +106,44 @@ TEST_F(ChangeNamePopupTest, InTheTutorialTheFieldStartsEmptyAndANameOfTwoCharact
 // The server counts code points, so a character outside the basic plane, two 16-bit units, counts once here too.
 TEST_F(ChangeNamePopupTest, TheFieldTakesAtMostThirtyTwoCharactersAndCountsEachOnceWhateverItsSize) {
     ChangeNamePopup& popup = open(true);
-    const std::string tooShort = popup.hint().text();
     type(popup, std::string(40, 'x'));
     EXPECT_EQ(popup.nameInput(), std::string(32, 'x'));
 
     const std::string dragon = "\xF0\x9F\x90\x89";
     popup.field().setText("");
-    type(popup, dragon);
-    EXPECT_FALSE(popup.actionEnabled()) << "one character is too short";
-    EXPECT_EQ(popup.hint().text(), tooShort) << "and not short only for its spaces";
-    type(popup, dragon);
-    EXPECT_TRUE(popup.actionEnabled());
 
     std::string many;
     for (int i = 0; i < 40; ++i) many += dragon;
     type(popup, many);
     EXPECT_EQ(text::length(popup.nameInput()), ChangeNamePopup::MAXIMUM);
+}
+
+// Everyone sees the name in the game's fonts, and it cannot be changed after the tutorial: a sign that they cannot draw
+// would show as a box for good, so the name is refused while it is typed, and says why.
+TEST_F(ChangeNamePopupTest, ANameWithASignThatTheFontsCannotDrawIsRefusedWithItsOwnHint) {
+    ChangeNamePopup& popup = open(true);
+    const std::string tooShort = popup.hint().text();
+    type(popup, "Παίκτης");
+    EXPECT_TRUE(popup.actionEnabled());
+    EXPECT_FALSE(popup.hint().visible());
+
+    type(popup, " \xF0\x9F\x98\x80");
+    EXPECT_FALSE(popup.actionEnabled());
+    EXPECT_TRUE(popup.hint().visible());
+    const std::string undrawable = popup.hint().text();
+    EXPECT_NE(undrawable, tooShort);
+    pressEnter();
+    EXPECT_EQ(messages->count(K::CHANGE_NAME), 0);
+
+    // The same hint for a sign too few, which no second sign would mend.
+    popup.field().setText("\xE4\xB8\xAD");
+    EXPECT_FALSE(popup.actionEnabled());
+    EXPECT_EQ(popup.hint().text(), undrawable);
+
+    popup.field().setText("Kai");
+    EXPECT_TRUE(popup.actionEnabled());
+    popup.field().setText("K");
+    EXPECT_EQ(popup.hint().text(), tooShort);
 }
 
 TEST_F(ChangeNamePopupTest, AnUnchangedNameClosesWithoutACallAndARefusedOneComesBackIntoTheField) {

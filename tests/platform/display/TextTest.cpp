@@ -81,6 +81,21 @@ TEST_F(Text, ANarrowNoBreakSpaceIsDrawnAsANarrowerSpace) {
     EXPECT_LT(widthOf("12\u202F345"), widthOf("12 345"));
 }
 
+/// A name typed with a sign that the fonts lack is refused where it is typed; one that comes from elsewhere, as a
+/// rival's, still shows where each such sign stands.
+TEST_F(Text, ACharacterWithoutAGlyphIsToldApartAndStillDrawnAsAVisibleBox) {
+    const std::pair<std::u32string, bool> cases[] = {
+        {U"Kira", true},          {U"Παίκτης", true},    {U"Łódź Şükrü Ąžuolas", true},
+        {U"12\u202F345 %", true}, {U"Παίκτης 😀", false}, {U"\u4E2D\u6587", false},
+    };
+    for (const auto* font : {support::ITALIC_FONT, support::BOLD_ITALIC_FONT}) {
+        for (const auto& [text, drawn] : cases) EXPECT_EQ(Font::find(font)->draws(text), drawn) << font;
+    }
+    const auto name = stage->add<TextField>("\xF0\x9F\x98\x80", format);
+    EXPECT_GT(inkOf(stage.render()).width, 4) << "the missing glyph's box shows";
+    EXPECT_GT(name->width(), widthOf("i"));
+}
+
 TEST_F(Text, IsMeasuredOffTheStageBeforeThereIsAnyGpuContext) {
     const auto field = make<TextField>("Measured", format);
     field->setEffect(TextEffect::glow(0xFF0000, 1, 6, 2));

@@ -2,6 +2,7 @@
 
 #include "gui/components/common/LevelComponent.h"
 #include "gui/components/text/MultiLineLabel.h"
+#include "gui/theme/Fonts.h"
 #include "kernel/vo/user/PersonVO.h"
 #include "kernel/vo/user/UserVO.h"
 #include "platform/controls/TextInput.h"
@@ -88,7 +89,7 @@ void ChangeNamePopup::fill() {
 bool ChangeNamePopup::acceptable() const {
     // Counted as the server counts it, so that Accept never sends a name that it refuses without a word. What is sent
     // stays as typed.
-    return kernel::PlayerName::length(nameInput()) >= kernel::PlayerName::MINIMUM;
+    return kernel::PlayerName::length(nameInput()) >= kernel::PlayerName::MINIMUM && Fonts::draw(nameInput());
 }
 
 void ChangeNamePopup::checkLength() {
@@ -100,6 +101,12 @@ void ChangeNamePopup::checkLength() {
 }
 
 void ChangeNamePopup::showHint() {
+    // A name is shown to everyone in the game's fonts, and shown for good: one with a sign that they lack would show a
+    // box in its place, so it is refused here, where it can still be changed.
+    if (!Fonts::draw(nameInput())) {
+        hint_->setText(localized("ui", "changeNameUndrawableHint"));
+        return;
+    }
     // A name long enough only with its spaces is told why it is still too short.
     const bool spacesOnly = !acceptable() && text::length(nameInput()) >= MINIMUM;
     hint_->setText(
