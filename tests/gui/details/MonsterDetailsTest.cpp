@@ -453,6 +453,34 @@ TEST_F(MonsterDetailsTest, ASkillCardNamesItsMiniGameWithoutReportingTheSideName
     card->removeFromParent(true);
 }
 
+// The card chose between the texts for one turn and for any count by hand, so Polish read "Znów gotowa 2 tur" and
+// Lithuanian "po 21 ėjimų": its wait takes the form that the language writes for the count.
+TEST_F(MonsterDetailsTest, ASkillCardsWaitAfterUseTakesItsLanguagesPluralForm) {
+    const struct {
+        const char* locale;
+        int turns;
+        const char* shown;
+    } cases[] = {{"pl_PL", 1, "1 turę"},   {"pl_PL", 2, "2 tury"},  {"pl_PL", 5, "5 tur"},
+                 {"pl_PL", 22, "22 tury"}, {"lt_LT", 1, "1 ėjimo"}, {"lt_LT", 21, "21 ėjimo"},
+                 {"lt_LT", 5, "5 ėjimų"},  {"en_US", 1, "1 turn "}, {"en_US", 3, "3 turns"}};
+    auto& resources = kernel::ResourceManager::getInstance();
+    auto monster = support::sampleMonster();
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::string(row.locale) + " " + std::to_string(row.turns));
+        support::addBuiltTexts(row.locale, "callouts");
+        resources.setLocaleChain({row.locale, "en_US"});
+        auto skill = make<kernel::MonsterSkillVO>("Ember", monster.get());
+        skill->setMaxCooldown(row.turns);
+        auto card = make<MonsterEquipmentDetailsComponent>();
+        stage->addChild(*card);
+        card->setEquipment(skill.get());
+        card->validate();
+        EXPECT_THAT(card->cooldownText(), testing::HasSubstr(row.shown));
+        card->removeFromParent(true);
+    }
+    resources.setLocaleChain({"en_US"});
+}
+
 /// The screen in the window shapes of a 16:9 phone, a 4:3 tablet and a tall 20:9 phone, by the width of a stage 250
 /// high.
 class MonsterDetailsOnEveryShapeTest : public MonsterDetailsTest, public testing::WithParamInterface<double> {

@@ -262,9 +262,9 @@ void MonsterEquipmentDetailsComponent::updateLines() {
         localized("callouts", "combatCharges",
                   {valueText(charges, coreCharges), charges != coreCharges ? std::to_string(charges) : std::string()}));
     const int cooldown = equipment.maxCooldown();
-    const std::string cooldownKey = std::string("combatCooldown_inactive_") + (cooldown == 1 ? "1" : "X");
     showLine(*cooldown_, cooldown > 0,
-             localized("callouts", cooldownKey, {valueText(cooldown, equipment.coreCooldown())}));
+             localizedCount("callouts", "combatCooldown_inactive", cooldown,
+                            {valueText(cooldown, equipment.coreCooldown())}));
     const int lines = INFO_LINES_BASE + shown;
     const double scale = std::min(1.0, (13.0 - lines) / 10.0);
     for (auto* label : {&type_, &elementLabel_, &rarityLabel_, &damage_, &charges_, &cooldown_})
