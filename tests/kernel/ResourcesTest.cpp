@@ -1,5 +1,6 @@
 #include "kernel/resources/ResourceBundleLoader.h"
 #include "kernel/resources/ResourceManager.h"
+#include "kernel/vo/quest/AchievementVO.h"
 #include "support/kernel/KernelFixture.h"
 #include "support/kernel/assetService.h"
 
@@ -145,6 +146,38 @@ TEST_F(ResourcesTest, EachOfTwoCountsTakesItsOwnFormTheFirstFallingBackLast) {
     for (const auto& [counts, text] : cases) {
         EXPECT_EQ(localizedCount("ui", "ready", counts, {counts[0], counts[1]}), text) << counts[0] << counts[1];
     }
+}
+
+// An achievement's description was read without its forms, so Polish said "Zdobądź 24 gwiazdek" whatever the bundle
+// wrote for 2 to 4: it takes the form of the number that it shows, after the achievement's formula.
+TEST_F(ResourcesTest, AnAchievementsDescriptionTakesTheFormOfTheNumberItShows) {
+    resources.setLocales({"en_US", "pl_PL"});
+    writeBundle("en_US", "achievements", "title_stars=Stars\ndescription_stars=Earn {0} stars.\ntitle_wins=Wins");
+    writeBundle("pl_PL", "achievements",
+                "title_stars=Gwiazdy\ndescription_stars=Zdobądź {0} gwiazdek.\n"
+                "description_stars_one=Zdobądź {0} gwiazdkę.\ndescription_stars_few=Zdobądź {0} gwiazdki.");
+    resources.setLocaleChain({"pl_PL", "en_US"});
+    load("achievements");
+
+    const struct {
+        int goal;
+        const char* formula;
+        const char* description;
+    } cases[] = {{24, "", "Zdobądź 24 gwiazdki."},
+                 {1, "", "Zdobądź 1 gwiazdkę."},
+                 {25, "", "Zdobądź 25 gwiazdek."},
+                 {10, "x*2+2", "Zdobądź 22 gwiazdki."}};
+    for (const auto& row : cases) {
+        const auto stars = make<AchievementVO>("stars", "count", "visible", true, 0, "stars");
+        stars->thresholdConfig = {{1, row.goal}};
+        stars->formula = row.formula;
+        EXPECT_EQ(stars->description(), row.description) << row.goal << row.formula;
+        EXPECT_EQ(stars->title(), "Gwiazdy");
+    }
+    const auto wins = make<AchievementVO>("wins", "count", "visible", true, 0, "wins");
+    wins->thresholdConfig = {{1, 3}};
+    EXPECT_EQ(wins->title(), "Wins");
+    EXPECT_EQ(wins->description(), "");
 }
 
 }  // namespace

@@ -13,8 +13,11 @@ std::string TitleVO::lookUp(const std::string& kind) const {
     const std::string key = id.empty() ? kind : kind + "_" + id;
     const std::string bundle = bundleName();
     const ResourceManager& texts = ResourceManager::getInstance();
-    if (!texts.hasProperty(bundle, key)) return {};
-    return text::replaceAll(texts.getString(bundle, key, resourceData()), "<br>", "\n");
+    const std::vector<double> counts = resourceCounts();
+    if (counts.empty() && !texts.hasProperty(bundle, key)) return {};
+    const std::string found = counts.empty() ? texts.getString(bundle, key, resourceData())
+                                             : texts.getCountedString(bundle, key, counts, resourceData());
+    return text::replaceAll(found, "<br>", "\n");
 }
 
 std::string TitleDescriptionVO::description() const {

@@ -28,6 +28,8 @@ public:
     virtual std::string resourceId() const { return {}; }
     /// The values of the texts' placeholders.
     virtual std::vector<std::string> resourceData() const { return {}; }
+    /// The counts that pick the texts' plural forms, one for each counted placeholder; none for texts with one form.
+    virtual std::vector<double> resourceCounts() const { return {}; }
 
 protected:
     std::string lookUp(const std::string& kind) const;

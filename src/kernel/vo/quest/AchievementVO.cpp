@@ -37,7 +37,8 @@ double AchievementVO::currentProgressPercent() const {
 }
 
 std::string AchievementVO::currentProgressText() const {
-    return display(isWorkingOnStep() ? std::int64_t{progress_} : goal()) + "/" + display(goal());
+    return std::to_string(shown(isWorkingOnStep() ? std::int64_t{progress_} : goal())) + "/" +
+           std::to_string(shown(goal()));
 }
 
 bool AchievementVO::isWorkingOnStep() const {
@@ -50,16 +51,16 @@ int AchievementVO::goal() const {
     return threshold == thresholdConfig.end() ? 0 : threshold->second;
 }
 
-std::string AchievementVO::display(std::int64_t count) const {
+std::int64_t AchievementVO::shown(std::int64_t count) const {
     using interpreting::Formula;
-    if (formula.empty()) return std::to_string(count);
+    if (formula.empty()) return count;
     try {
         const Formula::Variables variables{interpreting::FormulaVariable::ofNumber("x", count)};
-        return std::to_string(numbers::toInt32(make<Formula>(formula, variables)->result()));
+        return numbers::toInt32(make<Formula>(formula, variables)->result());
     } catch (const std::invalid_argument& error) {
         Logger::instance().log(LogLevelE::WARNING, this,
                                fmt::format("Achievement '{}' has a malformed formula: {}", id_, error.what()));
-        return std::to_string(count);
+        return count;
     }
 }
 

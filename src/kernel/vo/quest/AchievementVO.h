@@ -51,7 +51,8 @@ public:
 
     std::string bundleName() const override { return "achievements"; }
     std::string resourceId() const override { return id_; }
-    std::vector<std::string> resourceData() const override { return {display(goal())}; }
+    std::vector<std::string> resourceData() const override { return {std::to_string(shown(goal()))}; }
+    std::vector<double> resourceCounts() const override { return {static_cast<double>(shown(goal()))}; }
 
     /// The progress that completes each step.
     std::map<int, int> thresholdConfig;
@@ -66,7 +67,8 @@ public:
 private:
     bool isWorkingOnStep() const;
     int goal() const;
-    std::string display(std::int64_t count) const;
+    /// The number shown for a count.
+    std::int64_t shown(std::int64_t count) const;
 
     std::string id_;
     std::string type_;
