@@ -9,6 +9,7 @@
 #include "kernel/resources/ResourceManager.h"
 #include "support/display.h"
 #include "support/gui/GuiFixture.h"
+#include "support/gui/builtContent.h"
 
 namespace gui {
 namespace {
@@ -61,6 +62,24 @@ TEST_F(DownloadTest, RowsNameTheirPackAndCountTheirProgress) {
     screen->onLoadRetard();
     settle();
     screenshot("download-list");
+}
+
+// The row placed the per-cent sign itself, so German read "Game Files: 43%" beside the splash's "92 %": its
+// percentage goes through the language's percent text.
+TEST_F(DownloadTest, ARowsPercentageIsWrittenAsThePlayersLanguageWritesIt) {
+    auto& resources = kernel::ResourceManager::getInstance();
+    for (const char* locale : {"de_DE", "fr_FR", "tr_TR"}) {
+        SCOPED_TRACE(locale);
+        support::addBuiltTexts(locale, "generic");
+        resources.setLocaleChain({locale, "en_US"});
+        screen->list({CORE});
+        screen->onLoadProgress(CORE, 0.421);
+        const std::string percent = kernel::localized("generic", "percent", {"43"});
+        ASSERT_NE(percent, "43%");
+        EXPECT_EQ(screen->row(CORE)->text(),
+                  kernel::localized("generic", "downloadProgress", {"Game Files"}) + " " + percent);
+    }
+    resources.setLocaleChain({"en_US"});
 }
 
 TEST_F(DownloadTest, TheStripTakesTapsOnlyWhileItHasRowsToOpen) {

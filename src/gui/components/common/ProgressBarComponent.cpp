@@ -94,6 +94,10 @@ void ProgressBarComponent::setStyle(const std::string& style) {
     setAndInvalidate(style_, style, INVALID_LOOK);
 }
 
+void ProgressBarComponent::setPercent(bool percent) {
+    setAndInvalidate(percent_, percent, Invalid::Data);
+}
+
 void ProgressBarComponent::setLabelEnabled(bool enabled) {
     labelEnabled_ = enabled;
     if (label_) label_->setVisible(enabled && lookOf(style_).label);
@@ -113,7 +117,10 @@ void ProgressBarComponent::updateFill() {
 
 std::string ProgressBarComponent::labelText() const {
     const std::string pre = preText_.empty() ? std::string() : preText_ + " ";
-    if (std::isnan(max_) || !displayMax_) return pre + StringUtils::shortenMillion(current_) + postText_;
+    if (std::isnan(max_) || !displayMax_) {
+        if (percent_) return pre + StringUtils::formatPercent(current_) + postText_;
+        return pre + StringUtils::shortenMillion(current_) + postText_;
+    }
     const std::string now = StringUtils::shortenThousand(current_);
     const std::string most = StringUtils::shortenThousand(max_);
     // The key is optional, so it is looked for before it is read.

@@ -22,6 +22,9 @@ public:
     void setPreText(const std::string& text);
     const std::string& postText() const { return postText_; }
     void setPostText(const std::string& text);
+    /// Writes the value, without a maximum, as a percentage in the player's language ("43 %" in German).
+    bool percent() const { return percent_; }
+    void setPercent(bool percent);
     const std::string& style() const { return style_; }
     void setStyle(const std::string& style);
     bool labelEnabled() const { return labelEnabled_; }
@@ -58,6 +61,7 @@ private:
     std::string postText_;
     std::string style_ = "green";
     bool labelEnabled_ = true;
+    bool percent_ = false;
     bool displayMax_;
     bool bold_;
     double fill_ = 0;

@@ -38,7 +38,7 @@ void FileDownloadComponent::initialize() {
     bar_->setStyle("splash");
     bar_->setMax(PERCENT);
     bar_->setCurrent(0);
-    bar_->setPostText("%");
+    bar_->setPercent(true);
     place(*bar_, fill());
     showText();
 }
