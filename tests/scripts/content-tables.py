@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Runs the content's configuration writers on tiny tables, and shows that a number outside the range that the game's
 arithmetic works in, or effect descriptions that spawn one another without end, stop the build with a message that
-names the table, the file and the field, and that an arena without a node that a fight looks up stops it too."""
+names the table, the file and the field, that an arena without a node that a fight looks up stops it too, and so
+does a picture larger than the game reads."""
 
 import sys
 import unittest
@@ -10,10 +11,13 @@ from pathlib import Path
 CHECKOUT = Path(__file__).resolve().parents[2]
 sys.path[:0] = [str(CHECKOUT / "tools" / "content"), str(CHECKOUT / "content" / "game")]
 
+import atlas  # noqa: E402
 import config  # noqa: E402
 from modelling import gltf  # noqa: E402
 from modelling.arena import FIGHT_NODES, check_fight_nodes  # noqa: E402
 from output import Output  # noqa: E402
+from PIL import Image  # noqa: E402
+from raster import Picture, encode  # noqa: E402
 
 LARGEST_INT64 = 2**63 - 1
 RATING = {"rating": {"attack": "0.5"}, "mastery": {}}
@@ -145,6 +149,41 @@ class ArenaNodes(unittest.TestCase):
                     check_fight_nodes("mk/worlds/boss_1_1_1.mk",
                                       self.scene([node for node in FIGHT_NODES if node not in lacking]))
                 self.assertIn(f"mk/worlds/boss_1_1_1.mk lacks {', '.join(lacking)}", str(refusal.exception))
+
+
+class PictureSizes(unittest.TestCase):
+    @staticmethod
+    def picture(width, height):
+        return Picture(Image.new("RGBA", (width, height), "#369"))
+
+    def test_a_picture_that_fills_a_page_with_its_border_is_packed(self):
+        inner = atlas.PAGE_SIZE - 2 * atlas.BORDER
+        [(size, _, _)] = atlas.pack("map", {"map/plan": self.picture(inner, 8)}, 1)
+        self.assertEqual(size, [atlas.PAGE_SIZE, 12])
+        Output().file("assets/clips/water.png", encode(Image.new("RGBA", (atlas.PAGE_SIZE, atlas.PAGE_SIZE))))
+
+    def test_a_larger_one_is_refused_with_its_name(self):
+        inner = atlas.PAGE_SIZE - 2 * atlas.BORDER
+        cases = {
+            "a picture one pixel too wide for a page": (
+                lambda: atlas.pack("map", {"map/plan": self.picture(inner + 1, 8)}, 1),
+                "map: map/plan is 2049 x 12 pixels with its border, more than a page of 2048"),
+            "one that its scale takes past a page": (
+                lambda: atlas.pack("hud", {"hud/sky": self.picture(8, inner // 2 + 1)}, 2),
+                "hud: hud/sky is 20 x 2050 pixels"),
+            "a picture file": (
+                lambda: Output().file("assets/clips/water.png", encode(Image.new("RGBA", (2049, 1)))),
+                "assets/clips/water.png is 2049 x 1 pixels, more than the 2048 a side that the game reads"),
+            "a texture page file": (
+                lambda: Output().file("assets/x/sky-1.atf", atlas.texture_page(
+                    (8192, 8192), encode(Image.new("1", (8192, 8192))), 1)),
+                "assets/x/sky-1.atf is 8192 x 8192 pixels"),
+        }
+        for name, (write, named) in cases.items():
+            with self.subTest(name):
+                with self.assertRaises(ValueError) as refusal:
+                    write()
+                self.assertIn(named, str(refusal.exception))
 
 
 if __name__ == "__main__":

@@ -7,7 +7,7 @@ from xml.sax.saxutils import quoteattr
 import numpy
 from PIL import Image
 
-PAGE_SIZE = 2048
+PAGE_SIZE = 2048  # The largest side of a picture that the client decodes (gpu::Bitmap::MAX_SIDE).
 BORDER = 2  # Repeated edge pixels, so that filtering never reads a neighbour.
 FORMAT_VERSION = 1
 FORMAT_RGBA = 0
@@ -32,6 +32,22 @@ def encode_page(page):
     header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)  # 8 bits of RGBA, not interlaced.
     return (b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", header) + _chunk(b"IDAT", zlib.compress(rows.tobytes(), 9))
             + _chunk(b"IEND", b""))
+
+
+def picture_size(data):
+    """The width and height that a PNG or a texture page claims in its header, or None for other bytes."""
+    png = data[13:] if data[:3] == b"ATF" else data
+    if png[:8] != b"\x89PNG\r\n\x1a\n" or png[12:16] != b"IHDR":
+        return None
+    return struct.unpack(">II", png[16:24])
+
+
+def check_picture_size(path, data):
+    """Stops the build on a picture larger than the client decodes, which it would refuse as damaged."""
+    size = picture_size(data)
+    if size and max(size) > PAGE_SIZE:
+        raise ValueError(f"{path} is {size[0]} x {size[1]} pixels, more than the {PAGE_SIZE} a side that the game "
+                         f"reads")
 
 
 def _shelve(sizes):
@@ -89,6 +105,9 @@ def pack(atlas_name, pictures, scale, groups=None, trimmed=()):
         key = keys[name]
         if key not in cells:
             cells[key], frames[key] = _cell(picture, scale, key[2])
+            if max(cells[key].size) > PAGE_SIZE:
+                raise ValueError(f"{atlas_name}: {name} is {cells[key].width} x {cells[key].height} pixels with its "
+                                 f"border, more than a page of {PAGE_SIZE} a side holds")
     pages = []
     for group in sorted({group for group, *_ in cells}):
         sizes = {key: cell.size for key, cell in cells.items() if key[0] == group}

@@ -49,7 +49,9 @@ class Output:
         self._trimmed = set()
 
     def file(self, path, content):
-        _add(self._files, path, content.encode() if isinstance(content, str) else content, "file")
+        data = content.encode() if isinstance(content, str) else content
+        atlas.check_picture_size(path, data)
+        _add(self._files, path, data, "file")
 
     def text(self, bundle, key, *translations):
         """A text in each of LOCALES, in their order. Saying the same twice is allowed. A plural form (PLURAL_FORMS)
