@@ -382,6 +382,8 @@ TEST_P(DamagedContent, IsRepairedByTheNextStart) {
     // The start that finds the damage may end early; the one after it must not.
     killAndStartAgain();
     std::cout << GetParam().name << ": " << toString(road.play(GetParam().readInAFight)) << "\n";
+    // What the damaged file held is missing until the repair.
+    for (const std::string& missing : game.takeMissing()) std::cout << "Missing while damaged: " << missing << "\n";
     killAndStartAgain();
     ASSERT_EQ(road.play(false), Road::Outcome::Played);
     EXPECT_EQ(contentOf(file), intact);
@@ -405,7 +407,16 @@ INSTANTIATE_TEST_SUITE_P(
                            [](const std::string& intact) {
                                return text::replaceAll(intact, R"("name":"player_)", R"("name":"nobody_)");
                            },
-                           true}),
+                           true},
+                    // Well-formed pages, larger than any that the content may hold: 64 and 256 MB decoded, from files
+                    // of 0.1 and 0.3 MB. The map draws the first, the fight's sky the second.
+                    Damage{"AMapPageLargerThanPagesMayBe", "assets/android/1x/map_1_1-1.atf",
+                           [](auto&) { return support::solidTexturePage(4096, 4096, 0xFF336699); }},
+                    Damage{"ASkyPageLargerThanPagesMayBe", "assets/android/x/3d-skybox-4.atf",
+                           [](auto&) { return support::solidTexturePage(8192, 8192, 0xFF336699); }, true},
+                    // A sound header before pixels that end early, which only drawing the page finds.
+                    Damage{"AMapPageWhosePixelsEndEarly", "assets/android/1x/map_1_1-1.atf",
+                           [](const std::string& intact) { return intact.substr(0, intact.size() - 64); }}),
     [](const testing::TestParamInfo<Damage>& row) { return std::string(row.param.name); });
 
 TEST_F(Crash, InTheMiddleOfWritesLeavesNothingOfThemAfterTheNextStart) {

@@ -1,5 +1,6 @@
 #include "support/display.h"
 
+#include <png.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -75,6 +76,27 @@ void embedFonts() {
 std::string texturePage(const gpu::Bitmap& picture, float density) {
     return std::string("ATF\1\0", 5) + bytesOf<std::uint16_t>(picture.width()) +
            bytesOf<std::uint16_t>(picture.height()) + bytesOf(density) + pngBytes(picture);
+}
+
+std::string solidTexturePage(int width, int height, std::uint32_t argb) {
+    std::string png;
+    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(writer);
+    png_set_write_fn(
+        writer, &png,
+        [](png_structp to, png_bytep data, std::size_t size) {
+            static_cast<std::string*>(png_get_io_ptr(to))->append(reinterpret_cast<const char*>(data), size);
+        },
+        nullptr);
+    png_set_IHDR(writer, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(writer, info);
+    gpu::Bitmap row(width, 1, argb);
+    for (int y = 0; y < height; ++y) png_write_row(writer, row.data());
+    png_write_end(writer, nullptr);
+    png_destroy_write_struct(&writer, &info);
+    return std::string("ATF\1\0", 5) + bytesOf<std::uint16_t>(width) + bytesOf<std::uint16_t>(height) + bytesOf(1.0F) +
+           png;
 }
 
 std::string pngBytes(const gpu::Bitmap& picture) {

@@ -33,6 +33,9 @@ void embedFonts();
 /// The bytes of a texture page (".atf") that holds the picture.
 std::string texturePage(const gpu::Bitmap& picture, float density = 1);
 std::string pngBytes(const gpu::Bitmap& picture);
+/// A valid texture page of one colour, of any size, written a row at a time: a large one is small as a file and
+/// costs the writer only a row of memory.
+std::string solidTexturePage(int width, int height, std::uint32_t argb);
 
 /// Draws the viewport's next frame and returns it as it stands before it is presented.
 gpu::Bitmap drawViewport(scene3d::Viewport& viewport);

@@ -85,16 +85,22 @@ void AssetStore::load(const Request& request) {
     const auto file = runtime::File::fromUrl(request.location);
     auto bytes = file ? file->read() : std::nullopt;
     if (!bytes) return runtime::warn("asset file cannot be read: " + request.location);
-    if (store(request, std::move(*bytes))) return;
-    runtime::warn("asset file is damaged: " + request.location);
-    onDamaged.emit(request.location);
+    if (!store(request, std::move(*bytes))) reportDamaged(request.location);
+}
+
+void AssetStore::reportDamaged(const std::string& location) {
+    runtime::warn("asset file is damaged: " + location);
+    onDamaged.emit(location);
 }
 
 bool AssetStore::store(const Request& request, std::string bytes) {
     const std::string extension = extensionOf(request.location);
     if (lists::contains(XML_EXTENSIONS, extension)) return storeXml(request, bytes);
     if (lists::contains(TEXTURE_EXTENSIONS, extension)) {
-        const auto texture = Texture::fromFile(std::move(bytes), request.scale);
+        // A page's pixels may be found damaged only when it is drawn, and its file is then as damaged as any other.
+        const auto texture =
+            Texture::fromFile(std::move(bytes), request.scale,
+                              bind(this, [this, location = request.location] { reportDamaged(location); }));
         if (texture) addTexture(request.name, *texture);
         return texture;
     }

@@ -80,6 +80,7 @@ private:
     void scheduleLoading();
     void loadNextFiles();
     void load(const Request& request);
+    void reportDamaged(const std::string& location);
     bool store(const Request& request, std::string bytes);
     bool storeXml(const Request& request, std::string_view bytes);
     bool storeAtlas(const runtime::Xml& regions);

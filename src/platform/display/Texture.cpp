@@ -40,9 +40,9 @@ Ref<Texture> Texture::fromColor(double width, double height, std::uint32_t argb)
     return texture;
 }
 
-Ref<Texture> Texture::fromFile(std::string bytes, double scale) {
+Ref<Texture> Texture::fromFile(std::string bytes, double scale, const Callback<>& onDamaged) {
     if (const auto header = gpu::TextureFile::readHeader(bytes)) {
-        return wholePage(*make<StoredPage>(*header, std::move(bytes)), scale * header->density);
+        return wholePage(*make<StoredPage>(*header, std::move(bytes), onDamaged), scale * header->density);
     }
     auto bitmap = gpu::Bitmap::decode(bytes);
     return bitmap ? fromBitmap(std::move(*bitmap), scale) : nullptr;

@@ -26,8 +26,9 @@ public:
     /// `scale` is the number of pixels to a point.
     static Ref<Texture> fromBitmap(gpu::Bitmap bitmap, double scale = 1);
     static Ref<Texture> fromColor(double width, double height, std::uint32_t argb);
-    /// From the bytes of a texture page (whose density multiplies the scale), a PNG or a JPEG; null if damaged.
-    static Ref<Texture> fromFile(std::string bytes, double scale = 1);
+    /// From the bytes of a texture page (whose density multiplies the scale), a PNG or a JPEG; null if damaged. A
+    /// page's pixels are decoded only when it is first drawn, and `onDamaged` is called if they are damaged then.
+    static Ref<Texture> fromFile(std::string bytes, double scale = 1, const Callback<>& onDamaged = {});
 
     /// `region` and `frame` are in pixels. A frame restores a transparent border that was trimmed off: its position
     /// is minus the trimmed left and top, its size the untrimmed one.

@@ -13,7 +13,10 @@ namespace gpu {
 class Bitmap {
 public:
     static constexpr int CHANNELS = 4;
-    static constexpr int MAX_SIDE = 8192;
+    /// The largest side of a picture that the content may hold, and so of any that is decoded: the content build packs
+    /// its pages to the same side (`tools/content/atlas.py`). A larger one is refused from its header, before its
+    /// pixels are read, for a page of 8192 pixels a side is 256 MB decoded and may be a file of a few hundred KB.
+    static constexpr int MAX_SIDE = 2048;
 
     Bitmap() = default;
     Bitmap(int width, int height, std::uint32_t argb = 0);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/gpu/PageBudget.h"
 #include "platform/runtime/Window.h"
 
 namespace gpu {
@@ -171,6 +172,7 @@ void Context::present() {
         // a load, and some 80 MB of frames in waiting that it never gives back.
         glFlush();
         driver_->frameSent();
+        PageBudget::endFrame();
     }
     presentedCounts_ = std::exchange(counts_, {});
 }

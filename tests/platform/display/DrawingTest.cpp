@@ -3,6 +3,7 @@
 #include "platform/display/TextField.h"
 #include "platform/display/render/Rasterizer.h"
 #include "platform/gpu/Context.h"
+#include "platform/gpu/PageBudget.h"
 #include "platform/runtime/Xml.h"
 #include "support/Fixture.h"
 #include "support/OffscreenStage.h"
@@ -10,6 +11,9 @@
 
 namespace display {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr std::uint32_t RED = 0xFF0000;
 constexpr std::uint32_t GREEN = 0x00FF00;
@@ -198,6 +202,35 @@ TEST_F(Drawing, APageFromAFileIsPutOnTheGpuBandByBandWithEveryRowInItsPlace) {
     EXPECT_THAT(at(1, 10), Shows(RED));
     EXPECT_THAT(at(1, 60), Shows(GREEN));
     EXPECT_THAT(at(1, 90), Shows(0x000080));
+}
+
+TEST_F(Drawing, PagesFromFilesStayWithinTheirBudgetAndThoseNotDrawnGiveWayToThoseThatAre) {
+    constexpr int SIDE = 30;
+    constexpr std::size_t PAGE_BYTES = std::size_t{SIDE} * SIDE * gpu::Bitmap::CHANNELS;
+    gpu::PageBudget::limitTo(2 * PAGE_BYTES);
+    std::vector<Image*> images;
+    for (const std::uint32_t color : {RED, GREEN, BLUE}) {
+        const auto page = support::texturePage(gpu::Bitmap(SIDE, SIDE, OPAQUE | color));
+        images.push_back(stage->add<Image>(Texture::fromFile(page)));
+        images.back()->setX(SIDE * (images.size() - 1.0));
+    }
+    const auto frame = [&](std::vector<bool> shown) {
+        for (std::size_t i = 0; i < images.size(); ++i) images[i]->setVisible(shown[i]);
+        const gpu::Bitmap drawn = stage.render();
+        stage.context().present();
+        EXPECT_LE(gpu::PageBudget::held(), 2 * PAGE_BYTES);
+        std::vector<std::uint32_t> colors;
+        for (int i = 0; i < 3; ++i) colors.push_back(drawn.pixel(SIDE * i + SIDE / 2, SIDE / 2) & 0xFFFFFF);
+        return colors;
+    };
+
+    // Room for two: the third waits, and nothing that the frame draws gives way to it.
+    EXPECT_THAT(frame({true, true, true}), ElementsAre(RED, GREEN, BLACK));
+    EXPECT_THAT(frame({false, true, true}), ElementsAre(BLACK, GREEN, BLUE));
+    // The first comes back, decoded again from its file, in place of pages that the frame before drew.
+    EXPECT_THAT(frame({true, true, true}), ElementsAre(RED, GREEN, BLACK));
+    EXPECT_THAT(frame({true, false, true}), ElementsAre(RED, BLACK, BLUE));
+    EXPECT_THAT(platformWarnings, ElementsAre(HasSubstr("30 x 30 texture page finds no room")));
 }
 
 TEST_F(Drawing, ThePictureComesBackAfterAContextLoss) {

@@ -148,6 +148,19 @@ TEST(TexturePageFile, IsReadWholeOrNotAtAll) {
     }
 }
 
+TEST(TexturePageFile, OfTheLargestSideThatTheContentHoldsIsReadAndOneLargerRefusedFromItsHeader) {
+    EXPECT_TRUE(Bitmap::decode(support::solidTexturePage(Bitmap::MAX_SIDE, 1, RED)));
+    EXPECT_TRUE(Bitmap::decode(support::pngBytes(Bitmap(1, Bitmap::MAX_SIDE, RED))));
+    // Well-formed files all; the first is 256 MB decoded, from 0.3 MB.
+    const std::string pages[] = {support::solidTexturePage(8192, 8192, RED),
+                                 support::solidTexturePage(Bitmap::MAX_SIDE + 1, 1, RED)};
+    for (const std::string& page : pages) EXPECT_FALSE(TextureFile::readHeader(page));
+    for (const std::string& tooLarge : {pages[0], pages[1], support::pngBytes(Bitmap(1, Bitmap::MAX_SIDE + 1))}) {
+        EXPECT_FALSE(Bitmap::decode(tooLarge));
+        EXPECT_FALSE(Bitmap::decodeInBands(tooLarge, 64, [](Bitmap&, int) {}));
+    }
+}
+
 /// A PNG of two by two pixels, one transparent; `channelSize` 16 widens each 8-bit value.
 std::string pngOf(int colorType, int channelSize = 8, int interlace = PNG_INTERLACE_NONE, bool keyedColor = false) {
     std::string bytes;

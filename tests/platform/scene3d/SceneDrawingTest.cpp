@@ -1,4 +1,5 @@
 #include "platform/gpu/Context.h"
+#include "platform/gpu/PageBudget.h"
 #include "platform/gpu/Surface.h"
 #include "platform/scene3d/geometry/primitives.h"
 #include "platform/scene3d/graph/Camera.h"
@@ -90,6 +91,23 @@ TEST_F(SceneDrawing, WhereAMeshHasWrittenAnotherStencilValueTheDefaultTestDrawsN
     const gpu::Bitmap picture = draw();
     EXPECT_EQ(rgb(picture, SIZE / 2, SIZE / 2), 0x00FF00u) << "the red quad in front is kept out of the mask";
     EXPECT_EQ(rgb(picture, 6, SIZE / 2), 0xFF0000u);
+}
+
+TEST_F(SceneDrawing, APageThatFindsNoRoomAmongTheDecodedPagesIsNotDecodedUntilAnotherGivesItsRoomBack) {
+    const std::string page = support::texturePage(gpu::Bitmap(8, 8, 0xFFFF0000));
+    gpu::PageBudget::limitTo(std::size_t{8} * 8 * gpu::Bitmap::CHANNELS);
+    const auto decoded = make<TextureResource>();
+    ASSERT_TRUE(decoded->setContentFromATF(page));
+
+    const auto kept = make<TextureResource>();
+    ASSERT_TRUE(kept->keepATF(page));
+    EXPECT_FALSE(kept->decodeKeptFile());
+    EXPECT_FALSE(kept->hasContent());
+    EXPECT_FALSE(make<TextureResource>()->setContentFromATF(page));
+    EXPECT_THAT(platformWarnings, testing::Each(testing::HasSubstr("8 x 8 texture page finds no room")));
+
+    decoded->dispose();
+    EXPECT_TRUE(make<TextureResource>()->setContentFromATF(page));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kernel/log/LogVO.h"
@@ -100,6 +101,8 @@ public:
 
     /// What went wrong in a way that no warning says: textures, texts and sounds that were asked for but missing.
     const std::vector<std::string>& missing() const { return missing_; }
+    /// The same, forgotten, for a part of a test in which they are expected.
+    std::vector<std::string> takeMissing() { return std::exchange(missing_, {}); }
     /// Whether the loading screen is up, that is whether somebody holds the loader lock.
     bool loaderShown() const;
 

@@ -1,6 +1,7 @@
 #include "platform/display/render/TexturePage.h"
 
 #include "platform/display/render/Renderer.h"
+#include "platform/gpu/PageBudget.h"
 #include "platform/gpu/TextureFile.h"
 #include "platform/runtime/Device.h"
 
@@ -18,7 +19,8 @@ StoredPage::StoredPage(gpu::Bitmap bitmap) : bitmap_(std::move(bitmap)) {
     revise(bitmap_.width(), bitmap_.height());
 }
 
-StoredPage::StoredPage(const gpu::TextureFile& header, std::string file) : file_(std::move(file)) {
+StoredPage::StoredPage(const gpu::TextureFile& header, std::string file, const Callback<>& onDamaged)
+    : file_(std::move(file)), onDamaged_(onDamaged.weak()) {
     revise(header.width, header.height, header.format == gpu::TextureFile::Format::OpaqueRgb);
 }
 
@@ -26,19 +28,41 @@ StoredPage::~StoredPage() = default;
 
 gpu::Texture* StoredPage::prepare(Renderer& renderer) {
     if (isDisposed() || width() == 0 || height() == 0) return nullptr;
-    if (texture_ && texture_->isValid() && uploaded_) return texture_;
+    if (texture_ && texture_->isValid() && uploaded_) {
+        if (!file_.empty()) gpu::PageBudget::use(*this);
+        return texture_;
+    }
 
+    if (!file_.empty() && !gpu::PageBudget::reserve(*this, decodedSize(), bind(this, &StoredPage::letGo))) {
+        // Drawn without it, and asked again in the next frame, when room may have been given back.
+        if (!std::exchange(refusedRoom_, true)) {
+            runtime::warn(
+                fmt::format("a {} x {} texture page finds no room among the decoded pages", width(), height()));
+        }
+        return nullptr;
+    }
     if (!texture_ || !texture_->isValid()) texture_ = renderer.context().createTexture(width(), height());
     if (file_.empty()) {
         if (!std::exchange(premultiplied_, true)) bitmap_.premultiply();
         texture_->upload(bitmap_);
     } else if (!uploadFile()) {
         runtime::warn(fmt::format("the pixels of a {} x {} texture page are damaged", width(), height()));
+        const Callback<> report = onDamaged_;
         dispose();
+        report();
         return nullptr;
     }
     uploaded_ = true;
     return texture_;
+}
+
+std::size_t StoredPage::decodedSize() const {
+    return static_cast<std::size_t>(width()) * height() * gpu::Bitmap::CHANNELS;
+}
+
+void StoredPage::letGo() {
+    texture_ = nullptr;
+    uploaded_ = false;
 }
 
 /// A band at a time, so that a large page is never held decoded beside its texture.
@@ -65,6 +89,8 @@ void StoredPage::dispose() {
     bitmap_ = {};
     std::string().swap(file_);
     texture_ = nullptr;
+    onDamaged_ = nullptr;
+    gpu::PageBudget::release(*this);
 }
 
 }  // namespace display

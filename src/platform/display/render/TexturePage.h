@@ -42,11 +42,14 @@ private:
     std::uint64_t revision_ = 0;
 };
 
-/// A page whose pixels come from main memory. One made from a file keeps only the compressed bytes.
+/// A page whose pixels come from main memory. One made from a file keeps only the compressed bytes, and its pixels
+/// go to the GPU within the budget of decoded pages (`gpu::PageBudget`): it is let go when others need the room and
+/// it was not drawn in the frame, and decoded again when it is next drawn.
 class StoredPage final : public TexturePage {
 public:
     explicit StoredPage(gpu::Bitmap bitmap);
-    StoredPage(const gpu::TextureFile& header, std::string file);
+    /// `onDamaged` is called once if the file's pixels turn out to be damaged when they are first decoded.
+    StoredPage(const gpu::TextureFile& header, std::string file, const Callback<>& onDamaged = {});
     ~StoredPage() override;
 
     gpu::Texture* prepare(Renderer& renderer) override;
@@ -59,12 +62,17 @@ private:
     static constexpr int UPLOAD_BAND_ROWS = 64;
 
     bool uploadFile();
+    /// Gives the budget back the pixels of a page from a file, which can be decoded again.
+    void letGo();
+    std::size_t decodedSize() const;
 
     gpu::Bitmap bitmap_;
     /// A page made from pixels keeps them premultiplied from its first upload on, so that no upload copies them.
     bool premultiplied_ = false;
     bool uploaded_ = false;
     std::string file_;
+    Callback<> onDamaged_;
+    bool refusedRoom_ = false;
     Ref<gpu::Texture> texture_;
 };
 

@@ -1,6 +1,8 @@
 #include "platform/scene3d/material/TextureResource.h"
 
+#include "platform/gpu/PageBudget.h"
 #include "platform/gpu/TextureFile.h"
+#include "platform/runtime/Device.h"
 #include "platform/scene3d/render/Context3DResource.h"
 
 namespace scene3d {
@@ -15,10 +17,23 @@ void TextureResource::setContentFromBitmapData(gpu::Bitmap bitmap) {
 }
 
 bool TextureResource::setContentFromATF(std::string_view bytes) {
-    if (!gpu::TextureFile::hasSignature(bytes)) return false;
+    const auto header = gpu::TextureFile::readHeader(bytes);
+    if (!header || !findRoom(header->width, header->height)) return false;
     auto bitmap = gpu::Bitmap::decode(bytes);
-    if (bitmap) setContentFromBitmapData(std::move(*bitmap));
+    if (bitmap) {
+        setContentFromBitmapData(std::move(*bitmap));
+    } else if (hasContent()) {
+        findRoom(width_, height_);
+    } else {
+        gpu::PageBudget::release(*this);
+    }
     return bitmap.has_value();
+}
+
+bool TextureResource::findRoom(int width, int height) {
+    if (gpu::PageBudget::reserve(*this, static_cast<std::size_t>(width) * height * gpu::Bitmap::CHANNELS)) return true;
+    runtime::warn(fmt::format("a {} x {} texture page finds no room among the decoded pages", width, height));
+    return false;
 }
 
 bool TextureResource::keepATF(std::string bytes) {
@@ -35,7 +50,8 @@ bool TextureResource::keepATF(std::string bytes) {
 
 bool TextureResource::decodeKeptFile() {
     if (file_.empty()) return true;
-    auto bitmap = gpu::Bitmap::decode(std::exchange(file_, {}));
+    const std::string file = std::exchange(file_, {});
+    auto bitmap = findRoom(width_, height_) ? gpu::Bitmap::decode(file) : std::nullopt;
     if (bitmap) {
         setContentFromBitmapData(std::move(*bitmap));
         return true;
@@ -43,6 +59,7 @@ bool TextureResource::decodeKeptFile() {
     width_ = 0;
     height_ = 0;
     texture_ = nullptr;
+    gpu::PageBudget::release(*this);
     return false;
 }
 
@@ -73,6 +90,7 @@ void TextureResource::dispose() {
     std::string().swap(file_);
     awaitingContent_ = true;
     contextLost.removeAll();
+    gpu::PageBudget::release(*this);
 }
 
 }  // namespace scene3d

@@ -31,7 +31,8 @@ public:
     virtual bool hasContent() const { return width_ > 0; }
 
     void setContentFromBitmapData(gpu::Bitmap bitmap);
-    /// Reads a texture page. Damaged bytes give false and change nothing.
+    /// Reads a texture page, within the budget of decoded pages (`gpu::PageBudget`). Damaged bytes, or a page that
+    /// finds no room, give false and change nothing.
     bool setContentFromATF(std::string_view bytes);
     /// Keeps the file of a texture page and reads only its header, which gives the size; the pixels wait for
     /// `decodeKeptFile`, or for the first draw at the latest. Bytes without a sound header give false and change
@@ -39,7 +40,7 @@ public:
     bool keepATF(std::string bytes);
     bool hasKeptFile() const { return !file_.empty(); }
     /// Decodes a kept file into the pixels that wait for the GPU; true when there was nothing to decode. Damaged
-    /// pixels give false and leave the texture without content.
+    /// pixels, or a page that finds no room among the decoded pages, give false and leave the texture without content.
     bool decodeKeptFile();
 
     /// Null once disposed, and from a loss of the context until the content has been set again.
@@ -50,6 +51,8 @@ public:
 
 private:
     void onContextChanged();
+    /// Room in the budget of decoded pages for pixels of that size, or a warning.
+    bool findRoom(int width, int height);
 
     int width_;
     int height_;
