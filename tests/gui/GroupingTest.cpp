@@ -43,6 +43,7 @@
 #include "kernel/vo/world/WorldVO.h"
 #include "support/display.h"
 #include "support/gui/GuiFixture.h"
+#include "support/gui/builtContent.h"
 
 namespace gui {
 namespace {
@@ -445,6 +446,37 @@ TEST_F(GroupingTest, TheRouletteTurnsUntilItLightsTheDrawnTeam) {
     EXPECT_TRUE(opponents.net()->line("slot2")->highlight()) << "the drawn team's line stays lit";
     EXPECT_FALSE(opponents.net()->line("slot1")->highlight());
     EXPECT_FALSE(opponents.questionMarkShown());
+}
+
+// A team's chance beside its cards placed the per-cent sign itself and read "35%" in German and French, where every
+// other percentage reads "35 %": it goes through the language's percent text.
+TEST_F(GroupingTest, ATeamsChanceIsWrittenAsThePlayersLanguageWritesAPercentage) {
+    auto& screen = open();
+    advance(1500);
+    auto& opponents = screen.opponents();
+    std::vector<Ref<GroupingOpponentEntry>> entries;
+    for (const auto& monster : {leafy, flame}) {
+        entries.push_back(make<GroupingOpponentEntry>());
+        entries.back()->monster = monster;
+    }
+    opponents.setMonsters(entries);
+    auto& resources = kernel::ResourceManager::getInstance();
+    for (const char* locale : {"de_DE", "fr_FR", "tr_TR"}) {
+        SCOPED_TRACE(locale);
+        support::addBuiltTexts(locale, "generic");
+        resources.setLocaleChain({locale, "en_US"});
+        auto first = teamOf("wild", {"m1"});
+        first->lastCalculatedChance = 35;
+        auto second = teamOf("wild", {"m2"});
+        second->lastCalculatedChance = 65;
+        messages->sendKernel(KernelNotifications::RESPONSE_STAGE_CHANCES, kernel::TeamChances{{first, second}, {}});
+        advance(50);
+        const std::string percent = kernel::localized("generic", "percent", {"35"});
+        ASSERT_NE(percent, "35%");
+        EXPECT_EQ(entries[0]->info, percent);
+        EXPECT_EQ(entries[1]->info, kernel::localized("generic", "percent", {"65"}));
+    }
+    resources.setLocaleChain({"en_US"});
 }
 
 TEST_F(GroupingTest, ALongTitleIsDrawnSmallerRatherThanCoverTheNearestOpponents) {

@@ -5,6 +5,7 @@
 #include "gui/GUINotifications.h"
 #include "gui/components/grouping/GroupingOpponentEntry.h"
 #include "kernel/messages/worldMessages.h"
+#include "kernel/utils/StringUtils.h"
 #include "kernel/vo/combat/CombatDataVO.h"
 #include "kernel/vo/combat/CombatMonsterVO.h"
 #include "kernel/vo/monster/MonsterRequests.h"
@@ -24,7 +25,7 @@ bool restricted(const kernel::CombatLocationVO& location) {
 }
 
 std::string chanceText(const kernel::MonsterTeamVO& team) {
-    return std::to_string(team.lastCalculatedChance) + "%";
+    return kernel::StringUtils::formatPercent(team.lastCalculatedChance);
 }
 
 /// The monster as that team brings it. One record stands for a kind of wild monster in all of the location's teams,
