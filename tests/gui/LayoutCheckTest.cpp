@@ -1,7 +1,11 @@
 #include "assets/Asset.h"
 #include "assets/AtlasImage.h"
+#include "gui/components/core/LayerList.h"
+#include "gui/components/map/MapLocators.h"
+#include "gui/components/map/MapScreen.h"
 #include "kernel/resources/ResourceManager.h"
 #include "platform/controls/Button.h"
+#include "platform/controls/ImageLoader.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/LayoutGroup.h"
 #include "platform/controls/TextInput.h"
@@ -21,6 +25,39 @@ using controls::LayoutGroup;
 using support::LayoutFaultKind;
 
 constexpr auto LONG_TEXT = "A text far too long for its box";
+
+/// An item of a list drawn in two layers, as a chest's reward: a pill of 60 x 20 stretched by its nine-slice grid
+/// beneath, and the item's text in the layer above, centred on the pill.
+class PillProvider final : public ILayerListProvider {
+public:
+    static constexpr double WIDTH = 60;
+    static constexpr double HEIGHT = 20;
+
+    Object* vo() const override { return vo_.get(); }
+    void setVo(Object* vo) override { vo_ = vo; }
+    Ref<DisplayObject> createContent(int layerIndex) override {
+        auto box = make<LayoutGroup>(controls::AnchorLayout{});
+        box->setSize(WIDTH, HEIGHT);
+        if (layerIndex == 0) {
+            auto pill =
+                box->add<controls::ImageLoader>(controls::LayoutData{.top = 0, .right = 0, .bottom = 0, .left = 0},
+                                                display::Texture::fromColor(12, 12, 0xFF3060C0).get());
+            pill->setMaintainAspectRatio(false);
+            pill->setScale9Grid(display::Rect{4, 4, 4, 4});
+        } else {
+            box->add<Label>(controls::LayoutData{.centerX = 0, .centerY = 0}, "", text);
+        }
+        return box;
+    }
+    void destructor() override { vo_ = nullptr; }
+
+    static inline std::string text;
+
+private:
+    Ref<Object> vo_;
+};
+
+struct Item final : Object {};
 
 /// The checker on a plain stage, with one fault planted at a time.
 class LayoutCheckTest : public support::GuiFixture {
@@ -60,7 +97,8 @@ public:
 
 /// A screen that is laid out well: texts side by side, texts on their plates, a ribbon on a button, a text on its
 /// shadow, a picture whose empty border reaches over the edge, a tile of a list with its text inside and its "New!"
-/// tag half out of its upper edge, and a field that scrolls a long name typed into it.
+/// tag half out of its upper edge, a short text on the pill that its list item draws beneath it, and a field that
+/// scrolls a long name typed into it.
 TEST_F(LayoutCheckTest, FindsNothingInASoundLayout) {
     label(*root, "Level 3", 10, 10);
     label(*root, "Rank", 100, 10);
@@ -87,6 +125,10 @@ TEST_F(LayoutCheckTest, FindsNothingInASoundLayout) {
     tag->setName("newTag");
     tag->setPosition(5, -8);
     label(*tag, "New!", 0, 0);
+    PillProvider::text = "52-91";
+    auto pills = root->add<LayerList>(&LayerList::provide<PillProvider>, 2);
+    pills->setPosition(250, 200);
+    pills->setData({make<Item>()});
     auto field = root->add<controls::TextInput>();
     field->setPosition(10, 200);
     field->setSize(60, 20);
@@ -164,6 +206,43 @@ TEST_F(LayoutCheckTest, NamesTheControlOfEachPlantedFault) {
              }
              return "Button 'above'";
          }},
+        {"a text that runs out of the pill that its item draws for it in a layer below", LayoutFaultKind::TextOverflow,
+         [](LayoutCheckTest&, LayoutGroup& root) {
+             PillProvider::text = "Possible monsters";
+             auto list = root.add<LayerList>(&LayerList::provide<PillProvider>, 2);
+             list->setPosition(80, 20);
+             list->setData({make<Item>()});
+             return "Possible monsters";
+         }},
+        {"two cards of one kind, the second over a third of the first", LayoutFaultKind::Overlap,
+         [](LayoutCheckTest&, LayoutGroup& root) {
+             for (const double x : {20.0, 60.0}) {
+                 auto card = root.add<controls::ItemRenderer>();
+                 card->setName(x == 20 ? "first" : "second");
+                 card->setPosition(x, 20);
+                 card->setSize(60, 80);
+                 card->add<display::Quad>(60, 80, 0x808080);
+             }
+             return "ItemRenderer 'second'";
+         }},
+        {"a button over the player's marker at the map's lower edge, which no scroll uncovers",
+         LayoutFaultKind::Overlap,
+         [](LayoutCheckTest& test, LayoutGroup& root) {
+             auto map = root.add<MapScreen>();
+             map->setSize(test.stage->stageWidth(), test.stage->stageHeight());
+             map->validate();
+             // The marker's own pictures come with the continent's atlas; a square stands in for them.
+             for (const auto& picture : map->locator().children()) picture->setVisible(false);
+             map->locator().setAlpha(1);
+             map->locator().add<display::Quad>(20, 20, 0x00FF00);
+             map->locator().setPosition(100, test.stage->stageHeight() - 25);
+             auto button = root.add<controls::Button>();
+             button->setBackgroundSkin(make<display::Quad>(10, 10, 0xFF0000).get());
+             button->setName("menu");
+             button->setPosition(90, test.stage->stageHeight() - 40);
+             button->setSize(40, 40);
+             return "Button 'menu'";
+         }},
         {"a bundle key shown as the text", LayoutFaultKind::RawKey,
          [](LayoutCheckTest& test, LayoutGroup& root) {
              test.label(root, "leaderboardPopupTitle", 10, 10);
@@ -190,7 +269,9 @@ TEST_F(LayoutCheckTest, NamesTheControlOfEachPlantedFault) {
         root->removeChildren(true);
         const std::string control = each.plant(*this, *root);
         const auto found = faults();
-        ASSERT_EQ(found.size(), 1u) << describe(found);
+        // Each planted fault is told on its own, so that a checker blind to one still shows what it makes of the rest.
+        EXPECT_EQ(found.size(), 1u) << describe(found);
+        if (found.size() != 1) continue;
         EXPECT_EQ(found.front().kind, each.kind) << describe(found);
         EXPECT_NE(found.front().control.find(control), std::string::npos) << describe(found);
     }

@@ -66,6 +66,8 @@ void sweepPlayer(devserver::Call& call) {
     call.player.bonus.daysPlayed = 8;
     // Gems enough for a chest opened at once and for the kits but the dearest, whose price asks for more.
     call.player.balances["premium"] = 120;
+    // The kit sold once is bought, so that its button says so in place of a price.
+    call.player.boughtProducts["StarterKit"] = 1;
     // The dungeon rests five more minutes: the map counts the rest down, and its grouping offers to skip it.
     call.player.locations["d1_1_1"].readyAt = call.now + 300;
 }

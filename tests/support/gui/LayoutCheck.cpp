@@ -7,9 +7,11 @@
 
 #include "assets/Asset.h"
 #include "assets/AtlasImage.h"
+#include "gui/components/common/ProgressBarComponent.h"
 #include "gui/components/core/DisplayLayers.h"
 #include "gui/components/core/LayerList.h"
 #include "gui/components/equipment/MonsterEquipmentDetailsComponent.h"
+#include "gui/components/map/LocationIconProvider.h"
 #include "gui/components/map/MapLocators.h"
 #include "gui/components/map/MapScreen.h"
 #include "gui/components/popout/DropDownLayerList.h"
@@ -18,6 +20,7 @@
 #include "kernel/log/Logger.h"
 #include "kernel/resources/ResourceBundle.h"
 #include "platform/controls/Button.h"
+#include "platform/controls/ImageLoader.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/StackNavigator.h"
 #include "platform/controls/scroll/List.h"
@@ -251,6 +254,79 @@ private:
         return intersection(*clip, by).value_or(Rect{by.x, by.y, 0, 0});
     }
 
+    static bool isFrame(const DisplayObject& object) {
+        const auto* loader = dynamic_cast<const controls::ImageLoader*>(&object);
+        return loader && loader->scale9Grid() && shown(*loader);
+    }
+
+    /// A list of layers draws each item in parts, one in each layer: a text in one part lies on the pill or the button
+    /// face that the item's part in a layer below stretches to its size, and must stay on it. The frames are the
+    /// stretched pictures among those parts and their children, each as the stage shows it.
+    static std::vector<const DisplayObject*> itemFramesOf(const display::TextField& field) {
+        const DisplayObject* part = &field;
+        while (part->parent() && part->parent()->parent() && !is<gui::LayerList>(*part->parent()->parent()))
+            part = part->parent();
+        const display::Container* layer = part->parent();
+        if (!layer || !layer->parent() || !is<gui::LayerList>(*layer->parent())) return {};
+        const auto& layers = layer->parent()->children();
+        const auto& parts = layer->children();
+        const auto index = static_cast<std::size_t>(
+            std::ranges::find_if(parts, [part](const auto& each) { return each.get() == part; }) - parts.begin());
+        std::vector<const DisplayObject*> frames;
+        for (const auto& other : layers) {
+            if (other.get() == layer) break;
+            const auto* below = dynamic_cast<const display::Container*>(other.get());
+            // Without a part for every item in each layer, the parts of one item cannot be told by their places.
+            if (!below || below->children().size() != parts.size() || index >= parts.size()) return {};
+            const DisplayObject& itsPart = *below->children()[index];
+            if (!shown(itsPart)) continue;
+            if (isFrame(itsPart)) frames.push_back(&itsPart);
+            if (const auto* group = dynamic_cast<const display::Container*>(&itsPart)) {
+                for (const auto& child : group->children()) {
+                    if (isFrame(*child)) frames.push_back(child.get());
+                }
+            }
+        }
+        return frames;
+    }
+
+    /// Where a frame draws, in stage coordinates: a nine-slice picture keeps the transparent border of its texture at
+    /// its own size, whatever the size that it is stretched to.
+    static Rect frameBox(const DisplayObject& frame) {
+        const auto& loader = dynamic_cast<const controls::ImageLoader&>(frame);
+        const Rect box = loader.localBounds();
+        const display::Texture* texture = loader.source();
+        if (!texture || texture->width() <= 0 || texture->height() <= 0) return loader.matrixTo(nullptr).map(box);
+        const Rect& inked = texture->content();
+        const Rect drawn{box.x + inked.x, box.y + inked.y, box.width - (texture->width() - inked.width),
+                         box.height - (texture->height() - inked.height)};
+        return loader.matrixTo(nullptr).map(isEmpty(drawn) ? box : drawn);
+    }
+
+    /// Whether a frame holds the letters on its face. A pill or a button, much wider than high, ends in round caps
+    /// with a rim: letters that reach its very ends lie on the rim, and read as spilling out.
+    static bool holdsOnItsFace(const Rect& frame, const Rect& letters) {
+        constexpr double LONG = 3;
+        if (frame.width < LONG * frame.height) return holds(frame, letters);
+        const Rect face{frame.x + 2 * TOLERANCE, frame.y, frame.width - 4 * TOLERANCE, frame.height};
+        return holds(face, letters);
+    }
+
+    /// The frame that a text's letters lie on: of the item's frames beneath most of the letters, the smallest, since a
+    /// button's face lies on the card.
+    static const DisplayObject* frameOf(const display::TextField& field, const Rect& letters) {
+        constexpr double MOSTLY = 0.5;
+        const DisplayObject* found = nullptr;
+        double foundArea = 0;
+        for (const DisplayObject* frame : itemFramesOf(field)) {
+            const Rect box = frameBox(*frame);
+            const auto shared = intersection(box, letters);
+            if (!shared || shared->width * shared->height < MOSTLY * letters.width * letters.height) continue;
+            if (!found || box.width * box.height < foundArea) found = frame, foundArea = box.width * box.height;
+        }
+        return found;
+    }
+
     void add(LayoutFaultKind kind, const DisplayObject& control, std::string detail) {
         LayoutFault fault{kind, pathOf(control), std::move(detail)};
         if (std::ranges::find(faults, fault) == faults.end()) faults.push_back(std::move(fault));
@@ -312,6 +388,12 @@ private:
                 return;
             }
         }
+        if (const DisplayObject* frame = frameOf(field, letters); frame && !holdsOnItsFace(frameBox(*frame), letters)) {
+            add(LayoutFaultKind::TextOverflow, control,
+                fmt::format("its letters {} run out of the frame that they lie on, {} {}", format(letters),
+                            pathOf(*frame), format(frameBox(*frame))));
+            return;
+        }
         if (clip && isCut(letters, *clip, scrolled)) {
             add(LayoutFaultKind::TextCutOff, control,
                 fmt::format("its letters {} are cut at {}", format(letters), format(*clip)));
@@ -349,12 +431,62 @@ private:
         Rect box;
         bool isText;
         bool isButton = false;
+        /// The map of a place on it that the player looks for: a location's plate, stars and picture, the player's
+        /// marker, a pin over a spot.
+        const gui::MapScreen* map = nullptr;
     };
 
+    /// Whether the player can scroll the map so far that the marker comes out from under the control, at one side of
+    /// it or another: a marker at the map's edge may lie under a control at any scroll.
+    static bool scrollsClear(const gui::MapScreen& map, const Rect& marker, const Rect& control) {
+        const double scale = map.localToGlobal({1, 0}).x - map.localToGlobal({0, 0}).x;
+        const double left = map.horizontalScrollPosition() * scale;
+        const double right = (map.maxHorizontalScrollPosition() - map.horizontalScrollPosition()) * scale;
+        const double up = (map.maxVerticalScrollPosition() - map.verticalScrollPosition()) * scale;
+        const double down = map.verticalScrollPosition() * scale;
+        // Scrolling moves the map's content the other way: a larger position brings what lies right or below in. A
+        // way counts where the marker, moved past the control's side, still lies in the map's view.
+        const Rect view = map.boundsIn(nullptr);
+        const double toLeft = marker.right() - control.x;
+        const double toRight = control.right() - marker.x;
+        const double toTop = marker.bottom() - control.y;
+        const double toBottom = control.bottom() - marker.y;
+        return (toLeft <= right && marker.x - toLeft >= view.x) ||
+               (toRight <= left && marker.right() + toRight <= view.right()) ||
+               (toTop <= up && marker.y - toTop >= view.y) ||
+               (toBottom <= down && marker.bottom() + toBottom <= view.bottom());
+    }
+
+    /// The map scrolls beneath the controls laid over it, which may lie on its picture but not on what it marks.
+    static void collectMarkers(const gui::MapScreen& map, const std::optional<Rect>& clip, std::vector<Ink>& ink) {
+        const auto keep = [&](const DisplayObject& marker) {
+            auto box = shownBox(marker);
+            if (box && clip) box = intersection(*clip, *box);
+            if (box && !isEmpty(*box)) ink.push_back({&marker, *box, false, false, &map});
+        };
+        using Layer = gui::LocationIconProvider::Layer;
+        for (const gui::LayerList* list : {&map.ground(), &map.environment(), &map.sky()}) {
+            if (!shown(*list)) continue;
+            for (const Layer layer : {Layer::Background, Layer::Picture, Layer::Signs}) {
+                const auto index = static_cast<std::size_t>(layer);
+                if (index >= list->children().size()) continue;
+                const DisplayObject& parts = *list->children()[index];
+                if (!shown(parts)) continue;
+                if (const auto* container = dynamic_cast<const display::Container*>(&parts)) {
+                    for (const auto& part : container->children()) keep(*part);
+                }
+            }
+        }
+        keep(map.locator());
+        for (const auto& [id, spot] : map.spotLocators()) keep(*spot);
+    }
+
     static void collectInk(const DisplayObject& object, std::optional<Rect> clip, std::vector<Ink>& ink) {
-        if (!shown(object) || meantToOverlap(object)) return;
+        if (!shown(object)) return;
         if (object.clipRect()) clip = narrowed(clip, object.matrixTo(nullptr).map(*object.clipRect()));
         if (object.mask()) clip = narrowed(clip, object.mask()->boundsIn(nullptr));
+        if (const auto* map = dynamic_cast<const gui::MapScreen*>(&object)) return collectMarkers(*map, clip, ink);
+        if (meantToOverlap(object)) return;
         const auto keep = [&](const DisplayObject& control, Rect box, bool isText, bool isButton = false) {
             if (clip) box = intersection(*clip, box).value_or(Rect{});
             if (!isEmpty(box)) ink.push_back({&control, box, isText, isButton});
@@ -397,11 +529,58 @@ private:
                 }
             }
         }
+        checkCards(container, clip);
+    }
+
+    static std::optional<Rect> clipped(const std::optional<Rect>& box, const std::optional<Rect>& clip) {
+        return box && clip ? intersection(*clip, *box) : box;
+    }
+
+    /// A card of its own class: a component drawn of pictures and texts, not a plain group, a text or a button.
+    static bool isCard(const DisplayObject& object) {
+        if (!shown(object) || meantToOverlap(object) || isPlain(object.className())) return false;
+        if (!dynamic_cast<const controls::Control*>(&object) || !dynamic_cast<const display::Container*>(&object))
+            return false;
+        // Lists lie in layers over one another, and a bar over another shows two amounts on one track.
+        return !is<controls::Label>(object) && !is<controls::Button>(object) && !is<controls::ImageLoader>(object) &&
+               !is<gui::LayerList>(object) && !is<controls::Scroller>(object) && !is<gui::ProgressBarComponent>(object);
+    }
+
+    /// Two cards of one kind side by side, as a row of monsters, hide each other's edges where they overlap: a level
+    /// or a corner icon drawn there is lost under the next card.
+    void checkCards(const display::Container& container, const std::optional<Rect>& clip) {
+        const auto& children = container.children();
+        for (std::size_t first = 0; first < children.size(); ++first) {
+            if (!isCard(*children[first])) continue;
+            for (std::size_t second = first + 1; second < children.size(); ++second) {
+                const DisplayObject& below = *children[first];
+                const DisplayObject& above = *children[second];
+                if (!isCard(above) || below.className() != above.className()) continue;
+                const auto one = clipped(shownBox(below), clip);
+                const auto other = clipped(shownBox(above), clip);
+                if (!one || !other) continue;
+                // Their shadows and rims may touch; a card over a fifth of the other hides what is drawn there.
+                constexpr double HIDES = 0.2;
+                const auto shared = intersection(*one, *other);
+                const double smaller = std::min(one->width * one->height, other->width * other->height);
+                if (!shared || shared->width * shared->height < HIDES * smaller) continue;
+                add(LayoutFaultKind::Overlap, above, fmt::format("lies over {} at {}", pathOf(below), format(*shared)));
+            }
+        }
     }
 
     void checkPair(const Ink& below, const Ink& above) {
         const auto shared = intersection(below.box, above.box);
         if (!shared || shared->width <= TOLERANCE || shared->height <= TOLERANCE) return;
+        if (below.map || above.map) {
+            const Ink& marker = below.map ? below : above;
+            const Ink& other = below.map ? above : below;
+            if (!other.isButton || other.map || scrollsClear(*marker.map, marker.box, other.box)) return;
+            add(LayoutFaultKind::Overlap, *other.control,
+                fmt::format("lies over the map's {} at {}, where no scroll uncovers it", pathOf(*marker.control),
+                            format(*shared)));
+            return;
+        }
         if (!below.isText && !above.isText) {
             // Of two buttons that share a place, a tap there reaches one of them and never the other.
             if (!below.isButton || !above.isButton) return;

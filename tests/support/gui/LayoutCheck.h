@@ -1,8 +1,9 @@
 #pragma once
 
 // Finds what a player would see as a broken layout on whatever the stage shows: a text that runs out of its control
-// or is cut off, two sibling controls that lie over one another, a bundle key or a missing texture shown instead of
-// content, and anything drawn beyond the stage's edges.
+// or of the pill that its list item draws beneath it, or is cut off; two sibling controls that lie over one another,
+// two cards of one kind that hide each other's edges, and a control over a mark of the map that no scroll uncovers; a
+// bundle key or a missing texture shown instead of content; and anything drawn beyond the stage's edges.
 
 #include <set>
 #include <string>

@@ -6,6 +6,17 @@ namespace gui {
 namespace {
 
 constexpr double CHANCE_SCALE = 0.75;
+/// The bar's icon takes its left end; the texts keep to the rest, off the round cap at its right end.
+constexpr double ROOM_FOR_ICON = 20;
+constexpr double RIGHT_CAP = 5;
+constexpr double TEXT_ROOM = ChestRewardProvider::WIDTH - ROOM_FOR_ICON - RIGHT_CAP;
+
+/// Shrinks a text below its own scale where it is wider than the bar's room, as a long word for "chance" is.
+void fitToRoom(Label& label, double scale) {
+    label.setScale(1);
+    label.validate();
+    label.setScale(label.width() * scale > TEXT_ROOM ? TEXT_ROOM / label.width() : scale);
+}
 
 Ref<LayoutGroup> cell(Layout layout = AnchorLayout{}) {
     auto box = make<LayoutGroup>(layout);
@@ -39,14 +50,14 @@ Ref<DisplayObject> ChestRewardProvider::createContent(int layerIndex) {
             return box;
         }
         default: {
-            auto box = cell(VerticalLayout{.gap = -3,
-                                           .padding = {.bottom = 2, .left = 20},
+            auto box = cell(VerticalLayout{.gap = -2,
+                                           .padding = {.bottom = 2, .left = ROOM_FOR_ICON},
                                            .horizontalAlign = HAlign::Center,
                                            .verticalAlign = VAlign::Middle});
             amount_ = box->add<Label>("small_bold");
             chance_ = box->add<Label>("small_bold");
-            chance_->setScale(CHANCE_SCALE);
             chance_->setText(kernel::localized("ui", "chance"));
+            fitToRoom(*chance_, CHANCE_SCALE);
             refresh();
             return box;
         }
@@ -70,9 +81,11 @@ void ChestRewardProvider::refresh() {
                                         : "hud/icons/icon_quorbite");
         icon_->setScale(item || books ? 0.5 : 1);
     }
-    if (amount_)
+    if (amount_) {
         amount_->setText(item ? kernel::localized("generic", "percent", {range(vo_->minChance, vo_->maxChance)})
                               : range(vo_->minAmount, vo_->maxAmount));
+        fitToRoom(*amount_, 1);
+    }
     if (chance_) {
         chance_->setVisible(item);
         chance_->setIncludeInLayout(item);

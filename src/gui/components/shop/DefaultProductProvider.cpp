@@ -19,6 +19,8 @@ constexpr double PICTURE_RAISE = 10;
 constexpr double INSET = 2;
 constexpr double ICON_SCALE = 0.5;
 constexpr double PRICE_ROOM_FOR_ICON = 11;
+/// The round ends of the button, where no letter should reach.
+constexpr double BUTTON_CAP = 4;
 constexpr double DEAL_SCALE = 0.5;
 constexpr double STICKER_OVERHANG = 4;
 constexpr int COOLDOWN_UNITS = 2;
@@ -213,6 +215,12 @@ void DefaultProductProvider::updateLabels() {
     if (price_) {
         price_->setText(priceLabel());
         price_->setPadding({.right = buttonGrey_ ? 0 : PRICE_ROOM_FOR_ICON});
+        // A word in place of the price, as "bought" is in some languages, may be wider than the button: it shrinks
+        // to the button's face, off its round caps.
+        price_->setScale(1);
+        price_->validate();
+        const double room = WIDTH - 2 * INSET - 2 * BUTTON_CAP;
+        price_->setScale(price_->width() > room ? room / price_->width() : 1);
     }
     if (deal_) {
         deal_->setVisible(product_->bestDeal);
