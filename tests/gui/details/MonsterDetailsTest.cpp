@@ -481,6 +481,33 @@ TEST_F(MonsterDetailsTest, ASkillCardsWaitAfterUseTakesItsLanguagesPluralForm) {
     resources.setLocaleChain({"en_US"});
 }
 
+/// In Greek the line of a skill's cooldown, "ready again 5 turns after use" in many words, ran under the skill's
+/// picture beside the lines. Every line keeps to its column, in every language.
+TEST_F(MonsterDetailsTest, ASkillCardKeepsItsLinesLeftOfItsPicture) {
+    auto& resources = kernel::ResourceManager::getInstance();
+    auto monster = support::sampleMonster();
+    auto skill = make<kernel::MonsterSkillVO>("Rally", monster.get());
+    skill->setMaxCooldown(5);
+    constexpr double COLUMN_RIGHT = MonsterEquipmentDetailsComponent::WIDTH -
+                                    MonsterEquipmentDetailsComponent::PADDING -
+                                    MonsterEquipmentDetailsComponent::AVATAR_SIZE;
+    for (const std::string locale : {"en_US", "de_DE", "el_GR", "lt_LT"}) {
+        support::addBuiltTexts(locale, "callouts");
+        resources.setLocaleChain({locale, "en_US"});
+        auto card = make<MonsterEquipmentDetailsComponent>();
+        stage->addChild(*card);
+        card->setEquipment(skill.get());
+        card->validate();
+        advance(100);
+        ASSERT_FALSE(card->cooldownText().empty()) << locale;
+        const auto* line = findText(card->cooldownText());
+        ASSERT_TRUE(line) << locale;
+        EXPECT_LE(line->boundsIn(card.get()).right(), COLUMN_RIGHT + 1e-6) << locale << ": " << card->cooldownText();
+        card->removeFromParent(true);
+    }
+    resources.setLocaleChain({"en_US"});
+}
+
 /// The screen in the window shapes of a 16:9 phone, a 4:3 tablet and a tall 20:9 phone, by the width of a stage 250
 /// high.
 class MonsterDetailsOnEveryShapeTest : public MonsterDetailsTest, public testing::WithParamInterface<double> {

@@ -23,6 +23,10 @@ namespace {
 using Utils = MonsterEquipmentListUtils;
 
 constexpr double GAP = 3;
+/// The lines of the attributes, left of the picture.
+constexpr double INFO_COLUMN_WIDTH = MonsterEquipmentDetailsComponent::WIDTH -
+                                     2 * MonsterEquipmentDetailsComponent::PADDING -
+                                     MonsterEquipmentDetailsComponent::AVATAR_SIZE - GAP;
 constexpr double INFO_HEIGHT = 60;
 constexpr double TEXT_SCALE = 0.8;
 constexpr double BUTTON_HEIGHT = 22;
@@ -92,7 +96,7 @@ void MonsterEquipmentDetailsComponent::initialize() {
     auto info = container_->add<LayoutGroup>(HorizontalLayout{.gap = GAP, .verticalAlign = VAlign::Middle});
     auto column = info->add<LayoutGroup>(VerticalLayout{.gap = 0, .verticalAlign = VAlign::Middle});
     column->setHeight(INFO_HEIGHT);
-    column->setWidth(WIDTH - 2 * PADDING - AVATAR_SIZE - GAP);
+    column->setWidth(INFO_COLUMN_WIDTH);
     for (auto* held : {&type_, &elementLabel_, &rarityLabel_, &damage_, &charges_, &cooldown_}) {
         *held = line();
         column->addChild(**held);
@@ -267,8 +271,14 @@ void MonsterEquipmentDetailsComponent::updateLines() {
                             {valueText(cooldown, equipment.coreCooldown())}));
     const int lines = INFO_LINES_BASE + shown;
     const double scale = std::min(1.0, (13.0 - lines) / 10.0);
-    for (auto* label : {&type_, &elementLabel_, &rarityLabel_, &damage_, &charges_, &cooldown_})
-        (*label)->setScale(scale);
+    // A line longer than the column, as a cooldown told in many words, shrinks further rather than run under the
+    // picture beside it.
+    for (auto* label : {&type_, &elementLabel_, &rarityLabel_, &damage_, &charges_, &cooldown_}) {
+        (*label)->setScale(1);
+        (*label)->validate();
+        const double width = (*label)->width();
+        (*label)->setScale(width * scale > INFO_COLUMN_WIDTH ? INFO_COLUMN_WIDTH / width : scale);
+    }
 }
 
 bool MonsterEquipmentDetailsComponent::isEditable() const {
