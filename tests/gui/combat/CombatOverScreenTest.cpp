@@ -337,7 +337,8 @@ TEST_P(CombatOverOnEveryShapeTest, ManyLinesStayBetweenTheHeaderAndTheButtons) {
     screenshot(fmt::format("combat-over-crowded-{}", GetParam()));
 }
 
-TEST_P(CombatOverOnEveryShapeTest, ThreeCardsAndTheChestStayInTheLeftHalf) {
+/// The cards once lay each over a third of the one before, which hid its level; the row shrinks to fit instead.
+TEST_P(CombatOverOnEveryShapeTest, ThreeCardsAndTheChestStayInTheLeftHalfSideBySide) {
     showCrowded();
     const double half = (*stage).stageWidth() / 2;
     std::vector<const display::DisplayObject*> parts{screen->chest()};
@@ -347,6 +348,12 @@ TEST_P(CombatOverOnEveryShapeTest, ThreeCardsAndTheChestStayInTheLeftHalf) {
         const display::Rect box = part->boundsIn(nullptr);
         EXPECT_GE(box.x, 0);
         EXPECT_LE(box.x + box.width, half + 1e-6);
+    }
+    ASSERT_EQ(screen->cards().size(), 3u);
+    for (std::size_t i = 1; i < screen->cards().size(); ++i) {
+        const display::Rect before = screen->cards()[i - 1]->boundsIn(nullptr);
+        EXPECT_LE(before.right(), screen->cards()[i]->boundsIn(nullptr).x + 1e-6)
+            << screen->cards()[i]->name() << " lies over " << screen->cards()[i - 1]->name();
     }
 }
 

@@ -55,7 +55,8 @@ constexpr double CHEST_WIDTH = 75;
 constexpr double CHEST_HEIGHT = 80;
 constexpr double CARD_WIDTH = 56;
 constexpr double CHEST_PADDING_BOTTOM = 18;
-constexpr double CARD_OVERLAP = 25;
+/// Between the cards of the monsters met: side by side, since one over the next hid its level.
+constexpr double CARD_GAP = 4;
 constexpr double CLOCK_ICON = 22;
 constexpr double CLOCK_FPS = 30;
 constexpr double TRAINING_SECONDS = 0.5;
@@ -358,7 +359,7 @@ void CombatOverScreen::showLocation() {
 void CombatOverScreen::showCards(const std::vector<std::string>& fresh, const std::vector<std::string>& owned) {
     const kernel::CombatResultVO& result = *result_;
     rewardRow_ = left_->add<LayoutGroup>(HorizontalLayout{.gap = 10, .verticalAlign = VAlign::Middle});
-    cardRow_ = rewardRow_->add<LayoutGroup>(HorizontalLayout{.gap = -CARD_OVERLAP, .verticalAlign = VAlign::Middle});
+    cardRow_ = rewardRow_->add<LayoutGroup>(HorizontalLayout{.gap = CARD_GAP, .verticalAlign = VAlign::Middle});
     cardRow_->setAlpha(0);
     chestHolder_ = rewardRow_->add<ResultPart>("COMBAT_OVER_CHEST", chestDrawing());
     for (const auto& opponent : result.opponents) {
