@@ -17,6 +17,8 @@ using kernel::CurrencyE;
 namespace {
 
 constexpr double GAP = 10;
+/// A word as short as "yes" would fill its button to the rim: the answers are at least this wide.
+constexpr double ANSWER_MIN_WIDTH = 60;
 constexpr auto GOLD_ICON = "hud/icons/icon_gold";
 
 std::string withCurrency(const std::string& key, CurrencyE currency) {
@@ -59,10 +61,12 @@ void NeedMoreCashPopup::initialize() {
     yes_ = make<Button>("green");
     yes_->setName("need-more-cash-yes");
     yes_->setIsEnabled(false);
+    yes_->setMinWidth(ANSWER_MIN_WIDTH);
     yes_->on(TRIGGERED).add(bind(this, [this] { onAction.execute(); }));
     yesDecorator_ = make<PrimaryDecorator>(*yes_);
     row->place(*yesDecorator_, {});
     no_ = make<Button>("red", resourceManager().getString("ui", "buttonLabelNo"));
+    no_->setMinWidth(ANSWER_MIN_WIDTH);
     no_->on(TRIGGERED).add(bind(this, [this] { onCloseTriggered(); }));
     row->place(*make<PushDecorator>(*no_), {});
     redraw();
