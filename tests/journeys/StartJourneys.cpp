@@ -1,5 +1,6 @@
 #include <gtest/gtest-spi.h>
 
+#include "assets/AtlasImageLoader.h"
 #include "domain/proto/common.pb.h"
 #include "gui/components/download/FileDownloadComponent.h"
 #include "gui/components/splash/SplashScreen.h"
@@ -12,6 +13,7 @@
 #include "platform/runtime/Device.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/KeyValueStore.h"
+#include "platform/runtime/Window.h"
 #include "shell/Shell.h"
 #include "shell/view/StartupSplash.h"
 #include "support/HttpServer.h"
@@ -99,6 +101,47 @@ TEST_F(Journey, StartSignsInAndHandsOverToTheSplash) {
     game.waitFor<gui::SplashScreen>();
     game.screenshot("start-splash");
     game.waitUntil([this] { return !game.find<shell::StartupSplash>(); }, "the sign-in view to step down", 2000);
+}
+
+/// The sign-in view's picture and logo, as the stage shows them.
+std::vector<display::Rect> splashPictures(support::Game& game) {
+    std::vector<display::Rect> boxes;
+    for (auto* found : game.findAll([](display::DisplayObject& object) {
+             const auto* picture = dynamic_cast<assets::AtlasImageLoader*>(&object);
+             if (!picture ||
+                 (picture->textureName() != "splash/background" && !picture->textureName().starts_with("splash/logo")))
+                 return false;
+             for (const display::DisplayObject* step = picture; step; step = step->parent()) {
+                 if (dynamic_cast<const shell::StartupSplash*>(step)) return true;
+             }
+             return false;
+         }))
+        boxes.push_back(found->boundsIn(nullptr));
+    return boxes;
+}
+
+/// Turned from 16:9 to 4:3 during the sign-in, the start's picture kept the height of the wider window at the bottom
+/// of the taller one, under a black band as high as the difference, and the logo in that band was cut.
+TEST_F(Journey, StartCoversTheWindowWithItsPictureAfterATurn) {
+    game.window = std::pair{256, 144};
+    game.startAs(afterTutorial);
+    ASSERT_TRUE(game.waitFor<shell::StartupSplash>());
+    runtime::window().resize(256, 192);
+    advance(100);
+    const display::Stage& stage = *game.stage();
+    const display::Rect whole{0, 0, stage.stageWidth(), stage.stageHeight()};
+    const auto boxes = splashPictures(game);
+    ASSERT_EQ(boxes.size(), 2u) << "the picture and the logo";
+    for (const display::Rect& box : boxes) {
+        EXPECT_TRUE(box.intersects(whole));
+        if (box.width >= whole.width) {
+            EXPECT_LE(box.y, 0) << "the picture leaves a band at the top";
+            EXPECT_GE(box.bottom(), whole.height) << "the picture leaves a band at the bottom";
+        } else {
+            EXPECT_GE(box.y, 0) << "the logo is cut at the top";
+        }
+    }
+    game.screenshot("start-sign-in-turned");
 }
 
 TEST_F(Journey, StartReportsEachStepOnAFirstAndAReturningStart) {

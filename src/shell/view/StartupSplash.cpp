@@ -29,11 +29,18 @@ void StartupSplash::dispose() {
 void StartupSplash::initialize() {
     gui::LayoutGroupLocaled::initialize();
     const gui::SplashParts parts = gui::SplashParts::addTo(*this);
+    background_ = parts.background;
     bar_ = parts.bar;
     label_ = parts.label;
     bar_->setMax(SplashBar::TOTAL_AMOUNT);
     drawProgress();
     onReady.execute();
+}
+
+void StartupSplash::draw() {
+    // A turn of the window during the sign-in leaves no band above the picture.
+    if (background_) gui::SplashParts::coverHeight(*background_, actualHeight());
+    gui::LayoutGroupLocaled::draw();
 }
 
 void StartupSplash::showProgress(const StartupProgressState& progress) {

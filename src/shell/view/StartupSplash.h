@@ -26,12 +26,14 @@ public:
 
 protected:
     void initialize() override;
+    void draw() override;
 
 private:
     void drawProgress();
 
     StartupProgressState progress_;
     Ref<kernel::SimplePackedSound> music_;
+    Ref<gui::AtlasImageLoader> background_;
     Ref<gui::ProgressBarComponent> bar_;
     Ref<gui::Label> label_;
 };

@@ -34,4 +34,8 @@ SplashParts SplashParts::addTo(LayoutGroup& view) {
     return parts;
 }
 
+void SplashParts::coverHeight(AtlasImageLoader& background, double height) {
+    if (!numbers::same(background.minHeight(), height)) background.setMinHeight(height);
+}
+
 }  // namespace gui

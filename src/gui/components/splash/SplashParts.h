@@ -11,6 +11,9 @@ class ProgressBarComponent;
 struct SplashParts {
     /// Adds the parts to a view with an anchor layout. The bar has no text of its own.
     static SplashParts addTo(LayoutGroup& view);
+    /// Lets the picture, which keeps its aspect ratio from the view's width, cover the view's whole height too; call it
+    /// as the view draws, since a turn of the window changes that height.
+    static void coverHeight(AtlasImageLoader& background, double height);
 
     Ref<AtlasImageLoader> background;
     Ref<LayoutGroup> logoArea;

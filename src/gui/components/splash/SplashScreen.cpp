@@ -48,10 +48,7 @@ void SplashScreen::dispose() {
 }
 
 void SplashScreen::draw() {
-    // The picture always covers the whole height.
-    if (background_ && !numbers::same(background_->minHeight(), actualHeight())) {
-        background_->setMinHeight(actualHeight());
-    }
+    if (background_) SplashParts::coverHeight(*background_, actualHeight());
     LayoutGroupLocaled::draw();
 }
 
