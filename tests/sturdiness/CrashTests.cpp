@@ -414,7 +414,7 @@ INSTANTIATE_TEST_SUITE_P(
                            [](auto&) { return support::solidTexturePage(4096, 4096, 0xFF336699); }},
                     Damage{"ASkyPageLargerThanPagesMayBe", "assets/android/x/3d-skybox-4.atf",
                            [](auto&) { return support::solidTexturePage(8192, 8192, 0xFF336699); }, true},
-                    // A sound header before pixels that end early, which only drawing the page finds.
+                    // A well-formed header before pixels that end early, which only drawing the page finds.
                     Damage{"AMapPageWhosePixelsEndEarly", "assets/android/1x/map_1_1-1.atf",
                            [](const std::string& intact) { return intact.substr(0, intact.size() - 64); }}),
     [](const testing::TestParamInfo<Damage>& row) { return std::string(row.param.name); });
