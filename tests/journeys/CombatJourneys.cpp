@@ -190,22 +190,6 @@ INSTANTIATE_TEST_SUITE_P(LongLanguages, CombatResultOnATablet, testing::Values("
                              return std::string(info.param).substr(0, 2);
                          });
 
-/// Where the stage shows something of the object: the bounds of what is drawn, within the stage. Empty when nothing.
-std::optional<display::Rect> drawnOnStage(const display::DisplayObject& object, const display::Rect& stage) {
-    if (!object.visible() || object.alpha() <= 0) return std::nullopt;
-    const auto* container = dynamic_cast<const display::Container*>(&object);
-    if (!container) {
-        const display::Rect seen = object.boundsIn(nullptr).intersection(stage);
-        if (seen.width <= 0 || seen.height <= 0) return std::nullopt;
-        return seen;
-    }
-    std::optional<display::Rect> all;
-    for (const auto& child : container->children()) {
-        if (const auto seen = drawnOnStage(*child, stage)) all = all ? all->united(*seen) : *seen;
-    }
-    return all;
-}
-
 /// Both sides keep their reserve in a drawer at their edge, closed: the player's shows the edge of its cards, where a
 /// tap opens it, and the opponent's keeps off the opponent's health panel, which on a 4:3 screen it once covered.
 TEST_F(Journey, CombatReservesPeekFromTheEdgesClearOfTheHealthPanelsOnA4By3Screen) {
@@ -217,14 +201,15 @@ TEST_F(Journey, CombatReservesPeekFromTheEdgesClearOfTheHealthPanelsOnA4By3Scree
     advance(3000);
     game.screenshot("combat-reserves");
     const display::Rect stage{0, 0, game.stage()->stageWidth(), game.stage()->stageHeight()};
-    const auto userCards = drawnOnStage(*screen->userReserveList(), stage);
-    const auto opponentCards = drawnOnStage(*screen->opponentReserveList(), stage);
+    const auto userCards = support::drawnOnStage(*screen->userReserveList(), stage);
+    const auto opponentCards = support::drawnOnStage(*screen->opponentReserveList(), stage);
     ASSERT_TRUE(userCards) << "the player's team mates show at the left edge";
     ASSERT_TRUE(opponentCards);
     EXPECT_LE(userCards->right(), gui::CombatScreen::RESERVE_STRIP);
     EXPECT_GE(opponentCards->x, stage.width - gui::CombatScreen::RESERVE_STRIP);
-    for (const auto& [cards, panel] : {std::pair{*userCards, drawnOnStage(screen->userStatus(), stage)},
-                                       std::pair{*opponentCards, drawnOnStage(screen->opponentStatus(), stage)}}) {
+    for (const auto& [cards, panel] :
+         {std::pair{*userCards, support::drawnOnStage(screen->userStatus(), stage)},
+          std::pair{*opponentCards, support::drawnOnStage(screen->opponentStatus(), stage)}}) {
         ASSERT_TRUE(panel);
         EXPECT_FALSE(cards.intersects(*panel)) << "a health panel lies under a reserve card";
     }
@@ -451,13 +436,13 @@ TEST_P(CombatLayout, AnOpenReserveDrawerLeavesTheNameAndHealthOfTheMonsterBeside
         ASSERT_TRUE(side.cards);
         auto* drawer = dynamic_cast<gui::SwipeOutComponent*>(side.cards->parent()->parent());
         ASSERT_TRUE(drawer);
-        const auto strip = drawnOnStage(*side.cards, stage);
+        const auto strip = support::drawnOnStage(*side.cards, stage);
         ASSERT_TRUE(strip) << "the drawer shows its strip";
         support::tap(strip->center());
         advance(1500);
         ASSERT_TRUE(drawer->opened());
-        const auto cards = drawnOnStage(*side.cards, stage);
-        const auto panel = drawnOnStage(side.panel, stage);
+        const auto cards = support::drawnOnStage(*side.cards, stage);
+        const auto panel = support::drawnOnStage(side.panel, stage);
         ASSERT_TRUE(cards && panel);
         EXPECT_FALSE(cards->intersects(*panel)) << "the open drawer lies over the monster's name and health";
         screenshot(std::string("combat-reserve-open-") + side.name);

@@ -1,4 +1,7 @@
+#include "assets/AtlasImage.h"
 #include "gui/components/combat/popups/CombatMonsterPopup.h"
+#include "gui/components/core/LayerList.h"
+#include "gui/components/generic/combat/monsterStatus/MonsterStatusComponent.h"
 #include "gui/components/minigames/DrawingComponent.h"
 #include "gui/components/minigames/DrawingScreen.h"
 #include "gui/components/minigames/MiniGameTutorialPopups.h"
@@ -7,6 +10,8 @@
 #include "gui/components/minigames/WhackAMoleScreen.h"
 #include "gui/components/screens/combat/CombatOverScreen.h"
 #include "gui/components/screens/combat/CombatScreen.h"
+#include "platform/display/Stage.h"
+#include "platform/runtime/Window.h"
 #include "support/display.h"
 #include "support/journey/Journey.h"
 #include "support/journey/fights.h"
@@ -25,11 +30,13 @@ void touch(const display::DisplayObject& object) {
     touch(support::centerOf(object));
 }
 
-/// Chooses the mini-game's skill, reads its tutorial, and returns the game once it has begun.
+/// Chooses the mini-game's skill, `waitMs` after the fight has begun, reads its tutorial, and returns the game once it
+/// has begun.
 template <class Game>
-Game* startGame(Journey& journey, support::Game& game, const std::string& gameId) {
+Game* startGame(Journey& journey, support::Game& game, const std::string& gameId, double waitMs = 0) {
     auto* screen = support::enterFirstStageFight(game);
     if (!screen) return nullptr;
+    journey.advance(waitMs);
     auto* tutorial = support::chooseMiniGame(game, *screen, gameId, 30'000);
     if (!tutorial) {
         game.screenshot("minigame-" + gameId + "-not-explained");
@@ -119,6 +126,85 @@ TEST_F(Journey, MiniGameDrawingTracesAcrossTheCanvas) {
     }
     game.screenshot("minigame-drawing");
     support::lift(canvas.localToGlobal({canvas.width(), canvas.height()}));
+    expectTheFightGoesOn(game, "drawing");
+}
+
+/// What the fight shows around a game that a symbol must leave free: both health panels and the skill bar.
+std::vector<display::Rect> fightPanels(const gui::CombatScreen& fight) {
+    std::vector<display::Rect> panels;
+    for (const display::DisplayObject* panel : {static_cast<const display::DisplayObject*>(&fight.userStatus()),
+                                                static_cast<const display::DisplayObject*>(&fight.opponentStatus()),
+                                                static_cast<const display::DisplayObject*>(fight.actionBar())}) {
+        if (!panel) continue;
+        if (const auto drawn = support::drawnOnStage(*panel)) panels.push_back(*drawn);
+    }
+    return panels;
+}
+
+constexpr std::pair WIDE{390, 180};
+constexpr std::pair TABLET{256, 192};
+/// Long enough into a fight for the camera to have settled into its calm bob, which no longer moves the panels.
+constexpr double SETTLED_MS = 10'000;
+
+/// Turns a phone's 20:9 window into a tablet's 4:3 and checks, a few frames later, that both health panels lie wholly
+/// on the stage of the new shape. Returns the fight's screen.
+gui::CombatScreen* turnToATablet(Journey& journey, support::Game& game, const std::string& gameId) {
+    auto* fight = game.findAnywhere<gui::CombatScreen>();
+    EXPECT_TRUE(fight);
+    if (!fight) return nullptr;
+    runtime::window().resize(TABLET.first, TABLET.second);
+    journey.advance(50);
+    game.screenshot("minigame-" + gameId + "-turned");
+    const display::Rect stage{0, 0, game.stage()->stageWidth(), game.stage()->stageHeight()};
+    for (const display::DisplayObject* panel : {static_cast<const display::DisplayObject*>(&fight->userStatus()),
+                                                static_cast<const display::DisplayObject*>(&fight->opponentStatus())}) {
+        const auto drawn = support::drawnOnStage(*panel);
+        if (!drawn) continue;
+        EXPECT_TRUE(drawn->x >= 0 && drawn->y >= 0 && drawn->right() <= stage.width && drawn->bottom() <= stage.height)
+            << panel->name() << " at " << drawn->x << ", " << drawn->y << " (" << drawn->width << " x " << drawn->height
+            << ") on a stage of " << stage.width << " x " << stage.height;
+    }
+    return fight;
+}
+
+/// A phone turned from 20:9 to 4:3 just after the go: the panels over the monsters kept the old shape for seconds, the
+/// opponent's name and health off the stage, and symbols came up over them.
+TEST_F(Journey, MiniGameWhackAMoleTakesANewShapeAtOnceAndKeepsItsSymbolsOffThePanels) {
+    game.window = WIDE;
+    game.startAs(support::fightingWith("Sproutle", "whackamole"));
+    auto* played = startGame<gui::WhackAMoleScreen>(*this, game, "whackamole", SETTLED_MS);
+    ASSERT_TRUE(played);
+    const Ref<gui::WhackAMoleScreen> held = played;
+    auto* fight = turnToATablet(*this, game, "whackamole");
+    ASSERT_TRUE(fight);
+    int seen = 0;
+    while (game.findAnywhere<gui::WhackAMoleScreen>()) {
+        const std::vector<display::Rect> panels = fightPanels(*fight);
+        for (const auto& target : held->targets()) {
+            // A symbol that pops up or shrinks away is seen from half its size on, and as it overshoots the size.
+            if (!target->parent() || target->alpha() <= 0 ||
+                target->scaleX() < gui::WhackAMoleScreen::IMAGE_SCALING / 2)
+                continue;
+            ++seen;
+            const display::Rect symbol = target->boundsIn(nullptr);
+            for (const auto& panel : panels)
+                EXPECT_FALSE(symbol.intersects(panel))
+                    << target->name() << " at " << symbol.x << ", " << symbol.y << " lies over a panel of the fight at "
+                    << panel.x << ", " << panel.y;
+        }
+        advance(50);
+    }
+    EXPECT_GT(seen, 0);
+    expectTheFightGoesOn(game, "whackamole");
+}
+
+/// The same turn during the drawing game once left the opponent's bar cut until the game had ended.
+TEST_F(Journey, MiniGameDrawingTakesANewShapeAtOnce) {
+    game.window = WIDE;
+    game.startAs(support::fightingWith("Zapkit", "drawing"));
+    auto* played = startGame<gui::DrawingScreen>(*this, game, "drawing", SETTLED_MS);
+    ASSERT_TRUE(played);
+    ASSERT_TRUE(turnToATablet(*this, game, "drawing"));
     expectTheFightGoesOn(game, "drawing");
 }
 

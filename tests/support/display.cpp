@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/display/Container.h"
 #include "platform/display/Font.h"
 #include "platform/display/Stage.h"
 #include "platform/gpu/Context.h"
@@ -66,6 +67,23 @@ void tap(display::Point at) {
 
 display::Point centerOf(const display::DisplayObject& object) {
     return object.boundsIn(nullptr).center();
+}
+
+std::optional<display::Rect> drawnOnStage(const display::DisplayObject& object,
+                                          const std::optional<display::Rect>& area) {
+    if (!object.visible() || object.alpha() <= 0) return std::nullopt;
+    const auto* container = dynamic_cast<const display::Container*>(&object);
+    if (!container) {
+        const display::Rect bounds = object.boundsIn(nullptr);
+        const display::Rect seen = area ? bounds.intersection(*area) : bounds;
+        if (seen.width <= 0 || seen.height <= 0) return std::nullopt;
+        return seen;
+    }
+    std::optional<display::Rect> all;
+    for (const auto& child : container->children()) {
+        if (const auto seen = drawnOnStage(*child, area)) all = all ? all->united(*seen) : *seen;
+    }
+    return all;
 }
 
 void embedFonts() {

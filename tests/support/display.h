@@ -2,6 +2,7 @@
 
 // Fingers, fonts, atlases and screenshots for tests of anything on the display list.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ void lift(display::Point point, int finger = 0);
 void tap(display::Point point);
 /// The middle of the object, in stage coordinates.
 display::Point centerOf(const display::DisplayObject& object);
+/// Where the area shows something of the object: the bounds of what is drawn, within the area, in stage coordinates.
+/// Empty when nothing is. Without an area, the whole of what is drawn, on the stage or off it.
+std::optional<display::Rect> drawnOnStage(const display::DisplayObject& object,
+                                          const std::optional<display::Rect>& area = std::nullopt);
 
 inline constexpr auto ITALIC_FONT = "UiSans-It";
 inline constexpr auto BOLD_ITALIC_FONT = "UiSans-BoldIt";

@@ -2,6 +2,7 @@
 
 #include "engine/parts/controllers/camera/AdjustableArcBallController.h"
 #include "kernel/messages/KernelNotifications.h"
+#include "platform/runtime/Window.h"
 #include "platform/scene3d/graph/Camera.h"
 #include "platform/tween/Tween.h"
 
@@ -208,7 +209,14 @@ void CombatCameraProxy::shakeStep() {
     shakeAmplitude_ *= SHAKE_DECAY;
 }
 
+// The camera's calm bob no longer asks for the points, so a turn of the device would leave the panels where the old
+// shape had the monsters until the camera next moved.
+void CombatCameraProxy::onRegister() {
+    runtime::window().resized.add(bind(this, &CombatCameraProxy::publishPoints));
+}
+
 void CombatCameraProxy::onRemove() {
+    runtime::window().resized.remove(bind(this, &CombatCameraProxy::publishPoints));
     removed_ = true;
     camera_->enabled = false;
     if (tween_) tween_->kill();

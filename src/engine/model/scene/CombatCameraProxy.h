@@ -23,7 +23,8 @@ class AdjustableArcBallController;
 
 /// The main camera of the fight. With the four arena cameras that it needs, it glides between their poses (start,
 /// default with a gentle bob, close views, victory) and can shake; without them an orbit controller holds it. While it
-/// moves, it asks for the monsters' screen points so that the interface follows them.
+/// moves, and whenever the window takes a new shape, it asks for the monsters' screen points so that the interface
+/// follows them.
 class CombatCameraProxy final : public mvc::Proxy {
 public:
     static constexpr auto CAM_START = "Camera_START";
@@ -49,6 +50,7 @@ public:
     void cameraShake();
 
 protected:
+    void onRegister() override;
     void onRemove() override;
 
 private:

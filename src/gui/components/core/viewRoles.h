@@ -4,6 +4,7 @@
 
 #include "kernel/Signal.h"
 #include "kernel/vo/fwd.h"
+#include "platform/display/Geometry.h"
 
 namespace gui {
 
@@ -30,6 +31,13 @@ public:
 
 /// A view of the tutorial layer. Its controls keep animating while popups are open, as those of popups do.
 class ITutorialScreen : public virtual Object {};
+
+/// A view whose panels and controls stand over the arena, which a mini-game's pieces keep clear of.
+class IArenaPanels : public virtual Object {
+public:
+    /// The bounds of those that are shown, in stage coordinates.
+    virtual std::vector<display::Rect> panelBounds() const = 0;
+};
 
 /// A screen that wants to know when it leaves the screen stack.
 class IStackedScreen : public virtual Object {

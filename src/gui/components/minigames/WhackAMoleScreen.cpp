@@ -3,6 +3,8 @@
 #include "assets/AtlasImage.h"
 #include "kernel/vo/user/PersonVO.h"
 #include "kernel/vo/user/UserVO.h"
+#include "platform/display/Container.h"
+#include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
 
 namespace gui {
@@ -16,8 +18,26 @@ constexpr double MARK_FADE_SECONDS = 0.2;
 constexpr double MARK_FADE_DELAY = 0.3;
 constexpr double TARGET_FADE_SECONDS = 0.1;
 
+constexpr int RANDOM_SPOT_TRIES = 20;
+/// The elastic pop-in grows a symbol past its size for a moment, by somewhat less than this share of its half size on
+/// each side.
+constexpr double POP_OVERSHOOT = 0.5;
+/// Kept free around the fight's panels, which settle by a point or two as the fight's screen lays itself out again.
+constexpr double PANEL_CLEARANCE = 4;
+
 Point centreOf(const DisplayObject& target) {
     return {target.x() + WhackAMoleScreen::IMAGE_HALF_SIZE, target.y() + WhackAMoleScreen::IMAGE_HALF_SIZE};
+}
+
+void collectPanels(const DisplayObject& object, std::vector<Rect>& bounds) {
+    if (!object.visible()) return;
+    if (const auto* panels = dynamic_cast<const IArenaPanels*>(&object)) {
+        const std::vector<Rect> own = panels->panelBounds();
+        bounds.insert(bounds.end(), own.begin(), own.end());
+    }
+    if (const auto* container = dynamic_cast<const display::Container*>(&object)) {
+        for (const auto& child : container->children()) collectPanels(*child, bounds);
+    }
 }
 
 }  // namespace
@@ -49,6 +69,7 @@ void WhackAMoleScreen::initializeGameContent() {
     }
     for (std::size_t i = 0; i < sequence_.size(); ++i) targets_.push_back(make<assets::AtlasImage>());
     listened_.assign(sequence_.size(), false);
+    spots_.assign(sequence_.size(), std::nullopt);
     playArea_ = add<LayoutGroup>({.centerX = 0, .centerY = 0});
     onResize.add(bind(this, &WhackAMoleScreen::sizeArea));
     setInitialized();
@@ -60,7 +81,8 @@ void WhackAMoleScreen::draw() {
 }
 
 // The area follows the screen's size. A layout pass may size the screen in steps, from the measure of its content to
-// the size of its layer, so the grid follows the area until the first symbol has taken a cell.
+// the size of its layer, and a turn of the device gives it a new shape during the play: the grid follows the area, so
+// that no symbol comes up at a cell of the old shape; a symbol still on show keeps its spot to itself (`occupied`).
 void WhackAMoleScreen::sizeArea() {
     if (!playArea_ || actualWidth() <= 0) return;
     const Size size{actualWidth() * 2 / 3, actualHeight() * 2 / 3};
@@ -70,7 +92,7 @@ void WhackAMoleScreen::sizeArea() {
     playArea_->setWidth(size.width);
     playArea_->setHeight(size.height);
     buildTargetsOnce();
-    if (appearances_.empty()) layOutGrid();
+    layOutGrid();
 }
 
 void WhackAMoleScreen::updateUser() {
@@ -133,15 +155,8 @@ void WhackAMoleScreen::show(int index) {
     assets::AtlasImage& target = *targets_[index];
     listened_[index] = true;
     target.setTouchable(true);
-    Point corner;
-    if (freeCells_.empty()) {
-        const double x = areaSize_.width * runtime::random();
-        corner = {x, areaSize_.height * runtime::random()};
-    } else {
-        const int cell = numbers::toInt32(std::floor(runtime::random() * lists::count(freeCells_)));
-        corner = freeCells_[cell];
-        freeCells_.erase(freeCells_.begin() + cell);
-    }
+    const Point corner = takeSpot(index);
+    spots_[index] = corner;
     tween::killTweensOf(target);
     target.setX(corner.x + IMAGE_HALF_SIZE);
     target.setY(corner.y + IMAGE_HALF_SIZE);
@@ -150,6 +165,52 @@ void WhackAMoleScreen::show(int index) {
     tween::to(target, transition_, {tween::x(corner.x), tween::y(corner.y), tween::scale(IMAGE_SCALING)},
               {.ease = tween::easeOut(tween::Curve::Elastic)});
     hideTimers_[target.name()] = delayed(bind(this, [this, index] { hide(index); }), lifeTime() * 1000);
+}
+
+// A symbol comes up where nothing of the fight stands over the arena (the panels over the monsters, the skill bar, the
+// buttons in the corners), nor another symbol still on show: at a free cell if one is clear, else at a clear random
+// spot of the area. The panels move with the monsters and the window's shape, so this is asked at each appearance.
+Point WhackAMoleScreen::takeSpot(int index) {
+    const std::vector<Rect> taken = occupied(index);
+    const double margin = IMAGE_HALF_SIZE * POP_OVERSHOOT + PANEL_CLEARANCE;
+    const auto clear = [&](Point corner) {
+        const Rect spot = spotBounds({corner.x - margin, corner.y - margin}, IMAGE_SIZE + 2 * margin);
+        return std::ranges::none_of(taken, [&](const Rect& other) { return spot.intersects(other); });
+    };
+    std::vector<int> clearCells;
+    for (int cell = 0; cell < lists::count(freeCells_); ++cell) {
+        if (clear(freeCells_[cell])) clearCells.push_back(cell);
+    }
+    if (!clearCells.empty()) {
+        const int pick = numbers::toInt32(std::floor(runtime::random() * lists::count(clearCells)));
+        const Point corner = freeCells_[clearCells[pick]];
+        freeCells_.erase(freeCells_.begin() + clearCells[pick]);
+        return corner;
+    }
+    Point corner;
+    for (int attempt = 0; attempt < RANDOM_SPOT_TRIES; ++attempt) {
+        const double x = (areaSize_.width - IMAGE_SIZE) * runtime::random();
+        corner = {x, (areaSize_.height - IMAGE_SIZE) * runtime::random()};
+        if (clear(corner)) break;
+    }
+    return corner;
+}
+
+std::vector<Rect> WhackAMoleScreen::occupied(int coming) const {
+    std::vector<Rect> taken;
+    if (stage()) collectPanels(*stage(), taken);
+    for (std::size_t i = 0; i < targets_.size(); ++i) {
+        const auto& other = *targets_[i];
+        if (static_cast<int>(i) != coming && spots_[i] && other.parent() && other.alpha() > 0)
+            taken.push_back(spotBounds(*spots_[i], IMAGE_SIZE));
+    }
+    return taken;
+}
+
+Rect WhackAMoleScreen::spotBounds(Point corner, double side) const {
+    const Point from = playArea_->localToGlobal(corner);
+    const Point to = playArea_->localToGlobal({corner.x + side, corner.y + side});
+    return {from.x, from.y, to.x - from.x, to.y - from.y};
 }
 
 void WhackAMoleScreen::hide(int index) {
@@ -232,6 +293,7 @@ void WhackAMoleScreen::dispose() {
     sequence_.clear();
     listened_.clear();
     freeCells_.clear();
+    spots_.clear();
     BaseMiniGameScreen::dispose();
 }
 

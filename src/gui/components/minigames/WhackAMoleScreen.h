@@ -44,9 +44,15 @@ private:
     /// At every layout pass that changes the screen's size.
     void sizeArea();
     void buildTargetsOnce();
-    /// The free cells of the area's size, while no symbol has been shown.
+    /// The free cells of the area's size.
     void layOutGrid();
     void show(int index);
+    /// The top-left corner, in the play area, at which the symbol comes up.
+    Point takeSpot(int index);
+    /// Where a symbol must not come up, in stage coordinates: the fight's panels and the other symbols on show.
+    std::vector<Rect> occupied(int coming) const;
+    /// A square of that side at that corner of the play area, in stage coordinates.
+    Rect spotBounds(Point corner, double side) const;
     void hide(int index);
     void touched(TouchEvent& event);
     void hit(int index);
@@ -58,6 +64,8 @@ private:
     /// The symbols that listen to taps.
     std::vector<bool> listened_;
     std::vector<Point> freeCells_;
+    /// Where each symbol last came up.
+    std::vector<std::optional<Point>> spots_;
     Ref<LayoutGroup> playArea_;
     bool areaSized_ = false;
     Size areaSize_;

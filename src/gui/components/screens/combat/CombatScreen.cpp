@@ -247,6 +247,37 @@ void CombatScreen::removedFromStage() {
     LayoutGroupLocaled::removedFromStage();
 }
 
+namespace {
+
+/// What the object draws, in stage coordinates: a status panel reaches down over its monster to take its taps, with
+/// nothing drawn there.
+std::optional<Rect> drawnBounds(const DisplayObject& object) {
+    if (!object.visible() || object.alpha() <= 0) return std::nullopt;
+    const auto* container = dynamic_cast<const display::Container*>(&object);
+    if (!container) {
+        const Rect bounds = object.boundsIn(nullptr);
+        return bounds.width > 0 && bounds.height > 0 ? std::optional(bounds) : std::nullopt;
+    }
+    std::optional<Rect> all;
+    for (const auto& child : container->children()) {
+        if (const auto drawn = drawnBounds(*child)) all = all ? all->united(*drawn) : *drawn;
+    }
+    return all;
+}
+
+}  // namespace
+
+std::vector<Rect> CombatScreen::panelBounds() const {
+    std::vector<Rect> bounds;
+    const DisplayObject* panels[] = {userStatus_.get(), opponentStatus_.get(), bar_.get(),           leftGroup_.get(),
+                                     rightGroup_.get(), userDrawer_.get(),     opponentDrawer_.get()};
+    for (const DisplayObject* panel : panels) {
+        if (!panel || !panel->stage()) continue;
+        if (const auto drawn = drawnBounds(*panel)) bounds.push_back(*drawn);
+    }
+    return bounds;
+}
+
 void CombatScreen::keepPanelsClear() {
     const double left = sideRoom(userDrawer_.get());
     const double right = sideRoom(opponentDrawer_.get());

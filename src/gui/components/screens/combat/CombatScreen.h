@@ -36,6 +36,7 @@ class CombatScreen final : public LayoutGroupLocaled,
                            public IWithUser,
                            public IAtlasInterested,
                            public IStackedScreen,
+                           public IArenaPanels,
                            public kernel::IDeviceBackReceiver,
                            public controls::DragSource {
 public:
@@ -57,6 +58,8 @@ public:
     void setUser(kernel::UserVO* user) override;
     std::vector<std::string> listAtlasInterest() const override;
     void goBack() override;
+    /// The two status panels, the skill bar, the buttons in the corners and the reserve drawers.
+    std::vector<Rect> panelBounds() const override;
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
