@@ -1,5 +1,6 @@
 #include "assets/Asset.h"
 #include "assets/AtlasImageLoader.h"
+#include "gui/components/minigames/BaseMiniGameScreen.h"
 #include "gui/components/popout/DropDownLayerList.h"
 #include "gui/components/settings/SettingsPopup.h"
 #include "gui/components/settings/SliderComponent.h"
@@ -11,6 +12,7 @@
 #include "kernel/vo/user/LanguageVO.h"
 #include "kernel/vo/user/PersonVO.h"
 #include "kernel/vo/user/UserVO.h"
+#include "platform/controls/scroll/Scroller.h"
 #include "platform/core/numbers.h"
 #include "platform/gpu/Bitmap.h"
 #include "platform/runtime/Device.h"
@@ -260,6 +262,49 @@ TEST_F(SettingsPopupOnATabletTest, EveryLanguagesSignInStateFitsBetweenThePopups
         settle();
         expectEveryRowInside(popup);
         screenshot(std::string("settings-4x3-") + locale);
+        pressBackKey();
+        settle();
+    }
+}
+
+/// The help switches of the four games were bare icons, which left a newcomer to guess which game each one stood for:
+/// each carries the game's name beside it, in every language, within the popup.
+TEST_F(SettingsPopupOnATabletTest, EveryMiniGameSwitchBearsItsGamesNameBesideIt) {
+    for (const char* locale : support::LANGUAGES) {
+        SCOPED_TRACE(locale);
+        support::addBuiltTexts(locale);
+        support::addBuiltTexts(locale, "miniGames");
+        SettingsPopup& popup = open(locale);
+        kernel::ResourceManager::getInstance().setLocaleChain({locale, "en_US"});
+        settle();
+        for (const char* id : {"timing", "drawing"}) {
+            SCOPED_TRACE(id);
+            const std::string name = miniGameTitle(id, "p", false);
+            ASSERT_FALSE(name.empty() || name.starts_with("title_")) << "a text for the game's name";
+            const OnOffButton* toggle = popup.tutorialSwitch(id);
+            ASSERT_TRUE(toggle && toggle->parent());
+            const Label* label = nullptr;
+            for (const auto& beside : toggle->parent()->children()) {
+                if (const auto* text = dynamic_cast<const Label*>(beside.get()); text && text->text() == name)
+                    label = text;
+            }
+            ASSERT_TRUE(label) << "no " << name << " beside the switch";
+            const Rect button = toggle->boundsIn(nullptr);
+            const Rect shown = label->boundsIn(nullptr);
+            EXPECT_GE(shown.x, button.right()) << "the name stands beside its switch";
+            EXPECT_GT(shown.center().y, button.y);
+            EXPECT_LT(shown.center().y, button.bottom()) << "on the switch's line";
+        }
+        expectEveryRowInside(popup);
+        // Scrolled down to the switches, for the screenshot.
+        for (auto* above = popup.tutorialSwitch("timing")->parent(); above; above = above->parent()) {
+            if (auto* scroller = dynamic_cast<controls::Scroller*>(above)) {
+                scroller->scrollToPosition(0, scroller->maxVerticalScrollPosition());
+                break;
+            }
+        }
+        settle();
+        screenshot(std::string("settings-games-") + locale);
         pressBackKey();
         settle();
     }

@@ -5,6 +5,7 @@
 #include "assets/Scale.h"
 #include "gui/components/core/LayoutGroupCallout.h"
 #include "gui/components/decorators/PushDecorator.h"
+#include "gui/components/minigames/BaseMiniGameScreen.h"
 #include "gui/components/popout/DropDownLayerList.h"
 #include "gui/components/settings/LanguageProvider.h"
 #include "gui/components/settings/SliderComponent.h"
@@ -224,7 +225,8 @@ void SettingsPopup::buildGameplaySection() {
     notifications_->onChange.add(bind(this, &SettingsPopup::notificationsToggled));
     auto right = row->add<LayoutGroup>(VerticalLayout{.gap = 4, .horizontalAlign = HAlign::Center});
     fixedTexts_.emplace_back(right->add<Label>("small_bold"), "settingsMinigames");
-    tutorialRow_ = right->add<LayoutGroup>(HorizontalLayout{.gap = 4});
+    // One line per game: its switch and, since four icons alone do not say which game each stands for, its name.
+    tutorialRow_ = right->add<LayoutGroup>(VerticalLayout{.gap = 3, .horizontalAlign = HAlign::Left});
 }
 
 void SettingsPopup::buildLinksRow() {
@@ -294,6 +296,7 @@ std::string SettingsPopup::screenInfo() const {
 void SettingsPopup::localesChanged() {
     setTitle(localized("ui", "settingsPopupTitle"));
     for (const auto& [label, key] : fixedTexts_) label->setText(localized("ui", key));
+    nameTutorials();
     if (copy_) copy_->setLabel(localized("ui", "settingsCopy"));
     for (const auto& [button, key] : links_) button->setLabel(localized("ui", key));
     if (version_) version_->setText(localized("ui", "settingsAppVersion", {kernel::Versions::APP}));
@@ -372,8 +375,10 @@ void SettingsPopup::showTutorials() {
         }
         auto icon = make<AtlasImageLoader>(minigameIcon(tutorial.id));
         icon->setScale(TUTORIAL_ICON_SCALE);
-        auto button = tutorialRow_->add<OnOffButton>(LayoutData{}, !tutorial.seen, icon.get());
+        auto line = tutorialRow_->add<LayoutGroup>(HorizontalLayout{.gap = 4, .verticalAlign = VAlign::Middle});
+        auto button = line->add<OnOffButton>(LayoutData{}, !tutorial.seen, icon.get());
         button->setSize(TUTORIAL_SWITCH_WIDTH, TUTORIAL_SWITCH_HEIGHT);
+        tutorialNames_.emplace_back(line->add<Label>("small"), tutorial);
         button->setName(tutorial.id);
         button->onChange.add(bind(this, [this, id = tutorial.id] {
             for (const auto& entry : tutorials_) {
@@ -382,6 +387,12 @@ void SettingsPopup::showTutorials() {
         }));
         tutorialSwitches_.push_back(button);
     }
+    nameTutorials();
+}
+
+void SettingsPopup::nameTutorials() {
+    for (const auto& [label, tutorial] : tutorialNames_)
+        label->setText(miniGameTitle(tutorial.id, tutorial.side.pathAbbr(), false));
 }
 
 void SettingsPopup::soundToggled() {

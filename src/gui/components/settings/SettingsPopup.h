@@ -74,6 +74,8 @@ private:
     void showLanguages();
     void showSettings();
     void showTutorials();
+    /// In the current language.
+    void nameTutorials();
 
     void soundToggled();
     void volumeReported(bool ambient, bool moving);
@@ -101,6 +103,8 @@ private:
     Ref<OnOffButton> notifications_;
     Ref<LayoutGroup> tutorialRow_;
     std::vector<Ref<OnOffButton>> tutorialSwitches_;
+    /// The game's name beside each switch, and the game.
+    std::vector<std::pair<Ref<Label>, kernel::MiniTutorialVO>> tutorialNames_;
     Ref<Label> version_;
     Ref<LayoutGroup> performance_;
     Ref<LayoutGroupCallout> screenInfo_;
