@@ -252,7 +252,9 @@ TEST_F(Journey, SettingsNameIsAskedForBeforeTheDailyBonusIsOffered) {
 
 // The popup and the server count a name alike. A character outside the basic plane once counted twice in the popup and
 // once on the server, so that one alone turned Accept green and the server refused the name without a word.
-TEST_F(Journey, SettingsNameOfOneCharacterOutsideTheBasicPlaneIsTooShortThereAsOnTheServer) {
+// The name is shown to every player in the game's fonts and kept for good, so a sign that they cannot draw, such as a
+// picture character outside the basic plane, is refused where it is typed, however long the name, and nothing is sent.
+TEST_F(Journey, SettingsNameWithASignThatTheFontsCannotDrawIsRefusedThereAndNeverSent) {
     const std::string dragon = "\xF0\x9F\x90\x89";
     auto* popup = untilTheNameIsAsked(game, *this);
     ASSERT_TRUE(popup);
@@ -260,15 +262,21 @@ TEST_F(Journey, SettingsNameOfOneCharacterOutsideTheBasicPlaneIsTooShortThereAsO
     support::tap(support::centerOf(popup->field()));
     runtime::input().text.emit(" " + dragon + " ");
     advance(100);
-    EXPECT_FALSE(popup->actionEnabled()) << "Accept would send a name that the server refuses";
+    EXPECT_FALSE(popup->actionEnabled());
     EXPECT_TRUE(popup->hint().visible());
+    const std::string undrawable = popup->hint().text();
+    runtime::input().text.emit("Nova " + dragon);
+    advance(100);
+    EXPECT_FALSE(popup->actionEnabled()) << "Accept would send a name that shows a box where its sign stands";
+    EXPECT_EQ(popup->hint().text(), undrawable);
     ASSERT_TRUE(popup->actionButton());
     support::tap(support::centerOf(*popup->actionButton()));
     advance(1000);
     EXPECT_FALSE(lists::contains(server.callNames(), "UserService/setName"));
 
-    chooseName(*popup, *this, dragon);
-    ASSERT_TRUE(game.waitUntil([&] { return server.player().name == dragon + " " + dragon; }, "the server to take it"));
+    popup->field().setText("");
+    chooseName(*popup, *this, "Nova");
+    ASSERT_TRUE(game.waitUntil([&] { return server.player().name == "Nova"; }, "the server to take it"));
     ASSERT_TRUE(game.waitUntil([this] { return !game.find<gui::ChangeNamePopup>() && !game.loaderShown(); },
                                "the popup to close"));
 }
