@@ -5,6 +5,10 @@
 
 namespace domain {
 
+DecodedMessage::DecodedMessage(std::unique_ptr<const ProtoMessage> message) : message_(std::move(message)) {}
+
+DecodedMessage::~DecodedMessage() = default;
+
 Reply Reply::failure(std::string description, int status) {
     Reply reply(nullptr);
     reply.failure_ = std::move(description);
@@ -17,16 +21,18 @@ const ErrorResponse* Reply::error() const {
 }
 
 const BackPack* Reply::backPack() const {
-    if (!message_) return nullptr;
-    const auto* field = message_->GetDescriptor()->FindFieldByName("back_pack");
-    const auto* reflection = message_->GetReflection();
-    if (!field || !reflection->HasField(*message_, field)) return nullptr;
-    return dynamic_cast<const BackPack*>(&reflection->GetMessage(*message_, field));
+    const ProtoMessage* decoded = message();
+    if (!decoded) return nullptr;
+    const auto* field = decoded->GetDescriptor()->FindFieldByName("back_pack");
+    const auto* reflection = decoded->GetReflection();
+    if (!field || !reflection->HasField(*decoded, field)) return nullptr;
+    return dynamic_cast<const BackPack*>(&reflection->GetMessage(*decoded, field));
 }
 
 std::string Reply::toString() const {
-    if (!message_) return failure_;
-    return fmt::format("{} {{ {} }}", message_->GetTypeName(), message_->ShortDebugString());
+    const ProtoMessage* decoded = message();
+    if (!decoded) return failure_;
+    return fmt::format("{} {{ {} }}", decoded->GetTypeName(), decoded->ShortDebugString());
 }
 
 }  // namespace domain

@@ -96,4 +96,5 @@ class PayToSkipRequest;
 namespace domain {
 using namespace com::kavro::tindercrag::domain;
 using ProtoMessage = google::protobuf::Message;
+class DecodedMessage;
 }  // namespace domain

@@ -9,7 +9,8 @@
 
 namespace net {
 
-using SharedBootstrap = std::shared_ptr<const domain::BootstrapResponse>;
+/// The decoded bootstrap reply, a `domain::BootstrapResponse`, which the start-up keeps until it has been evaluated.
+using SharedBootstrap = Ref<const domain::DecodedMessage>;
 
 /// The messages that stay inside the net module.
 struct NetModuleNotifications {

@@ -116,11 +116,15 @@ TEST(Codec, KeepsNothingOfUnlistedEnumerationNumbersBeyondTheMessageThatHoldsThe
         EXPECT_THAT(Reply::of(pack).toString(), testing::HasSubstr("type: " + std::to_string(first) + " "));
     };
 
+    // A reply's record is let go between turns of the event loop, as here after each check, so that what stays is only
+    // what the decoding itself keeps.
     decodeAndCheck(reply(FIRST_NUMBER), FIRST_NUMBER);
+    core::collectGarbage();
     const std::size_t before = heapInUse();
     for (int index = 1; index < REPLIES; ++index) {
         const int first = FIRST_NUMBER + index * BALANCES;
         decodeAndCheck(reply(first), first);
+        core::collectGarbage();
     }
     const double grownMb = (static_cast<double>(heapInUse()) - static_cast<double>(before)) / (1 << 20);
     std::cout << "Held after " << REPLIES - 1 << " more replies of " << BALANCES << " unlisted numbers: " << grownMb
@@ -204,7 +208,7 @@ TEST(Codec, TakesAReplyUpToTheCeilingOfEachKindOfRecordAndRefusesOneRecordMore) 
         SCOPED_TRACE(list.reply.GetTypeName() + " " + list.kind);
         const int most = ceilingOf(list.kind);
         const auto read = [&](int records, bool bounded) {
-            const std::shared_ptr<ProtoMessage> message(list.reply.New());
+            std::unique_ptr<ProtoMessage> message(list.reply.New());
             bounded ? decode(list.bytes(records), *message, replyCeilings()) : decode(list.bytes(records), *message);
             return message;
         };

@@ -248,7 +248,7 @@ TEST_F(WorldState, AMissingConfigurationLeavesTheContinentEmpty) {
 TEST_F(WorldState, AParkedContinentIsBuiltOnceItsContentIsThere) {
     start(devserver::players::veteran, 12);
     net::mapWorldCommands(*net);
-    world->siding = net::ContinentSiding{"1_2", std::make_shared<const domain::Continent>(), "s_1_2_1"};
+    world->siding = net::ContinentSiding{"1_2", domain::Continent{}, "s_1_2_1"};
     messages->sendKernel(KernelNotifications::CHECK_CONTINENT_ON_SIDING);
     await([&] { return world->hasContinent("1_2"); });
     EXPECT_EQ(world->currentContinent(), "1_2");
@@ -256,7 +256,7 @@ TEST_F(WorldState, AParkedContinentIsBuiltOnceItsContentIsThere) {
     EXPECT_FALSE(world->siding);
 
     // It runs once: a continent parked later is left alone.
-    world->siding = net::ContinentSiding{"1_1", std::make_shared<const domain::Continent>(), "s_1_1_1"};
+    world->siding = net::ContinentSiding{"1_1", domain::Continent{}, "s_1_1_1"};
     messages->sendKernel(KernelNotifications::CHECK_CONTINENT_ON_SIDING);
     EXPECT_TRUE(world->siding);
 }
@@ -265,7 +265,7 @@ TEST_F(WorldState, AParkedContinentWithoutItsFileIsDropped) {
     start();
     net::mapWorldCommands(*net);
     world->setCurrentContinent("1_1");
-    world->siding = net::ContinentSiding{"3_2", std::make_shared<const domain::Continent>(), "s_3_2_1"};
+    world->siding = net::ContinentSiding{"3_2", domain::Continent{}, "s_3_2_1"};
     messages->sendKernel(KernelNotifications::CHECK_CONTINENT_ON_SIDING);
     EXPECT_FALSE(world->siding);
     EXPECT_EQ(world->currentContinent(), "1_1");

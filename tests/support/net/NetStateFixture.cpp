@@ -89,7 +89,8 @@ void NetStateFixture::fakeServer() {
         if (answer) return handler(answer(shortName));
         if (expected.GetDescriptor() != domain::ResultResponse::descriptor()) {
             // A call that expects data gets an empty reply of its own type, as from a server with nothing to say.
-            return handler(domain::Reply(std::shared_ptr<const domain::ProtoMessage>(expected.New())));
+            return handler(domain::Reply(
+                make<domain::DecodedMessage>(std::unique_ptr<const domain::ProtoMessage>(expected.New()))));
         }
         domain::ResultResponse success;
         success.set_result(domain::ResultResponse::SUCCESS);

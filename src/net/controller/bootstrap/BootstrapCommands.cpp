@@ -69,8 +69,9 @@ public:
         DebugUtils::addTimeLog("user data", this);
         Dudiz::hook().commit(Dudiz::AppStart{.id = 18, .step = "response bootstrap", .completed = false});
         unmap(NetModuleNotifications::GET_BOOTSTRAP_RESULT);
-        proxy<UserProxy>().bootstrap = reply;
-        const domain::User& user = reply->user();
+        auto& users = proxy<UserProxy>();
+        users.bootstrap = reply;
+        const domain::User& user = users.bootstrapReply()->user();
         proxy<StoryProxy>().setup(std::vector<std::string>(user.stories().begin(), user.stories().end()),
                                   user.login_count());
         sendKernel(KernelNotifications::HIDE_SPLASH, SPLASH_PART);

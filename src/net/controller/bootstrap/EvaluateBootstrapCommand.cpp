@@ -72,7 +72,9 @@ void EvaluateBootstrapCommand::execute() {
     unmap(NetModuleNotifications::EVALUATE_BOOTSTRAP_RESULT);
 
     auto& users = proxy<UserProxy>();
-    const std::shared_ptr<const domain::BootstrapResponse> reply = users.bootstrap;
+    // Kept for this evaluation, which lets go of the proxy's hold on it.
+    const Ref<const domain::DecodedMessage> kept = users.bootstrap;
+    const domain::BootstrapResponse* reply = users.bootstrapReply();
     if (!reply) throw std::logic_error("The bootstrap is evaluated only once, after it has arrived.");
     const domain::User& dto = reply->user();
 
@@ -199,7 +201,7 @@ void EvaluateBootstrapCommand::buildLastContinent(const domain::BootstrapRespons
     const std::string id = continentOf(lastLocation);
     if (!assets::Asset::provider().hasKey("xml/continent_" + id + ".xml")) {
         // Its content has not been downloaded yet: the player starts on the first continent until it has.
-        world.siding = ContinentSiding{id, std::make_shared<const domain::Continent>(reply.continent()), lastLocation};
+        world.siding = ContinentSiding{id, reply.continent(), lastLocation};
         world.setCurrentContinent(FIRST_CONTINENT);
         lastLocation = FIRST_LOCATION;
         world.requestContinent(FIRST_CONTINENT, bind(this, &EvaluateBootstrapCommand::onContinentBuilt));
@@ -218,7 +220,7 @@ void EvaluateBootstrapCommand::onMonsterOverviewLoaded() {
     sendKernel(KernelNotifications::HIDE_SPLASH, SPLASH_PART);
     sendKernel(KernelNotifications::REQUEST_CURRENT_CONTINENT);
     auto& users = proxy<UserProxy>();
-    const domain::User& dto = users.bootstrap->user();
+    const domain::User& dto = users.bootstrapReply()->user();
     proxy<TutorialProxy>().setup(std::vector<std::string>(dto.tutorials().begin(), dto.tutorials().end()),
                                  dto.login_count());
     users.bootstrap = nullptr;

@@ -151,10 +151,10 @@ public:
         unmapKernel(KernelNotifications::CHECK_CONTINENT_ON_SIDING);
         auto& world = proxy<WorldProxy>();
         if (!world.siding) return;
-        const auto parked = *world.siding;
+        const ContinentSiding parked = std::move(*world.siding);
         world.siding.reset();
         if (!proxy<UniverseConfigLoaderProxy>().hasContinent(parked.id)) return;
-        world.addContinent(parked.id, *parked.data);
+        world.addContinent(parked.id, parked.data);
         const auto parts = text::split(parked.location, "_");
         if (parts.size() >= 3) world.setCurrentContinent(parts[1] + "_" + parts[2]);
         proxy<UserProxy>().userVO()->person().lastLocation = parked.location;

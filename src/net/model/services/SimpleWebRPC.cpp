@@ -59,10 +59,10 @@ bool isUsable(const ProtoMessage& message) {
 
 /// Null when the body is not a reply of that type. Throws a TooManyRecords for a reply of that type that holds more
 /// records of a kind than any true reply does.
-std::shared_ptr<const ProtoMessage> decodeAs(const ProtoMessage& type, const std::string& body) {
+Ref<const domain::DecodedMessage> decodeAs(const ProtoMessage& type, const std::string& body) {
     if (body.starts_with(ERROR_RESPONSE_TAG)) return nullptr;
 
-    std::shared_ptr<ProtoMessage> message(type.New());
+    std::unique_ptr<ProtoMessage> message(type.New());
     try {
         domain::decode(body, *message, domain::replyCeilings());
     } catch (const domain::TooManyRecords&) {
@@ -70,7 +70,8 @@ std::shared_ptr<const ProtoMessage> decodeAs(const ProtoMessage& type, const std
     } catch (const domain::DecodeError&) {
         return nullptr;
     }
-    return isUsable(*message) ? message : nullptr;
+    if (!isUsable(*message)) return nullptr;
+    return make<domain::DecodedMessage>(std::move(message));
 }
 
 }  // namespace
@@ -136,7 +137,7 @@ void SimpleWebRPC::onCompleted(const Call& call, const std::string& body) {
 
 Reply SimpleWebRPC::readReply(const Call& call, const std::string& body) const {
     try {
-        if (std::shared_ptr<const ProtoMessage> expected = decodeAs(*call.responseType, body)) {
+        if (Ref<const domain::DecodedMessage> expected = decodeAs(*call.responseType, body)) {
             if (resends_.failures() > 0) {
                 Logger::instance().log(
                     LogLevelE::WARNING, this,

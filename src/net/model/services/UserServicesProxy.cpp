@@ -135,7 +135,7 @@ void UserServicesProxy::bootstrap() {
     users().bootstrap(request, bind(this, [this](const domain::Reply& reply) {
                           if (examineResult<domain::BootstrapResponse>(reply))
                               send(NetModuleNotifications::GET_BOOTSTRAP_RESULT,
-                                   reply.share<domain::BootstrapResponse>());
+                                   reply.keep<domain::BootstrapResponse>());
                       }));
     // From here on the transport carries the actions, resending them if it has to.
     if (cache) cache->flushActions();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "domain/Reply.h"
 #include "domain/proto/backpack.pb.h"
 #include "domain/proto/bootstrap.pb.h"
 #include "kernel/analysis/Dudiz.h"
@@ -24,6 +25,10 @@
 #include "platform/runtime/Xml.h"
 
 namespace net {
+
+const domain::BootstrapResponse* UserProxy::bootstrapReply() const {
+    return bootstrap ? bootstrap->as<domain::BootstrapResponse>() : nullptr;
+}
 
 using namespace kernel;
 

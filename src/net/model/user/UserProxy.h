@@ -40,7 +40,10 @@ public:
     static int getDelayToNextHourOfDay(int delay, int hour);
 
     /// Kept while the start-up evaluates it.
-    std::shared_ptr<const domain::BootstrapResponse> bootstrap;
+    /// The bootstrap reply (a `domain::BootstrapResponse`) until the start-up has evaluated it.
+    Ref<const domain::DecodedMessage> bootstrap;
+    /// The kept bootstrap reply; null before it has come and after its evaluation.
+    const domain::BootstrapResponse* bootstrapReply() const;
 
 private:
     static constexpr int DAY_SECONDS = 86400;

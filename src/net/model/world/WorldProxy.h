@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "domain/fwd.h"
+#include "domain/proto/world.pb.h"
 #include "kernel/vo/fwd.h"
 #include "net/model/base/BaseVoProxy.h"
 
@@ -19,7 +20,7 @@ namespace net {
 /// A continent that the start-up could not build yet, because its content had not been downloaded.
 struct ContinentSiding {
     std::string id;
-    std::shared_ptr<const domain::Continent> data;
+    domain::Continent data;
     /// The player's last location on it.
     std::string location;
 };
