@@ -113,6 +113,32 @@ TEST_F(MiniGameTutorialTest, ATickedBoxMarksTheTutorialBeforeTheGameStarts) {
     EXPECT_EQ(messages->last(KernelNotifications::MARK_MINI_TUTORIAL), "timing");
 }
 
+/// The whack-a-mole help said only "your own side", which a player is never told, and left the hand to show which of
+/// the two symbols to tap: it names the symbol of the player's side, so that the players of the two sides read
+/// different words, in every language.
+TEST_F(MiniGameTutorialTest, TheWhackAMoleHelpNamesTheSymbolOfThePlayersSide) {
+    const auto description = [](const BaseMiniGamesTutorialPopup& popup) {
+        const auto* label = dynamic_cast<const ScrollLabel*>(popup.children().at(1).get());
+        return label ? label->text() : std::string();
+    };
+    for (const char* locale : support::LANGUAGES) {
+        SCOPED_TRACE(locale);
+        support::addBuiltTexts(locale, "miniGames");
+        kernel::ResourceManager::getInstance().setLocaleChain({locale, "en_US"});
+        std::map<kernel::UserSideE::Member, std::string> read;
+        for (const auto side : {kernel::UserSideE::PRIME, kernel::UserSideE::EVOLUTION}) {
+            person->setSide(side);
+            auto& popup = open("whackamole");
+            read[side] = description(popup);
+            close(popup);
+        }
+        const std::string sideless = localized("miniGames", "description_whackamole");
+        EXPECT_NE(read[kernel::UserSideE::PRIME], read[kernel::UserSideE::EVOLUTION]);
+        EXPECT_NE(read[kernel::UserSideE::PRIME], sideless);
+        EXPECT_NE(read[kernel::UserSideE::EVOLUTION], sideless);
+    }
+}
+
 /// The popups in the window shapes of a 16:9 phone, a 4:3 tablet and a tall 20:9 phone, by the width of a stage 250
 /// high.
 class MiniGameTutorialOnEveryShapeTest : public MiniGameTutorialTest, public ::testing::WithParamInterface<double> {
