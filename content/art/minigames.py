@@ -42,10 +42,13 @@ AURA_X, AURA_Y = 140, 160
 
 
 def side_symbol(letter):
+    """The disc fills the sprite but for a thin glow: the game shows it as wide as a finger, the box that takes its
+    tap, and a disc much smaller than that box looked too small to hit."""
     colour, pictogram = SIDES[letter]
-    size = 54
+    size, disc = 54, 52
+    inset = (size - disc) / 2
     return (halo(size / 2, size / 2, size / 2, colour, 0.55)
-            + at(5, 5, badge(44, colour, pictogram), 1))
+            + at(inset, inset, badge(disc, colour, pictogram), 1))
 
 
 def mark(name, colour):

@@ -145,11 +145,15 @@ class MiniGameTutorialOnEveryShapeTest : public MiniGameTutorialTest, public ::t
 protected:
     MiniGameTutorialOnEveryShapeTest() : MiniGameTutorialTest(GetParam()) {}
 
-    /// Where a texture has pixels, as shares of its box (0 to 1 each way): found once by drawing it alone, large,
-    /// over a colour that no art of the demonstrations uses.
-    Rect inkOf(display::Texture& texture) {
-        if (const auto found = inks_.find(&texture); found != inks_.end()) return found->second;
-        constexpr std::uint32_t BACKGROUND = 0xFF00FF;
+    /// A texture drawn alone, as large as the stage shows it whole, over each background in turn: the pictures, and
+    /// the size in pixels of the texture's box, which starts at their top left.
+    struct DrawnAlone {
+        std::vector<gpu::Bitmap> pictures;
+        int width = 0;
+        int height = 0;
+    };
+
+    DrawnAlone drawAlone(display::Texture& texture, std::initializer_list<std::uint32_t> backgrounds) {
         std::vector<std::pair<display::DisplayObject*, bool>> shown;
         for (const auto& child : stage->children()) {
             shown.emplace_back(child.get(), child->visible());
@@ -158,13 +162,24 @@ protected:
         auto image = make<display::Image>(&texture);
         image->setScale(std::min(stage->stageWidth() / texture.width(), stage->stageHeight() / texture.height()));
         stage->addChild(*image);
-        const gpu::Bitmap picture = stage.render(BACKGROUND);
+        DrawnAlone drawn;
+        for (const std::uint32_t background : backgrounds) drawn.pictures.push_back(stage.render(background));
         image->removeFromParent();
         for (const auto& [child, visible] : shown) child->setVisible(visible);
+        const double pixels = drawn.pictures.front().width() / stage->stageWidth();
+        drawn.width = numbers::toInt32(image->width() * pixels);
+        drawn.height = numbers::toInt32(image->height() * pixels);
+        return drawn;
+    }
 
-        const double pixels = picture.width() / stage->stageWidth();
-        const int width = numbers::toInt32(image->width() * pixels),
-                  height = numbers::toInt32(image->height() * pixels);
+    /// Where a texture has pixels, as shares of its box (0 to 1 each way): found once by drawing it alone, large,
+    /// over a colour that no art of the demonstrations uses.
+    Rect inkOf(display::Texture& texture) {
+        if (const auto found = inks_.find(&texture); found != inks_.end()) return found->second;
+        constexpr std::uint32_t BACKGROUND = 0xFF00FF;
+        const DrawnAlone drawn = drawAlone(texture, {BACKGROUND});
+        const gpu::Bitmap& picture = drawn.pictures.front();
+        const int width = drawn.width, height = drawn.height;
         int left = width, top = height, right = -1, bottom = -1;
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
@@ -178,6 +193,33 @@ protected:
                                           static_cast<double>(right + 1 - left) / width,
                                           static_cast<double>(bottom + 1 - top) / height};
         return inks_[&texture] = ink;
+    }
+
+    /// The widest row of what a texture draws solid, as a share of its width: found once by drawing it alone, large,
+    /// over black and over white; a pixel that shows the same over both is solid.
+    double solidWidthOf(display::Texture& texture) {
+        if (const auto found = solids_.find(&texture); found != solids_.end()) return found->second;
+        const DrawnAlone drawn = drawAlone(texture, {0x000000, 0xFFFFFF});
+        constexpr int SOLID_TOLERANCE = 8;
+        const auto solid = [&drawn](int x, int y) {
+            const std::uint32_t overBlack = drawn.pictures[0].pixel(x, y), overWhite = drawn.pictures[1].pixel(x, y);
+            for (int shift = 0; shift < 24; shift += 8) {
+                const int dark = static_cast<int>((overBlack >> shift) & 0xFF);
+                const int light = static_cast<int>((overWhite >> shift) & 0xFF);
+                if (std::abs(dark - light) > SOLID_TOLERANCE) return false;
+            }
+            return true;
+        };
+        int widest = 0;
+        for (int y = 0; y < drawn.height; ++y) {
+            int left = drawn.width, right = -1;
+            for (int x = 0; x < drawn.width; ++x) {
+                if (!solid(x, y)) continue;
+                left = std::min(left, x), right = std::max(right, x);
+            }
+            widest = std::max(widest, right + 1 - left);
+        }
+        return solids_[&texture] = static_cast<double>(widest) / drawn.width;
     }
 
     /// A whack-a-mole symbol that pops in, and the tick of a hit, swell a little past a symbol's size for a tenth of
@@ -207,6 +249,7 @@ protected:
     }
 
     std::map<const display::Texture*, Rect> inks_;
+    std::map<const display::Texture*, double> solids_;
 };
 
 /// The symbols, the hand and the bubble once reached down into the description below the demonstration, and the tick
@@ -244,6 +287,52 @@ TEST_P(MiniGameTutorialOnEveryShapeTest, TheDemonstrationStaysAboveTheDescriptio
         screenshot(fmt::format("minigame-tutorial-{}-{}", id, GetParam()));
         close(popup);
     }
+}
+
+/// A symbol's box, which takes its tap, is as wide as a finger print (0.3 in) on the phone, but the symbols drew their
+/// disc four fifths as wide inside a faint glow: about 6 mm where the box is 7.5. What they draw solid fills the box
+/// nearly, in the help and in the game, at every shape.
+TEST_P(MiniGameTutorialOnEveryShapeTest, TheWhackAMoleSymbolsLookAsWideAsAFingerInTheHelpAndInTheGame) {
+    const double finger = assets::Scale::FINGER_PRINT_SIZE_INCHES * stage->pointsPerInch();
+    // The widest that each side's symbol has been seen whole, at its scale, in stage points.
+    std::map<std::string, double> seen;
+    const auto look = [&](display::DisplayObject& object, const auto& self) -> void {
+        if (!object.visible() || object.alpha() <= 0) return;
+        auto* symbol = dynamic_cast<assets::AtlasImage*>(&object);
+        if (symbol && symbol->texture() && std::abs(symbol->scaleX() - WhackAMoleScreen::IMAGE_SCALING) < 1e-9 &&
+            (symbol->textureName().ends_with("/e") || symbol->textureName().ends_with("/p"))) {
+            const double solid = solidWidthOf(*symbol->texture()) * symbol->boundsIn(nullptr).width;
+            seen[symbol->textureName()] = std::max(seen[symbol->textureName()], solid);
+        }
+        if (auto* container = dynamic_cast<display::Container*>(&object)) {
+            for (const auto& child : container->children()) self(*child, self);
+        }
+    };
+    const auto expectFingerWide = [&](const std::string& where) {
+        EXPECT_EQ(seen.size(), 2u) << where << ": both sides' symbols";
+        for (const auto& [name, width] : seen)
+            EXPECT_GE(width, 0.9 * finger)
+                << where << ": " << name << " draws " << width / stage->pointsPerInch() * 25.4 << " mm solid";
+        seen.clear();
+    };
+
+    auto& popup = open("whackamole");
+    for (double ms = 0; ms < 4000; ms += 50) {
+        advance(50);
+        look(*stage, look);
+    }
+    expectFingerWide("the help");
+    close(popup);
+
+    // Prime symbols for the player's side, the other side's in the game too.
+    auto& game = play<WhackAMoleScreen>("whackamole", DifficultyE::EXTREME, 10);
+    for (double ms = 0; ms < 9000 && seen.size() < 2; ms += 50) {
+        advance(50);
+        look(*game.playArea(), look);
+    }
+    expectFingerWide("the game");
+    module->unmediate(game);
+    frames();
 }
 
 /// In Greek and Polish the box's label once ran under the OK button, and on a 4:3 screen in six of the ten languages.
