@@ -94,9 +94,9 @@ TEST_F(CooldownWordsTest, TheSkillsTextsSayWhenItIsReadyAgainInTheSlotsWordsAndC
     EXPECT_EQ(readyIn, 3 + action->activityCooldownMax());
 }
 
-/// Polish says "za 3 tury" but "za 5 tur", Lithuanian "po 21 ėjimo" but "po 11 ėjimų", German "1 Münze" but "2 Münzen":
-/// the built bundles have those forms, and a count finds its own. Turkish writes a noun after a number alike for every
-/// count, and needs no form.
+/// Polish says "za 3 tury" but "za 5 tur", Lithuanian "po 21 ėjimo" but "po 11 ėjimų", German "1 Münze" but "2 Münzen",
+/// Spanish "queda 1" but "quedan 2": the built bundles have those forms, and a count finds its own. Turkish writes a
+/// noun after a number alike for every count, and needs no form.
 TEST_F(CooldownWordsTest, TheBuiltTextsOfACountAreInTheFormOfItsLanguage) {
     struct Case {
         const char* locale;
@@ -129,6 +129,12 @@ TEST_F(CooldownWordsTest, TheBuiltTextsOfACountAreInTheFormOfItsLanguage) {
         {"de_DE", "callouts", "currency_0", {2}, "currency_0"},
         {"fr_FR", "callouts", "currency_0", {0}, "currency_0_one"},
         {"tr_TR", "callouts", "currency_0", {1}, "currency_0"},
+        {"es_ES", "ui", "effectContinuous_every_X_rounds", {1}, "effectContinuous_every_X_rounds_one"},
+        {"el_GR", "ui", "effectContinuous_every_X_rounds", {1}, "effectContinuous_every_X_rounds_one"},
+        {"pl_PL", "ui", "effectContinuous_every_X_rounds", {22}, "effectContinuous_every_X_rounds_few"},
+        {"pl_PL", "ui", "effectContinuous_every_X_rounds", {1}, "effectContinuous_every_X_rounds"},
+        {"el_GR", "achievements", "description_reachStars", {1}, "description_reachStars_one"},
+        {"es_ES", "callouts", "enoughTrainingPoints", {1}, "enoughTrainingPoints_one"},
     };
     auto& texts = kernel::ResourceManager::getInstance();
     for (const Case& each : cases) {
