@@ -1,9 +1,11 @@
 #include "gui/components/core/LayerList.h"
 #include "gui/components/generic/combat/ActionComponent.h"
 #include "gui/components/generic/combat/ActionProvider.h"
+#include "kernel/resources/ResourceManager.h"
 #include "kernel/vo/combat/ActionAndEffectSourceVO.h"
 #include "kernel/vo/combat/ActionVO.h"
 #include "support/gui/GuiFixture.h"
+#include "support/gui/builtContent.h"
 
 namespace gui {
 namespace {
@@ -111,6 +113,34 @@ TEST_F(ActionSlotTest, ALongCountShrinksIntoItsSlot) {
         const display::Rect shown = label->boundsIn(nullptr);
         EXPECT_GE(shown.x, tile.x);
         EXPECT_LE(shown.right(), tile.right());
+    }
+}
+
+/// The uses left under the icon agree with their count, in the slot that flies into the bar and in the bar's own:
+/// Spanish says "Queda 1" but "Quedan 2", Polish "Zostały 2" and "Zostały 22" but "Zostało 5".
+TEST_F(ActionSlotTest, TheUsesLeftAgreeWithTheirCount) {
+    struct Case {
+        const char* locale;
+        int charges;  // One of them is used.
+        const char* shown;
+    };
+    const Case cases[] = {{"es_ES", 2, "Queda 1"},   {"es_ES", 3, "Quedan 2"},  {"el_GR", 2, "Μένει 1"},
+                          {"pt_PT", 2, "Resta 1"},   {"pl_PL", 3, "Zostały 2"}, {"pl_PL", 23, "Zostały 22"},
+                          {"pl_PL", 6, "Zostało 5"}, {"de_DE", 2, "Noch 1"}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.locale) + " " + each.shown);
+        support::addBuiltTexts(each.locale);
+        kernel::ResourceManager::getInstance().setLocaleChain({each.locale});
+        const auto action = cooledSkill(each.charges);
+        slot->setAction(action);
+        auto bar = make<LayerList>(&LayerList::provide<ActionProvider>, ActionProvider::LAYERS, HorizontalLayout{});
+        bar->setSize(ActionProvider::SIZE, ActionProvider::SIZE);
+        layers->screenLayer().addChild(*bar);
+        bar->setData({action});
+        settle();
+        EXPECT_TRUE(labelShowing(*slot, each.shown));
+        EXPECT_TRUE(labelShowing(*bar, each.shown));
+        bar->removeFromParent(true);
     }
 }
 

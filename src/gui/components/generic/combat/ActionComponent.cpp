@@ -88,7 +88,8 @@ void ActionComponent::refresh() {
     }
     counter_->setVisible(charges > -1);
     counter_->setIncludeInLayout(charges > -1);
-    counter_->setText(skip ? localized("ui", "emptySkillSlot") : localized("ui", "chargesLeft", {charges}));
+    counter_->setText(skip ? localized("ui", "emptySkillSlot")
+                           : localizedCount("ui", "chargesLeft", charges, {charges}));
     cooldown_->setVisible(!skip && cooldown > -1);
     cooldown_->setIncludeInLayout(!skip && cooldown > -1);
     if (!skip) cooldown_->setText(localizedCount("ui", "combatCooldown", cooldown, {cooldown}));

@@ -168,7 +168,8 @@ void ActionProvider::update() {
     if (counter_) {
         counter_->setVisible(charges > -1);
         counter_->setIncludeInLayout(charges > -1);
-        counter_->setText(skip ? localized("ui", "emptySkillSlot") : localized("ui", "chargesLeft", {charges}));
+        counter_->setText(skip ? localized("ui", "emptySkillSlot")
+                               : localizedCount("ui", "chargesLeft", charges, {charges}));
     }
     if (cooldown_) {
         cooldown_->setVisible(cooldown > -1);
