@@ -138,6 +138,29 @@ TEST_F(ShopScreenTest, AnOpenShopOnlyScrollsAndAClosedOneOpensAgain) {
     EXPECT_EQ(messages->count(K::REQUEST_SHOP_TAGS), 2);
 }
 
+// A shop asked for while the screen above the home screen fades out waits for its turn, yet takes the back key at
+// once. Left so before its turn, it never comes, where it once came later with a back button and key that did nothing.
+TEST_F(ShopScreenTest, AShopLeftBeforeItsTurnToComeNeverComesAndOpensAgainLater) {
+    shop->send(GUINotifications::ADD_SCREEN, {"home", make<LayoutGroup>()});
+    shop->send(GUINotifications::ADD_SCREEN, {"monsterDetails", make<LayoutGroup>()});
+    settle();
+    shop->send(GUINotifications::REMOVE_SCREEN, std::string("monsterDetails"));
+    shop->send(GUINotifications::SCREEN_REACTIVATED, std::string("home"));
+    shop->send(GUINotifications::SHOW_SHOP_SCREEN, std::string("currency"));
+    pressBackKey();
+    settle();
+    EXPECT_EQ(layers->screenLayer().activeScreenID(), "home");
+    EXPECT_EQ(find<ShopScreen>(), nullptr);
+
+    shop->send(GUINotifications::SHOW_SHOP_SCREEN, std::string("bundle"));
+    settle();
+    ASSERT_EQ(layers->screenLayer().activeScreenID(), ShopScreen::SCREEN_ID);
+    pressBackKey();
+    shop->send(GUINotifications::SCREEN_REACTIVATED, std::string("home"));
+    settle();
+    EXPECT_EQ(layers->screenLayer().activeScreenID(), "home") << "the shop shown later leaves on the back key";
+}
+
 TEST_F(ShopScreenTest, ATapOnABuyableTileAsksToBuyItAndARestrictedOneOnlyExplains) {
     ShopScreen& screen = open("bundle");
     const auto open = product("b1", "bundle", 1);

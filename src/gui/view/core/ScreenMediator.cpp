@@ -49,7 +49,10 @@ void ScreenMediator::addScreen(const ScreenItem& item) {
 
 void ScreenMediator::requestRemoval(const std::string& id, bool fades) {
     view().setTransition(fades);
-    if (id != view().activeScreenID() && !isBeingPopped(id)) return forceRemove({id});
+    if (id != view().activeScreenID() && !isBeingPopped(id)) {
+        dropQueued(id);
+        return forceRemove({id});
+    }
     // With nothing beneath, no screen has to come back first: the last one goes at once, or its disposed view would
     // stay on the stack for the rest of the run.
     if (!isBeingPopped(id) && view().nextScreenID().empty()) return forceRemove({id});
@@ -111,6 +114,21 @@ void ScreenMediator::forceRemove(const std::vector<std::string>& ids) {
     // A screen that is gone will never answer, so the one now beneath has to.
     if (awaitsReactivation() && view().nextScreenID() != asked) {
         send(GUINotifications::SCREEN_REACTIVE, view().nextScreenID());
+    }
+}
+
+void ScreenMediator::dropQueued(const std::string& id) {
+    // A screen made while another was going waits for its turn, yet takes the back key at once. Asked to go before that
+    // turn, it never comes: its mediator has stopped listening, so shown later it would keep the player for good.
+    std::vector<ScreenItem> dropped;
+    std::erase_if(queuedAdditions_, [&](const ScreenItem& item) {
+        if (item.name != id) return false;
+        dropped.push_back(item);
+        return true;
+    });
+    for (const ScreenItem& item : dropped) {
+        if (auto* stacked = dynamic_cast<IStackedScreen*>(item.screen.get())) stacked->onPopped.execute();
+        item.screen->dispose();
     }
 }
 

@@ -9,7 +9,8 @@
 namespace gui {
 
 /// Owns the stack of screens, and tells each screen by messages when it is hidden, shown, inactive or about to come
-/// back. A pop begins only when the screen beneath has answered that it is ready; additions wait until it is over.
+/// back. A pop begins only when the screen beneath has answered that it is ready; additions wait until it is over, and
+/// one that is asked to go while it waits is dropped.
 class ScreenMediator final : public mvc::Mediator<ScreenLayer> {
 public:
     static constexpr auto ROOT_ID = "home";
@@ -26,6 +27,8 @@ private:
     void handleTransitionComplete();
 
     void forceRemove(const std::vector<std::string>& ids);
+    /// Disposes the screens of that id that wait to be added.
+    void dropQueued(const std::string& id);
     void announceActiveScreen();
     bool isBeingPopped(const std::string& id) const { return lists::contains(popping_, id); }
     bool awaitsReactivation() const { return isBeingPopped(view().activeScreenID()); }
