@@ -1,4 +1,5 @@
 #include "devserver/rules/Call.h"
+#include "devserver/rules/monsters.h"
 #include "gui/components/common/ResourceButton.h"
 #include "gui/components/core/LayerListDropTarget.h"
 #include "gui/components/grouping/GroupingCollectionComponent.h"
@@ -6,6 +7,7 @@
 #include "gui/components/grouping/GroupingOpponentsComponent.h"
 #include "gui/components/grouping/GroupingScreen.h"
 #include "gui/components/grouping/GroupingTeamComponent.h"
+#include "gui/components/grouping/GroupingTeamMonsterFrame.h"
 #include "gui/components/grouping/GroupingUserMonsterProvider.h"
 #include "gui/components/grouping/TeamSlotEntry.h"
 #include "gui/components/home/HomeScreen.h"
@@ -223,5 +225,43 @@ TEST_F(Journey, GroupingShowsEachOpponentAtTheLevelThatTheFightGivesIt) {
     EXPECT_EQ(opponent.level(), shownOfFirstTeam.at(opponent.sku()).first);
     EXPECT_EQ(opponent.power(), shownOfFirstTeam.at(opponent.sku()).second);
 }
+
+/// The grouping screen where it is looked at, in windows of a phone's and a tablet's proportions.
+class GroupingFramePrices : public support::PlacedJourney {};
+
+// The heal price rose from Heal onto the row of Swap above it, and read as what a swap costs. It stands on Heal, with
+// clear space between it and Swap, and the taller frame still keeps within the team's panel.
+TEST_P(GroupingFramePrices, TheHealPriceStandsWithTheHealButtonClearOfSwap) {
+    GroupingSteps steps{game, [this](double ms) { advance(ms); }};
+    auto& screen = steps.open([](devserver::Call& call) {
+        afterTutorial(call);
+        devserver::setHealth(call, "Cindercub", 1);
+    });
+    advance(800);
+    support::tap(GroupingSteps::placeOf(screen, 1));
+    advance(600);
+    game.screenshot(fmt::format("grouping-frame-heal-price-{}-{}", GetParam().name, GetParam().language));
+    const auto* frame = screen.team().frame();
+    ASSERT_TRUE(frame && frame->visible());
+    ASSERT_TRUE(frame->healButton() && frame->swapButton());
+    EXPECT_TRUE(frame->healButton()->isEnabled());
+    EXPECT_TRUE(frame->swapButton()->tags().empty()) << "a swap costs nothing";
+    const auto tags = frame->healButton()->tags();
+    ASSERT_EQ(tags.size(), 1u);
+    const display::Rect tag = tags.front()->boundsIn(nullptr);
+    const display::Rect heal = frame->healButton()->button().boundsIn(nullptr);
+    const display::Rect swap = frame->swapButton()->button().boundsIn(nullptr);
+    EXPECT_GT(tag.bottom() - heal.y, 0) << "the tag does not reach its button";
+    EXPECT_GE(tag.y - swap.bottom(), tag.height / 3) << "the tag stands as near Swap as the button that it prices";
+    const display::Rect panel = screen.team().boundsIn(nullptr);
+    const display::Rect drawn = frame->boundsIn(nullptr);
+    EXPECT_GE(drawn.y, panel.y);
+    EXPECT_LE(drawn.bottom(), panel.bottom());
+}
+
+INSTANTIATE_TEST_SUITE_P(WhereSeen, GroupingFramePrices, testing::ValuesIn(support::SHAPES_IN_GERMAN_AND_GREEK),
+                         [](const testing::TestParamInfo<support::Place>& info) {
+                             return support::caseNameOf(info.param);
+                         });
 
 }  // namespace

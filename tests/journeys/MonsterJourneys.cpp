@@ -22,10 +22,8 @@
 #include "kernel/vo/equipment/MonsterEquipmentVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
 #include "platform/controls/Callout.h"
-#include "platform/runtime/Device.h"
 #include "support/display.h"
 #include "support/journey/Journey.h"
-#include "support/journey/Place.h"
 
 namespace {
 
@@ -143,17 +141,7 @@ TEST_F(Journey, MonsterCollectionFrameShowsEachPriceOnItsOwnButton) {
 }
 
 /// The collection's frame where it is looked at, in windows of a phone's and a tablet's proportions.
-class CollectionFramePrices : public Journey, public testing::WithParamInterface<support::Place> {
-protected:
-    CollectionFramePrices() {
-        game.window = std::pair{GetParam().width, GetParam().height};
-        runtime::device().preferredLanguages = {GetParam().language};
-    }
-};
-
-constexpr support::Place FRAME_PLACES[] = {{"16x9", 480, 270, "de-DE"}, {"4x3", 360, 270, "de-DE"},
-                                           {"20x9", 600, 270, "de-DE"}, {"16x9", 480, 270, "el-GR"},
-                                           {"4x3", 360, 270, "el-GR"},  {"20x9", 600, 270, "el-GR"}};
+class CollectionFramePrices : public support::PlacedJourney {};
 
 // With Heal grey and so without a price, the training price stood in the gap under Heal, as near Heal as the button
 // that it belongs to, and read as what healing costs. A tag sits on its own button, with clear space above it.
@@ -185,9 +173,9 @@ TEST_P(CollectionFramePrices, TheTrainingPriceStandsWithTheTrainButtonWhileHealI
     EXPECT_GE(belowHeal, tag.height / 3) << "the tag stands as near Heal as the button that it prices";
 }
 
-INSTANTIATE_TEST_SUITE_P(WhereSeen, CollectionFramePrices, testing::ValuesIn(FRAME_PLACES),
+INSTANTIATE_TEST_SUITE_P(WhereSeen, CollectionFramePrices, testing::ValuesIn(support::SHAPES_IN_GERMAN_AND_GREEK),
                          [](const testing::TestParamInfo<support::Place>& info) {
-                             return std::string(info.param.name) + "_" + std::string(info.param.language).substr(0, 2);
+                             return support::caseNameOf(info.param);
                          });
 
 TEST_F(Journey, MonsterPopupShowsAnOpponentInFullAndExplainsItsCard) {

@@ -1,5 +1,7 @@
 #include "support/journey/Journey.h"
 
+#include "platform/runtime/Device.h"
+
 namespace support {
 
 Journey::Journey() {
@@ -12,6 +14,11 @@ void Journey::TearDown() {
     for (const std::string& missing : game.missing()) ADD_FAILURE() << "Missing: " << missing;
     EXPECT_FALSE(game.loaderShown()) << "The loader lock is still held at the end.";
     game.logouts.checkExpected();
+}
+
+PlacedJourney::PlacedJourney() {
+    game.window = std::pair{GetParam().width, GetParam().height};
+    runtime::device().preferredLanguages = {GetParam().language};
 }
 
 }  // namespace support

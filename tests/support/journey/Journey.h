@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/journey/Game.h"
+#include "support/journey/Place.h"
 #include "support/kernel/KernelFixture.h"
 
 namespace support {
@@ -15,6 +16,12 @@ protected:
 
     TestServer server{*this};
     Game game{*this, server};
+};
+
+/// A journey played at each of its places: in a window of the place's shape, in the place's language.
+class PlacedJourney : public Journey, public testing::WithParamInterface<Place> {
+protected:
+    PlacedJourney();
 };
 
 }  // namespace support

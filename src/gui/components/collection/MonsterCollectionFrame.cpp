@@ -15,11 +15,7 @@
 namespace gui {
 namespace {
 
-/// A button's price tags rise above its top, resting on its top edge: the gap leaves them a strip of their own
-/// between two buttons, with air above them, so that a tag is seen to belong to the button beneath it even while the
-/// button above shows no price of its own.
-constexpr double TAG_AIR = 5;
-constexpr double BUTTON_GAP = ResourceButton::TAGS_RISE + TAG_AIR;
+constexpr double BUTTON_GAP = ResourceButton::STACKED_GAP;
 constexpr double ROOM_FOR_ONE = 30;
 constexpr double ROOM_FOR_TWO = ROOM_FOR_ONE + MonsterCollectionFrame::BUTTON_HEIGHT + BUTTON_GAP - 5;
 constexpr double ROOM_FOR_NONE = 5;

@@ -38,6 +38,10 @@ public:
     /// How far the row of tags rises above the button's top edge: a button stacked beneath another needs that much
     /// room above it, or its tags lie on the other button.
     static constexpr double TAGS_RISE = 13;
+    /// The gap between two buttons stacked one beneath the other: it leaves the lower one's tags a strip of their own,
+    /// with air above them, so that a price is seen to belong to the button beneath it even while the button above
+    /// shows no price of its own.
+    static constexpr double STACKED_GAP = TAGS_RISE + 5;
 
     ResourceButton();
     void dispose() override;

@@ -9,7 +9,7 @@
 namespace gui {
 
 GroupingTeamMonsterFrame::GroupingTeamMonsterFrame()
-    : MonsterSelectionFrame(VerticalLayout{.gap = 3, .padding = Insets::all(2)}) {
+    : MonsterSelectionFrame(VerticalLayout{.gap = ResourceButton::STACKED_GAP, .padding = Insets::all(2)}) {
     mainTouchAction = SELECT;
 }
 
