@@ -10,6 +10,8 @@
 #include "gui/components/chest/ChestOpeningScreen.h"
 #include "gui/components/popups/NeedMoreCashPopup.h"
 #include "gui/components/tutorial/ITutorialComponent.h"
+#include "gui/components/tutorial/TellBubbleComponent.h"
+#include "gui/components/tutorial/TutorialScreen.h"
 #include "platform/controls/PopUpManager.h"
 #include "platform/runtime/Device.h"
 #include "shell/Shell.h"
@@ -38,6 +40,39 @@ const KnownFault* knownFault(const std::string& stop, const support::LayoutFault
             return &known;
     }
     return nullptr;
+}
+
+/// The bubble's body, its frame, without the arrow that reaches out of it towards what it points at.
+std::optional<display::Rect> bodyOf(const gui::TellBubbleComponent& bubble) {
+    const auto* skin = dynamic_cast<const display::Container*>(bubble.backgroundSkin());
+    if (!skin || skin->children().empty()) return std::nullopt;
+    return skin->children().front()->boundsIn(nullptr);
+}
+
+/// A tip that points at a control stands beside it: over it, the player's tap on the control would only turn the tip,
+/// as the first training's tip once did over the Train button. The arrow's point may reach the control, and their
+/// shadows and glows may touch.
+std::optional<support::LayoutFault> tipOverItsControl(const gui::TutorialScreen* tutorial) {
+    constexpr double TOUCH = 1.5;
+    if (!tutorial || !tutorial->visible() || !tutorial->bubble().visible()) return std::nullopt;
+    const controls::Control* pointed = tutorial->clone();
+    if (!pointed || !pointed->stage()) return std::nullopt;
+    const std::optional<display::Rect> body = bodyOf(tutorial->bubble());
+    if (!body) return std::nullopt;
+    const display::Rect& tip = *body;
+    const display::Rect control = pointed->boundsIn(nullptr);
+    const double across = std::min(tip.right(), control.right()) - std::max(tip.x, control.x);
+    const double down = std::min(tip.bottom(), control.bottom()) - std::max(tip.y, control.y);
+    if (across <= TOUCH || down <= TOUCH) return std::nullopt;
+    // Named after the control pointed at, so that each tip over its control is told apart.
+    const std::string over = tutorial->highlight() ? tutorial->highlight()->control().name() : std::string();
+    return support::LayoutFault{
+        support::LayoutFaultKind::Overlap,
+        "TutorialScreen > TellBubbleComponent" + (over.empty() ? std::string() : " over '" + over + "'"),
+        fmt::format(
+            "the tip ({:.0f}, {:.0f}, {:.0f} x {:.0f}) lies over the control that it points at ({:.0f}, {:.0f}, "
+            "{:.0f} x {:.0f})",
+            tip.x, tip.y, tip.width, tip.height, control.x, control.y, control.width, control.height)};
 }
 
 std::string dashed(std::string name) {
@@ -70,6 +105,7 @@ void LayoutSweep::look(const std::string& stop, double settleMs) {
     settle(settleMs);
     auto faults = support::findLayoutFaults(*game.stage(), keys_);
     for (auto& fault : watch_.take()) faults.push_back(std::move(fault));
+    if (auto tip = tipOverItsControl(game.findAnywhere<gui::TutorialScreen>())) faults.push_back(std::move(*tip));
     for (const auto& fault : faults) {
         if (std::ranges::find(seen_, fault) != seen_.end()) continue;
         seen_.push_back(fault);
