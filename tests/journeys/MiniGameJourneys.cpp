@@ -1,6 +1,7 @@
 #include "assets/AtlasImage.h"
 #include "gui/components/combat/popups/CombatMonsterPopup.h"
 #include "gui/components/core/LayerList.h"
+#include "gui/components/generic/combat/AnimatedCombatInfoComponent.h"
 #include "gui/components/generic/combat/monsterStatus/MonsterStatusComponent.h"
 #include "gui/components/minigames/DrawingComponent.h"
 #include "gui/components/minigames/DrawingScreen.h"
@@ -10,8 +11,14 @@
 #include "gui/components/minigames/WhackAMoleScreen.h"
 #include "gui/components/screens/combat/CombatOverScreen.h"
 #include "gui/components/screens/combat/CombatScreen.h"
+#include "kernel/resources/ResourceManager.h"
+#include "kernel/vo/combat/CombatMonsterVO.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Window.h"
+#include "platform/scene3d/graph/Camera.h"
+#include "platform/scene3d/graph/Mesh.h"
+#include "platform/scene3d/graph/Scene.h"
+#include "platform/tween/Tween.h"
 #include "support/display.h"
 #include "support/journey/Journey.h"
 #include "support/journey/fights.h"
@@ -75,6 +82,86 @@ TEST_F(Journey, MiniGameRapidClickingFillsTheBubbleByTaps) {
     }
     expectTheFightGoesOn(game, "rapidclicking");
 }
+
+/// Where the fight's camera draws the player's monster now, on the stage: its body's origin, projected as the fight
+/// projects it.
+double drawnX(const support::Game& game) {
+    const scene3d::Scene& scene = *game.scene();
+    const auto* slot = scene.find<scene3d::Group>(kernel::CombatMonsterVO::PLAYER_SLOT);
+    const auto* body = slot ? slot->find<scene3d::Mesh>("geom-body-skin1") : nullptr;
+    if (!body || !scene.activeCamera()) {
+        ADD_FAILURE() << "No monster in the player's place";
+        return 0;
+    }
+    return scene.activeCamera()->project(body->localToWorld(scene3d::Vec3{})).x / game.stage()->contentScale();
+}
+
+/// Puts the fight's camera in the close view of the player's side and keeps it there, as after a special turn of
+/// the player's side that the next round did not follow.
+void holdTheCloseView(const support::Game& game) {
+    scene3d::Camera& camera = *game.scene()->activeCamera();
+    tween::killTweensOf(camera);
+    const auto* close = game.scene()->find<scene3d::Camera>("Camera_player_0");
+    ASSERT_TRUE(close);
+    camera.transform = close->transform;
+    camera.fieldOfView = close->fieldOfView;
+}
+
+class RapidClickingPlaces : public support::PlacedJourney {};
+
+// With the camera in the close view of the player's side, the monster stood near the screen's edge, and the bubble,
+// moved inwards so that it would stay whole, stood beside it. The bubble stands on the monster, and, grown to its
+// last step, whole on the stage; the go rises over the monster too.
+TEST_P(RapidClickingPlaces, TheBubbleAndTheGoStandOnTheMonsterInTheCloseView) {
+    game.startAs(support::fightingWith("Cindercub", "rapidclicking"));
+    auto* screen = support::enterFirstStageFight(game);
+    ASSERT_TRUE(screen);
+    advance(1500);
+    holdTheCloseView(game);
+    auto* tutorial = support::chooseMiniGame(game, *screen, "rapidclicking", 30'000);
+    ASSERT_TRUE(tutorial && tutorial->actionButton());
+    advance(1000);
+    touch(*tutorial->actionButton());
+    const Ref<gui::RapidClickingScreen> played = game.findAnywhere<gui::RapidClickingScreen>();
+    ASSERT_TRUE(played);
+    const double monster = drawnX(game);
+
+    const std::string go = kernel::localized(
+        "ui", "combatInfo_" + std::to_string(kernel::CombatInfoTypeE(kernel::CombatInfoTypeE::GO).value()));
+    gui::CombatInfoAnimation* shown = nullptr;
+    game.waitUntil(
+        [&] {
+            for (auto* animation : screen->info().playing()) {
+                if (animation->text() == go) shown = animation;
+            }
+            return shown != nullptr;
+        },
+        "the go", 5000);
+    ASSERT_TRUE(shown);
+    EXPECT_NEAR(shown->parent()->localToGlobal({shown->x(), shown->y()}).x, monster, 1) << "the go beside the monster";
+
+    game.waitUntil([&played] { return played->timeLeft() > 0; }, "the game's countdown", 30'000);
+    while (played->clicks() < played->neededClicks() - 1) {
+        touch(*played->bubbleGroup());
+        advance(60);
+    }
+    advance(300);
+    game.screenshot(fmt::format("minigame-rapidclicking-close-view-{}-{}", GetParam().name, GetParam().language));
+    const double bubble = played->bubbleGroup()->localToGlobal({}).x;
+    EXPECT_NEAR(bubble, monster, 1) << "the bubble beside the monster";
+    EXPECT_GE(bubble - played->grownReach(), 0) << "the grown bubble is cut by the left edge";
+    EXPECT_LE(bubble + played->grownReach(), game.stage()->stageWidth()) << "the grown bubble is cut by the right edge";
+    while (game.findAnywhere<gui::RapidClickingScreen>() && played->clicks() < played->neededClicks()) {
+        touch(*played->bubbleGroup());
+        advance(60);
+    }
+    expectTheFightGoesOn(game, "rapidclicking");
+}
+
+INSTANTIATE_TEST_SUITE_P(WhereSeen, RapidClickingPlaces, testing::ValuesIn(support::SHAPES_IN_GERMAN_AND_GREEK),
+                         [](const testing::TestParamInfo<support::Place>& info) {
+                             return support::caseNameOf(info.param);
+                         });
 
 TEST_F(Journey, MiniGameTimingStopsThePointerByATap) {
     game.startAs(support::fightingWith("Puddlefin", "timing"));

@@ -246,6 +246,11 @@ void Game::screenshot(const std::string& name) {
     if (frame) saveScreenshot(*frame, "journey-" + name);
 }
 
+scene3d::Scene* Game::scene() const {
+    scene3d::Viewport* viewport = client_ ? client_->viewport() : nullptr;
+    return viewport ? &viewport->scene() : nullptr;
+}
+
 bool Game::loaderShown() const {
     return find<gui::LoadingScreen>() != nullptr;
 }

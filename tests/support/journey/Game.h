@@ -16,6 +16,9 @@
 namespace display {
 class Stage;
 }
+namespace scene3d {
+class Scene;
+}
 namespace shell {
 class Shell;
 }
@@ -98,6 +101,8 @@ public:
     /// Null before `start`.
     shell::Shell* shell() const;
     display::Stage* stage() const;
+    /// The 3D scene beneath the stage, where a fight is drawn; null before `start`.
+    scene3d::Scene* scene() const;
 
     /// What went wrong in a way that no warning says: textures, texts and sounds that were asked for but missing.
     const std::vector<std::string>& missing() const { return missing_; }

@@ -18,6 +18,8 @@ constexpr double BURST_SCALE = 1.1;
 constexpr double BURST_SECONDS = 0.1;
 /// The bubble sits a little below the monster's middle.
 constexpr double BELOW_ANCHOR = 20;
+/// A bubble over a monster at the very edge is drawn no smaller than this, and is cut by the edge rather than vanish.
+constexpr double SMALLEST_FIT = 0.5;
 
 /// How far the frames draw to either side of the clip's group, the frames' empty borders left out.
 double reachOf(const display::TextureList& frames) {
@@ -68,26 +70,38 @@ int RapidClickingScreen::neededClicks() const {
     return NEEDED_CLICKS[difficulty.value() - 1];
 }
 
+double RapidClickingScreen::grownReach() const {
+    return bubble_.reach * TARGET_SCALE * (place_ ? place_->scaleX() : 1);
+}
+
 void RapidClickingScreen::initializeGameContent() {
     BaseMiniGameScreen::initializeGameContent();
     bubble_ = AuraBubble::build();
     bubble_.group->setScale(INIT_SCALE);
     bubble_.group->setAlpha(0);
-    addChild(*bubble_.group);
+    place_ = make<display::Container>();
+    place_->addChild(*bubble_.group);
+    addChild(*place_);
     setInitialized();
 }
 
 void RapidClickingScreen::updatePosition() {
     BaseMiniGameScreen::updatePosition();
-    if (!bubble_.group || !position()) return;
-    // Over a monster near the screen's edge, as on a 4:3 screen, the grown bubble moves inwards to stay whole. Its
-    // burst may fly past the edge: it fades out within a fifth of a second.
-    double x = position()->x;
+    if (!place_ || !position()) return;
+    // The bubble stands on the monster wherever the camera has brought it. Near the screen's edge, as on a 4:3
+    // screen or in the close view of the player's side, it is drawn smaller so that the grown bubble and its
+    // particles stay whole, where moving it inwards set it beside the monster. Its burst may fly past the edge: it
+    // fades out within a fifth of a second.
+    const double x = position()->x;
     const double reach = bubble_.reach * TARGET_SCALE;
-    if (const display::Stage* on = stage(); on && on->stageWidth() > 2 * reach)
-        x = std::clamp(x, reach, on->stageWidth() - reach);
-    bubble_.group->setX(x);
-    bubble_.group->setY(position()->y + BELOW_ANCHOR);
+    double fit = 1;
+    if (const display::Stage* on = stage(); on && reach > 0) {
+        const double room = std::min(x, on->stageWidth() - x);
+        fit = std::clamp(room / reach, SMALLEST_FIT, 1.0);
+    }
+    place_->setScale(fit);
+    place_->setX(x);
+    place_->setY(position()->y + BELOW_ANCHOR);
 }
 
 void RapidClickingScreen::start() {
@@ -139,6 +153,7 @@ void RapidClickingScreen::publishResult(double) {
 void RapidClickingScreen::dispose() {
     onTouch.remove(bind(this, &RapidClickingScreen::touched));
     bubble_.dispose();
+    place_ = nullptr;
     BaseMiniGameScreen::dispose();
 }
 

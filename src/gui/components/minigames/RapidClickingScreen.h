@@ -39,6 +39,8 @@ public:
     int clicks() const { return clicks_; }
     int neededClicks() const;
     display::Container* bubbleGroup() const { return bubble_.group; }
+    /// How far the grown bubble and its particles draw to either side of the monster, frames' empty borders left out.
+    double grownReach() const;
     /// The scale that the bubble is growing to.
     double targetScale() const { return targetScale_; }
 
@@ -52,6 +54,9 @@ private:
     void burst();
 
     AuraBubble bubble_;
+    /// Holds the bubble over the monster, at a scale below 1 where the grown bubble would not fit between the monster
+    /// and the screen's nearer edge.
+    Ref<display::Container> place_;
     int clicks_ = 0;
     double targetScale_ = INIT_SCALE;
     bool listening_ = false;
