@@ -113,6 +113,10 @@ void Asset::addDependency(IAtlasDependency& dependant) {
     keeper().addDependant(dependant);
 }
 
+bool Asset::atlasLoaded(const std::string& atlas) {
+    return keeper().loaded(atlas);
+}
+
 void Asset::removeDependency(IAtlasDependency& dependant) {
     keeper().removeDependant(dependant);
 }

@@ -59,6 +59,8 @@ public:
 
     /// Dependants are held weakly.
     static void addDependency(IAtlasDependency& dependant);
+    /// Someone has an interest in the atlas, and its load has ended.
+    static bool atlasLoaded(const std::string& atlas);
     static void removeDependency(IAtlasDependency& dependant);
 
     /// Raised with each name or prefix that `getTexture` or `getTextures` finds nothing for.

@@ -119,7 +119,12 @@ void AtlasKeeper::addDependant(IAtlasDependency& dependant) {
     Atlas& atlas = atlases_[dependant.atlas()];
     Binding& binding = atlas.bindings[&dependant];
     if (!binding.dependant) binding = {++bindingCount_, dependant};
-    if (atlas.interest > 0 && !atlas.loading) dependant.atlasAvailable();
+    if (loaded(dependant.atlas())) dependant.atlasAvailable();
+}
+
+bool AtlasKeeper::loaded(const std::string& path) const {
+    const auto atlas = atlases_.find(path);
+    return atlas != atlases_.end() && atlas->second.interest > 0 && !atlas->second.loading;
 }
 
 void AtlasKeeper::removeDependant(IAtlasDependency& dependant) {

@@ -16,6 +16,7 @@ public:
 
     void addDependant(IAtlasDependency& dependant);
     void removeDependant(IAtlasDependency& dependant);
+    bool loaded(const std::string& path) const;
 
     const AtlasProperties& properties() const { return properties_; }
 

@@ -8,7 +8,11 @@ void AtlasBinding::setTextureName(const std::string& name) {
     if (name == textureName_) return;
     textureName_ = name;
     const std::string atlas = name.empty() ? "" : "assets/{X}/" + name.substr(0, name.find('/'));
-    if (atlas == atlas_) return atlasAvailable();
+    if (atlas == atlas_) {
+        // Released, as the map's atlas is while a fight covers it, the atlas tells the object of its next load.
+        if (Asset::atlasLoaded(atlas_)) atlasAvailable();
+        return;
+    }
 
     if (!atlas_.empty()) {
         Asset::removeDependency(*this);

@@ -144,6 +144,9 @@ TEST_F(Assets, AClipIsAStripOfFramesThatPlaysForAllWhoAskForIt) {
 
 TEST_F(Assets, AnImageFollowsItsAtlasWhichStaysUntilTheLastInterestGoes) {
     const support::OffscreenStage stage;
+    writePage("map", 2, "second");
+    std::vector<std::string> missing;
+    Asset::onTextureMissing().add(unowned([&](const std::string& name) { missing.push_back(name); }));
     Asset::atlasInterest({}, {MAP, MAP});
     const auto image = Asset::getImage("map/panel");
     image->setTextureName("");
@@ -164,8 +167,13 @@ TEST_F(Assets, AnImageFollowsItsAtlasWhichStaysUntilTheLastInterestGoes) {
     EXPECT_TRUE(texture->isDisposed());
     EXPECT_FALSE(Asset::getScaleRect("map/panel", texture));
 
+    // A name of the same atlas set while it is away, as by a map's marker that changes under a fight, waits for it.
+    image->setTextureName("map/second");
+    EXPECT_EQ(image->texture(), nullptr);
     load(MAP);
-    EXPECT_NE(image->texture(), nullptr);
+    EXPECT_EQ(image->texture(), Asset::getTexture("map/second"));
+    ASSERT_NE(image->texture(), nullptr);
+    EXPECT_THAT(missing, testing::IsEmpty()) << "nothing is asked of an atlas that is away";
 }
 
 TEST_F(Assets, PagesEndAtTheFirstIncompleteOneAndAMissingAtlasCountsAsLoaded) {
