@@ -1,3 +1,5 @@
+#include <set>
+
 #include "gui/components/common/ClockComponent.h"
 #include "gui/components/common/ResourceButton.h"
 #include "gui/components/core/LayerList.h"
@@ -30,8 +32,10 @@
 #include "kernel/vo/shop/RequestProductsVO.h"
 #include "kernel/vo/user/PersonVO.h"
 #include "kernel/vo/user/UserVO.h"
+#include "platform/display/TextField.h"
 #include "platform/runtime/Xml.h"
 #include "support/gui/GuiFixture.h"
+#include "support/gui/LayoutCheck.h"
 #include "support/gui/builtContent.h"
 #include "support/gui/monsters.h"
 
@@ -603,6 +607,47 @@ TEST_P(MonsterDetailsOnEveryShapeTest, TheTrainButtonsPriceEndsBeforeTheHealButt
         EXPECT_LE(part->bottom(), (*stage).stageHeight());
     }
     screenshot(fmt::format("monster-details-train-{}", GetParam()));
+}
+
+/// The text in the group that shows `text`, if any.
+const display::TextField* textIn(const display::Container& group, const std::string& text) {
+    for (const auto& child : group.children()) {
+        if (const auto* field = dynamic_cast<const display::TextField*>(child.get()); field && field->text() == text)
+            return field;
+        if (const auto* inner = dynamic_cast<const display::Container*>(child.get())) {
+            if (const auto* found = textIn(*inner, text)) return found;
+        }
+    }
+    return nullptr;
+}
+
+/// On a 4:3 screen the row reaches left under the training points box and the arrow over its left end was moved
+/// right to stay on the screen, onto the first letter of "Trainieren" and "Προπόνηση".
+TEST_P(MonsterDetailsOnEveryShapeTest, TheTrainingArrowLeavesTheTrainButtonsLabelClearInEveryLanguage) {
+    auto& resources = kernel::ResourceManager::getInstance();
+    auto monster = detailedMonster();
+    monster->setTrainingProgress(1);
+    auto& screen = open(*monster);
+    auto& train = screen.upgradeButton();
+    ASSERT_TRUE(train.visible());
+    for (const char* locale : support::LANGUAGES) {
+        SCOPED_TRACE(locale);
+        support::addBuiltTexts(locale);
+        resources.setLocaleChain({locale, "en_US"});
+        train.setLabel(kernel::localized("ui", "buttonLabelUpgrade"));
+        settle();
+        const auto* label = textIn(train, train.label());
+        ASSERT_TRUE(label) << train.label();
+        const auto letters = support::inkOf(*label);
+        const auto arrow = support::inkOf(screen.trainingArrow());
+        ASSERT_TRUE(letters && arrow);
+        // A long label fills its button and meets the arrow's tip, within a fraction of a point.
+        EXPECT_LE(arrow->right(), letters->x + 0.5) << "the arrow over \"" << train.label() << "\"";
+        EXPECT_GE(arrow->x, 0) << "the arrow on the screen";
+        if (std::set<std::string_view>{"de_DE", "el_GR", "lt_LT", "pt_PT"}.contains(locale))
+            screenshot(fmt::format("monster-details-train-{}-{}", locale, GetParam()));
+    }
+    resources.setLocaleChain({"en_US"});
 }
 
 /// On a 4:3 screen the info icon after a long name ran past the end of the name plate and was cut off by the card.

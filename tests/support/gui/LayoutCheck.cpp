@@ -648,6 +648,10 @@ BundleKeys::BundleKeys() {
     }
 }
 
+std::optional<display::Rect> inkOf(const display::DisplayObject& object) {
+    return shownBox(object);
+}
+
 std::vector<LayoutFault> findLayoutFaults(display::Stage& stage, const BundleKeys& keys) {
     Walk walk(stage, keys);
     walk.visit(stage, std::nullopt, {});

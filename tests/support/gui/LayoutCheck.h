@@ -5,12 +5,14 @@
 // two cards of one kind that hide each other's edges, and a control over a mark of the map that no scroll uncovers; a
 // bundle key or a missing texture shown instead of content; and anything drawn beyond the stage's edges.
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "kernel/log/LogVO.h"
 #include "platform/core/core.h"
+#include "platform/display/Geometry.h"
 
 namespace display {
 class DisplayObject;
@@ -48,6 +50,11 @@ private:
     std::set<std::string> keys_;
     std::set<std::string> texts_;
 };
+
+/// Where the object puts ink on the stage, in stage coordinates: the letters of a text rather than its box, the part
+/// of a picture that its texture fills, and for a group all that its visible children draw. Nothing when it shows
+/// nothing.
+std::optional<display::Rect> inkOf(const display::DisplayObject& object);
 
 /// Walks the visible display list and returns its faults, each control once.
 std::vector<LayoutFault> findLayoutFaults(display::Stage& stage, const BundleKeys& keys);

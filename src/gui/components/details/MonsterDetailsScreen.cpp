@@ -177,19 +177,26 @@ bool MonsterDetailsScreen::fitLists() {
 bool MonsterDetailsScreen::fitBottomRow() {
     // A 4:3 screen's frame is narrower than a row whose left button's price tags end before the right button begins:
     // there the row reaches further left, under the training points box, as far as it needs, and the arrow that
-    // overlaps its left end stays on the screen.
-    if (!leftPart_ || !bottomRow_ || !arrowBox_) return false;
+    // overlaps its left end stays on the screen. The arrow then reaches further into the train button, and the
+    // button's label begins that much further right, shrinking if it must, so that the arrow stands beside its first
+    // letter as it does on a wider screen.
+    if (!leftPart_ || !bottomRow_ || !arrowBox_ || !upgrade_) return false;
     const double room = leftPart_->actualWidth();
     if (!(room > 0)) return false;
     const double rowLeft = std::clamp(room - ROW_MIN_WIDTH, 0.0, FRAME_LEFT);
     const double arrowLeft = std::max(-ARROW_WIDTH / 2, -(rowLeft + MARGIN));
+    Button& train = upgrade_->button();
+    if (!trainPadding_) trainPadding_ = train.padding();
+    Insets padding = *trainPadding_;
+    padding.left += arrowLeft + ARROW_WIDTH / 2;
     LayoutData row = bottomRow_->layoutData();
     LayoutData arrow = arrowBox_->layoutData();
-    if (row.left == rowLeft && arrow.left == arrowLeft) return false;
+    if (row.left == rowLeft && arrow.left == arrowLeft && train.padding() == padding) return false;
     row.left = rowLeft;
     arrow.left = arrowLeft;
     bottomRow_->setLayoutData(row);
     arrowBox_->setLayoutData(arrow);
+    train.setPadding(padding);
     return true;
 }
 

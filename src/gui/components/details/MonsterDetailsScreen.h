@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "gui/components/core/Screen.h"
 
 namespace controls {
@@ -148,6 +150,8 @@ private:
     Ref<ResourceButton> upgrade_;
     Ref<PushDecorator> upgradeDecorator_;
     Ref<LayoutGroup> arrowBox_;
+    /// The train button's padding as its style has it, before the bottom row makes room for the arrow.
+    std::optional<Insets> trainPadding_;
     Ref<AtlasImageLoader> arrow_;
     Ref<ScrollContainer> scroller_;
     std::vector<Ref<MonsterEquipmentListComponent>> lists_;
