@@ -243,6 +243,27 @@ TEST_F(LayoutCheckTest, NamesTheControlOfEachPlantedFault) {
              button->setSize(40, 40);
              return "Button 'menu'";
          }},
+        {"a button over the player's marker where the map rests, though a scroll further down would uncover it",
+         LayoutFaultKind::Overlap,
+         [](LayoutCheckTest& test, LayoutGroup& root) {
+             const double height = test.stage->stageHeight();
+             auto map = root.add<MapScreen>();
+             map->setSize(test.stage->stageWidth(), height);
+             // A picture three views high, scrolled a view down, with room to scroll on.
+             map->add<display::Quad>(3 * test.stage->stageWidth(), 3 * height, 0x204080);
+             map->validate();
+             map->scrollToPosition(0, height);
+             for (const auto& picture : map->locator().children()) picture->setVisible(false);
+             map->locator().setAlpha(1);
+             map->locator().add<display::Quad>(20, 20, 0x00FF00);
+             map->locator().setPosition(100, 2 * height - 25);
+             auto button = root.add<controls::Button>();
+             button->setBackgroundSkin(make<display::Quad>(10, 10, 0xFF0000).get());
+             button->setName("menu");
+             button->setPosition(90, height - 40);
+             button->setSize(40, 40);
+             return "Button 'menu'";
+         }},
         {"a bundle key shown as the text", LayoutFaultKind::RawKey,
          [](LayoutCheckTest& test, LayoutGroup& root) {
              test.label(root, "leaderboardPopupTitle", 10, 10);

@@ -31,12 +31,18 @@ struct KnownFault {
     std::string_view control;
     std::string_view reason;
 };
-// None at present; an entry names its stop, the fault's kind, the control and why it is left (std::to_array).
-constexpr std::array<KnownFault, 0> KNOWN_FAULTS{};
+// An entry names its stop (empty for any), the fault's kind, the control and why it is left.
+constexpr auto KNOWN_FAULTS = std::to_array<KnownFault>({
+    {"", support::LayoutFaultKind::Overlap, "BalanceComponent > SecondaryDecorator > Button",
+     "The returning player's marker stands at the last stage, near the picture's right edge, right below the boss and "
+     "its \"New!\" sign: at every shape no view that the map may nudge its centring to keeps the stage, the marker and "
+     "the boss clear of both the menu row and the plus of a balance, so the plus stays on the boss's sign."},
+});
 
 const KnownFault* knownFault(const std::string& stop, const support::LayoutFault& fault) {
     for (const KnownFault& known : KNOWN_FAULTS) {
-        if (known.stop == stop && known.kind == fault.kind && fault.control.find(known.control) != std::string::npos)
+        if ((known.stop.empty() || known.stop == stop) && known.kind == fault.kind &&
+            fault.control.find(known.control) != std::string::npos && fault.detail.find("map's") != std::string::npos)
             return &known;
     }
     return nullptr;

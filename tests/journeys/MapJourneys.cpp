@@ -15,6 +15,7 @@
 #include "platform/controls/Callout.h"
 #include "platform/runtime/Device.h"
 #include "support/display.h"
+#include "support/gui/LayoutCheck.h"
 #include "support/journey/Journey.h"
 #include "support/journey/Place.h"
 #include "support/journey/fights.h"
@@ -86,20 +87,6 @@ TEST_F(Journey, MapHarvestsASpotAndSwitchesToTheNextContinent) {
     game.screenshot("map-next-continent");
 }
 
-/// A finger that drags the map up by that many points, and lets go once the map has stopped.
-void dragMapUp(support::Game& game, gui::HomeScreen& home, const std::function<void(double)>& advance,
-               double distance) {
-    const display::Point start{330, 150};
-    constexpr int STEPS = 10;
-    support::press(start);
-    for (int step = 1; step <= STEPS; ++step) {
-        advance(16);
-        support::moveFinger({start.x, start.y - step * distance / STEPS});
-    }
-    support::lift({start.x, start.y - distance});
-    game.waitUntil([&home] { return !home.map().isScrolling(); }, "the map to stop");
-}
-
 /// The icon of that location on any of the map's three layers, or null.
 gui::LocationIconProvider* iconOf(gui::MapScreen& map, const std::string& locationId) {
     gui::LocationIconProvider* found = nullptr;
@@ -122,9 +109,6 @@ TEST_F(Journey, MapUnlocksTheNextStageAfterAWinAndWalksTheMarkerThere) {
     EXPECT_EQ(next->lockState(), gui::LocationIconProvider::LockState::Locked)
         << "the third stage waits for a win at the second";
 
-    // The second stage lies behind the menu buttons: the player drags the map up a little first.
-    dragMapUp(
-        game, *home, [this](double ms) { advance(ms); }, 80);
     auto* over = support::winFightAt(game, "MAP_STAGE_PROVIDER_1_1_2");
     ASSERT_TRUE(over) << "the journey needs a won fight";
     const display::Point markerBefore = home->map().locator().position();
@@ -233,6 +217,30 @@ TEST_P(MapDeadEnds, ASpotAboveThePlayersLevelSaysWhenItOpensInsteadOfBeingHarves
 }
 
 INSTANTIATE_TEST_SUITE_P(WhereSeen, MapDeadEnds, testing::ValuesIn(PLACES),
+                         [](const testing::TestParamInfo<Place>& info) { return std::string(info.param.name); });
+
+class MapOpening : public MapDeadEnds {};
+
+/// A newcomer's first stages lie near the map's lower left corner. Centred on the marker at the first stage, the view
+/// left the second stage's stars under the menu buttons at every shape, at the first start and after a restart alike.
+TEST_P(MapOpening, ShowsThePlayersMarkerAndTheStagesBesideItClearOfTheButtons) {
+    game.startAs(support::players::afterTutorial);
+    const support::BundleKeys keys;
+    for (const std::string start : {"first-start", "restart"}) {
+        SCOPED_TRACE(start);
+        if (start == "restart") game.restart();
+        ASSERT_TRUE(mapTakingTaps());
+        advance(MapScreenDelays::SETTLE_MS);
+        std::vector<support::LayoutFault> beside;
+        for (const auto& fault : support::findLayoutFaults(*game.stage(), keys)) {
+            if (fault.detail.find("beside the player's marker") != std::string::npos) beside.push_back(fault);
+        }
+        EXPECT_TRUE(beside.empty()) << support::describe(beside);
+        screenshot("map-opening-" + start);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WhereSeen, MapOpening, testing::ValuesIn(PLACES),
                          [](const testing::TestParamInfo<Place>& info) { return std::string(info.param.name); });
 
 }  // namespace

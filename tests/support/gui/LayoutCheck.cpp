@@ -19,6 +19,8 @@
 #include "gui/components/popout/SwipeOutComponent.h"
 #include "kernel/log/Logger.h"
 #include "kernel/resources/ResourceBundle.h"
+#include "kernel/vo/world/DecorationVO.h"
+#include "kernel/vo/world/LocationVO.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ImageLoader.h"
 #include "platform/controls/Label.h"
@@ -434,6 +436,9 @@ private:
         /// The map of a place on it that the player looks for: a location's plate, stars and picture, the player's
         /// marker, a pin over a spot.
         const gui::MapScreen* map = nullptr;
+        /// A mark of the map that the player reads first where the map comes to rest: the player's marker, or a place
+        /// next to it, mostly in view.
+        bool besideThePlayer = false;
     };
 
     /// Whether the player can scroll the map so far that the marker comes out from under the control, at one side of
@@ -457,28 +462,53 @@ private:
                (toBottom <= down && marker.bottom() + toBottom <= view.bottom());
     }
 
-    /// The map scrolls beneath the controls laid over it, which may lie on its picture but not on what it marks.
+    static double gapBetween(const Rect& a, const Rect& b) {
+        const double across = std::max({0.0, a.x - b.right(), b.x - a.right()});
+        const double down = std::max({0.0, a.y - b.bottom(), b.y - a.bottom()});
+        return std::hypot(across, down);
+    }
+
+    /// The map scrolls beneath the controls laid over it, which may lie on its picture but not on what it marks. Where
+    /// the map has come to rest, as it does after each scroll of its own to the player's place, the controls lie over
+    /// neither the player's marker nor a place next to it (a stage, a spot: not the scenery) that the view shows; a
+    /// view that shows a spot which a tip asked for is held only to the first rule.
     static void collectMarkers(const gui::MapScreen& map, const std::optional<Rect>& clip, std::vector<Ink>& ink) {
-        const auto keep = [&](const DisplayObject& marker) {
+        const Rect view = map.boundsIn(nullptr);
+        // A view chosen to show a spot that a tip points at may leave the player's place where it falls.
+        const bool resting = !map.isScrolling() && !map.showsFocusedSpot();
+        const std::optional<Rect> player = resting ? shownBox(map.locator()) : std::nullopt;
+        const auto besidePlayer = [&](const std::optional<Rect>& place) {
+            if (!player || !place || isEmpty(*place)) return false;
+            const auto shared = intersection(*place, view);
+            const bool mostlyInView = shared && shared->width * shared->height > place->width * place->height / 2;
+            return mostlyInView && gapBetween(*place, *player) <= gui::MapScreen::NEAR;
+        };
+        const auto keep = [&](const DisplayObject& marker, bool beside) {
             auto box = shownBox(marker);
             if (box && clip) box = intersection(*clip, *box);
-            if (box && !isEmpty(*box)) ink.push_back({&marker, *box, false, false, &map});
+            if (box && !isEmpty(*box)) ink.push_back({&marker, *box, false, false, &map, beside});
         };
         using Layer = gui::LocationIconProvider::Layer;
+        constexpr Layer MARKS[] = {Layer::Background, Layer::Picture, Layer::Signs};
         for (const gui::LayerList* list : {&map.ground(), &map.environment(), &map.sky()}) {
             if (!shown(*list)) continue;
-            for (const Layer layer : {Layer::Background, Layer::Picture, Layer::Signs}) {
-                const auto index = static_cast<std::size_t>(layer);
-                if (index >= list->children().size()) continue;
-                const DisplayObject& parts = *list->children()[index];
-                if (!shown(parts)) continue;
-                if (const auto* container = dynamic_cast<const display::Container*>(&parts)) {
-                    for (const auto& part : container->children()) keep(*part);
+            for (int index = 0; index < list->numProviders(); ++index) {
+                const auto* provider = dynamic_cast<const gui::LocationIconProvider*>(&list->providerAt(index));
+                if (!provider) continue;
+                std::optional<Rect> place;
+                for (const Layer layer : MARKS) {
+                    if (const DisplayObject* part = provider->layer(layer)) place = united(place, shownBox(*part));
+                }
+                const auto* location = provider->location();
+                const bool scenery = !location || location->kind() == kernel::DecorationVO::KIND;
+                const bool beside = !scenery && besidePlayer(place);
+                for (const Layer layer : MARKS) {
+                    if (const DisplayObject* part = provider->layer(layer)) keep(*part, beside);
                 }
             }
         }
-        keep(map.locator());
-        for (const auto& [id, spot] : map.spotLocators()) keep(*spot);
+        keep(map.locator(), player.has_value());
+        for (const auto& [id, spot] : map.spotLocators()) keep(*spot, besidePlayer(shownBox(*spot)));
     }
 
     static void collectInk(const DisplayObject& object, std::optional<Rect> clip, std::vector<Ink>& ink) {
@@ -575,7 +605,14 @@ private:
         if (below.map || above.map) {
             const Ink& marker = below.map ? below : above;
             const Ink& other = below.map ? above : below;
-            if (!other.isButton || other.map || scrollsClear(*marker.map, marker.box, other.box)) return;
+            if (!other.isButton || other.map) return;
+            if (marker.besideThePlayer) {
+                add(LayoutFaultKind::Overlap, *other.control,
+                    fmt::format("lies over the map's {} at {}, beside the player's marker where the map rests",
+                                pathOf(*marker.control), format(*shared)));
+                return;
+            }
+            if (scrollsClear(*marker.map, marker.box, other.box)) return;
             add(LayoutFaultKind::Overlap, *other.control,
                 fmt::format("lies over the map's {} at {}, where no scroll uncovers it", pathOf(*marker.control),
                             format(*shared)));

@@ -2,8 +2,9 @@
 
 // Finds what a player would see as a broken layout on whatever the stage shows: a text that runs out of its control
 // or of the pill that its list item draws beneath it, or is cut off; two sibling controls that lie over one another,
-// two cards of one kind that hide each other's edges, and a control over a mark of the map that no scroll uncovers; a
-// bundle key or a missing texture shown instead of content; and anything drawn beyond the stage's edges.
+// two cards of one kind that hide each other's edges, and a control over a mark of the map that no scroll uncovers, or
+// over the player's marker or a place next to it where the map rests; a bundle key or a missing texture shown instead
+// of content; and anything drawn beyond the stage's edges.
 
 #include <optional>
 #include <set>

@@ -31,6 +31,8 @@ public:
     void startRewardAnimation(int delta) override;
     void completeRewardAnimation(bool force) override;
 
+    /// The button that leads to the shop; null before initialisation.
+    Button* plus() const { return plus_.get(); }
     /// The plus was tapped.
     Signal<kernel::CurrencyE> onPlus;
 

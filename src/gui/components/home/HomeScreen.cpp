@@ -55,6 +55,7 @@ void HomeScreen::initialize() {
     buildMenuRow();
     buildSideButtons();
     buildContinentButton();
+    coverTheMap();
 
     GuiSounds::playUI("screen_creation");
     updateHighlight();
@@ -175,6 +176,20 @@ void HomeScreen::updateMapClearance() {
     const double bottom = std::max(0.0, actualHeight() - menuRow_->y());
     const double side = EDGE + SIDE_BUTTON_SIZE;
     map_->setClearance({.top = top, .right = side, .bottom = bottom, .left = side});
+}
+
+void HomeScreen::coverTheMap() {
+    // What the map keeps its markers out from under where it scrolls to a place: every button, and the counters,
+    // which take no taps save the plus of a balance.
+    std::vector<MapScreen::Cover> covers;
+    for (const auto& [kind, button] : buttons_) covers.push_back({button.get(), true});
+    covers.push_back({xp_.get(), false});
+    for (const auto& balance : {premium_, free_}) {
+        balance->initializeNow();
+        covers.push_back({balance.get(), false});
+        covers.push_back({balance->plus(), true});
+    }
+    map_->setCovers(std::move(covers));
 }
 
 Ref<Button> HomeScreen::menuButtonOf(const std::string& kind, const std::string& iconName, double iconOffsetY,

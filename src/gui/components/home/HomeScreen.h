@@ -68,6 +68,8 @@ private:
     /// The continent switch in the lower right corner, with its level lock.
     void buildContinentButton();
     void updateMapClearance();
+    /// Tells the map which controls lie over it.
+    void coverTheMap();
     Ref<Button> menuButtonOf(const std::string& kind, const std::string& icon, double iconOffsetY,
                              const std::string& highlightId = {}, double size = MENU_BUTTON_SIZE);
     void updateHighlight();

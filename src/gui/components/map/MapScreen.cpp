@@ -222,9 +222,10 @@ void MapScreen::mapLoaded() {
 
 void MapScreen::autoScroll() {
     if (focusSpot_ && focusSpot_->hasProperties()) {
-        const auto& properties = focusSpot_->properties();
-        const Point target = centringScroll(properties.positionX, properties.positionY);
+        const Point target = scrollFor(*focusSpot_);
         scrollToPosition(target.x, target.y);
+        placed_ = std::nullopt;
+        showsFocusedSpot_ = true;
         const Ref<kernel::SpotVO> spot = focusSpot_;
         int index = 0;
         for (auto* list : {ground_.get(), environment_.get(), sky_.get()}) {
@@ -244,9 +245,24 @@ void MapScreen::autoScroll() {
 
 void MapScreen::scrollToCenter(const LocationVO& location, double seconds) {
     if (!location.hasProperties()) return;
-    const auto& properties = location.properties();
-    const Point target = centringScroll(properties.positionX, properties.positionY);
+    const Point target = scrollFor(location);
     scrollToPosition(target.x, target.y, seconds);
+    placed_ = &location == locatorLocation_ ? std::optional(target) : std::nullopt;
+    showsFocusedSpot_ = false;
+}
+
+void MapScreen::enableTaps() {
+    setTapsEnabled(true);
+    // The icons' pictures and their unlock animations may have changed their size since the scroll was chosen.
+    if (!placed_ || !locatorLocation_ || isScrolling()) return;
+    constexpr double STILL = 0.5;
+    if (std::abs(horizontalScrollPosition() - placed_->x) > STILL ||
+        std::abs(verticalScrollPosition() - placed_->y) > STILL)
+        return;
+    const Point again = scrollFor(*locatorLocation_);
+    placed_ = again;
+    if (std::abs(again.x - horizontalScrollPosition()) > STILL || std::abs(again.y - verticalScrollPosition()) > STILL)
+        scrollToPosition(again.x, again.y, SCROLL_SECONDS);
 }
 
 Point MapScreen::centringScroll(double mapX, double mapY) const {
@@ -254,6 +270,163 @@ Point MapScreen::centringScroll(double mapX, double mapY) const {
     const double middleX = clearance_.left + std::max(0.0, view.width - clearance_.horizontal()) / 2;
     const double middleY = clearance_.top + std::max(0.0, view.height - clearance_.vertical()) / 2;
     return {numbers::max(0, mapX * viewScale_ - middleX), numbers::max(0, mapY * viewScale_ - middleY)};
+}
+
+void MapScreen::uniteDrawn(const DisplayObject& object, std::optional<Rect>& drawn) const {
+    // A part that fades in counts already. A group's own box says nothing of a sign that it centres on its corner.
+    if (!object.visible()) return;
+    if (const auto* container = dynamic_cast<const display::Container*>(&object);
+        container && !container->children().empty()) {
+        for (const auto& child : container->children()) uniteDrawn(*child, drawn);
+        return;
+    }
+    const Rect box = contentBox(object);
+    if (!box.isEmpty()) drawn = drawn ? drawn->united(box) : box;
+}
+
+Rect MapScreen::contentBox(const DisplayObject& object) const {
+    const Rect box = object.boundsIn(this);
+    return {box.x + horizontalScrollPosition(), box.y + verticalScrollPosition(), box.width, box.height};
+}
+
+std::optional<Rect> MapScreen::markerOf(const LocationVO& place) const {
+    using Layer = LocationIconProvider::Layer;
+    std::optional<Rect> marker;
+    forEachList([&](LayerList& list) {
+        for (int index = 0; index < list.numProviders(); ++index) {
+            const auto* provider = dynamic_cast<LocationIconProvider*>(&list.providerAt(index));
+            if (!provider || provider->location() != &place) continue;
+            for (const Layer layer : {Layer::Background, Layer::Picture, Layer::Signs}) {
+                if (const DisplayObject* part = provider->layer(layer)) uniteDrawn(*part, marker);
+            }
+        }
+    });
+    return marker;
+}
+
+namespace {
+
+/// The distance between two boxes, 0 where they meet.
+double gapBetween(const Rect& a, const Rect& b) {
+    const double across = std::max({0.0, a.x - b.right(), b.x - a.right()});
+    const double down = std::max({0.0, a.y - b.bottom(), b.y - a.bottom()});
+    return std::hypot(across, down);
+}
+
+/// Whether the object and everything that holds it are shown.
+bool shownOnStage(const display::DisplayObject& object) {
+    for (const display::DisplayObject* step = &object; step; step = step->parent()) {
+        if (!step->visible() || step->alpha() <= 0) return false;
+    }
+    return true;
+}
+
+/// The share of the box that lies within the view.
+double shareWithin(const Rect& box, const Rect& view) {
+    const Rect shared = box.intersection(view);
+    return box.isEmpty() || shared.isEmpty() ? 0 : shared.width * shared.height / (box.width * box.height);
+}
+
+}  // namespace
+
+Point MapScreen::scrollFor(const LocationVO& place) {
+    const auto& properties = place.properties();
+    const Point centred = centringScroll(properties.positionX, properties.positionY);
+    if (covers_.empty()) return centred;
+    validate();
+    const auto inRange = [this](Point scroll) {
+        return Point{std::clamp(scroll.x, 0.0, std::max(0.0, maxHorizontalScrollPosition())),
+                     std::clamp(scroll.y, 0.0, std::max(0.0, maxVerticalScrollPosition()))};
+    };
+    const Point start = inRange(centred);
+
+    // The place's own markers, with the pin where it stands there; then those of every other place and spot pin.
+    std::vector<Rect> own;
+    if (const auto marker = markerOf(place)) own.push_back(*marker);
+    if (locatorLocation_ == &place && locator_->alpha() > 0) {
+        const auto& at = locatorLocation_->properties();
+        const Rect pin = contentBox(*locator_);
+        own.push_back({pin.x + (at.positionX - locator_->x()) * viewScale_,
+                       pin.y + (at.positionY - AvatarLocator::HEIGHT - locator_->y()) * viewScale_, pin.width,
+                       pin.height});
+    }
+    if (own.empty()) return start;
+    struct Marker {
+        Rect box;
+        /// The place's own, which must be in view; else one near it, which counts only where the view shows it.
+        bool own;
+    };
+    std::vector<Marker> markers;
+    const auto add = [&](const Rect& box) {
+        if (std::ranges::any_of(own, [&box](const Rect& mine) { return gapBetween(mine, box) <= NEAR; }))
+            markers.push_back({box, false});
+    };
+    for (const Rect& mine : own) markers.push_back({mine, true});
+    forEachList([&](LayerList& list) {
+        for (int index = 0; index < list.numProviders(); ++index) {
+            const auto* provider = dynamic_cast<LocationIconProvider*>(&list.providerAt(index));
+            auto* other = provider ? provider->location() : nullptr;
+            // A decoration is scenery, and a cloud drifts over the map on its own.
+            if (!other || other == &place || other->kind() == kernel::DecorationVO::KIND) continue;
+            if (const auto marker = markerOf(*other)) add(*marker);
+        }
+    });
+    if (locatorLocation_ != &place && locator_->alpha() > 0) add(contentBox(*locator_));
+    for (const auto& [key, pin] : spotLocators_) {
+        if (pin->visible() && pin->alpha() > 0) add(contentBox(*pin));
+    }
+
+    // A margin keeps a marker off a control's rim.
+    constexpr double MARGIN = 6;
+    struct Covered {
+        Rect box;
+        bool takesTaps;
+    };
+    std::vector<Covered> covered;
+    for (const Cover& cover : covers_) {
+        if (cover.control && shownOnStage(*cover.control))
+            covered.push_back({cover.control->boundsIn(this).inflated(MARGIN, MARGIN), cover.takesTaps});
+    }
+    const Size view = viewSize();
+    // Markers under a button (or, for the place's own, out of the view), markers under a counter, and the distance
+    // moved. A view that leaves them all clear moves no further: the map keeps its look wherever it can.
+    using Cost = std::tuple<int, int, double>;
+    const auto costAt = [&](Point scroll) {
+        Cost cost{0, 0, std::hypot(scroll.x - start.x, scroll.y - start.y)};
+        for (const Marker& marker : markers) {
+            const Rect box{marker.box.x - scroll.x, marker.box.y - scroll.y, marker.box.width, marker.box.height};
+            // The place itself must be in view. Another that lies mostly beyond the view's edge reads as lying beyond
+            // it; one that the view shows by a quarter or more is kept clear, since what a player sees of an icon is
+            // less than the box that holds it.
+            const double share = shareWithin(box, {0, 0, view.width, view.height});
+            if (marker.own && share <= 0.5) {
+                ++std::get<0>(cost);
+                continue;
+            }
+            if (share < 0.25) continue;
+            const auto covers = [&box](const Covered& cover) { return cover.box.intersects(box); };
+            const auto byButton = [&covers](const Covered& cover) { return cover.takesTaps && covers(cover); };
+            if (std::ranges::any_of(covered, byButton)) {
+                ++std::get<0>(cost);
+            } else if (std::ranges::any_of(covered, covers)) {
+                ++std::get<1>(cost);
+            }
+        }
+        return cost;
+    };
+    constexpr double STEP = 2;
+    Point best = start;
+    Cost bestCost = costAt(start);
+    for (double across = -MOST_NUDGE; across <= MOST_NUDGE; across += STEP) {
+        for (double down = -MOST_NUDGE; down <= MOST_NUDGE; down += STEP) {
+            const Point scroll = inRange({start.x + across, start.y + down});
+            if (const Cost cost = costAt(scroll); cost < bestCost) {
+                best = scroll;
+                bestCost = cost;
+            }
+        }
+    }
+    return best;
 }
 
 CombatLocationVO* MapScreen::namedLocation(const std::string& kindId) const {

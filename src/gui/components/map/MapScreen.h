@@ -45,6 +45,27 @@ public:
     const controls::Insets& clearance() const { return clearance_; }
     void setClearance(const controls::Insets& clearance) { clearance_ = clearance; }
 
+    /// A control laid over the map.
+    struct Cover {
+        Weak<DisplayObject> control;
+        /// A button, as against a counter that only shows a figure.
+        bool takesTaps = true;
+    };
+    /// Where the map scrolls to a place, it moves the view by as little as keeps the markers of the places near it out
+    /// from under these controls, where they are shown at the time; a button outranks a counter, for a tap there never
+    /// reaches the map.
+    const std::vector<Cover>& covers() const { return covers_; }
+    void setCovers(std::vector<Cover> covers) { covers_ = std::move(covers); }
+    /// How far, in points, the markers of another place may lie from those of the place scrolled to and still count
+    /// as near it: the stage before and the stage after it, on this map's paths.
+    static constexpr double NEAR = 80;
+    /// The farthest, in points along either axis, that the view moves from the place's centring to clear its markers.
+    static constexpr double MOST_NUDGE = 60;
+
+    /// Whether the view was last chosen to show a spot that was asked for, as a tip does, rather than the player's
+    /// place.
+    bool showsFocusedSpot() const { return showsFocusedSpot_; }
+
     /// The view scale: at least 1.3, and enough to cover the view in both directions.
     double viewScale() const { return viewScale_; }
     bool tapsEnabled() const;
@@ -77,13 +98,24 @@ private:
     void selectLocatorTarget();
     kernel::CombatLocationVO* namedLocation(const std::string& kindId) const;
     void setTapsEnabled(bool enabled);
-    void enableTaps() { setTapsEnabled(true); }
+    /// Once the icons have settled: taps on, and the view moved again if what the icons show now lies under a control.
+    void enableTaps();
     void refreshLocations(bool decorator);
     void refreshDecorations() { refreshLocations(true); }
     void refreshOthers() { refreshLocations(false); }
     void scrollToCenter(const kernel::LocationVO& location, double seconds);
     /// The scroll position that brings a point of the map, in map units, to the middle of the uncovered view.
     Point centringScroll(double mapX, double mapY) const;
+    /// The place's centring, moved within the scroll range by as little as keeps the markers near the place clear of
+    /// the covers, and those of the other places that the view shows where it can.
+    Point scrollFor(const kernel::LocationVO& place);
+    /// Where the markers of the place are drawn, in the coordinates of the map's content: plate, stars, picture and
+    /// signs, as they stand now. Empty for a place that shows none.
+    std::optional<Rect> markerOf(const kernel::LocationVO& place) const;
+    /// Where an object is drawn, in the coordinates of the map's content.
+    Rect contentBox(const DisplayObject& object) const;
+    /// Adds where the pictures and texts within the object are drawn.
+    void uniteDrawn(const DisplayObject& object, std::optional<Rect>& drawn) const;
     void onIconTapped(Object* vo, DisplayObject* part);
     void onLocatorTapped();
     void onSpotLocatorTapped(kernel::SpotVO* spot);
@@ -106,6 +138,10 @@ private:
     double vsp_ = numbers::NOT_SET;
     double viewScale_ = MIN_SCALE;
     controls::Insets clearance_;
+    std::vector<Cover> covers_;
+    /// Where the map last scrolled to a place by itself, until a drag moves it elsewhere.
+    std::optional<Point> placed_;
+    bool showsFocusedSpot_ = false;
     bool pictureReady_ = false;
     int atlasRequest_ = 0;
 
