@@ -1,3 +1,4 @@
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -30,28 +31,37 @@ void collectLabels(const display::DisplayObject& root, std::vector<std::pair<std
     }
 }
 
-class ActivityCalloutTest : public support::GuiFixture, public testing::WithParamInterface<const char*> {};
+/// A skill with every fact that the callout shows, explained in the language of the test.
+class ActivityCalloutTest : public support::GuiFixture, public testing::WithParamInterface<const char*> {
+protected:
+    /// The callout's labels that show a text, in the order that they were made: the type line, then the facts.
+    std::vector<std::pair<std::string, display::Rect>> showSkill() {
+        for (const auto* bundle : {"ui", "callouts"}) {
+            addTexts(bundle, textsOf(GetParam(), bundle));
+        }
+        const auto monster = make<kernel::MonsterVO>("Cindercub", "Cindercub", kernel::OwnershipE::USER);
+        auto action = make<kernel::ActionVO>();
+        action->uid = "Mend";
+        action->source = make<kernel::ActionAndEffectSourceVO>(kernel::ActionAndEffectSourceVO::Fields{
+            .id = "Mend", .activityCharges = 2, .activityCooldownMax = 3, .activityDamage = 20});
+        action->setElement(kernel::ElementE::NEUTRAL);
+        action->setRarity(kernel::RarityE::COMMON);
+        callout = make<CombatActivityCallout>(*action, *monster);
+        layers->popupLayer().addChild(*callout);
+        settle();
+        std::vector<std::pair<std::string, display::Rect>> labels;
+        collectLabels(*callout, labels);
+        return labels;
+    }
+
+    Ref<CombatActivityCallout> callout;
+};
 using CooldownWordsTest = support::GuiFixture;
 
 /// The facts stand in two columns, the rarity and damage on the left, the element, charges and cooldown on the right.
 /// Where a language words a pair of them too long for one line, they still do not lie over one another.
 TEST_P(ActivityCalloutTest, NoTwoFactsOfASkillLieOverOneAnother) {
-    for (const auto* bundle : {"ui", "callouts"}) {
-        addTexts(bundle, textsOf(GetParam(), bundle));
-    }
-    const auto monster = make<kernel::MonsterVO>("Cindercub", "Cindercub", kernel::OwnershipE::USER);
-    auto action = make<kernel::ActionVO>();
-    action->uid = "Mend";
-    action->source = make<kernel::ActionAndEffectSourceVO>(kernel::ActionAndEffectSourceVO::Fields{
-        .id = "Mend", .activityCharges = 2, .activityCooldownMax = 3, .activityDamage = 20});
-    action->setElement(kernel::ElementE::NEUTRAL);
-    action->setRarity(kernel::RarityE::COMMON);
-    const auto callout = make<CombatActivityCallout>(*action, *monster);
-    layers->popupLayer().addChild(*callout);
-    settle();
-
-    std::vector<std::pair<std::string, display::Rect>> labels;
-    collectLabels(*callout, labels);
+    const auto labels = showSkill();
     ASSERT_GE(labels.size(), 5U);
     for (std::size_t one = 0; one < labels.size(); ++one) {
         for (std::size_t other = one + 1; other < labels.size(); ++other) {
@@ -63,6 +73,26 @@ TEST_P(ActivityCalloutTest, NoTwoFactsOfASkillLieOverOneAnother) {
         }
         EXPECT_LE(labels[one].second.right() - callout->boundsIn(nullptr).x, CombatActivityCallout::WIDTH + 0.5)
             << '"' << labels[one].first << "\" runs out of the callout";
+    }
+}
+
+/// Where the two columns cannot share their lines, the facts stand one under another, and then they read as one list
+/// with one left edge. The right column's lines once kept to the right there, under the left column's, so that a Greek
+/// or German callout had its lines centred, on the left and on the right at once.
+TEST_P(ActivityCalloutTest, FactsThatStandOneUnderAnotherShareTheirLeftEdge) {
+    const auto labels = showSkill();
+    // The skill has no texts of its own here: the type line and its five facts.
+    ASSERT_EQ(labels.size(), 6U);
+    const std::vector facts(labels.begin() + 1, labels.end());
+    bool sideBySide = false;
+    for (std::size_t one = 0; one < facts.size(); ++one) {
+        for (std::size_t other = one + 1; other < facts.size(); ++other) {
+            sideBySide = sideBySide || std::abs(facts[one].second.y - facts[other].second.y) < 0.5;
+        }
+    }
+    if (sideBySide) return;
+    for (const auto& [text, box] : facts) {
+        EXPECT_NEAR(box.x, facts.front().second.x, 0.5) << '"' << text << "\" is not in line with the facts above it";
     }
 }
 

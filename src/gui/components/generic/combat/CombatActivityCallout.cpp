@@ -156,7 +156,8 @@ void CombatActivityCallout::draw() {
 
 void CombatActivityCallout::stackFactsWhereTheyMeet() {
     // The two columns share their lines. Where a language words a pair of facts longer than a line, the two would lie
-    // over one another: the right column then goes below the left one, each keeping to its side.
+    // over one another: the right column then goes below the left one and takes its left edge, so that the facts read
+    // as one list rather than as lines that swing from side to side.
     if (!leftFacts_ || !rightFacts_) return;
     const auto& lefts = leftFacts_->children();
     const auto& rights = rightFacts_->children();
@@ -164,8 +165,13 @@ void CombatActivityCallout::stackFactsWhereTheyMeet() {
     for (std::size_t line = 0; line < std::min(lefts.size(), rights.size()); ++line) {
         meet = meet || lefts[line]->width() + GAP + rights[line]->width() > width();
     }
-    const double top = meet ? COLUMNS_TOP + leftFacts_->height() + GAP : COLUMNS_TOP;
-    rightFacts_->setLayoutData({.top = top, .right = 0});
+    if (meet) {
+        rightFacts_->setLayoutData({.top = COLUMNS_TOP + leftFacts_->height() + GAP, .left = 0});
+        rightFacts_->setLayout(VerticalLayout{.gap = GAP});
+    } else {
+        rightFacts_->setLayoutData({.top = COLUMNS_TOP, .right = 0});
+        rightFacts_->setLayout(VerticalLayout{.gap = GAP, .horizontalAlign = HAlign::Right});
+    }
 }
 
 void CombatActivityCallout::addSeparator() {
