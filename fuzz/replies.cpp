@@ -14,13 +14,13 @@ namespace {
 
 template <class Message>
 void readAs(std::string_view bytes) {
-    auto message = std::make_shared<Message>();
+    Message message;
     try {
-        domain::decode(bytes, *message, domain::replyCeilings());
+        domain::decode(bytes, message, domain::replyCeilings());
     } catch (const domain::DecodeError&) {
         return;
     }
-    const domain::Reply reply(std::move(message));
+    const domain::Reply reply = domain::Reply::of(std::move(message));
     (void)reply.error();
     (void)reply.backPack();
     (void)reply.toString();
