@@ -50,7 +50,9 @@ gui::CombatScreen* enterFirstStageFight(Game& game) {
 gui::CombatScreen* enterFightAt(Game& game, const std::string& location) {
     auto* home = game.waitFor<gui::HomeScreen>();
     if (!home) return nullptr;
-    game.waitUntil([home] { return home->map().tapsEnabled(); }, "the map to take taps");
+    // The map may settle its view a few points more once it takes taps; a drag begun meanwhile would be undone.
+    game.waitUntil([home] { return home->map().tapsEnabled() && !home->map().isScrolling(); },
+                   "the map to take taps and rest");
     game.dragIntoReach(location);
     game.tap(location);
     auto* grouping = game.waitFor<gui::GroupingScreen>();
