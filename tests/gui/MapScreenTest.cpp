@@ -17,6 +17,7 @@
 #include "kernel/vo/world/StageVO.h"
 #include "platform/controls/Label.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "support/OffscreenStage.h"
 #include "support/gui/builtContent.h"
@@ -214,6 +215,72 @@ TEST_F(MapScreenTest, TappingAnOpenStageSelectsItAndTapsWaitForTheMap) {
     tapStage();
     ASSERT_EQ(selected.size(), 1U);
     EXPECT_EQ(selected.front(), &continent.stage(1));
+}
+
+/// A map that has come to rest on the marker, 0.5 s before its taps come on, with a button laid over the marker since
+/// the view was chosen, as a sign laid out late comes to lie under one.
+class MapScreenSettlingTest : public MapScreenTest {
+protected:
+    MapScreenSettlingTest() {
+        map->setContinent(continent.vo);
+        advance(1500);
+        rested = scroll();
+        const display::Rect marker = map->locator().boundsIn(nullptr);
+        button->setUnscaledSize(marker.width, marker.height);
+        button->setPosition(marker.x, marker.y);
+        stage->addChild(*button);
+        map->setCovers({{button.get(), true}});
+    }
+
+    display::Point scroll() const { return {map->horizontalScrollPosition(), map->verticalScrollPosition()}; }
+
+    /// Moves the finger by the same step each frame.
+    void moveBy(display::Point step, int steps) {
+        for (int count = 0; count < steps; ++count) {
+            finger = {finger.x + step.x, finger.y + step.y};
+            support::moveFinger(finger);
+            advance(16);
+        }
+    }
+
+    Continent continent{*user, "1_1", 8};
+    Ref<display::Quad> button = make<display::Quad>(1, 1);
+    display::Point rested;
+    display::Point finger{40, 200};
+};
+
+TEST_F(MapScreenSettlingTest, TakingTapsTheMapMovesItsViewToClearTheMarker) {
+    ASSERT_FALSE(map->isScrolling());
+    ASSERT_FALSE(map->tapsEnabled());
+    advance(1100);
+    EXPECT_TRUE(map->tapsEnabled());
+    EXPECT_FALSE(map->isScrolling());
+    EXPECT_NE(scroll(), rested);
+    EXPECT_FALSE(map->locator().boundsIn(nullptr).intersects(button->boundsIn(nullptr)));
+}
+
+TEST_F(MapScreenSettlingTest, AFingerOnTheMapWhenTapsComeOnKeepsItsDrag) {
+    // Down just before taps come on, and moving leftwards and upwards across that moment: short of the distance that
+    // a drag starts at until then, and on past it.
+    support::press(finger);
+    advance(470);
+    moveBy({-1, -1}, 3);
+    ASSERT_TRUE(map->tapsEnabled());
+    moveBy({-8, -4}, 10);
+    const display::Point dragged = scroll();
+    EXPECT_GT(dragged.x, rested.x);
+    EXPECT_GT(dragged.y, rested.y);
+    moveBy({-5, -2}, 6);
+    EXPECT_DOUBLE_EQ(map->horizontalScrollPosition(), dragged.x + 30);
+    EXPECT_DOUBLE_EQ(map->verticalScrollPosition(), dragged.y + 12);
+
+    // Held still and lifted, the view stays where the finger left it.
+    advance(200);
+    const display::Point left = scroll();
+    support::lift(finger);
+    advance(1000);
+    EXPECT_FALSE(map->isScrolling());
+    EXPECT_EQ(scroll(), left);
 }
 
 TEST_F(MapScreenTest, ATutorialFindsAStageByItsIdAndItsCloneActsAsATap) {

@@ -253,8 +253,9 @@ void MapScreen::scrollToCenter(const LocationVO& location, double seconds) {
 
 void MapScreen::enableTaps() {
     setTapsEnabled(true);
-    // The icons' pictures and their unlock animations may have changed their size since the scroll was chosen.
-    if (!placed_ || !locatorLocation_ || isScrolling()) return;
+    // The icons' pictures and their unlock animations may have changed their size since the scroll was chosen. A
+    // finger on the map leaves the view to the player: a scroll now would let go of it and undo its drag.
+    if (!placed_ || !locatorLocation_ || isScrolling() || isTouched()) return;
     constexpr double STILL = 0.5;
     if (std::abs(horizontalScrollPosition() - placed_->x) > STILL ||
         std::abs(verticalScrollPosition() - placed_->y) > STILL)

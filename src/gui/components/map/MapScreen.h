@@ -98,7 +98,8 @@ private:
     void selectLocatorTarget();
     kernel::CombatLocationVO* namedLocation(const std::string& kindId) const;
     void setTapsEnabled(bool enabled);
-    /// Once the icons have settled: taps on, and the view moved again if what the icons show now lies under a control.
+    /// Once the icons have settled: taps on, and the view moved again if what the icons show now lies under a control
+    /// and no finger is on the map.
     void enableTaps();
     void refreshLocations(bool decorator);
     void refreshDecorations() { refreshLocations(true); }

@@ -59,6 +59,8 @@ public:
     void stopScrolling();
     /// From the start of a drag or an animation until the frame after the content has come to rest.
     bool isScrolling() const { return scrolling_; }
+    /// Whether a finger that came down on the scroller is still on it, also before it has moved far enough to drag.
+    bool isTouched() const { return touchId_ != NO_TOUCH; }
 
     display::DisplayObject* hitTest(display::Point point) override;
 
