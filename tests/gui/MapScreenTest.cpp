@@ -391,6 +391,41 @@ TEST_F(MapScreenTest, TheMarkerWalksAHundredUnitsASecondInAnArc) {
     EXPECT_NEAR(locator->jumpTo(*above, 0), (halfway - (150 - AvatarLocator::HEIGHT)) / AvatarLocator::SPEED, 1e-9);
 }
 
+/// A phone's view, 20:9.
+class MapScreenOnAWidePhoneTest : public MapScreenTest {
+protected:
+    MapScreenOnAWidePhoneTest() : MapScreenTest(556, 250) {}
+};
+
+/// Where the map scrolls to the marker, a button may not lie over a place that the view shows, however far from the
+/// marker: with the marker at the third stage, the first stage, two stages away, stayed under the leaderboard button
+/// at the left edge, since the view was moved only for what lies next to the marker.
+TEST_F(MapScreenOnAWidePhoneTest, MovesTheViewSoThatNoButtonLiesOverAFarPlaceInIt) {
+    Continent continent(*user, "1_1", 3);
+    show(continent);
+    ASSERT_EQ(map->locatorLocation(), &continent.stage(3));
+    const display::Rect view{0, 0, 556, 250};
+    const auto whole = [&view](const display::Rect& box) {
+        return box.x >= view.x && box.y >= view.y && box.right() <= view.right() && box.bottom() <= view.bottom();
+    };
+    const auto plateOf = [this](const kernel::LocationVO& location) {
+        return providerOf(location)->layer(Layer::Background)->boundsIn(nullptr);
+    };
+    const display::Rect first = plateOf(continent.stage(1));
+    ASSERT_TRUE(whole(first)) << "the centred view shows the first stage whole";
+
+    // A button over the first stage where the centred view shows it, clear of the marker and the stages beside it.
+    auto button = make<display::Quad>(20, 20);
+    button->setPosition(first.x + first.width / 2 - 10, first.y + first.height / 2 - 10);
+    stage->addChild(*button);
+    map->setCovers({{button.get(), true}});
+    show(continent);
+    const display::Rect moved = plateOf(continent.stage(1));
+    EXPECT_FALSE(moved.intersects(button->boundsIn(nullptr)));
+    EXPECT_GT(moved.intersection(view).width, moved.width / 2) << "the first stage is still in view";
+    EXPECT_TRUE(whole(map->locator().boundsIn(nullptr)));
+}
+
 /// A tablet's view, 4:3.
 class MapScreenOnTabletTest : public MapScreenTest {
 protected:

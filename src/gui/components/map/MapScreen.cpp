@@ -297,7 +297,8 @@ std::optional<Rect> MapScreen::markerOf(const LocationVO& place) const {
         for (int index = 0; index < list.numProviders(); ++index) {
             const auto* provider = dynamic_cast<LocationIconProvider*>(&list.providerAt(index));
             if (!provider || provider->location() != &place) continue;
-            for (const Layer layer : {Layer::Background, Layer::Picture, Layer::Signs}) {
+            for (const Layer layer :
+                 {Layer::Background, Layer::Picture, Layer::Signs, Layer::LockAndClock, Layer::Labels}) {
                 if (const DisplayObject* part = provider->layer(layer)) uniteDrawn(*part, marker);
             }
         }
@@ -352,23 +353,33 @@ Point MapScreen::scrollFor(const LocationVO& place) {
                        pin.height});
     }
     if (own.empty()) return start;
+    enum class Role {
+        /// The place's own, which must be in view.
+        Own,
+        /// Near it, which counts only where the view shows it.
+        Near,
+        /// Farther off, which counts only where the view shows it, and only under a button.
+        Far,
+    };
     struct Marker {
         Rect box;
-        /// The place's own, which must be in view; else one near it, which counts only where the view shows it.
-        bool own;
+        Role role;
     };
     std::vector<Marker> markers;
     const auto add = [&](const Rect& box) {
-        if (std::ranges::any_of(own, [&box](const Rect& mine) { return gapBetween(mine, box) <= NEAR; }))
-            markers.push_back({box, false});
+        const bool near = std::ranges::any_of(own, [&box](const Rect& mine) { return gapBetween(mine, box) <= NEAR; });
+        markers.push_back({box, near ? Role::Near : Role::Far});
     };
-    for (const Rect& mine : own) markers.push_back({mine, true});
+    for (const Rect& mine : own) markers.push_back({mine, Role::Own});
     forEachList([&](LayerList& list) {
         for (int index = 0; index < list.numProviders(); ++index) {
             const auto* provider = dynamic_cast<LocationIconProvider*>(&list.providerAt(index));
             auto* other = provider ? provider->location() : nullptr;
-            // A decoration is scenery, and a cloud drifts over the map on its own.
-            if (!other || other == &place || other->kind() == kernel::DecorationVO::KIND) continue;
+            if (!other || other == &place) continue;
+            // A decoration is scenery, save one that tells of itself when tapped; a cloud drifts on its own.
+            if (const auto* decoration = dynamic_cast<const kernel::DecorationVO*>(other);
+                decoration && !decoration->interactive())
+                continue;
             if (const auto marker = markerOf(*other)) add(*marker);
         }
     });
@@ -389,18 +400,19 @@ Point MapScreen::scrollFor(const LocationVO& place) {
             covered.push_back({cover.control->boundsIn(this).inflated(MARGIN, MARGIN), cover.takesTaps});
     }
     const Size view = viewSize();
-    // Markers under a button (or, for the place's own, out of the view), markers under a counter, and the distance
-    // moved. A view that leaves them all clear moves no further: the map keeps its look wherever it can.
-    using Cost = std::tuple<int, int, double>;
+    // Markers near the place under a button (or, for the place's own, out of the view); the place's own under a
+    // counter; places farther off under a button; markers near the place under a counter; and the distance moved. A
+    // view that leaves them all clear moves no further: the map keeps its look wherever it can.
+    using Cost = std::tuple<int, int, int, int, double>;
     const auto costAt = [&](Point scroll) {
-        Cost cost{0, 0, std::hypot(scroll.x - start.x, scroll.y - start.y)};
+        Cost cost{0, 0, 0, 0, std::hypot(scroll.x - start.x, scroll.y - start.y)};
         for (const Marker& marker : markers) {
             const Rect box{marker.box.x - scroll.x, marker.box.y - scroll.y, marker.box.width, marker.box.height};
             // The place itself must be in view. Another that lies mostly beyond the view's edge reads as lying beyond
             // it; one that the view shows by a quarter or more is kept clear, since what a player sees of an icon is
             // less than the box that holds it.
             const double share = shareWithin(box, {0, 0, view.width, view.height});
-            if (marker.own && share <= 0.5) {
+            if (marker.role == Role::Own && share <= 0.5) {
                 ++std::get<0>(cost);
                 continue;
             }
@@ -408,9 +420,9 @@ Point MapScreen::scrollFor(const LocationVO& place) {
             const auto covers = [&box](const Covered& cover) { return cover.box.intersects(box); };
             const auto byButton = [&covers](const Covered& cover) { return cover.takesTaps && covers(cover); };
             if (std::ranges::any_of(covered, byButton)) {
-                ++std::get<0>(cost);
-            } else if (std::ranges::any_of(covered, covers)) {
-                ++std::get<1>(cost);
+                ++(marker.role == Role::Far ? std::get<2>(cost) : std::get<0>(cost));
+            } else if (marker.role != Role::Far && std::ranges::any_of(covered, covers)) {
+                ++(marker.role == Role::Own ? std::get<1>(cost) : std::get<3>(cost));
             }
         }
         return cost;

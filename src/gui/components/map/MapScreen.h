@@ -51,9 +51,9 @@ public:
         /// A button, as against a counter that only shows a figure.
         bool takesTaps = true;
     };
-    /// Where the map scrolls to a place, it moves the view by as little as keeps the markers of the places near it out
-    /// from under these controls, where they are shown at the time; a button outranks a counter, for a tap there never
-    /// reaches the map.
+    /// Where the map scrolls to a place, it moves the view by as little as keeps the markers of the places near it,
+    /// and then of the others in view, out from under these controls, where they are shown at the time; a button
+    /// outranks a counter, for a tap there never reaches the map.
     const std::vector<Cover>& covers() const { return covers_; }
     void setCovers(std::vector<Cover> covers) { covers_ = std::move(covers); }
     /// How far, in points, the markers of another place may lie from those of the place scrolled to and still count
