@@ -31,13 +31,8 @@ struct KnownFault {
     std::string_view control;
     std::string_view reason;
 };
-// An entry names its stop (empty for any), the fault's kind, the control and why it is left.
-constexpr auto KNOWN_FAULTS = std::to_array<KnownFault>({
-    {"", support::LayoutFaultKind::Overlap, "BalanceComponent > SecondaryDecorator > Button",
-     "The returning player's marker stands at the last stage, near the picture's right edge, right below the boss and "
-     "its \"New!\" sign: at every shape no view that the map may nudge its centring to keeps the stage, the marker and "
-     "the boss clear of both the menu row and the plus of a balance, so the plus stays on the boss's sign."},
-});
+// An entry names its stop (empty for any), the fault's kind, the control and why it is left (std::to_array).
+constexpr std::array<KnownFault, 0> KNOWN_FAULTS{};
 
 const KnownFault* knownFault(const std::string& stop, const support::LayoutFault& fault) {
     for (const KnownFault& known : KNOWN_FAULTS) {

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "devserver/rules/Call.h"
 #include "gui/components/core/LayerList.h"
 #include "gui/components/grouping/GroupingScreen.h"
@@ -12,6 +15,7 @@
 #include "kernel/vo/combat/CombatResultVO.h"
 #include "kernel/vo/world/CombatLocationVO.h"
 #include "kernel/vo/world/ContinentVO.h"
+#include "kernel/vo/world/DecorationVO.h"
 #include "platform/controls/Callout.h"
 #include "platform/runtime/Device.h"
 #include "support/display.h"
@@ -219,28 +223,226 @@ TEST_P(MapDeadEnds, ASpotAboveThePlayersLevelSaysWhenItOpensInsteadOfBeingHarves
 INSTANTIATE_TEST_SUITE_P(WhereSeen, MapDeadEnds, testing::ValuesIn(PLACES),
                          [](const testing::TestParamInfo<Place>& info) { return std::string(info.param.name); });
 
-class MapOpening : public MapDeadEnds {};
+/// A mark of the map that a player looks for, as the map's content draws it.
+struct Mark {
+    std::string name;
+    /// In the coordinates of the map's content, so that it holds at every scroll.
+    display::Rect box;
+    /// The player's marker, which stands where the map last scrolled to.
+    bool isPlayer = false;
+};
 
-/// A newcomer's first stages lie near the map's lower left corner. Centred on the marker at the first stage, the view
-/// left the second stage's stars under the menu buttons at every shape, at the first start and after a restart alike.
-TEST_P(MapOpening, ShowsThePlayersMarkerAndTheStagesBesideItClearOfTheButtons) {
-    game.startAs(support::players::afterTutorial);
-    const support::BundleKeys keys;
-    for (const std::string start : {"first-start", "restart"}) {
-        SCOPED_TRACE(start);
-        if (start == "restart") game.restart();
-        ASSERT_TRUE(mapTakingTaps());
-        advance(MapScreenDelays::SETTLE_MS);
-        std::vector<support::LayoutFault> beside;
-        for (const auto& fault : support::findLayoutFaults(*game.stage(), keys)) {
-            if (fault.detail.find("beside the player's marker") != std::string::npos) beside.push_back(fault);
+/// A location's plate, stars, picture, signs, lock and rest; a spot's crystals and its pin; an interactive
+/// decoration; and the player's marker. Scenery that takes no tap is left out.
+std::vector<Mark> marksOf(const gui::MapScreen& map) {
+    using Layer = gui::LocationIconProvider::Layer;
+    const display::Point scroll{map.horizontalScrollPosition(), map.verticalScrollPosition()};
+    const auto inContent = [&scroll](const display::Rect& box) {
+        return display::Rect{box.x + scroll.x, box.y + scroll.y, box.width, box.height};
+    };
+    std::vector<Mark> marks;
+    for (const gui::LayerList* list : {&map.ground(), &map.environment(), &map.sky()}) {
+        for (int index = 0; index < list->numProviders(); ++index) {
+            const auto* provider = dynamic_cast<const gui::LocationIconProvider*>(&list->providerAt(index));
+            const kernel::LocationVO* place = provider ? provider->location() : nullptr;
+            if (!place) continue;
+            if (const auto* decoration = dynamic_cast<const kernel::DecorationVO*>(place);
+                decoration && !decoration->interactive())
+                continue;
+            std::optional<display::Rect> box;
+            for (const Layer layer :
+                 {Layer::Background, Layer::Picture, Layer::Signs, Layer::LockAndClock, Layer::Labels}) {
+                const display::DisplayObject* part = provider->layer(layer);
+                const auto ink = part ? support::inkOf(*part) : std::nullopt;
+                if (ink) box = box ? box->united(*ink) : *ink;
+            }
+            if (box) marks.push_back({place->kind() + " " + place->id(), inContent(*box)});
         }
-        EXPECT_TRUE(beside.empty()) << support::describe(beside);
-        screenshot("map-opening-" + start);
     }
+    for (const auto& [key, pin] : map.spotLocators()) {
+        if (const auto ink = support::inkOf(*pin)) marks.push_back({"pin of spot " + key, inContent(*ink)});
+    }
+    if (const auto ink = support::inkOf(map.locator())) marks.push_back({"player's marker", inContent(*ink), true});
+    return marks;
 }
 
-INSTANTIATE_TEST_SUITE_P(WhereSeen, MapOpening, testing::ValuesIn(PLACES),
-                         [](const testing::TestParamInfo<Place>& info) { return std::string(info.param.name); });
+bool shown(const display::DisplayObject& object) {
+    for (const display::DisplayObject* step = &object; step; step = step->parent()) {
+        if (!step->visible() || step->alpha() <= 0) return false;
+    }
+    return true;
+}
+
+/// The controls laid over the map that are shown, on the stage, each with its name and whether it takes taps.
+std::vector<std::tuple<std::string, display::Rect, bool>> coversOf(const gui::MapScreen& map) {
+    std::vector<std::tuple<std::string, display::Rect, bool>> covers;
+    for (const auto& cover : map.covers()) {
+        const display::DisplayObject* control = cover.control.get();
+        if (!control || !shown(*control)) continue;
+        const display::Rect box = control->boundsIn(nullptr);
+        std::string name = control->name();
+        for (const auto* step = control->parent(); name.empty() && step; step = step->parent()) name = step->name();
+        if (name.empty()) name = fmt::format("control at ({:.0f}, {:.0f})", box.x, box.y);
+        covers.emplace_back(name, box, cover.takesTaps);
+    }
+    return covers;
+}
+
+bool overlaps(const display::Rect& a, const display::Rect& b) {
+    constexpr double TOUCH = 1;
+    return std::min(a.right(), b.right()) - std::max(a.x, b.x) > TOUCH &&
+           std::min(a.bottom(), b.bottom()) - std::max(a.y, b.y) > TOUCH;
+}
+
+/// The marks that no view within the map's scroll range shows whole and clear of every control over the map, the
+/// counters too: the player can bring none of them out from under the controls.
+std::vector<std::string> marksNoViewClears(const gui::MapScreen& map) {
+    const auto covers = coversOf(map);
+    const display::Rect view = map.boundsIn(nullptr);
+    std::vector<std::string> hidden;
+    for (const Mark& mark : marksOf(map)) {
+        if (mark.isPlayer) continue;
+        bool clear = false;
+        constexpr double STEP = 2;
+        for (double x = 0; !clear && x <= map.maxHorizontalScrollPosition() + STEP / 2; x += STEP) {
+            for (double y = 0; !clear && y <= map.maxVerticalScrollPosition() + STEP / 2; y += STEP) {
+                const double left = std::min(x, map.maxHorizontalScrollPosition());
+                const double top = std::min(y, map.maxVerticalScrollPosition());
+                const display::Rect box{mark.box.x - left + view.x, mark.box.y - top + view.y, mark.box.width,
+                                        mark.box.height};
+                const bool inView =
+                    box.x >= view.x && box.y >= view.y && box.right() <= view.right() && box.bottom() <= view.bottom();
+                clear = inView && std::ranges::none_of(
+                                      covers, [&box](const auto& cover) { return overlaps(std::get<1>(cover), box); });
+            }
+        }
+        if (!clear) hidden.push_back(mark.name);
+    }
+    return hidden;
+}
+
+/// Where the map rests after a scroll of its own: the buttons that lie over a mark that the view shows for the most
+/// part, where a tap on the mark would reach the button.
+std::vector<std::string> marksCoveredAtRest(const gui::MapScreen& map) {
+    const auto covers = coversOf(map);
+    const display::Rect view = map.boundsIn(nullptr);
+    const display::Point scroll{map.horizontalScrollPosition(), map.verticalScrollPosition()};
+    std::vector<std::string> covered;
+    for (const Mark& mark : marksOf(map)) {
+        const display::Rect box{mark.box.x - scroll.x + view.x, mark.box.y - scroll.y + view.y, mark.box.width,
+                                mark.box.height};
+        const display::Rect seen = box.intersection(view);
+        if (seen.width * seen.height <= box.width * box.height / 2) continue;
+        for (const auto& [name, control, takesTaps] : covers) {
+            if (takesTaps && overlaps(control, box))
+                covered.push_back(fmt::format("'{}' over the {}", name, mark.name));
+        }
+    }
+    return covered;
+}
+
+void wonTheSecondStage(devserver::Call& call) {
+    afterTutorial(call);
+    call.player.level = 3;
+    call.player.lastLocation = "1_1_3";
+    call.player.locations["1_1_2"] = {.stars = 1, .defeated = true};
+}
+
+/// Where the map opens: the player, whether the game was started before, and where the marker stands.
+struct Opening {
+    const char* name;
+    void (*player)(devserver::Call&);
+    bool restart;
+    const char* marker;
+};
+
+/// A newcomer's first stages lie near the map's lower left corner: centred on the marker at the first stage, the view
+/// left the second stage's stars under the menu buttons at every shape, at the first start and after a restart alike.
+/// With the marker at the third stage, a restart left the first stage, farther off, under the leaderboard button.
+constexpr Opening OPENINGS[] = {{"firstStart", afterTutorial, false, "s_1_1_1"},
+                                {"restart", afterTutorial, true, "s_1_1_1"},
+                                {"restartAtTheThirdStage", wonTheSecondStage, true, "s_1_1_3"}};
+
+/// A journey in one of the places, for a map that the parameter says.
+template <typename Of>
+class MapJourneyIn : public Journey, public testing::WithParamInterface<std::tuple<Place, Of>> {
+protected:
+    MapJourneyIn() {
+        const Place& place = std::get<0>(this->GetParam());
+        game.window = std::pair{place.width, place.height};
+        runtime::device().preferredLanguages = {place.language};
+    }
+
+    gui::HomeScreen* homeTakingTaps() {
+        if (!game.waitForScreen("home")) return nullptr;
+        auto* home = game.waitFor<gui::HomeScreen>();
+        if (home) game.waitUntil([home] { return home->map().tapsEnabled(); }, "the map to take taps");
+        return home;
+    }
+};
+
+class MapOpening : public MapJourneyIn<Opening> {};
+
+TEST_P(MapOpening, ShowsThePlayersMarkerAndThePlacesInViewClearOfTheButtons) {
+    const auto& [place, opening] = GetParam();
+    game.startAs(opening.player);
+    if (opening.restart && homeTakingTaps()) game.restart();
+    auto* home = homeTakingTaps();
+    ASSERT_TRUE(home);
+    advance(MapScreenDelays::SETTLE_MS);
+    ASSERT_EQ(home->map().lastLocation, opening.marker);
+    EXPECT_THAT(marksCoveredAtRest(home->map()), testing::IsEmpty());
+    game.screenshot(std::string("map-opening-") + opening.name + "-" + place.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(WhereSeen, MapOpening,
+                         testing::Combine(testing::ValuesIn(PLACES), testing::ValuesIn(OPENINGS)),
+                         [](const testing::TestParamInfo<std::tuple<Place, Opening>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+/// The newcomer, the veteran, and the veteran on the next continent.
+struct MapOfPlayer {
+    const char* name;
+    void (*player)(devserver::Call&);
+    const char* continent;
+};
+
+void veteranPastTheBoss(devserver::Call& call) {
+    support::players::veteran(call);
+    call.player.locations["b1_1_1"].defeated = true;
+}
+
+constexpr MapOfPlayer MAPS_OF_PLAYERS[] = {{"newcomer", afterTutorial, "1_1"},
+                                           {"veteran", support::players::veteran, "1_1"},
+                                           {"veteranOnTheNextContinent", veteranPastTheBoss, "1_2"}};
+
+class MapPlaces : public MapJourneyIn<MapOfPlayer> {};
+
+/// The controls of the home screen cover the rim of the view at every scroll, and the map scrolls no farther than its
+/// picture: a place drawn too near the picture's edge would stay under them. Every place of every map, locked or open,
+/// with its signs, can be dragged out from under the controls.
+TEST_P(MapPlaces, CanEachBeBroughtOutFromUnderTheControls) {
+    const MapOfPlayer& of = std::get<1>(GetParam());
+    game.startAs(of.player);
+    auto* home = homeTakingTaps();
+    ASSERT_TRUE(home);
+    gui::MapScreen& map = home->map();
+    if (map.continent()->id() != of.continent) {
+        game.tap("home-continent");
+        game.waitUntil([&] { return map.continent() && map.continent()->id() == of.continent; }, "the next continent");
+    }
+    advance(MapScreenDelays::SETTLE_MS);
+    EXPECT_THAT(marksNoViewClears(map), testing::IsEmpty()) << "no view shows these whole and clear";
+    game.screenshot("map-places-" + std::string(of.name) + "-" + support::caseNameOf(std::get<0>(GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(WhereSeen, MapPlaces,
+                         testing::Combine(testing::ValuesIn(support::SHAPES_IN_GERMAN_AND_GREEK),
+                                          testing::ValuesIn(MAPS_OF_PLAYERS)),
+                         [](const testing::TestParamInfo<std::tuple<Place, MapOfPlayer>>& info) {
+                             return support::caseNameOf(std::get<0>(info.param)) + "_" +
+                                    std::string(std::get<1>(info.param).name);
+                         });
 
 }  // namespace
