@@ -14,6 +14,7 @@
 #include "kernel/resources/ResourceManager.h"
 #include "kernel/vo/combat/CombatMonsterVO.h"
 #include "platform/display/Stage.h"
+#include "platform/runtime/Device.h"
 #include "platform/runtime/Window.h"
 #include "platform/scene3d/graph/Camera.h"
 #include "platform/scene3d/graph/Mesh.h"
@@ -284,6 +285,88 @@ TEST_F(Journey, MiniGameWhackAMoleTakesANewShapeAtOnceAndKeepsItsSymbolsOffThePa
     EXPECT_GT(seen, 0);
     expectTheFightGoesOn(game, "whackamole");
 }
+
+/// Where a symbol that is on show is drawn, in stage coordinates, at the size that it grows to: one that pops up or
+/// shrinks away counts too. Empty for one that is not on show.
+std::optional<display::Rect> shownSymbol(const assets::AtlasImage& target) {
+    if (!target.parent() || target.alpha() <= 0 || target.scaleX() <= 0) return std::nullopt;
+    const double grown = gui::WhackAMoleScreen::IMAGE_SCALING / target.scaleX();
+    const display::Rect drawn = target.boundsIn(nullptr);
+    const display::Point centre = drawn.center();
+    return display::Rect{centre.x - drawn.width * grown / 2, centre.y - drawn.height * grown / 2, drawn.width * grown,
+                         drawn.height * grown};
+}
+
+struct TurnDuringPlay {
+    support::Place place;
+    /// After the countdown has begun.
+    int turnAfterMs;
+};
+
+void PrintTo(const TurnDuringPlay& turn, std::ostream* out) {
+    support::PrintTo(turn.place, out);
+    *out << ", turned " << turn.turnAfterMs << " ms into the game";
+}
+
+class WhackAMoleTurns : public Journey, public testing::WithParamInterface<TurnDuringPlay> {
+protected:
+    WhackAMoleTurns() {
+        game.window = std::pair{GetParam().place.width, GetParam().place.height};
+        runtime::device().preferredLanguages = {GetParam().place.language};
+    }
+};
+
+// A symbol that was up when the window turned kept the spot that the old shape had given it, half or wholly beyond the
+// new stage's right edge, for the rest of its life. From the next frame on, every symbol on show, and one that is
+// still popping up or shrinking away, lies whole on the new stage and clear of the fight's panels.
+TEST_P(WhackAMoleTurns, TheSymbolsOnShowMoveIntoTheNewShape) {
+    game.startAs(support::fightingWith("Sproutle", "whackamole"));
+    auto* played = startGame<gui::WhackAMoleScreen>(*this, game, "whackamole", 1500);
+    ASSERT_TRUE(played);
+    const Ref<gui::WhackAMoleScreen> held = played;
+    auto* fight = game.findAnywhere<gui::CombatScreen>();
+    ASSERT_TRUE(fight);
+    advance(GetParam().turnAfterMs);
+    const auto upWhenTurned =
+        std::ranges::count_if(held->targets(), [](const auto& target) { return shownSymbol(*target).has_value(); });
+    ASSERT_GT(upWhenTurned, 0) << "no symbol on show when the window turns";
+    runtime::window().resize(360, 270);
+    frames();
+    game.screenshot(fmt::format("minigame-whackamole-turned-{}-{}", GetParam().turnAfterMs,
+                                std::string(GetParam().place.language).substr(0, 2)));
+    for (int frame = 0; frame < 20 && game.findAnywhere<gui::WhackAMoleScreen>(); ++frame) {
+        const display::Rect stage{0, 0, game.stage()->stageWidth(), game.stage()->stageHeight()};
+        const std::vector<display::Rect> panels = fightPanels(*fight);
+        for (const auto& target : held->targets()) {
+            const auto symbol = shownSymbol(*target);
+            if (!symbol) continue;
+            EXPECT_TRUE(symbol->x >= 0 && symbol->y >= 0 && symbol->right() <= stage.width &&
+                        symbol->bottom() <= stage.height)
+                << target->name() << " at " << symbol->x << ", " << symbol->y << " (" << symbol->width << " x "
+                << symbol->height << ") on a stage of " << stage.width << " x " << stage.height << ", frame " << frame;
+            for (const auto& panel : panels)
+                EXPECT_FALSE(symbol->intersects(panel))
+                    << target->name() << " at " << symbol->x << ", " << symbol->y
+                    << " lies over a panel of the fight at " << panel.x << ", " << panel.y << " (" << panel.width
+                    << " x " << panel.height << "), frame " << frame;
+        }
+        if (HasFailure()) break;
+        frames();
+    }
+    expectTheFightGoesOn(game, "whackamole");
+}
+
+// From 20:9 to 4:3, in German and Greek: with the first symbol still popping in, and later with two on show.
+constexpr TurnDuringPlay TURNS[] = {{{"20x9", 600, 270, "de-DE"}, 300},
+                                    {{"20x9", 600, 270, "el-GR"}, 300},
+                                    {{"20x9", 600, 270, "de-DE"}, 2500},
+                                    {{"20x9", 600, 270, "el-GR"}, 2500}};
+
+INSTANTIATE_TEST_SUITE_P(FromWideToTablet, WhackAMoleTurns, testing::ValuesIn(TURNS),
+                         [](const testing::TestParamInfo<TurnDuringPlay>& info) {
+                             return fmt::format("{}_{}ms", support::caseNameOf(info.param.place),
+                                                info.param.turnAfterMs);
+                         });
 
 /// The same turn during the drawing game once left the opponent's bar cut until the game had ended.
 TEST_F(Journey, MiniGameDrawingTakesANewShapeAtOnce) {

@@ -44,6 +44,23 @@ Ref<Tween> Tween::launched() {
     return this;
 }
 
+void Tween::shift(const Subject& subject, const std::vector<Channel>& amounts) {
+    if (!subject.object) return;
+    for (const auto& animation : all()) {
+        auto* tween = dynamic_cast<Tween*>(animation.get());
+        if (!tween || !tween->active() || tween->target() != subject.object.get()) continue;
+        for (Channel& channel : tween->channels_) {
+            const Channel* amount = findProperty(amounts, channel);
+            if (!amount) continue;
+            // One that waits for its delay reads its start from the target, which moves below.
+            if (!std::isnan(channel.start)) channel.start += amount->goal.value;
+            channel.goal.value += amount->goal.value;
+            for (double& point : channel.goal.waypoints) point += amount->goal.value;
+        }
+    }
+    for (const Channel& amount : amounts) amount.set(subject.typed, amount.get(subject.typed) + amount.goal.value);
+}
+
 void Tween::begin() {
     if (!target()) return;
     for (Channel& channel : channels_) {

@@ -36,6 +36,9 @@ public:
     Tween& reversed();
     /// Completes it now if it takes no time at all.
     Ref<Tween> launched();
+    /// Moves those properties of the target by the amounts that the channels give as their goals, and with them the
+    /// starts, waypoints and goals of every tween of the target that has not ended.
+    static void shift(const Subject& subject, const std::vector<Channel>& amounts);
 
 private:
     void begin() override;
@@ -62,6 +65,14 @@ template <class Target>
 Ref<Tween> fromTo(Target& target, double seconds, Goals<Target> starts, Goals<Target> goals, Options options = {}) {
     const auto tween = make<Tween>(target, seconds, std::move(goals.channels), std::move(options));
     return tween->startingAt(starts.channels).launched();
+}
+
+/// Moves the target by the given amounts, `shiftTweensOf(*icon, {tween::x(8)})`, together with every tween of it that
+/// moves those properties, running or still waiting: each goes on along its own course and ease, only displaced, and
+/// ends when it would have.
+template <class Target>
+void shiftTweensOf(Target& target, Goals<Target> amounts) {
+    Tween::shift(target, amounts.channels);
 }
 
 /// Calls back at the first frame after the delay, never inside this call, and keeps the receiver alive until then.

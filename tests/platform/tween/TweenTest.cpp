@@ -44,6 +44,31 @@ TEST_F(Tweens, TakePropertiesOverAndOneThatLosesAllNeverCompletes) {
     EXPECT_EQ(calls, 1);
 }
 
+// Moved halfway, a tween goes on by the same course from its new place and ends when it would have; a tween of another
+// property keeps its own, and one still waiting for its delay starts from the new place.
+TEST_F(Tweens, ShiftedGoOnAlongTheirCourseFromTheNewPlace) {
+    tween::to(*dot, 1, {tween::x(100)}, {.ease = tween::LINEAR, .onComplete = counting()});
+    tween::to(*dot, 1, {tween::field<&Dot::glow>(1)}, {.ease = tween::LINEAR});
+    frames(30);
+    EXPECT_NEAR(dot->position, 50, 1e-4);
+    tween::shiftTweensOf(*dot, {tween::x(-20)});
+    EXPECT_NEAR(dot->position, 30, 1e-4);
+    frames(15);
+    EXPECT_NEAR(dot->position, 55, 1e-4);
+    EXPECT_NEAR(dot->glow, 0.75, 1e-4);
+    frames(15);
+    EXPECT_EQ(dot->position, 80);
+    EXPECT_EQ(calls, 1);
+
+    tween::to(*dot, 1, {tween::x(0)}, {.delay = 0.5, .ease = tween::LINEAR});
+    tween::shiftTweensOf(*dot, {tween::x(10)});
+    EXPECT_EQ(dot->position, 90);
+    frames(60);
+    EXPECT_NEAR(dot->position, 50, 1e-4);
+    frames(30);
+    EXPECT_EQ(dot->position, 10);
+}
+
 TEST_F(Tweens, RepeatBackAndForthFromValuesSetAtOnce) {
     tween::from(*dot, 1, {tween::x(60)},
                 {.delay = 1, .ease = tween::LINEAR, .repeat = 1, .repeatDelay = 1, .yoyo = true});

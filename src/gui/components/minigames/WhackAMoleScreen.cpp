@@ -70,23 +70,31 @@ void WhackAMoleScreen::initializeGameContent() {
     for (std::size_t i = 0; i < sequence_.size(); ++i) targets_.push_back(make<assets::AtlasImage>());
     listened_.assign(sequence_.size(), false);
     spots_.assign(sequence_.size(), std::nullopt);
+    marks_.assign(sequence_.size(), nullptr);
     playArea_ = add<LayoutGroup>({.centerX = 0, .centerY = 0});
     onResize.add(bind(this, &WhackAMoleScreen::sizeArea));
     setInitialized();
 }
 
+// A new size is taken in by the next drawing, once the area stands where its size puts it.
 void WhackAMoleScreen::draw() {
+    const bool reshaped = std::exchange(reshaped_, false);
     BaseMiniGameScreen::draw();
     sizeArea();
+    if (reshaped) bringShownIn();
 }
 
 // The area follows the screen's size. A layout pass may size the screen in steps, from the measure of its content to
 // the size of its layer, and a turn of the device gives it a new shape during the play: the grid follows the area, so
-// that no symbol comes up at a cell of the old shape; a symbol still on show keeps its spot to itself (`occupied`).
+// that no symbol comes up at a cell of the old shape, and the symbols on show move into it (`bringShownIn`).
 void WhackAMoleScreen::sizeArea() {
     if (!playArea_ || actualWidth() <= 0) return;
     const Size size{actualWidth() * 2 / 3, actualHeight() * 2 / 3};
     if (areaSized_ && size == areaSize_) return;
+    if (areaSized_) {
+        reshaped_ = true;
+        invalidate(Invalid::Layout);
+    }
     areaSized_ = true;
     areaSize_ = size;
     playArea_->setWidth(size.width);
@@ -156,7 +164,7 @@ void WhackAMoleScreen::show(int index) {
     listened_[index] = true;
     target.setTouchable(true);
     const Point corner = takeSpot(index);
-    spots_[index] = corner;
+    spots_[index] = Spot{corner, areaSize_};
     tween::killTweensOf(target);
     target.setX(corner.x + IMAGE_HALF_SIZE);
     target.setY(corner.y + IMAGE_HALF_SIZE);
@@ -172,11 +180,7 @@ void WhackAMoleScreen::show(int index) {
 // spot of the area. The panels move with the monsters and the window's shape, so this is asked at each appearance.
 Point WhackAMoleScreen::takeSpot(int index) {
     const std::vector<Rect> taken = occupied(index);
-    const double margin = IMAGE_HALF_SIZE * POP_OVERSHOOT + PANEL_CLEARANCE;
-    const auto clear = [&](Point corner) {
-        const Rect spot = spotBounds({corner.x - margin, corner.y - margin}, IMAGE_SIZE + 2 * margin);
-        return std::ranges::none_of(taken, [&](const Rect& other) { return spot.intersects(other); });
-    };
+    const auto clear = [&](Point corner) { return isClear(corner, taken); };
     std::vector<int> clearCells;
     for (int cell = 0; cell < lists::count(freeCells_); ++cell) {
         if (clear(freeCells_[cell])) clearCells.push_back(cell);
@@ -196,13 +200,62 @@ Point WhackAMoleScreen::takeSpot(int index) {
     return corner;
 }
 
+bool WhackAMoleScreen::isClear(Point corner, const std::vector<Rect>& taken) const {
+    const double margin = IMAGE_HALF_SIZE * POP_OVERSHOOT + PANEL_CLEARANCE;
+    const Rect spot = spotBounds({corner.x - margin, corner.y - margin}, IMAGE_SIZE + 2 * margin);
+    return std::ranges::none_of(taken, [&](const Rect& other) { return spot.intersects(other); });
+}
+
+// A symbol that was up when the area took a new shape would keep the place that the old shape gave it, beyond the
+// new edge or over a panel that the new shape moved. Each one on show, popping in, shrinking away or fading after a
+// tap, moves at once to the clear free cell nearest to where its spot lies in proportion to the new area, or, with
+// none clear, to that place itself. Its tweens and its mark move with it, so that each runs its course and ends when
+// it would have, displaced as much as the symbol. No chance is drawn: the symbols to come take their spots as ever.
+void WhackAMoleScreen::bringShownIn() {
+    std::vector<std::pair<int, Spot>> shown;
+    for (std::size_t i = 0; i < targets_.size(); ++i) {
+        const auto& target = *targets_[i];
+        if (spots_[i] && spots_[i]->area != areaSize_ && target.parent() && target.alpha() > 0)
+            shown.emplace_back(static_cast<int>(i), *std::exchange(spots_[i], std::nullopt));
+    }
+    const Point last{std::max(0.0, areaSize_.width - IMAGE_SIZE), std::max(0.0, areaSize_.height - IMAGE_SIZE)};
+    for (const auto& [index, before] : shown) {
+        const auto inProportion = [](double at, double from, double to) { return from > 0 ? at * to / from : at; };
+        const Point wanted{
+            std::clamp(inProportion(before.corner.x, before.area.width, areaSize_.width), 0.0, last.x),
+            std::clamp(inProportion(before.corner.y, before.area.height, areaSize_.height), 0.0, last.y)};
+        const Point corner = takeNearestSpot(index, wanted);
+        spots_[index] = Spot{corner, areaSize_};
+        const Point by{corner.x - before.corner.x, corner.y - before.corner.y};
+        tween::shiftTweensOf(*targets_[index], {tween::x(by.x), tween::y(by.y)});
+        if (const auto& sign = marks_[index]) tween::shiftTweensOf(*sign, {tween::x(by.x), tween::y(by.y)});
+    }
+}
+
+Point WhackAMoleScreen::takeNearestSpot(int index, Point corner) {
+    const std::vector<Rect> taken = occupied(index);
+    std::optional<int> nearest;
+    double nearestDistance = 0;
+    for (int cell = 0; cell < lists::count(freeCells_); ++cell) {
+        const Point at = freeCells_[cell];
+        const double distance = std::hypot(at.x - corner.x, at.y - corner.y);
+        if ((nearest && distance >= nearestDistance) || !isClear(at, taken)) continue;
+        nearest = cell;
+        nearestDistance = distance;
+    }
+    if (!nearest) return corner;
+    const Point cell = freeCells_[*nearest];
+    freeCells_.erase(freeCells_.begin() + *nearest);
+    return cell;
+}
+
 std::vector<Rect> WhackAMoleScreen::occupied(int coming) const {
     std::vector<Rect> taken;
     if (stage()) collectPanels(*stage(), taken);
     for (std::size_t i = 0; i < targets_.size(); ++i) {
         const auto& other = *targets_[i];
         if (static_cast<int>(i) != coming && spots_[i] && other.parent() && other.alpha() > 0)
-            taken.push_back(spotBounds(*spots_[i], IMAGE_SIZE));
+            taken.push_back(spotBounds(spots_[i]->corner, IMAGE_SIZE));
     }
     return taken;
 }
@@ -249,15 +302,17 @@ void WhackAMoleScreen::hit(int index) {
     }
     const bool good = isGood(*target);
     hits_ += good ? 1 : -1;
-    mark(*target, good);
+    mark(index, good);
     tween::to(*target, TARGET_FADE_SECONDS, {tween::alpha(0)}, {.onComplete = bind(this, [this, target] {
                                                                     if (playArea_)
                                                                         playArea_->removeChild(*target, true);
                                                                 })});
 }
 
-void WhackAMoleScreen::mark(const assets::AtlasImage& target, bool good) {
+void WhackAMoleScreen::mark(int index, bool good) {
+    const assets::AtlasImage& target = *targets_[index];
     auto sign = make<assets::AtlasImage>(std::string("minigames/whackamole/") + (good ? "tick" : "cross"));
+    marks_[index] = sign;
     sign->readjustSize();
     sign->setTouchable(false);
     const Point centre = centreOf(target);
@@ -294,6 +349,7 @@ void WhackAMoleScreen::dispose() {
     listened_.clear();
     freeCells_.clear();
     spots_.clear();
+    marks_.clear();
     BaseMiniGameScreen::dispose();
 }
 

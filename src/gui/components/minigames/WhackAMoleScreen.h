@@ -41,14 +41,26 @@ protected:
     void publishResult(double result) override;
 
 private:
+    /// Where a symbol came up: the corner in the play area, and the area's size then.
+    struct Spot {
+        Point corner;
+        Size area;
+    };
+
     /// At every layout pass that changes the screen's size.
     void sizeArea();
+    /// Moves the symbols on show, and their marks, into the area's present size.
+    void bringShownIn();
     void buildTargetsOnce();
     /// The free cells of the area's size.
     void layOutGrid();
     void show(int index);
     /// The top-left corner, in the play area, at which the symbol comes up.
     Point takeSpot(int index);
+    /// The clear free cell nearest to that corner, taken out of the free cells; else the corner itself.
+    Point takeNearestSpot(int index, Point corner);
+    /// Whether a symbol at that corner, grown past its size as it pops in, leaves everything taken free.
+    bool isClear(Point corner, const std::vector<Rect>& taken) const;
     /// Where a symbol must not come up, in stage coordinates: the fight's panels and the other symbols on show.
     std::vector<Rect> occupied(int coming) const;
     /// A square of that side at that corner of the play area, in stage coordinates.
@@ -56,7 +68,7 @@ private:
     void hide(int index);
     void touched(TouchEvent& event);
     void hit(int index);
-    void mark(const assets::AtlasImage& target, bool good);
+    void mark(int index, bool good);
     static bool isGood(const DisplayObject& target);
 
     std::vector<bool> sequence_;
@@ -65,10 +77,14 @@ private:
     std::vector<bool> listened_;
     std::vector<Point> freeCells_;
     /// Where each symbol last came up.
-    std::vector<std::optional<Point>> spots_;
+    std::vector<std::optional<Spot>> spots_;
+    /// The tick or cross of each symbol that was hit, while it shows.
+    std::vector<Weak<assets::AtlasImage>> marks_;
     Ref<LayoutGroup> playArea_;
     bool areaSized_ = false;
     Size areaSize_;
+    /// The area has a new size, which the symbols on show are to be moved into once it is laid out.
+    bool reshaped_ = false;
     bool targetsBuilt_ = false;
     int hits_ = 0;
     double transition_ = 0;
