@@ -180,7 +180,36 @@ void Game::dragIntoReach(const std::string& control) {
     constexpr double HOLD_MS = 200;
     constexpr double SETTLE_MS = 3000;
     if (!waitUntil([&] { return find(control) != nullptr; }, "the control " + control)) return;
+    // Until the control has come to rest, and what scrolls it has ended its scroll: a screen may still move its view
+    // on its own (the map settles once it takes taps), and a drag begun meanwhile would be undone, as would a reach
+    // judged before it; and a view still ending a scroll below a pixel's worth of movement ignores a tap on what it
+    // holds, as the map does. The drag may also have rebuilt the control, so it is looked up again.
+    const auto scrolling = [](const display::DisplayObject& shown) {
+        for (const display::DisplayObject* holder = &shown; holder; holder = holder->parent()) {
+            if (const auto* scroller = dynamic_cast<const controls::Scroller*>(holder);
+                scroller && scroller->isScrolling())
+                return true;
+        }
+        return false;
+    };
+    const auto untilAtRest = [&] {
+        const display::DisplayObject* shown = find(control);
+        if (!shown) return;
+        display::Point last = centerOf(*shown);
+        int still = 0;
+        (void)simulation_.runUntil(
+            [&] {
+                display::DisplayObject* now = find(control);
+                if (!now) return true;
+                const display::Point place = centerOf(*now);
+                still = place.x == last.x && place.y == last.y ? still + 1 : 0;
+                last = place;
+                return still >= STEPS && !scrolling(*now);
+            },
+            SETTLE_MS);
+    };
     for (int drag = 0; drag < MOST_DRAGS; ++drag) {
+        untilAtRest();
         display::DisplayObject* target = find(control);
         if (!target || inReach(*target)) return;
         // The finger goes down in the middle of the stage and moves as far as the control lies from there, which
@@ -196,22 +225,8 @@ void Game::dragIntoReach(const std::string& control) {
         // The finger rests before it lifts, so that the screen does not fly on.
         simulation_.advance(HOLD_MS);
         lift({from.x + by.x, from.y + by.y});
-        // Until what was dragged has come to rest. The drag may have rebuilt the control, so it is looked up again.
-        const display::DisplayObject* dragged = find(control);
-        if (!dragged) continue;
-        display::Point last = centerOf(*dragged);
-        int still = 0;
-        (void)simulation_.runUntil(
-            [&] {
-                display::DisplayObject* now = find(control);
-                if (!now) return true;
-                const display::Point place = centerOf(*now);
-                still = place.x == last.x && place.y == last.y ? still + 1 : 0;
-                last = place;
-                return still >= STEPS;
-            },
-            SETTLE_MS);
     }
+    untilAtRest();
     display::DisplayObject* target = find(control);
     if (!target || !inReach(*target)) ADD_FAILURE() << "Dragged in vain to bring " << control << " into reach";
 }
