@@ -358,10 +358,13 @@ struct Opening {
 
 /// A newcomer's first stages lie near the map's lower left corner: centred on the marker at the first stage, the view
 /// left the second stage's stars under the menu buttons at every shape, at the first start and after a restart alike.
-/// With the marker at the third stage, a restart left the first stage, farther off, under the leaderboard button.
+/// With the marker at the third stage, a restart left the first stage, farther off, under the leaderboard button; a
+/// returning player's view at the eighth stage left the dungeon under the settings or the monsters button, and the
+/// fifth stage under the leaderboard button.
 constexpr Opening OPENINGS[] = {{"firstStart", afterTutorial, false, "s_1_1_1"},
                                 {"restart", afterTutorial, true, "s_1_1_1"},
-                                {"restartAtTheThirdStage", wonTheSecondStage, true, "s_1_1_3"}};
+                                {"restartAtTheThirdStage", wonTheSecondStage, true, "s_1_1_3"},
+                                {"returning", support::players::veteran, false, "s_1_1_8"}};
 
 /// A journey in one of the places, for a map that the parameter says.
 template <typename Of>
