@@ -1,6 +1,7 @@
 #include "assets/Asset.h"
 #include "assets/AtlasImage.h"
 #include "gui/components/core/LayerList.h"
+#include "gui/components/decorators/PushDecorator.h"
 #include "gui/components/map/MapLocators.h"
 #include "gui/components/map/MapScreen.h"
 #include "kernel/resources/ResourceManager.h"
@@ -84,6 +85,21 @@ public:
         parent.addChild(*image);
         image->setPosition(x, y);
         return image;
+    }
+
+    /// A map over the whole stage with the player's marker at the point of its content, as a square of 20 x 20 (the
+    /// marker's own pictures come with the continent's atlas); with more than one view, a picture three views wide and
+    /// that many views high to scroll over.
+    Ref<MapScreen> mapWithMarker(LayoutGroup& parent, double x, double y, double views = 1) {
+        auto map = parent.add<MapScreen>();
+        map->setSize(stage->stageWidth(), stage->stageHeight());
+        if (views > 1) map->add<display::Quad>(3 * stage->stageWidth(), views * stage->stageHeight(), 0x204080);
+        map->validate();
+        for (const auto& picture : map->locator().children()) picture->setVisible(false);
+        map->locator().setAlpha(1);
+        map->locator().add<display::Quad>(20, 20, 0x00FF00);
+        map->locator().setPosition(x, y);
+        return map;
     }
 
     std::vector<support::LayoutFault> faults() {
@@ -228,14 +244,7 @@ TEST_F(LayoutCheckTest, NamesTheControlOfEachPlantedFault) {
         {"a button over the player's marker at the map's lower edge, which no scroll uncovers",
          LayoutFaultKind::Overlap,
          [](LayoutCheckTest& test, LayoutGroup& root) {
-             auto map = root.add<MapScreen>();
-             map->setSize(test.stage->stageWidth(), test.stage->stageHeight());
-             map->validate();
-             // The marker's own pictures come with the continent's atlas; a square stands in for them.
-             for (const auto& picture : map->locator().children()) picture->setVisible(false);
-             map->locator().setAlpha(1);
-             map->locator().add<display::Quad>(20, 20, 0x00FF00);
-             map->locator().setPosition(100, test.stage->stageHeight() - 25);
+             test.mapWithMarker(root, 100, test.stage->stageHeight() - 25);
              auto button = root.add<controls::Button>();
              button->setBackgroundSkin(make<display::Quad>(10, 10, 0xFF0000).get());
              button->setName("menu");
@@ -247,22 +256,30 @@ TEST_F(LayoutCheckTest, NamesTheControlOfEachPlantedFault) {
          LayoutFaultKind::Overlap,
          [](LayoutCheckTest& test, LayoutGroup& root) {
              const double height = test.stage->stageHeight();
-             auto map = root.add<MapScreen>();
-             map->setSize(test.stage->stageWidth(), height);
              // A picture three views high, scrolled a view down, with room to scroll on.
-             map->add<display::Quad>(3 * test.stage->stageWidth(), 3 * height, 0x204080);
-             map->validate();
+             auto map = test.mapWithMarker(root, 100, 2 * height - 25, 3);
              map->scrollToPosition(0, height);
-             for (const auto& picture : map->locator().children()) picture->setVisible(false);
-             map->locator().setAlpha(1);
-             map->locator().add<display::Quad>(20, 20, 0x00FF00);
-             map->locator().setPosition(100, 2 * height - 25);
              auto button = root.add<controls::Button>();
              button->setBackgroundSkin(make<display::Quad>(10, 10, 0xFF0000).get());
              button->setName("menu");
              button->setPosition(90, height - 40);
              button->setSize(40, 40);
              return "Button 'menu'";
+         }},
+        {"a bar that opens a screen when tapped, over the player's marker where the map rests",
+         LayoutFaultKind::Overlap,
+         [](LayoutCheckTest& test, LayoutGroup& root) {
+             test.mapWithMarker(root, 100, 100);
+             // A counter, not a button, that a decorator makes tappable, as the level bar that opens the avatar.
+             auto bar = make<LayoutGroup>();
+             bar->add<display::Quad>(80, 20, 0xFF0000);
+             bar->setSize(80, 20);
+             auto decorator = make<PushDecorator>(*bar);
+             decorator->triggerEvent();
+             decorator->setName("avatar");
+             decorator->setPosition(90, 90);
+             root.addChild(*decorator);
+             return "'avatar'";
          }},
         {"a bundle key shown as the text", LayoutFaultKind::RawKey,
          [](LayoutCheckTest& test, LayoutGroup& root) {

@@ -17,6 +17,7 @@
 #include "kernel/vo/world/ContinentVO.h"
 #include "kernel/vo/world/DecorationVO.h"
 #include "platform/controls/Callout.h"
+#include "platform/display/Stage.h"
 #include "platform/runtime/Device.h"
 #include "support/display.h"
 #include "support/gui/LayoutCheck.h"
@@ -33,6 +34,9 @@ using support::players::afterTutorial;
 /// Long enough for a new map to scroll to the marker and switch its taps on.
 struct MapScreenDelays {
     static constexpr double SETTLE_MS = 2500;
+    /// A rise and a fall of the player's marker, and how many times a check looks at it meanwhile.
+    static constexpr double BOB_MS = 1000;
+    static constexpr int BOB_LOOKS = 10;
 };
 
 TEST_F(Journey, MapFromHomeToAStage) {
@@ -273,17 +277,12 @@ bool shown(const display::DisplayObject& object) {
     return true;
 }
 
-/// The controls laid over the map that are shown, on the stage, each with its name and whether it takes taps.
-std::vector<std::tuple<std::string, display::Rect, bool>> coversOf(const gui::MapScreen& map) {
-    std::vector<std::tuple<std::string, display::Rect, bool>> covers;
+/// Where the controls laid over the map that are shown lie on the stage, the counters too.
+std::vector<display::Rect> coversOf(const gui::MapScreen& map) {
+    std::vector<display::Rect> covers;
     for (const auto& cover : map.covers()) {
         const display::DisplayObject* control = cover.control.get();
-        if (!control || !shown(*control)) continue;
-        const display::Rect box = control->boundsIn(nullptr);
-        std::string name = control->name();
-        for (const auto* step = control->parent(); name.empty() && step; step = step->parent()) name = step->name();
-        if (name.empty()) name = fmt::format("control at ({:.0f}, {:.0f})", box.x, box.y);
-        covers.emplace_back(name, box, cover.takesTaps);
+        if (control && shown(*control)) covers.push_back(control->boundsIn(nullptr));
     }
     return covers;
 }
@@ -313,7 +312,7 @@ std::vector<std::string> marksNoViewClears(const gui::MapScreen& map) {
                 const bool inView =
                     box.x >= view.x && box.y >= view.y && box.right() <= view.right() && box.bottom() <= view.bottom();
                 clear = inView && std::ranges::none_of(
-                                      covers, [&box](const auto& cover) { return overlaps(std::get<1>(cover), box); });
+                                      covers, [&box](const display::Rect& cover) { return overlaps(cover, box); });
             }
         }
         if (!clear) hidden.push_back(mark.name);
@@ -321,10 +320,19 @@ std::vector<std::string> marksNoViewClears(const gui::MapScreen& map) {
     return hidden;
 }
 
-/// Where the map rests after a scroll of its own: the buttons that lie over a mark that the view shows for the most
-/// part, where a tap on the mark would reach the button.
+/// The name of what a tap reached: its own, or that of the nearest named object that holds it.
+std::string nameOfHit(const display::DisplayObject& hit) {
+    for (const display::DisplayObject* step = &hit; step; step = step->parent()) {
+        if (!step->name().empty()) return step->name();
+    }
+    const display::Rect box = hit.boundsIn(nullptr);
+    return fmt::format("control at ({:.0f}, {:.0f})", box.x, box.y);
+}
+
+/// Where the map rests after a scroll of its own: what else a tap on a mark that the view shows for the most part
+/// would reach. Taps are tried every two points over the part of the mark in view, so a control counts whether the
+/// screen calls it a button or not.
 std::vector<std::string> marksCoveredAtRest(const gui::MapScreen& map) {
-    const auto covers = coversOf(map);
     const display::Rect view = map.boundsIn(nullptr);
     const display::Point scroll{map.horizontalScrollPosition(), map.verticalScrollPosition()};
     std::vector<std::string> covered;
@@ -333,10 +341,19 @@ std::vector<std::string> marksCoveredAtRest(const gui::MapScreen& map) {
                                 mark.box.height};
         const display::Rect seen = box.intersection(view);
         if (seen.width * seen.height <= box.width * box.height / 2) continue;
-        for (const auto& [name, control, takesTaps] : covers) {
-            if (takesTaps && overlaps(control, box))
-                covered.push_back(fmt::format("'{}' over the {}", name, mark.name));
+        std::vector<std::string> takers;
+        constexpr double STEP = 2;
+        for (double x = seen.x + STEP / 2; x < seen.right(); x += STEP) {
+            for (double y = seen.y + STEP / 2; y < seen.bottom(); y += STEP) {
+                const display::DisplayObject* hit = map.stage()->hitTest({x, y});
+                bool onTheMap = false;
+                for (const display::DisplayObject* step = hit; step && !onTheMap; step = step->parent()) {
+                    onTheMap = step == &map;
+                }
+                if (hit && !onTheMap && !lists::contains(takers, nameOfHit(*hit))) takers.push_back(nameOfHit(*hit));
+            }
         }
+        for (const std::string& taker : takers) covered.push_back(fmt::format("'{}' over the {}", taker, mark.name));
     }
     return covered;
 }
@@ -360,7 +377,8 @@ struct Opening {
 /// left the second stage's stars under the menu buttons at every shape, at the first start and after a restart alike.
 /// With the marker at the third stage, a restart left the first stage, farther off, under the leaderboard button; a
 /// returning player's view at the eighth stage left the dungeon under the settings or the monsters button, and the
-/// fifth stage under the leaderboard button.
+/// fifth stage under the leaderboard button. The level bar, which opens the avatar, was taken for a counter: it lay
+/// over the newcomer's marker at its bob's height, and over the sixth stage in the returning player's view.
 constexpr Opening OPENINGS[] = {{"firstStart", afterTutorial, false, "s_1_1_1"},
                                 {"restart", afterTutorial, true, "s_1_1_1"},
                                 {"restartAtTheThirdStage", wonTheSecondStage, true, "s_1_1_3"},
@@ -394,7 +412,15 @@ TEST_P(MapOpening, ShowsThePlayersMarkerAndThePlacesInViewClearOfTheButtons) {
     ASSERT_TRUE(home);
     advance(MapScreenDelays::SETTLE_MS);
     ASSERT_EQ(home->map().lastLocation, opening.marker);
-    EXPECT_THAT(marksCoveredAtRest(home->map()), testing::IsEmpty());
+    // The marker bobs: it is looked at over a whole rise and fall.
+    std::vector<std::string> covered;
+    for (int look = 0; look < MapScreenDelays::BOB_LOOKS; ++look) {
+        for (std::string& found : marksCoveredAtRest(home->map())) {
+            if (!lists::contains(covered, found)) covered.push_back(std::move(found));
+        }
+        advance(MapScreenDelays::BOB_MS / MapScreenDelays::BOB_LOOKS);
+    }
+    EXPECT_THAT(covered, testing::IsEmpty());
     game.screenshot(std::string("map-opening-") + opening.name + "-" + place.name);
 }
 

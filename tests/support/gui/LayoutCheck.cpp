@@ -10,6 +10,7 @@
 #include "gui/components/common/ProgressBarComponent.h"
 #include "gui/components/core/DisplayLayers.h"
 #include "gui/components/core/LayerList.h"
+#include "gui/components/decorators/PushDecorator.h"
 #include "gui/components/equipment/MonsterEquipmentDetailsComponent.h"
 #include "gui/components/map/LocationIconProvider.h"
 #include "gui/components/map/MapLocators.h"
@@ -527,7 +528,11 @@ private:
         }
         const auto* container = dynamic_cast<const display::Container*>(&object);
         if (!container) return;
-        if (dynamic_cast<const controls::Button*>(&object)) keep(object, object.boundsIn(nullptr), false, true);
+        // What takes taps: a button, or another control that a decorator makes trigger, as a counter that opens a
+        // screen.
+        const auto* decorator = dynamic_cast<const gui::PushDecorator*>(&object);
+        if (dynamic_cast<const controls::Button*>(&object) || (decorator && decorator->triggers()))
+            keep(object, object.boundsIn(nullptr), false, true);
         const bool isList = dynamic_cast<const gui::LayerList*>(&object);
         for (const auto& child : container->children()) {
             if (isList && shown(*child)) {

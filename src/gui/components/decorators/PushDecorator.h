@@ -24,6 +24,8 @@ public:
     PushDecorator& setupDisabledCallout(std::string content, std::optional<CalloutPositions> directions = std::nullopt);
     /// Makes a release trigger the control, for containers that do not trigger by themselves.
     PushDecorator& triggerEvent();
+    /// Whether a release triggers the control, which then takes taps though it is no button.
+    bool triggers() const { return triggers_; }
     bool pushInProgress() const { return pushInProgress_; }
 
     std::string disabledCallout;

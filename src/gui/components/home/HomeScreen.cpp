@@ -67,6 +67,7 @@ void HomeScreen::initialize() {
 void HomeScreen::buildTopBar() {
     xp_ = make<LevelXpComponent>();
     auto avatar = make<PushDecorator>(*xp_);
+    avatar->setName("home-avatar");
     avatar->sound = "menu";
     avatar->triggerEvent();
     xp_->on(TRIGGERED).add(bind(this, [this] { onAvatar.execute(); }));
@@ -179,11 +180,11 @@ void HomeScreen::updateMapClearance() {
 }
 
 void HomeScreen::coverTheMap() {
-    // What the map keeps its markers out from under where it scrolls to a place: every button, and the counters,
-    // which take no taps save the plus of a balance.
+    // What the map keeps its markers out from under where it scrolls to a place: every button, the level bar, which
+    // opens the avatar, and the balances, which take no taps save their plus.
     std::vector<MapScreen::Cover> covers;
     for (const auto& [kind, button] : buttons_) covers.push_back({button.get(), true});
-    covers.push_back({xp_.get(), false});
+    covers.push_back({xp_.get(), true});
     for (const auto& balance : {premium_, free_}) {
         balance->initializeNow();
         covers.push_back({balance.get(), false});

@@ -113,6 +113,16 @@ void AvatarLocator::stopTweens() {
     tween::killTweensOf(*shadow_);
 }
 
+Rect AvatarLocator::reachIn(const DisplayObject* space) const {
+    Rect box = localBounds();
+    if (arrow_) {
+        const Rect arrow = arrow_->boundsIn(this);
+        const Rect resting{arrow.x, arrow.y - arrow_->y(), arrow.width, arrow.height};
+        box = box.united(resting).united({resting.x, resting.y + BOB_HEIGHT, resting.width, resting.height});
+    }
+    return matrixTo(space).map(box);
+}
+
 void AvatarLocator::bob() {
     if (!arrow_) return;
     const tween::Options options{.ease = tween::easeInOut(tween::Curve::Quad), .repeat = tween::ENDLESS, .yoyo = true};

@@ -24,6 +24,9 @@ public:
     double jumpTo(const kernel::LocationVO& target, double delay);
 
     DisplayObject& arrow() const { return *arrow_; }
+    /// The box that the marker takes in the space over the whole of its bob, where the bob lifts it and where it
+    /// sinks back, whatever the moment.
+    Rect reachIn(const DisplayObject* space) const;
     DisplayObject& shadow() const { return *shadow_; }
 
     Signal<> onTriggered;

@@ -290,6 +290,11 @@ Rect MapScreen::contentBox(const DisplayObject& object) const {
     return {box.x + horizontalScrollPosition(), box.y + verticalScrollPosition(), box.width, box.height};
 }
 
+Rect MapScreen::reachOf(const AvatarLocator& marker) const {
+    const Rect box = marker.reachIn(this);
+    return {box.x + horizontalScrollPosition(), box.y + verticalScrollPosition(), box.width, box.height};
+}
+
 std::optional<Rect> MapScreen::markerOf(const LocationVO& place) const {
     using Layer = LocationIconProvider::Layer;
     std::optional<Rect> marker;
@@ -347,7 +352,7 @@ Point MapScreen::scrollFor(const LocationVO& place) {
     if (const auto marker = markerOf(place)) own.push_back(*marker);
     if (locatorLocation_ == &place && locator_->alpha() > 0) {
         const auto& at = locatorLocation_->properties();
-        const Rect pin = contentBox(*locator_);
+        const Rect pin = reachOf(*locator_);
         own.push_back({pin.x + (at.positionX - locator_->x()) * viewScale_,
                        pin.y + (at.positionY - AvatarLocator::HEIGHT - locator_->y()) * viewScale_, pin.width,
                        pin.height});
@@ -383,7 +388,7 @@ Point MapScreen::scrollFor(const LocationVO& place) {
             if (const auto marker = markerOf(*other)) add(*marker);
         }
     });
-    if (locatorLocation_ != &place && locator_->alpha() > 0) add(contentBox(*locator_));
+    if (locatorLocation_ != &place && locator_->alpha() > 0) add(reachOf(*locator_));
     for (const auto& [key, pin] : spotLocators_) {
         if (pin->visible() && pin->alpha() > 0) add(contentBox(*pin));
     }

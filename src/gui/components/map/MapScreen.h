@@ -115,6 +115,8 @@ private:
     std::optional<Rect> markerOf(const kernel::LocationVO& place) const;
     /// Where an object is drawn, in the coordinates of the map's content.
     Rect contentBox(const DisplayObject& object) const;
+    /// Where the player's marker reaches over its whole bob, in the coordinates of the map's content.
+    Rect reachOf(const AvatarLocator& marker) const;
     /// Adds where the pictures and texts within the object are drawn.
     void uniteDrawn(const DisplayObject& object, std::optional<Rect>& drawn) const;
     void onIconTapped(Object* vo, DisplayObject* part);
