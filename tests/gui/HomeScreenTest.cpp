@@ -287,6 +287,27 @@ TEST_F(HomeScreenTest, AFightWonElsewhereIsAnnouncedAtEachReturnUntilItsStorySho
 }
 
 /// A tablet's view, 4:3: the menu still fits between the edges.
+/// The map keeps its places out from under the controls laid over it, and leaves them under a counter sooner than under
+/// what takes a tap: what it counts as a counter must take none. The level bar opens the avatar.
+TEST_F(HomeScreenTest, WhatTheMapCountsAsACounterTakesNoTap) {
+    auto& screen = start();
+    int raised = 0;
+    screen.onAvatar.add(unowned([&] { ++raised; }));
+    screen.onBalance.add(unowned([&](kernel::CurrencyE) { ++raised; }));
+    screen.onMenu.add(unowned([&](const std::string&) { ++raised; }));
+    int counters = 0;
+    for (const auto& cover : screen.map().covers()) {
+        if (cover.takesTaps || !cover.control) continue;
+        ++counters;
+        tapOn(*cover.control);
+        advance(100);
+        EXPECT_EQ(raised, 0) << "a tap on the " << cover.control->className() << " at "
+                             << cover.control->boundsIn(nullptr).x;
+        raised = 0;
+    }
+    EXPECT_GT(counters, 0);
+}
+
 class HomeScreenOnTabletTest : public HomeScreenTest {
 protected:
     HomeScreenOnTabletTest() : HomeScreenTest(333) {}

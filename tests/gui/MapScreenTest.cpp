@@ -203,8 +203,7 @@ TEST_F(MapScreenTest, TappingAnOpenStageSelectsItAndTapsWaitForTheMap) {
     map->setContinent(continent.vo);
     advance(600);
 
-    // The second stage, won already, next to the marker at the third: the first lies beyond the view's edge.
-    auto* provider = providerOf(continent.stage(2));
+    auto* provider = providerOf(continent.stage(1));
     const auto tapStage = [&] {
         support::tap(support::centerOf(*provider->layer(Layer::TapArea)));
         advance(50);
@@ -215,7 +214,7 @@ TEST_F(MapScreenTest, TappingAnOpenStageSelectsItAndTapsWaitForTheMap) {
     advance(2000);
     tapStage();
     ASSERT_EQ(selected.size(), 1U);
-    EXPECT_EQ(selected.front(), &continent.stage(2));
+    EXPECT_EQ(selected.front(), &continent.stage(1));
 }
 
 /// A map that has come to rest on the marker, 0.5 s before its taps come on, with a button laid over the marker since

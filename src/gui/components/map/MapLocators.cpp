@@ -120,6 +120,14 @@ Rect AvatarLocator::reachIn(const DisplayObject* space) const {
         const Rect resting{arrow.x, arrow.y - arrow_->y(), arrow.width, arrow.height};
         box = box.united(resting).united({resting.x, resting.y + BOB_HEIGHT, resting.width, resting.height});
     }
+    // The shadow slides aside as the arrow rises.
+    if (shadow_) {
+        const Rect shadow = shadow_->boundsIn(this);
+        for (const Point at : {SHADOW_REST, SHADOW_BOB}) {
+            box = box.united(
+                {shadow.x + at.x - shadow_->x(), shadow.y + at.y - shadow_->y(), shadow.width, shadow.height});
+        }
+    }
     return matrixTo(space).map(box);
 }
 
