@@ -286,7 +286,6 @@ TEST_F(HomeScreenTest, AFightWonElsewhereIsAnnouncedAtEachReturnUntilItsStorySho
     EXPECT_EQ(shown(), 2);
 }
 
-/// A tablet's view, 4:3: the menu still fits between the edges.
 /// The map keeps its places out from under the controls laid over it, and leaves them under a counter sooner than under
 /// what takes a tap: what it counts as a counter must take none. The level bar opens the avatar.
 TEST_F(HomeScreenTest, WhatTheMapCountsAsACounterTakesNoTap) {
@@ -308,6 +307,7 @@ TEST_F(HomeScreenTest, WhatTheMapCountsAsACounterTakesNoTap) {
     EXPECT_GT(counters, 0);
 }
 
+/// A tablet's view, 4:3: the menu still fits between the edges.
 class HomeScreenOnTabletTest : public HomeScreenTest {
 protected:
     HomeScreenOnTabletTest() : HomeScreenTest(333) {}
