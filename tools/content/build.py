@@ -6,6 +6,7 @@ import os
 from pathlib import Path
 
 import packs
+from mistakes import FOUND
 import sources
 import typography
 
@@ -40,10 +41,13 @@ def main():
     parser.add_argument("folder", type=Path, help="receives package/, server/ and all/")
     folder = parser.parse_args().folder
 
-    out = sources.read_all()
-    typography.check(out.texts(), [FONT_FOLDER / name for name in FONTS])
+    out = sources.read_all(FOUND)
+    with FOUND.each():
+        typography.check(out.texts(), [FONT_FOLDER / name for name in FONTS])
+    FOUND.stop_if_any()
     files = out.finish()
     shares = packs.share_out(files)
+    FOUND.stop_if_any()
     synchronise(folder / "all", as_package(files))
     synchronise(folder / "package", as_package(shares.pop(packs.PACKAGE, {})))
     synchronise(folder / "server", packs.server_tree(shares, lambda path: read_if_present(folder / "server" / path)))

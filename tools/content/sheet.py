@@ -6,6 +6,7 @@ import argparse
 from PIL import Image, ImageDraw
 
 import sources
+from mistakes import FOUND
 
 WIDTH = 1600
 LARGEST = 520
@@ -21,7 +22,8 @@ def main():
     parser.add_argument("prefixes", nargs="+")
     arguments = parser.parse_args()
 
-    out = sources.read_all()
+    out = sources.read_all(FOUND)
+    FOUND.stop_if_any()
     pictures = out.sprites() | {name: picture for (_, name), picture in out.textures3d().items()}
     cells, x, y, bottom = [], GAP, GAP, 0
     for name in sorted(name for name in pictures if name.startswith(tuple(arguments.prefixes))):

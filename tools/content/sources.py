@@ -54,13 +54,16 @@ def _run_generator(path, out):
         module.build(out)
 
 
-def read_all():
+def read_all(mistakes):
+    """Reads every source, noting each mistake in `mistakes` and going on with the next file."""
     sys.path.append(str(CONTENT))
     out = Output()
     for path in sorted((CONTENT / "data").rglob("*")):
         if path.is_file():
-            out.file(str(path.relative_to(CONTENT / "data")), path.read_bytes())
+            with mistakes.each(path.relative_to(CONTENT)):
+                out.file(str(path.relative_to(CONTENT / "data")), path.read_bytes())
     for pattern, read in (("texts/**/*.txt", _read_texts), ("art/**/*.svg", _read_drawing), ("**/*.py", _run_generator)):
         for path in sorted(CONTENT.glob(pattern)):
-            read(path, out)
+            with mistakes.each():
+                read(path, out)
     return out
