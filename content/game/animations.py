@@ -4,6 +4,8 @@ import json
 import tomllib
 from pathlib import Path
 
+from mistakes import FOUND
+
 EQUIPMENT = Path(__file__).parent / "equipment.toml"
 ELEMENTS = ("fire", "earth", "water", "air", "neutral")
 
@@ -95,14 +97,20 @@ FIXED = {
 BY_ELEMENT = {"strike": strike, "slam": slam, "bolt": bolt, "burst": burst}
 
 
-def build(out):
+def build(out, mistakes=FOUND):
     trees = dict(FIXED)
     for kind, make in BY_ELEMENT.items():
         for element in ELEMENTS:
             trees[f"{kind}_{element}"] = make(element)
-    skills = tomllib.loads(EQUIPMENT.read_text(encoding="utf-8"))["skill"].values()
-    for name in {skill["animation"] for skill in skills} - set(BY_ELEMENT):
-        if name not in trees:
-            raise ValueError(f"no animation tree for {name}")
+    try:
+        skills = tomllib.loads(EQUIPMENT.read_text(encoding="utf-8")).get("skill", {})
+    except tomllib.TOMLDecodeError:
+        skills = {}  # The configuration names the mistake in the table.
+    played = trees.keys() | BY_ELEMENT.keys()
+    unknown = [(sku, skill["animation"]) for sku, skill in skills.items()
+               if isinstance(skill, dict) and str(skill.get("animation", "strike")) not in played]
+    for sku, name in unknown:
+        mistakes.add(f"content/game/equipment.toml: skill.{sku}.animation",
+                     f"names \"{name}\", which has no animation tree; the trees are {', '.join([*BY_ELEMENT, *FIXED])}")
     for name, roots in trees.items():
         out.file(f"assets/animations/{name}.json", json.dumps({"next": roots}, indent=1))

@@ -10,6 +10,8 @@ import xml.etree.ElementTree as ET
 from collections import defaultdict
 from pathlib import Path
 
+from mistakes import FOUND
+
 TABLES = Path(__file__).parent
 CATALOGUES = TABLES / "texts"
 # The languages after English, in the order of the content's languages.
@@ -64,7 +66,16 @@ NUMBER_SEPARATOR = re.compile(r"(?<=[\d.])[-,;]")
 
 
 def table(name):
-    return tomllib.loads((TABLES / f"{name}.toml").read_text(encoding="utf-8"))
+    path = TABLES / f"{name}.toml"
+    try:
+        return tomllib.loads(path.read_text(encoding="utf-8"))
+    except tomllib.TOMLDecodeError as fault:
+        raise ValueError(f"{_shown(path)}: {fault}") from None
+
+
+def _shown(path):
+    """A table's path as an author finds it, from the top of the checkout."""
+    return f"content/game/{path.name}" if path.parent == TABLES else str(path)
 
 
 def node(tag, *children, text=None, **attributes):
@@ -194,6 +205,180 @@ class ConfigOutput:
         if table_name not in self._catalogues:
             self._catalogues[table_name] = Catalogue(self._folder / f"{table_name}.txt", f"{table_name}.toml")
         return self._catalogues[table_name]
+
+
+# What each table holds. A table's fields are given by name, "?name" for one that may be left out and "*" for any
+# other name; a list by a list of what each of its items is. What a value is: "whole", "number", "text", "flag",
+# "N numbers" (a row of exactly N), "numbers" (a row of any length), or a kind of name in `check_tables`' `names`;
+# "*kind" stands for any other name, which must be a name of that kind. " unique" after what a list item's field is
+# keeps it unique among the list's items, " unique by field" among those with the same field.
+TEXTS = {"?name": "text", "?about": "text"}
+SCHEMAS = {
+    "monsters": {
+        "unique_level": "whole", "base": "number", "per_level": "number", "rarity_scale": {"*": "number"},
+        "monster": {"*": TEXTS | {"element": "element", "rarity": "rarity", "stats": f"{len(ATTRIBUTES)} numbers",
+                                  "?type": "text", "?continent": "whole", "?skill": "skill"}},
+    },
+    "equipment": {
+        "rating": {"*": "text"},
+        "mastery": {"*": TEXTS | {"level": "whole", "?damage_factor": "number", "?cooldown_change": "whole",
+                                  "?impact": "impact"}},
+        "skill": {"*": TEXTS | {"?access": "access", "?level": "whole", "element": "element", "animation": "text",
+                                "?damage": "number", "?cooldown": "whole", "?charges": "whole", "?impact": "impact",
+                                "?rating": "rating", "?below_health": "number", "?rarity": "rarity", "?game": "text",
+                                "?kind": "text", "?masteries": ["mastery"]}},
+        "talent": {"*": TEXTS | {"?access": "access", "?level": "whole", "?rarity": "rarity", "impact": "impact",
+                                 "?passive": "text"}},
+        "item": {"*": TEXTS | {"?access": "access", "?level": "whole", "slot": "text", "rarity": "rarity",
+                               "?recovery": "number", "?training": "number"}},
+        "functional": {"*": TEXTS | {"?catch": "flag", "?heal": "number"}},
+    },
+    "impacts": {"*": ["effect"]},
+    "world": TEXTS | {
+        "star_borders": "numbers", "resource": {"*": {"amount": "text", "wait": "whole"}},
+        "continent": [TEXTS | {
+            "id": "text unique", "size": "2 numbers",
+            "spots": [{"resource": "resource", "level": "whole", "at": "2 numbers"}],
+            "decoration": [TEXTS | {"at": "2 numbers", "?drift": "number"}],
+            "location": [TEXTS | {"kind": "location", "number": "whole unique by kind", "level": "whole", "arena": "text",
+                                  "chest": "chest", "at": "2 numbers", "teams": ["team"], "?wait": "whole",
+                                  "?open_hours": "whole", "?drift": "number"}],
+        }],
+    },
+    "economy": {
+        "max_level": "whole", "player_xp": "2 numbers", "fight_xp_share": "numbers", "fight_coins": "2 numbers",
+        "monster_level": {name: "2 numbers" for name in ("recovery_seconds", "training_points", "training_yield",
+                                                         "price")},
+        "chests": {"growth": "number", "*": {"minutes": "whole", "coins": "2 numbers", "?gems": "2 numbers",
+                                             "books": "whole", "points": "2 numbers", "items": {"*item": "number"},
+                                             "?monsters": {"*monster": "number"}}},
+        "product": {"*": TEXTS | {"?price": "price", "?limit": "whole", "?sale": "number", "?level": "whole",
+                                  "items": {"*goods": "whole"}}},
+        "stock_limit": {"*": "whole"},
+    },
+}
+EFFECT = {"id": "text", "?phase": "text", "?on": "side", "?type": "text", "?formula": "text", "?action": "text",
+          "?condition": "text", "?trigger": "trigger", "?turns": "whole", "?spawn": "impact", "?list": "text",
+          "?percent": "number", "?passive": "text"}
+# A field that another one needs: (table, the entries, the field, what it needs, why).
+NEEDS = [
+    ("equipment", "talent", "level", "access", "a talent that monsters learn at a level is learnt by those it names"),
+    ("equipment", "item", "level", "access", "an item that monsters wear from a level is worn by those it names"),
+    ("equipment", "functional", None, "heal", "an item that does not catch heals"),
+]
+# Names that one table gives to things of different kinds, which the game must tell apart.
+DISTINCT = [("equipment", ("skill", "talent", "item")), ("equipment", ("functional", "mastery"))]
+CURRENCIES = ("free", "premium", "pvp", "external")
+ELEMENTS = ("fire", "earth", "water", "air", "neutral")
+LOCATION_KINDS = ("stage", "dungeon", "boss")
+
+
+def check_tables(tables, mistakes):
+    """Notes in `mistakes` every field of the tables (by name, without ".toml") that is missing, of the wrong form or
+    names nothing, with the table file and the field; returns whether there was none."""
+    count = len(mistakes.lines())
+    monsters, equipment, economy, world = (tables[name] for name in ("monsters", "equipment", "economy", "world"))
+    skus = monsters.get("monster", {})
+    names = {
+        "element": ELEMENTS, "rarity": monsters.get("rarity_scale", {}), "skill": equipment.get("skill", {}),
+        "mastery": equipment.get("mastery", {}), "impact": tables["impacts"], "rating": equipment.get("rating", {}),
+        "resource": world.get("resource", {}), "location": LOCATION_KINDS, "side": TARGETS, "monster": skus,
+        "item": equipment.get("functional", {}), "chest": [name for name in economy.get("chests", {}) if name != "growth"],
+        "access": {"all", *ELEMENTS, *skus, *(monster.get("type") for monster in skus.values() if "type" in monster)},
+        "goods": {**skus, **equipment.get("functional", {}), **dict.fromkeys(CURRENCIES)},
+    }
+
+    def check(value, schema, place, row=None, siblings=()):
+        if schema == "effect":
+            return check(value, "impact" if isinstance(value, str) else EFFECT, place)
+        if isinstance(schema, dict):
+            if not isinstance(value, dict):
+                return mistakes.add(place, "is a single value, not a table of fields")
+            for key in schema:
+                if key[0] not in "?*" and key not in value:
+                    mistakes.add(place, f"has no {key}")
+            others = next((key for key in schema if key.startswith("*")), None)
+            for key, field in value.items():
+                inner = f"{place}.{key}" if place[-1] != " " else f"{place}{key}"
+                kind = schema.get(key, schema.get(f"?{key}", schema.get(others)))
+                if kind is None:
+                    fields = ", ".join(name.strip("?") for name in schema)
+                    mistakes.add(inner, f"is no field that the build reads; the fields are {fields}")
+                    continue
+                if key not in schema and f"?{key}" not in schema and others[1:]:
+                    check(key, others[1:], inner)
+                check(field, kind, inner, value, siblings)
+        elif isinstance(schema, list):
+            if not isinstance(value, list):
+                return mistakes.add(place, "is a single value, not a list")
+            for number, item in enumerate(value, 1):
+                check(item, schema[0], f"{place}[{number}]", None, value)
+        else:
+            what, unique, by = schema.partition(" unique")
+            problem = _wrong(value, what, names)
+            if problem:
+                mistakes.add(place, problem)
+            key, by = place.rpartition(".")[2], by.removeprefix(" by ")
+            same = [number for number, item in enumerate(siblings, 1) if isinstance(item, dict)
+                    and item.get(key) == value and (not by or item.get(by) == row.get(by))]
+            if unique and siblings[same[0] - 1] is not row:
+                mistakes.add(place, f"is {value!r}, as in item {same[0]} of the list" + (f" of the same {by}" if by else ""))
+
+    for name, schema in SCHEMAS.items():
+        check(tables[name], schema, f"content/game/{name}.toml: ")
+    for name, kind, field, needed, why in NEEDS:
+        for key, entry in tables[name].get(kind, {}).items():
+            if isinstance(entry, dict) and (field in entry if field else not entry.get("catch")) and needed not in entry:
+                mistakes.add(f"content/game/{name}.toml: {kind}.{key}", f"has no {needed}: {why}")
+    for name, kinds in DISTINCT:
+        seen = {}
+        for kind in kinds:
+            for key in tables[name].get(kind, {}):
+                if key in seen:
+                    mistakes.add(f"content/game/{name}.toml: {kind}.{key}",
+                                 f"has the name of {seen[key]}.{key}, which the game cannot tell from it")
+                seen.setdefault(key, kind)
+    return len(mistakes.lines()) == count
+
+
+def _wrong(value, what, names):
+    """What is wrong with a value that should be `what`, or None."""
+    def is_number(each):
+        return isinstance(each, (int, float)) and not isinstance(each, bool)
+
+    shown = f"\"{value}\", a text" if isinstance(value, str) else repr(value)
+    if what == "number" and not is_number(value):
+        return f"is {shown}, not a number"
+    if what == "whole" and not (isinstance(value, int) and not isinstance(value, bool)):
+        return f"is {shown}, not a whole number"
+    if what == "text" and not isinstance(value, str):
+        return f"is {shown}, not a text"
+    if what == "flag" and not isinstance(value, bool):
+        return f"is {shown}, not true or false"
+    if what.endswith("numbers"):
+        count = what.split()[0]
+        if not isinstance(value, list) or not all(map(is_number, value)):
+            return f"is {shown}, not a row of numbers"
+        if count.isdigit() and len(value) != int(count):
+            return f"has {len(value)} numbers, not {count}"
+    if what in names and value not in names[what]:
+        known = names[what]
+        return (f"names the {what} \"{value}\", which " +
+                (f"is none of {', '.join(map(str, known))}" if len(known) <= 8 else f"is no {what} of the tables"))
+    if what == "team":
+        members = [member.partition(":") for member in value.split()] if isinstance(value, str) else None
+        if not members or any(not level.isdigit() or colon != ":" for _, colon, level in members):
+            return f"is {shown}, not monsters and their levels such as \"Zapkit:2 Sproutle:1\""
+        strangers = [sku for sku, _, _ in members if sku not in names["monster"]]
+        if strangers:
+            return f"names {', '.join(strangers)}, which is no monster of monsters.toml"
+    if what == "price":
+        amount, _, currency = str(value).partition(" ")
+        if not amount.isdigit() or currency not in CURRENCIES:
+            return f"is {shown}, not an amount and a currency ({', '.join(CURRENCIES)}) such as \"40 premium\""
+    if what == "trigger" and not re.fullmatch(r"\S+ \d+", str(value)):
+        return f"is {shown}, not a name and a count such as \"Koed 1\""
+    return None
 
 
 # Monsters and their equipment
@@ -490,8 +675,15 @@ def write_shop(out, economy, monsters, functional_items):
         out.xml(f"restrictions/{kind}", node("restriction", maxamount=limit))
 
 
-def build(pipeline_output):
-    monsters, equipment, economy = table("monsters"), table("equipment"), table("economy")
+def build(pipeline_output, mistakes=FOUND):
+    """Writes the configuration, unless a table has a mistake: then notes every one in `mistakes` and writes none."""
+    tables = {}
+    for name in SCHEMAS:
+        with mistakes.each():
+            tables[name] = table(name)
+    if len(tables) < len(SCHEMAS) or not check_tables(tables, mistakes):
+        return
+    monsters, equipment, economy = tables["monsters"], tables["equipment"], tables["economy"]
     out = ConfigOutput(pipeline_output)
     out.table_file = "monsters.toml"
     write_monsters(out, monsters)
@@ -500,9 +692,9 @@ def build(pipeline_output):
     write_equipment(out, equipment)
     write_functional_items(out, equipment["functional"])
     out.table_file = "impacts.toml"
-    write_impacts(out, table("impacts"))
+    write_impacts(out, tables["impacts"])
     out.table_file = "world.toml"
-    write_world(out, table("world"), economy)
+    write_world(out, tables["world"], economy)
     out.table_file = "economy.toml"
     write_levels(out, economy)
     write_chests(out, economy)

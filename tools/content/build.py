@@ -5,6 +5,7 @@ import argparse
 import os
 from pathlib import Path
 
+import datafiles
 import packs
 from mistakes import FOUND
 import sources
@@ -42,6 +43,7 @@ def main():
     folder = parser.parse_args().folder
 
     out = sources.read_all(FOUND)
+    datafiles.check(out.files_so_far(), out.texture_names(), out.texts(), datafiles.copied_files(), FOUND)
     with FOUND.each():
         typography.check(out.texts(), [FONT_FOLDER / name for name in FONTS])
     FOUND.stop_if_any()

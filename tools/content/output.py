@@ -62,6 +62,14 @@ class Output:
                              f"{len(LOCALES)} languages")
         self._add_text(bundle, key, translations)
 
+    def files_so_far(self):
+        """Every file made so far, by path: what the sources give, before the texts, atlases and slices are written."""
+        return dict(self._files)
+
+    def texture_names(self):
+        """The name of every 2D texture, its copies and greyed copies included."""
+        return set(self._sprites) | set(self._copies)
+
     def texts(self):
         """Every text so far, as {(bundle, key): versions in the order of LOCALES}."""
         return dict(self._texts)
