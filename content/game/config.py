@@ -10,6 +10,7 @@ import xml.etree.ElementTree as ET
 from collections import defaultdict
 from pathlib import Path
 
+import textfiles
 from mistakes import FOUND
 
 TABLES = Path(__file__).parent
@@ -98,22 +99,42 @@ def at_level(line, level):
 class Catalogue:
     """The versions in the other languages of one table's English texts, from its catalogue file."""
 
-    def __init__(self, path, table_file):
+    def __init__(self, path, table_file, mistakes=None):
+        """Reads the catalogue, noting the mistake of each line in `mistakes` and going on with the next one; without
+        `mistakes`, the first mistake is raised."""
         self.path, self.table_file = path, table_file
+        self._mistakes = mistakes
         self._lines = {}
         self._used = set()
-        lines = path.read_text(encoding="utf-8").splitlines() if path.is_file() else []
-        for number, line in enumerate(lines, 1):
+        for number, line in textfiles.lines(path, self._note) if path.is_file() else ():
             if not line.strip() or line.startswith("#"):
                 continue
             english, separator, versions = line.partition(ENGLISH_END)
             if not separator:
-                raise ValueError(f"{self._place(number)}: no \"{ENGLISH_END}\" after the English in: {line}")
+                self._note(self._place(number), f"no \"{ENGLISH_END}\" after the English in: {line}")
+                continue
             english = english.strip()
             if english in self._lines:
-                raise ValueError(f"{self._place(number)}: \"{english}\" has a line already, "
-                                 f"line {self._lines[english][0]}")
-            self._lines[english] = number, [version.strip() for version in versions.split(VERSION_END)]
+                self._note(self._place(number), f"\"{english}\" has a line already, line {self._lines[english][0]}")
+                continue
+            versions = [version.strip() for version in versions.split(VERSION_END)]
+            self._lines[english] = number, versions
+            if len(versions) == len(OTHER_LANGUAGES):
+                self._check_versions(number, english, versions)
+
+    def _check_versions(self, number, english, versions):
+        """Holds each version of a line to its language's column and to the placeholders of the English."""
+        named = f"\"{textfiles.shown(english)[1:-1]}\""
+        written = [("en", english), *zip(OTHER_LANGUAGES, versions)]
+        for mistake in [*textfiles.check_characters(named, written), textfiles.check_columns(named, written),
+                        *textfiles.check_placeholders(named, written)]:
+            if mistake:
+                self._note(self._place(number), mistake)
+
+    def _note(self, place, what):
+        if self._mistakes is None:
+            raise ValueError(f"{place}: {what}")
+        self._mistakes.add(place, what)
 
     def versions(self, bundle, key, english):
         """The English and its nine versions, for the table's text `bundle`/`key`."""
@@ -160,10 +181,11 @@ def words_of(key):
 class ConfigOutput:
     """The pipeline's output, in the terms of the configuration."""
 
-    def __init__(self, out, catalogues=CATALOGUES):
+    def __init__(self, out, catalogues=CATALOGUES, mistakes=None):
         self.file = out.file
         self._out = out
         self._folder = catalogues
+        self._mistakes = mistakes
         self._catalogues = {}
         # The table that the files being written come from, named when a number is out of range.
         self.table_file = None
@@ -203,7 +225,8 @@ class ConfigOutput:
 
     def _catalogue(self, table_name):
         if table_name not in self._catalogues:
-            self._catalogues[table_name] = Catalogue(self._folder / f"{table_name}.txt", f"{table_name}.toml")
+            self._catalogues[table_name] = Catalogue(self._folder / f"{table_name}.txt", f"{table_name}.toml",
+                                                       self._mistakes)
         return self._catalogues[table_name]
 
 
@@ -684,7 +707,7 @@ def build(pipeline_output, mistakes=FOUND):
     if len(tables) < len(SCHEMAS) or not check_tables(tables, mistakes):
         return
     monsters, equipment, economy = tables["monsters"], tables["equipment"], tables["economy"]
-    out = ConfigOutput(pipeline_output)
+    out = ConfigOutput(pipeline_output, mistakes=mistakes)
     out.table_file = "monsters.toml"
     write_monsters(out, monsters)
     out.table_file = "equipment.toml"

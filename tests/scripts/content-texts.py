@@ -14,10 +14,13 @@ sys.path[:0] = [str(CHECKOUT / "tools" / "content"), str(CHECKOUT / "content" / 
 import build  # noqa: E402
 import config  # noqa: E402
 import sources  # noqa: E402
+import textfiles  # noqa: E402
 import typography  # noqa: E402
+from mistakes import Mistakes  # noqa: E402
 from output import LOCALES, Output  # noqa: E402
 
-NINE = " | ".join(["de", "fr", "it", "es", "pl", "tr", "pt", "el", "lt"])
+# Nine versions of a catalogue's text, each standing for its language: the Greek one in Greek letters.
+NINE = " | ".join(["de", "fr", "it", "es", "pl", "tr", "pt", "ελ", "lt"])
 
 
 def bundles(out):
@@ -61,7 +64,7 @@ class Catalogues(unittest.TestCase):
         self.assertEqual(written["en_US"]["continent_9/title_stage_9_1"], "Ember Hill")
         self.assertEqual(written["de_DE"]["continent_9/title_stage_9_1"], "Glühhügel")
         self.assertEqual(written["lt_LT"]["continent_9/description_stage_9_1"], "lt")
-        self.assertEqual(written["el_GR"]["continent_9/title_FlameRush"], "el")
+        self.assertEqual(written["el_GR"]["continent_9/title_FlameRush"], "ελ")
 
     def test_a_title_that_is_a_name_is_the_same_in_every_language_without_a_line(self):
         (self.folder / "place.txt").write_text(f"Naps in warm ashes. = {NINE}\n", encoding="utf-8")
@@ -115,8 +118,10 @@ class TextFiles(unittest.TestCase):
     def read(self, text):
         path = Path(self.enterContext(tempfile.TemporaryDirectory())) / "ui.txt"
         path.write_text(textwrap.dedent(text), encoding="utf-8")
-        out = Output()
-        sources._read_texts(path, out)
+        out, mistakes = Output(), Mistakes()
+        sources._read_texts(path, out, mistakes)
+        if mistakes:
+            raise ValueError("\n".join(mistakes.lines()))
         return bundles(out)
 
     def test_only_a_bundle_that_says_so_holds_texts_that_every_language_writes_the_same(self):
@@ -131,7 +136,7 @@ class TextFiles(unittest.TestCase):
 
     def test_a_text_in_fewer_languages_is_refused_with_its_file_and_line(self):
         cases = {
-            "English only": ("[ui]\nfine = A | B | C | D | E | F | G | H | I | J\nok = OK\n", "line 3: ui/ok has 1"),
+            "English only": ("[ui]\nfine = A | B | C | D | E | F | G | H | Θ | J\nok = OK\n", "line 3: ui/ok has 1"),
             "an empty version": ("[ui]\nok = OK | | OK | OK | OK | OK | OK | OK | OK | OK\n", "line 2: ui/ok has 9"),
             "an unknown kind of bundle": ("[ui, English only]\nok = OK\n", "line 1"),
             "an empty name": ("[languages, the same in every language]\ntitle_en_US =\n", "line 2"),
@@ -168,6 +173,180 @@ class TextFiles(unittest.TestCase):
         for name, (text, named) in cases.items():
             with self.subTest(name), self.assertRaisesRegex(ValueError, named):
                 self.read(text)
+
+
+# A text as the content writes it, in its ten languages, and a catalogue line as the tables' catalogues do.
+READY = ["Yes, please!", "Ja, bitte!", "Oui, merci\u00a0!", "Sì, grazie!", "¡Sí, claro!", "Tak, proszę!",
+         "Evet, lütfen!", "Sim, claro!", "Ναι, παρακαλώ!", "Taip, prašau!"]
+MEADOW = ["Landing Meadow", "Landewiese", "Pré d'Atterrissage", "Prato d'Approdo", "Prado del Aterrizaje",
+          "Łąka Lądowania", "İniş Çayırı", "Prado da Aterragem", "Λιβάδι Προσγείωσης", "Nusileidimo pieva"]
+
+
+def shifted(versions):
+    """Every way in which the versions after the English move one column, the count kept: one written twice, so that
+    those after it move right and the last is lost, or one missing, so that those after it move left and the last
+    column is written twice."""
+    for place in range(1, len(versions)):
+        yield f"right from {place}", versions[:place] + [versions[place - 1]] + versions[place:-1]
+        if place < len(versions) - 1:
+            yield f"left from {place}", versions[:place] + versions[place + 1:] + versions[-1:]
+
+
+class TextMistakes(unittest.TestCase):
+    """Every mistake of a texts file stops the build in one line that names the file and the line, and all of a
+    run's mistakes are listed."""
+
+    def mistakes(self, content, name="ui.txt"):
+        path = Path(self.enterContext(tempfile.TemporaryDirectory())) / name
+        path.write_bytes(content if isinstance(content, bytes) else textwrap.dedent(content).encode())
+        out, found = Output(), Mistakes()
+        sources._read_texts(path, out, found)
+        for line in out.plural_form_mistakes():
+            found.add(line)
+        return found.lines()
+
+    def test_the_content_as_it_is_written_passes(self):
+        self.assertEqual(self.mistakes("[ui]\nready = " + " | ".join(READY) + "\n"), [])
+
+    def test_every_mistake_of_a_file_is_listed_with_its_line(self):
+        ok = " | ".join(["OK"] * 10)
+        some = " | ".join(f"{{0}} {word}" for word in READY)
+        lines = [  # (the line, what its mistake says), the texts before any bundle first
+            (f"early = {ok}", "early comes before any line that names its bundle"),
+            ("[ui", '"[ui" is no bundle\'s name: a bundle is named as [name] or'),
+            ("[u i]", '"u i" is no bundle\'s name'),
+            ("[ui]", None),
+            (f"ok = {ok}", None),
+            ("ok = " + " | ".join(["OK"] * 9 + ["Gerai"]), "ui/ok is given again with other texts; "),
+            ("ready " + " | ".join(READY), 'has no "=": a text is written as key = en | de |'),
+            (" = " + " | ".join(READY), 'a text has no key before its "="'),
+            ("ready now = " + " | ".join(READY), 'the key "ready now" holds \' \''),
+            ("tabbed = " + " | ".join(READY).replace("Ja, bitte!", "Ja,\tbitte!"),
+             "ui/tabbed in de_DE holds a tab, which the game does not draw: write a space"),
+            ("counted = " + some.replace("{0} Tak", "{1} Tak"),
+             "ui/counted in pl_PL fills {1}, where the English fills {0}: each version fills the placeholders of"),
+            ("lost = " + some.replace("{0} Ja", "Ja"), "ui/lost in de_DE fills none, where the English fills {0}"),
+            ("open = " + some.replace("{0} Sim", "{0 Sim"), "ui/open in pt_PT writes a brace that is no placeholder"),
+            ("extra = " + " | ".join(READY) + " | Jah", 'ui/extra has 11 versions split by "|", not one for each'),
+            ("gap = " + " | ".join(READY).replace("Sim, claro!", ""), "ui/gap has 9 versions that are not empty, not "
+                                                                       "one for each of the 10 languages: the pt_PT "
+                                                                       "version is empty"),
+            ("turns_few = | | | | | {0} tury | | | | {0} ėjimai", "ui/turns_few is a plural form of no text"),
+            ("[languages, the same in every language]", None),
+            ("title_el_GR = Ελλη\tνικά", "languages/title_el_GR in every language holds a tab"),
+            ("title_de_DE = Deutsch | Deutsch", "languages/title_de_DE is a name, written once for every language"),
+            ("[ui, English only]", '"English only" is no kind of bundle'),
+            (f"skipped = {ok}", None),
+        ]
+        found = self.mistakes("# The mistakes that authors make.\n" + "\n".join(line for line, _ in lines) + "\n")
+        expected = [(f"ui.txt, line {number}: ", what) for number, (_, what) in enumerate(lines, 2) if what]
+        self.assertEqual(len(found), len(expected), "\n".join(found))
+        for place, what in expected:
+            self.assertTrue(any(place in line and what in line for line in found), f"{place}{what}")
+        self.assertIn("ui.txt, line 6 gives it first", found[3])
+
+    def test_a_file_in_another_encoding_or_with_a_byte_order_mark_is_named(self):
+        text = "[ui]\nready = " + " | ".join(READY) + "\n"
+        # Two lines written in an 8-bit encoding, as an editor may save a file: "ö" and "é" as one byte each.
+        other = (text + "size = Size | Größe | Taille | Misura | Tamaño | Rozmiar | Boyut | Tamanho | Μέγεθος | Dydis\n"
+                 + "club = Club | Verein | Société | Club | Club | Klub | Kulüp | Clube | Σύλλογος | Klubas\n")
+        cases = {
+            "a byte-order mark": (b"\xef\xbb\xbf" + text.encode(), ["ui.txt, line 1: begins with a byte-order mark"]),
+            "another encoding": (other.encode().replace("ö".encode(), b"\xf6").replace("é".encode(), b"\xe9"),
+                                 ["ui.txt, line 3: is not UTF-8 (the byte 0xF6 at byte 17), nor is 1 more line: "
+                                  "the file seems saved in another encoding; save it as UTF-8"]),
+        }
+        for name, (content, expected) in cases.items():
+            with self.subTest(name):
+                found = self.mistakes(content)
+                self.assertEqual(len(found), len(expected), found)
+                for line, part in zip(found, expected):
+                    self.assertIn(part, line)
+
+    def test_a_version_moved_by_one_column_is_caught_in_every_place(self):
+        cases = {name: f"ready = {' | '.join(versions)}" for name, versions in shifted(READY)}
+        self.assertEqual(len(cases), 17)
+        # A plural form leaves most languages empty, so that one version may move alone and keep the count.
+        few = ["", "", "", "", "", "Zostało {0} ładunki", "", "", "", "Liko {0} ėjimai"]
+        for start, end in ((5, 4), (5, 6), (9, 8)):
+            moved = list(few)
+            moved[start], moved[end] = "", few[start]
+            cases[f"a plural form, {LOCALES[start]} moved to {LOCALES[end]}"] = f"ready_few = {' | '.join(moved)}"
+        counted = " | ".join(f"{{0}} {word}" for word in READY)
+        for name, line in cases.items():
+            with self.subTest(name):
+                lines = self.mistakes(f"[ui]\nready_X = {counted}\n{line}\n")
+                self.assertEqual(len(lines), 1, lines)
+                self.assertRegex(lines[0], r"ui.txt, line 3: ui/ready(_few)?: the \w+ version .*(has no Greek letter|"
+                                           r"writes|in Greek letters|both)")
+                self.assertIn("in the order en_US | de_DE | fr_FR | it_IT | es_ES | pl_PL | tr_TR | pt_PT | el_GR | "
+                              "lt_LT", lines[0])
+
+    def test_each_language_is_told_by_what_it_writes(self):
+        cases = {  # (language, version): what is said of it
+            (1, "Größer"): None, (1, "Większy"): 'writes "ę", a letter of pl_PL and lt_LT, not of de_DE',
+            (6, "Daha büyük"): None, (3, "Daha büyük"): 'writes "ü", a letter of de_DE, fr_FR, es_ES and tr_TR, not',
+            (6, "Kırmızı"): None, (9, "Kırmızı"): 'writes "ı", a letter of tr_TR, not of lt_LT',
+            (7, "Não"): None, (4, "Não"): 'writes "ã", a letter of pt_PT, not of es_ES',
+            (4, "¿Más?"): None, (4, "Más?"): 'writes "?" without the "¿" that opens it',
+            (3, "¡Sì!"): 'writes "¡", which only es_ES writes',
+            (2, "Prêt\u00a0?"): None, (2, "Prêt?"): "writes one of ! ? ; without the no-break space before it",
+            (7, "Pronto\u00a0?"): "sets a no-break space before one of ! ? ;, as only fr_FR does",
+            (8, "Έτοιμο;"): None, (8, "OK"): None, (8, "Gotowe"): "has no Greek letter",
+            (5, "Έτοιμο"): "is in Greek letters, which only el_GR writes",
+            (1, "Сила"): 'writes "С", a letter of none of the languages',
+        }
+        for (place, version), said in cases.items():
+            versions = ["OK", *(f"v{number}" for number in range(1, 8)), "ελ", "v9"]
+            versions[place] = version
+            with self.subTest(version=version, place=LOCALES[place]):
+                found = textfiles.check_columns("ui/ok", list(zip(LOCALES, versions)))
+                if said is None:
+                    self.assertIsNone(found)
+                else:
+                    self.assertIn(f"the {LOCALES[place]} version \"{version}\" {said}", found)
+
+    def test_every_language_but_english_has_its_letters(self):
+        self.assertEqual({textfiles.language(locale) for locale in LOCALES[1:]}, set(textfiles.LETTERS))
+        self.assertEqual([textfiles.language(locale) for locale in LOCALES[1:]], list(config.OTHER_LANGUAGES))
+
+
+class CatalogueMistakes(unittest.TestCase):
+    def mistakes(self, content):
+        path = Path(self.enterContext(tempfile.TemporaryDirectory())) / "place.txt"
+        path.write_bytes(content if isinstance(content, bytes) else content.encode())
+        found = Mistakes()
+        config.Catalogue(path, "place.toml", found)
+        return found.lines()
+
+    def test_every_line_of_a_catalogue_is_held_to_its_languages(self):
+        meadow = " | ".join(MEADOW[1:])
+        lines = [
+            ("# A comment", None),
+            ("Landing = " + meadow.replace("Nusileidimo", "Nusi\tleidimo"), '"Landing" in lt holds a tab'),
+            ("Ember Hill = " + meadow.replace("Łąka", "Łąka {1}"), '"Ember Hill" in pl fills {1}, where the English'),
+            ("Ember Hill = " + meadow, '"Ember Hill" has a line already, line 3'),
+            ("Old Hill " + meadow, 'no " = " after the English in: Old Hill'),
+            ("Cold Hill = " + " | ".join(MEADOW[1:8] + MEADOW[9:] * 2),
+             '"Cold Hill": the el version "Nusileidimo pieva" has no Greek letter. Each version stands in its '
+             "language's column, in the order en | de | fr | it | es | pl | tr | pt | el | lt"),
+        ]
+        found = self.mistakes(b"\xef\xbb\xbf" + "\n".join(line for line, _ in lines).encode() + b"\n")
+        expected = ["place.txt, line 1: begins with a byte-order mark"]
+        expected += [f"place.txt, line {number}: {what}" for number, (_, what) in enumerate(lines, 1) if what]
+        self.assertEqual(len(found), len(expected), "\n".join(found))
+        for line, part in zip(found, expected):
+            self.assertIn(part, line)
+
+    def test_a_version_moved_by_one_column_is_caught_in_every_place(self):
+        self.assertEqual(self.mistakes("Landing = " + " | ".join(MEADOW[1:]) + "\n"), [])
+        cases = dict(shifted(MEADOW))
+        self.assertEqual(len(cases), 17)
+        for name, versions in cases.items():
+            with self.subTest(name):
+                lines = self.mistakes(f"{versions[0]} = {' | '.join(versions[1:])}\n")
+                self.assertEqual(len(lines), 1, lines)
+                self.assertRegex(lines[0], r"place.txt, line 1: \"Landing Meadow\": the \w+ version")
 
 
 class Typography(unittest.TestCase):

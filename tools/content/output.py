@@ -27,6 +27,14 @@ def _placeholders(text):
     return set(re.findall(r"\{\d+\}", text))
 
 
+def _versions(count):
+    return f"{count} version{'' if count == 1 else 's'}"
+
+
+def _empty(locales):
+    return f"the {' and '.join(locales)} version{' is' if len(locales) == 1 else 's are'} empty"
+
+
 def _add(table, key, value, kind):
     if key in table:
         raise ValueError(f"The {kind} {key} is made twice")
@@ -39,6 +47,7 @@ class Output:
     def __init__(self):
         self._files = {}
         self._texts = {}
+        self._places = {}
         self._sprites = {}
         self._textures = {}
         self._loose_pictures = {}
@@ -53,14 +62,19 @@ class Output:
         atlas.check_picture_size(path, data)
         _add(self._files, path, data, "file")
 
-    def text(self, bundle, key, *translations):
+    def text(self, bundle, key, *translations, where=None):
         """A text in each of LOCALES, in their order. Saying the same twice is allowed. A plural form (PLURAL_FORMS)
-        is written only by the languages that need it, and is empty in the others."""
+        is written only by the languages that need it, and is empty in the others. `where` names the place of the
+        source that gives it, for the mistakes that are found later."""
+        if len(translations) != len(LOCALES):
+            raise ValueError(f"{bundle}/{key} has {_versions(len(translations))} split by \"|\", not one for each of "
+                             f"the {len(LOCALES)} languages, in the order {' | '.join(LOCALES)}")
         complete = any(map(bool, translations)) if is_plural_form(key) else all(translations)
-        if len(translations) != len(LOCALES) or not complete:
-            raise ValueError(f"{bundle}/{key} has {sum(map(bool, translations))} versions, not one for each of the "
-                             f"{len(LOCALES)} languages")
-        self._add_text(bundle, key, translations)
+        if not complete:
+            empty = [locale for locale, text in zip(LOCALES, translations) if not text]
+            raise ValueError(f"{bundle}/{key} has {_versions(sum(map(bool, translations)))} that are not empty, not "
+                             f"one for each of the {len(LOCALES)} languages: {_empty(empty)}")
+        self._add_text(bundle, key, translations, where)
 
     def files_so_far(self):
         """Every file made so far, by path: what the sources give, before the texts, atlases and slices are written."""
@@ -74,15 +88,20 @@ class Output:
         """Every text so far, as {(bundle, key): versions in the order of LOCALES}."""
         return dict(self._texts)
 
-    def name(self, bundle, key, text):
+    def name(self, bundle, key, text, where=None):
         """A text that every language writes the same, as a proper name is: the same in each locale's bundle."""
         if not text:
             raise ValueError(f"The name {bundle}/{key} is empty")
-        self._add_text(bundle, key, (text,) * len(LOCALES))
+        self._add_text(bundle, key, (text,) * len(LOCALES), where)
 
-    def _add_text(self, bundle, key, translations):
-        if self._texts.get((bundle, key)) != translations:
-            _add(self._texts, (bundle, key), translations, "text")
+    def _add_text(self, bundle, key, translations, where):
+        before = self._texts.get((bundle, key))
+        if before is not None and before != translations:
+            first = self._places.get((bundle, key))
+            raise ValueError(f"{bundle}/{key} is given again with other texts" + (f"; {first} gives it first"
+                                                                                   if first else ""))
+        self._texts[(bundle, key)] = translations
+        self._places.setdefault((bundle, key), where)
 
     def sprite(self, name, width, height, body, insets=None, grey=None, page=None, trim=False):
         """A 2D texture such as "hud/icons/icon_health", drawn by SVG elements in a box of width x height points.
@@ -150,28 +169,33 @@ class Output:
         """Returns all files, by path."""
         for path, picture in _rendered(self._loose_pictures).items():
             self.file(path, picture.png)
-        self._check_plural_forms()
+        for mistake in self.plural_form_mistakes():
+            raise ValueError(mistake)
         self._write_bundles()
         self._write_slices()
         self._write_atlases()
         return dict(sorted(self._files.items()))
 
-    def _check_plural_forms(self):
-        """A plural form belongs to a counted text of its bundle, and fills the same placeholders in each language."""
+    def plural_form_mistakes(self):
+        """The mistakes of the plural forms, each in a line that names where the form is given: a plural form belongs
+        to a counted text of its bundle, and fills the same placeholders in each language."""
         for (bundle, key), forms in self._texts.items():
             if not is_plural_form(key):
                 continue
+            where = self._places.get((bundle, key))
+            place = f"{where}: " if where else ""
             parts = key.split("_")
             any_count = ["_".join("X" if part in PLURAL_FORMS else part for part in parts),
                          "_".join(part for part in parts if part not in PLURAL_FORMS)]
             counted = next((self._texts[(bundle, name)] for name in any_count if (bundle, name) in self._texts), None)
             if counted is None:
-                raise ValueError(f"{bundle}/{key} is a plural form of no text: there is neither {bundle}/"
-                                 f"{any_count[0]} nor {bundle}/{any_count[1]}")
+                yield (f"{place}{bundle}/{key} is a plural form of no text: there is neither {bundle}/"
+                       f"{any_count[0]} nor {bundle}/{any_count[1]}")
+                continue
             for locale, form, text in zip(LOCALES, forms, counted):
                 if form and _placeholders(form) != _placeholders(text):
-                    raise ValueError(f"{bundle}/{key} in {locale} fills {sorted(_placeholders(form))}, but the text "
-                                     f"for any count fills {sorted(_placeholders(text))}")
+                    yield (f"{place}{bundle}/{key} in {locale} fills {sorted(_placeholders(form))}, but the text "
+                           f"for any count fills {sorted(_placeholders(text))}")
 
     def _write_bundles(self):
         bundles = defaultdict(list)

@@ -5,38 +5,86 @@ import re
 import sys
 from xml.etree import ElementTree
 
+import textfiles
 from cache import PROJECT
-from output import Output
+from output import LOCALES, Output
 
 CONTENT = PROJECT / "content"
 
 
 # After a bundle's name, says that its texts are names that every language writes the same.
 SAME_IN_EVERY_LANGUAGE = "the same in every language"
+# A line that names a bundle: [ui], [stories/Intro] or [languages, the same in every language].
+BUNDLE_LINE = re.compile(r"\[\s*([^\[\],]*?)\s*(?:,\s*([^\[\]]*?)\s*)?\]")
+BUNDLE_NAME = re.compile(r"[A-Za-z0-9_]+(/[A-Za-z0-9_]+)*")
+KEY = re.compile(r"[A-Za-z0-9_.-]+")
+# Stands for the bundle of a header that is wrong: its texts are passed over, as their bundle is not known.
+UNKNOWN_BUNDLE = object()
 
 
-def _read_texts(path, out):
+def _read_texts(path, out, mistakes):
+    """Reads a texts file, noting each mistake of a line in `mistakes` and going on with the next line."""
     bundle, names = None, False
-    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
-        if not line.strip() or line.startswith("#"):
+    for number, line in textfiles.lines(path, mistakes.add):
+        if not line.strip() or line.lstrip().startswith("#"):
             continue
-        if line.startswith("["):
-            bundle, _, kind = line.strip("[] ").partition(",")
-            names = kind.strip() == SAME_IN_EVERY_LANGUAGE
-            if kind and not names:
-                raise ValueError(f"{path}, line {number}: a bundle is named as [name] or "
-                                 f"[name, {SAME_IN_EVERY_LANGUAGE}]")
-            continue
-        key, _, translations = line.partition("=")
-        try:
-            if names and "|" in translations:
-                raise ValueError(f"{bundle}/{key.strip()} is a name, written once for every language")
-            if names:
-                out.name(bundle, key.strip(), translations.strip())
-            else:
-                out.text(bundle, key.strip(), *(text.strip() for text in translations.split("|")))
-        except ValueError as fault:
-            raise ValueError(f"{path}, line {number}: {fault}") from None
+        where = f"{path}, line {number}"
+        with mistakes.each(where):
+            if line.lstrip().startswith("["):
+                bundle, names = UNKNOWN_BUNDLE, False
+                bundle, names = _bundle(line.strip())
+            elif bundle is not UNKNOWN_BUNDLE:
+                _read_text(line, bundle, names, out, where, mistakes)
+
+
+def _bundle(line):
+    """The bundle that a header names, and whether it holds names that every language writes the same."""
+    header = BUNDLE_LINE.fullmatch(line)
+    form = f"a bundle is named as [name] or [name, {SAME_IN_EVERY_LANGUAGE}]"
+    if not header:
+        raise ValueError(f"\"{line}\" is no bundle's name: {form}")
+    name, kind = header[1], header[2]
+    if not BUNDLE_NAME.fullmatch(name):
+        raise ValueError(f"\"{name}\" is no bundle's name: {form}, the name made of letters, digits, \"_\" and "
+                         f"\"/\"")
+    if kind is not None and kind != SAME_IN_EVERY_LANGUAGE:
+        raise ValueError(f"\"{kind}\" is no kind of bundle: {form}")
+    return name, kind is not None
+
+
+def _read_text(line, bundle, names, out, where, mistakes):
+    key, separator, translations = line.partition("=")
+    key = key.strip()
+    if not separator:
+        raise ValueError(f"{textfiles.shown(line.strip())} has no \"=\": a text is written as key = "
+                         + " | ".join(textfiles.language(locale) for locale in LOCALES))
+    if not key:
+        raise ValueError("a text has no key before its \"=\"")
+    if not KEY.fullmatch(key):
+        wrong = next(character for character in key if not KEY.fullmatch(character))
+        wrong = (textfiles.control_characters(wrong) or [repr(wrong)])[0]
+        raise ValueError(f"the key {textfiles.shown(key)} holds {wrong}: a key is made of letters, digits, \"_\", "
+                         f"\".\" and \"-\"")
+    if bundle is None:
+        raise ValueError(f"{key} comes before any line that names its bundle, as [ui]")
+    named = f"{bundle}/{key}"
+    if names:
+        if "|" in translations:
+            raise ValueError(f"{named} is a name, written once for every language")
+        text = translations.strip()
+        for mistake in textfiles.check_characters(named, [("every language", text)]):
+            mistakes.add(where, mistake)
+        out.name(bundle, key, textfiles.without_control_characters(text), where=where)
+        return
+    written = [text.strip() for text in translations.split("|")]
+    for mistake in textfiles.check_characters(named, list(zip(LOCALES, written))):
+        mistakes.add(where, mistake)
+    written = [textfiles.without_control_characters(text) for text in written]
+    out.text(bundle, key, *written, where=where)
+    versions = list(zip(LOCALES, written))
+    for mistake in [textfiles.check_columns(named, versions), *textfiles.check_placeholders(named, versions)]:
+        if mistake:
+            mistakes.add(where, mistake)
 
 
 def _read_drawing(path, out):
@@ -62,8 +110,13 @@ def read_all(mistakes):
         if path.is_file():
             with mistakes.each(path.relative_to(CONTENT)):
                 out.file(str(path.relative_to(CONTENT / "data")), path.read_bytes())
-    for pattern, read in (("texts/**/*.txt", _read_texts), ("art/**/*.svg", _read_drawing), ("**/*.py", _run_generator)):
+    def read_texts(path, out):
+        _read_texts(path, out, mistakes)
+
+    for pattern, read in (("texts/**/*.txt", read_texts), ("art/**/*.svg", _read_drawing), ("**/*.py", _run_generator)):
         for path in sorted(CONTENT.glob(pattern)):
             with mistakes.each():
                 read(path, out)
+    for mistake in out.plural_form_mistakes():
+        mistakes.add(mistake)
     return out
