@@ -12,6 +12,7 @@ from pathlib import Path
 CHECKOUT = Path(__file__).resolve().parents[2]
 sys.path[:0] = [str(CHECKOUT / "tools" / "content"), str(CHECKOUT / "content" / "game")]
 
+import animations  # noqa: E402
 import config  # noqa: E402
 import datafiles  # noqa: E402
 import sources  # noqa: E402
@@ -94,6 +95,12 @@ class DataFiles(unittest.TestCase):
             "a tutorial that waits for one that does not exist": (
                 "xml/tutorials/tutorials.xml", 'dependsOn="FirstChest"', 'dependsOn="FirstChests"',
                 f"{DATA}/tutorials/tutorials.xml, line 7: <tutorial> dependsOn names the tutorial \"FirstChests\""),
+            "a condition about a monster that does not exist": (
+                "xml/tutorials/Training.xml", "monster:Cindercub|canUpgrade", "monster:Cindercob|canUpgrade",
+                f"{DATA}/tutorials/Training.xml, line 10: <showOnlyIf> names the monster \"Cindercob\""),
+            "a condition of a kind that the game does not know": (
+                "xml/tutorials/FirstFight.xml", "combat:running", "fight:running",
+                f"{DATA}/tutorials/FirstFight.xml, line 12: <showOnlyIf> asks about \"fight\", not one of monster"),
             "a mini-game that a skill names and that does not exist": (
                 "xml/monsterskills/FlameRush.xml", 'miniGame="rapidclicking"', 'miniGame="rapidclick"',
                 "content/game/equipment.toml (as xml/monsterskills/FlameRush.xml), line 1: <skill> miniGame names the "
@@ -117,11 +124,11 @@ class DataFiles(unittest.TestCase):
                 self.assertIn(line, lines[0])
 
     def test_every_mistake_of_a_run_is_listed(self):
-        files = changed(self.files, "xml/common.xml", 'pageSize="25"', 'pageSize="ten"')
+        files = changed(self.files, "xml/common.xml", 'payAfter="2"', 'payAfter="two"')
         files = changed(files, "xml/news.xml", "hud/icons/icon_quorbits", "hud/icons/icon_quorbit")
         files = changed(files, "xml/monsterskills/Ember.xml", 'id="bolt_fire"', 'id="bolt_lava"')
         self.assertEqual([line.split(":")[0] for line in self.check(files)], [
-            f"{DATA}/common.xml, line 8", f"{DATA}/news.xml, line 2",
+            f"{DATA}/common.xml, line 2", f"{DATA}/news.xml, line 2",
             "content/game/equipment.toml (as xml/monsterskills/Ember.xml), line 2"])
 
 
@@ -217,6 +224,21 @@ class Tables(unittest.TestCase):
                 self.assertEqual(len(found.lines()), 1, found.lines())
                 self.assertTrue(found.lines()[0].startswith(line), found.lines())
                 self.assertEqual(out.files_so_far(), {})
+
+    def test_a_skill_that_plays_no_animation_tree_is_named(self):
+        with tempfile.TemporaryDirectory() as folder:
+            equipment = Path(folder) / "equipment.toml"
+            equipment.write_text(animations.EQUIPMENT.read_text(encoding="utf-8").replace(
+                'animation = "bolt"', 'animation = "blot"', 1), encoding="utf-8")
+            original, animations.EQUIPMENT = animations.EQUIPMENT, equipment
+            try:
+                found = Mistakes()
+                animations.build(Output(), found)
+            finally:
+                animations.EQUIPMENT = original
+        self.assertEqual(len(found.lines()), 1, found.lines())
+        self.assertTrue(found.lines()[0].startswith(
+            "content/game/equipment.toml: skill.Ember.animation: names \"blot\", which has no animation tree"))
 
 
 if __name__ == "__main__":

@@ -36,7 +36,6 @@ TEXT = None  # In place of an attribute: the element's own text.
 # file's bundle, with {} for the field's value.
 FIELDS = [
     ("common", "changeSide", "payAfter", "whole"),
-    ("common", "highScore", "pageSize", "needed whole"),
     ("*", "price", "amount", "needed whole"),
     ("*", "price", "currency", "needed currency"),
     ("achievements", "achievement", "id", "needed unique text:title_{}"),
@@ -53,13 +52,10 @@ FIELDS = [
     ("chamber", "slot", "id", "needed whole unique"),
     ("billing", "name", TEXT, "needed"),
     ("miniGames", "game", "id", "needed unique text:title_{}"),
-    ("miniGames", "game", "duration", "needed real"),
+    ("miniGames", "game", "duration", "needed whole"),
     ("newPlayer", "newPlayer", "rating", "whole"),
     ("pvp", "pvp", "enabled", "whole"),
-    ("pvp", "pvp", "fightDuration", "whole"),
-    ("pvp", "pvp", "lootCurrency", "currency"),
     ("pvp", "opponents", "maxSkippable", "whole"),
-    ("pvp", "opponents", "watchDuration", "whole"),
     ("pvp", "opponent", "amount", "needed whole unique"),
     ("pvp", "league", "id", "needed unique"),
     ("pvp", "rankings", "min", "needed whole"),
@@ -75,6 +71,8 @@ FIELDS = [
     ("tutorials/tutorials", "tutorial", "trigger", "needed"),
     ("tutorials/tutorials", "tutorial", "dependsOn", "tutorial"),
     ("tutorials/*", "tutorial/slide", "id", "needed whole unique"),
+    ("stories/*", "showOnlyIf", TEXT, "condition"),
+    ("tutorials/*", "showOnlyIf", TEXT, "condition"),
     ("*", "reward", "type", "needed reward"),
     ("*", "reward", "amount", "needed amount"),
     ("*", "reward", "chance", "real"),
@@ -139,6 +137,9 @@ DEPENDING = {
     "goods": ("id", {"currency": "currency", "functionalitem": "item", "monster": "monster"}),
     "access": ("id", {"monsterskill": "skill", "monstertalent": "talent", "monsteritem": "equipment"}),
 }
+# What a condition of a story or tutorial asks about: "kind:name|state:value", several separated by ";". A kind that
+# the game does not know is left out, so that the condition never holds; a monster's name is a monster.
+CONDITION_KINDS = ("monster", "person", "achievement", "stage", "dungeon", "boss", "combat", "inventory", "chamber")
 # What the fight needs of a monster's scene and the timeline of its labels.
 BODY_NODE = "geom-body-skin1"
 SCENE, TIMELINE, ANIMATIONS = "mk/monsters_new/{}.mk", "assets/properties/monsters/{}.properties", "assets/animations/"
@@ -288,8 +289,20 @@ def _check_field(out, name, element, field, needs, known):
             kind, named = kinds[value], element.attributes.get(other, "")
             if kind and known(kind) and named not in known(kind):
                 raise ValueError(f"<{element.tag}> {other} names the {kind} \"{named}\", which the build does not make")
+        if need == "condition":
+            _check_condition(value, known("monster"))
         if need == "scene" and SCENE.format(value) not in out.files:
             raise ValueError(f"{what} \"{value}\" has no scene {SCENE.format(value)}")
+
+
+def _check_condition(text, monsters):
+    for condition in text.split(";"):
+        kind, _, rest = condition.partition(":")
+        if kind not in CONDITION_KINDS:
+            raise ValueError(f"<showOnlyIf> asks about \"{kind}\", not one of {', '.join(CONDITION_KINDS)}")
+        sku = rest.partition("|")[0]
+        if kind == "monster" and monsters and sku not in monsters:
+            raise ValueError(f"<showOnlyIf> names the monster \"{sku}\", which the build does not make")
 
 
 def _amount(text):
