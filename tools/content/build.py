@@ -8,6 +8,7 @@ from pathlib import Path
 import datafiles
 import packs
 from mistakes import FOUND
+import readers
 import sources
 import typography
 
@@ -44,10 +45,13 @@ def main():
 
     out = sources.read_all(FOUND)
     datafiles.check(out.files_so_far(), out.texture_names(), out.texts(), datafiles.copied_files(), FOUND)
+    fonts = [FONT_FOLDER / name for name in FONTS]
     with FOUND.each():
-        typography.check(out.texts(), [FONT_FOLDER / name for name in FONTS])
+        if readers.fonts_readable(fonts, FOUND):
+            typography.check(out.texts(), fonts)
     FOUND.stop_if_any()
     files = out.finish()
+    readers.check_made(files, FOUND)
     shares = packs.share_out(files)
     FOUND.stop_if_any()
     synchronise(folder / "all", as_package(files))

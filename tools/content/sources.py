@@ -3,11 +3,11 @@
 import importlib
 import re
 import sys
-from xml.etree import ElementTree
 
 import textfiles
 from cache import PROJECT
 from output import LOCALES, Output
+import readers
 
 CONTENT = PROJECT / "content"
 
@@ -88,12 +88,8 @@ def _read_text(line, bundle, names, out, where, mistakes):
 
 
 def _read_drawing(path, out):
-    svg = path.read_text(encoding="utf-8")
-    root = ElementTree.fromstring(svg).attrib
-    insets = [float(number) for number in root.get("data-insets", "").split()]
-    out.sprite(str(path.relative_to(CONTENT / "art").with_suffix("")), float(root["width"]), float(root["height"]),
-               re.search(r"<svg[^>]*>(.*)</svg>", svg, re.DOTALL)[1],
-               insets=(insets[0] if len(insets) == 1 else insets or None), grey=root.get("data-grey"))
+    width, height, body, insets, grey = readers.read_drawing(path.read_bytes(), path.relative_to(CONTENT))
+    out.sprite(str(path.relative_to(CONTENT / "art").with_suffix("")), width, height, body, insets=insets, grey=grey)
 
 
 def _run_generator(path, out):
@@ -108,8 +104,11 @@ def read_all(mistakes):
     out = Output()
     for path in sorted((CONTENT / "data").rglob("*")):
         if path.is_file():
+            name, data = str(path.relative_to(CONTENT / "data")), path.read_bytes()
             with mistakes.each(path.relative_to(CONTENT)):
-                out.file(str(path.relative_to(CONTENT / "data")), path.read_bytes())
+                out.file(name, data)
+                readers.check(name, data)
+
     def read_texts(path, out):
         _read_texts(path, out, mistakes)
 
