@@ -17,17 +17,21 @@ def quaternion(x, y, z):
 
 
 def node_names(glb):
-    """The names of the nodes of scene 0 of a binary glTF file, those below other nodes included."""
-    length, kind = struct.unpack_from("<I4s", glb, 12)
-    if glb[:4] != b"glTF" or kind != b"JSON":
-        raise ValueError("not a binary glTF file")
-    document = json.loads(glb[20:20 + length])
-    nodes = document.get("nodes", [])
-    names, waiting = set(), list(document["scenes"][document.get("scene", 0)]["nodes"])
-    while waiting:
-        node = nodes[waiting.pop()]
-        names.add(node.get("name"))
-        waiting += node.get("children", [])
+    """The names of the nodes of scene 0 of a binary glTF file, those below other nodes included. Raises ValueError for
+    bytes that are not such a file, or one that is damaged."""
+    try:
+        length, kind = struct.unpack_from("<I4s", glb, 12)
+        if glb[:4] != b"glTF" or kind != b"JSON":
+            raise ValueError("not a binary glTF file")
+        document = json.loads(glb[20:20 + length])
+        nodes = document.get("nodes", [])
+        names, waiting = set(), list(document["scenes"][document.get("scene", 0)]["nodes"])
+        while waiting:
+            node = nodes[waiting.pop()]
+            names.add(node.get("name"))
+            waiting += node.get("children", [])
+    except (struct.error, LookupError, TypeError, AttributeError):
+        raise ValueError("a damaged binary glTF file") from None
     return names
 
 
