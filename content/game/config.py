@@ -118,9 +118,10 @@ class Catalogue:
                 self._note(self._place(number), f"\"{english}\" has a line already, line {self._lines[english][0]}")
                 continue
             versions = [version.strip() for version in versions.split(VERSION_END)]
-            self._lines[english] = number, versions
             if len(versions) == len(OTHER_LANGUAGES):
                 self._check_versions(number, english, versions)
+            # A character that no text may hold is told above; the checks after this one see a space in its place.
+            self._lines[english] = number, [textfiles.without_control_characters(version) for version in versions]
 
     def _check_versions(self, number, english, versions):
         """Holds each version of a line to its language's column and to the placeholders of the English."""
@@ -150,6 +151,10 @@ class Catalogue:
                              f"{self._place(number)}, in place of {len(OTHER_LANGUAGES)}")
         self._used.add(english)
         return english, *versions
+
+    def place_of(self, english):
+        """The file and line that give the versions of an English text."""
+        return self._place(self._lines[english][0])
 
     def check_all_used(self):
         """Refuses lines whose English the table no longer writes, so that a changed text gets new versions."""
@@ -209,12 +214,14 @@ class ConfigOutput:
         catalogue = self._catalogue(table_name)
         title = entry.get("name") or words_of(key)
         if title_is_a_name:
-            self._out.name(bundle, f"title_{key}", title)
+            self._out.name(bundle, f"title_{key}", title, where=self.table_file)
         else:
-            self._out.text(bundle, f"title_{key}", *catalogue.versions(bundle, f"title_{key}", title))
+            self._out.text(bundle, f"title_{key}", *catalogue.versions(bundle, f"title_{key}", title),
+                           where=catalogue.place_of(title))
         if "about" in entry:
             self._out.text(bundle, f"description_{key}",
-                           *catalogue.versions(bundle, f"description_{key}", entry["about"]))
+                           *catalogue.versions(bundle, f"description_{key}", entry["about"]),
+                           where=catalogue.place_of(entry["about"]))
 
     def check_catalogues(self):
         """Once every table is written: refuses the lines of any catalogue in the folder that no text used."""

@@ -378,6 +378,19 @@ class Typography(unittest.TestCase):
             with self.subTest(name), self.assertRaisesRegex(ValueError, named):
                 self.check(*versions)
 
+    def test_every_mistake_is_listed_with_the_line_that_gives_the_text(self):
+        path = Path(self.enterContext(tempfile.TemporaryDirectory())) / "ui.txt"
+        snow = " | ".join(READY).replace("Tak,", "Tak \u2603")
+        path.write_text(f"[ui]\nsnow = {snow}\nfine = {' | '.join(READY)}\n"
+                        f"spaced = {' | '.join(READY).replace(chr(0xa0), ' ')}\n", encoding="utf-8")
+        out = Output()
+        sources._read_texts(path, out, Mistakes())
+        found = list(typography.mistakes(out.texts(), self.FONTS, out.places()))
+        self.assertEqual(len(found), 2, found)
+        self.assertRegex(found[0], r"ui.txt, line 2: ui/snow in pl_PL has characters that the fonts cannot draw: "
+                                   r"U\+2603 \(snowman\)")
+        self.assertRegex(found[1], r"ui.txt, line 4: ui/spaced in fr_FR has a space that breaks")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -48,7 +48,8 @@ def main():
     fonts = [FONT_FOLDER / name for name in FONTS]
     with FOUND.each():
         if readers.fonts_readable(fonts, FOUND):
-            typography.check(out.texts(), fonts)
+            for mistake in typography.mistakes(out.texts(), fonts, out.places()):
+                FOUND.add(mistake)
     FOUND.stop_if_any()
     files = out.finish()
     readers.check_made(files, FOUND)

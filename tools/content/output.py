@@ -88,6 +88,10 @@ class Output:
         """Every text so far, as {(bundle, key): versions in the order of LOCALES}."""
         return dict(self._texts)
 
+    def places(self):
+        """Where each text is given, as {(bundle, key): "file, line 3"}, for the texts whose source says so."""
+        return {text: where for text, where in self._places.items() if where}
+
     def name(self, bundle, key, text, where=None):
         """A text that every language writes the same, as a proper name is: the same in each locale's bundle."""
         if not text:
