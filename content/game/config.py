@@ -144,7 +144,7 @@ class Catalogue:
             raise ValueError(f"{text} holds \"{ENGLISH_END.strip()}\" or \"{VERSION_END}\", "
                              f"which split a line of {self.path.name}")
         if english not in self._lines:
-            raise ValueError(f"{text} has no line in {self.path}")
+            raise ValueError(f"{text} has no line in {textfiles.named(self.path)}")
         number, versions = self._lines[english]
         if len(versions) != len(OTHER_LANGUAGES) or not all(versions):
             raise ValueError(f"{text} has {sum(map(bool, versions))} versions that are not empty on "
@@ -163,7 +163,7 @@ class Catalogue:
                 raise ValueError(f"{self._place(number)}: \"{english}\" is no text of {self.table_file}")
 
     def _place(self, number):
-        return f"{self.path}, line {number}"
+        return f"{textfiles.named(self.path)}, line {number}"
 
 
 def check_numbers(text, kind, place):

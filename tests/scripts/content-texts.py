@@ -227,6 +227,8 @@ class TextMistakes(unittest.TestCase):
              "ui/counted in pl_PL fills {1}, where the English fills {0}: each version fills the placeholders of"),
             ("lost = " + some.replace("{0} Ja", "Ja"), "ui/lost in de_DE fills none, where the English fills {0}"),
             ("open = " + some.replace("{0} Sim", "{0 Sim"), "ui/open in pt_PT writes a brace that is no placeholder"),
+            ("odd = " + some.replace("{0} Yes", "{1} Yes"), "ui/odd in English fills {1}, where every other version "
+                                                             "fills {0}"),
             ("extra = " + " | ".join(READY) + " | Jah", 'ui/extra has 11 versions split by "|", not one for each'),
             ("gap = " + " | ".join(READY).replace("Sim, claro!", ""), "ui/gap has 9 versions that are not empty, not "
                                                                        "one for each of the 10 languages: the pt_PT "

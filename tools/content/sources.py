@@ -28,7 +28,7 @@ def _read_texts(path, out, mistakes):
     for number, line in textfiles.lines(path, mistakes.add):
         if not line.strip() or line.lstrip().startswith("#"):
             continue
-        where = f"{path}, line {number}"
+        where = f"{textfiles.named(path)}, line {number}"
         with mistakes.each(where):
             if line.lstrip().startswith("["):
                 bundle, names = UNKNOWN_BUNDLE, False

@@ -18,6 +18,8 @@ The first version, the English, is the one that the others are held to and is no
 import re
 import unicodedata
 
+from cache import PROJECT
+
 # A language written in Greek letters rather than Latin ones.
 GREEK = "Greek"
 # The letters beyond a to z that each language writes, small and capital, or its script when it is not Latin.
@@ -52,12 +54,17 @@ def language(code):
     return code.split("_")[0].lower()
 
 
+def named(path):
+    """A file as a mistake names it: from the project's folder, when it lies in it."""
+    return path.relative_to(PROJECT) if path.is_relative_to(PROJECT) else path
+
+
 def lines(path, note):
     """The lines of a texts file as (number, text), split at line feeds with carriage returns dropped, as the game
     reads its bundles. A byte-order mark, or lines that are not UTF-8, are noted as `note(place, what)` and left out."""
     data = path.read_bytes()
     if data.startswith(UTF8_BOM):
-        note(f"{path}, line 1", "begins with a byte-order mark (U+FEFF), which would become part of its first key: "
+        note(f"{named(path)}, line 1", "begins with a byte-order mark (U+FEFF), which would become part of its first key: "
                                 "save the file as UTF-8 without one")
         data = data[len(UTF8_BOM):]
     undecoded = []
@@ -70,7 +77,7 @@ def lines(path, note):
         number, byte, column = undecoded[0]
         count = len(undecoded) - 1
         more = f", nor {'is' if count == 1 else 'are'} {count} more line{'' if count == 1 else 's'}" if count else ""
-        note(f"{path}, line {number}", f"is not UTF-8 (the byte 0x{byte:02X} at byte {column}){more}: the file seems "
+        note(f"{named(path)}, line {number}", f"is not UTF-8 (the byte 0x{byte:02X} at byte {column}){more}: the file seems "
                                        f"saved in another encoding; save it as UTF-8")
 
 
@@ -116,12 +123,16 @@ def check_placeholders(named, versions):
     (_, english), *others = versions
     if not english:
         return []
-    expected, mistakes = placeholders(english), []
-    for code, text in others:
-        if text and placeholders(text) != expected and not _stray_brace(text):
-            mistakes.append(f"{named} in {code} fills {_listed(placeholders(text))}, where the English fills "
-                            f"{_listed(expected)}: each version fills the placeholders of the English")
-    return mistakes
+    expected, wrong = placeholders(english), {}
+    written = [(code, text) for code, text in others if text and not _stray_brace(text)]
+    for code, text in written:
+        if placeholders(text) != expected:
+            wrong.setdefault(frozenset(placeholders(text)), []).append(code)
+    if len(wrong) == 1 and len(written) > 1 and len(next(iter(wrong.values()))) == len(written):
+        return [f"{named} in English fills {_listed(expected)}, where every other version fills "
+                f"{_listed(next(iter(wrong)))}: each version fills the same placeholders"]
+    return [f"{named} in {' and '.join(codes)} fills {_listed(found)}, where the English fills {_listed(expected)}: "
+            f"each version fills the placeholders of the English" for found, codes in wrong.items()]
 
 
 def _listed(found):
