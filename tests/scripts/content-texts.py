@@ -250,7 +250,8 @@ class TextMistakes(unittest.TestCase):
     def test_a_file_in_another_encoding_or_with_a_byte_order_mark_is_named(self):
         text = "[ui]\nready = " + " | ".join(READY) + "\n"
         # Two lines written in an 8-bit encoding, as an editor may save a file: "ö" and "é" as one byte each.
-        other = (text + "size = Size | Größe | Taille | Misura | Tamaño | Rozmiar | Boyut | Tamanho | Μέγεθος | Dydis\n"
+        other = (text
+                 + "size = Size | Größe | Taille | Misura | Tamaño | Rozmiar | Boyut | Tamanho | Μέγεθος | Dydis\n"
                  + "club = Club | Verein | Société | Club | Club | Klub | Kulüp | Clube | Σύλλογος | Klubas\n")
         cases = {
             "a byte-order mark": (b"\xef\xbb\xbf" + text.encode(), ["ui.txt, line 1: begins with a byte-order mark"]),
@@ -287,7 +288,8 @@ class TextMistakes(unittest.TestCase):
     def test_each_language_is_told_by_what_it_writes(self):
         cases = {  # (language, version): what is said of it
             (1, "Größer"): None, (1, "Większy"): 'writes "ę", a letter of pl_PL and lt_LT, not of de_DE',
-            (6, "Daha büyük"): None, (3, "Daha büyük"): 'writes "ü", a letter of de_DE, fr_FR, es_ES and tr_TR, not',
+            (6, "Daha büyük"): None,
+            (3, "Daha büyük"): 'writes "ü", a letter of de_DE, fr_FR, es_ES and tr_TR, not of it_IT',
             (6, "Kırmızı"): None, (9, "Kırmızı"): 'writes "ı", a letter of tr_TR, not of lt_LT',
             (7, "Não"): None, (4, "Não"): 'writes "ã", a letter of pt_PT, not of es_ES',
             (4, "¿Más?"): None, (4, "Más?"): 'writes "?" without the "¿" that opens it',
@@ -326,7 +328,8 @@ class CatalogueMistakes(unittest.TestCase):
         lines = [
             ("# A comment", None),
             ("Landing = " + meadow.replace("Nusileidimo", "Nusi\tleidimo"), '"Landing" in lt holds a tab'),
-            ("Ember Hill = " + meadow.replace("Łąka", "Łąka {1}"), '"Ember Hill" in pl fills {1}, where the English'),
+            ("Ember Hill = " + meadow.replace("Łąka", "Łąka {1}"),
+             '"Ember Hill" in pl fills {1}, where the English fills none'),
             ("Ember Hill = " + meadow, '"Ember Hill" has a line already, line 3'),
             ("Old Hill " + meadow, 'no " = " after the English in: Old Hill'),
             ("Cold Hill = " + " | ".join(MEADOW[1:8] + MEADOW[9:] * 2),

@@ -64,8 +64,8 @@ def lines(path, note):
     reads its bundles. A byte-order mark, or lines that are not UTF-8, are noted as `note(place, what)` and left out."""
     data = path.read_bytes()
     if data.startswith(UTF8_BOM):
-        note(f"{named(path)}, line 1", "begins with a byte-order mark (U+FEFF), which would become part of its first key: "
-                                "save the file as UTF-8 without one")
+        note(f"{named(path)}, line 1", "begins with a byte-order mark (U+FEFF), which would become part of its "
+                                       "first key: save the file as UTF-8 without one")
         data = data[len(UTF8_BOM):]
     undecoded = []
     for number, raw in enumerate(data.split(b"\n"), 1):
@@ -77,8 +77,8 @@ def lines(path, note):
         number, byte, column = undecoded[0]
         count = len(undecoded) - 1
         more = f", nor {'is' if count == 1 else 'are'} {count} more line{'' if count == 1 else 's'}" if count else ""
-        note(f"{named(path)}, line {number}", f"is not UTF-8 (the byte 0x{byte:02X} at byte {column}){more}: the file seems "
-                                       f"saved in another encoding; save it as UTF-8")
+        note(f"{named(path)}, line {number}", f"is not UTF-8 (the byte 0x{byte:02X} at byte {column}){more}: the "
+                                              f"file seems saved in another encoding; save it as UTF-8")
 
 
 def control_characters(text):
