@@ -1,12 +1,10 @@
 """The pictures of what monsters learn and wear: a tile for every skill, mastery, talent and item, with its greyed copy
 for the locked look; the mini-game badges; and the small pieces of the equipment entries and card."""
 
-import tomllib
-from pathlib import Path
+from game.config import checked_tables
 
 from style import badge, dark, halo, hex_of, light, rect, shaded, stroke, symbol
 
-EQUIPMENT = tomllib.loads((Path(__file__).parent.parent / "game" / "equipment.toml").read_text(encoding="utf-8"))
 
 # What each skill's tile shows, by the kind of animation it plays.
 SKILL_SYMBOLS = {"strike": "sword", "bolt": "target", "slam": "down", "burst": "star", "buff": "up", "heal": "plus",
@@ -48,20 +46,24 @@ def rarity_badge(colour, stars):
 
 
 def build(out):
+    tables = checked_tables()
+    if tables is None:
+        return
+    equipment = tables["equipment"]
     for letter, (colour, stars) in RARITY_BADGES.items():
         out.sprite(f"monsterstuff/icons/rarity_{letter}", 22, 22, rarity_badge(colour, stars))
-    for sku, skill in EQUIPMENT["skill"].items():
+    for sku, skill in equipment["skill"].items():
         element = skill.get("element", "neutral")
         pictogram = OWN_SYMBOLS.get(sku) or SKILL_SYMBOLS.get(skill.get("animation", "strike"), "sword")
         out.sprite(f"monsterdetails/skill/{sku}", SIZE, SIZE, tile(element, pictogram),
                    grey=f"monsterdetails/skill_grey/{sku}")
-    for sku in EQUIPMENT["mastery"]:
+    for sku in equipment["mastery"]:
         out.sprite(f"monsterdetails/mastery/{sku}", SIZE, SIZE, tile("cyan", MASTERY_SYMBOLS.get(sku, "star")),
                    grey=f"monsterdetails/mastery_grey/{sku}")
-    for sku in EQUIPMENT["talent"]:
+    for sku in equipment["talent"]:
         out.sprite(f"monsterdetails/talent/{sku}", SIZE, SIZE, tile(TALENT_COLOUR, TALENT_SYMBOLS.get(sku, "shield")),
                    grey=f"monsterdetails/talent_grey/{sku}")
-    for sku, item in EQUIPMENT["item"].items():
+    for sku, item in equipment["item"].items():
         pictogram = "shield" if item.get("slot") == "armor" else "gem"
         for side, colour in zip(SIDES, ("blue", "purple")):
             out.sprite(f"monsterdetails/item/{sku}_{side}", SIZE, SIZE, tile(ITEM_COLOUR, pictogram, light(colour, 0.2)),

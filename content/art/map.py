@@ -3,13 +3,12 @@ markers of the player and the resource spots."""
 
 import math
 import random
-import tomllib
 from collections import Counter
-from pathlib import Path
 
+from game.config import checked_tables, unknown_names
+from mistakes import FOUND
 from style import (at, badge, circle, dark, halo, hex_of, light, mix, rect, shaded, shape, stroke, symbol)
 
-WORLD = tomllib.loads((Path(__file__).parent.parent / "game" / "world.toml").read_text(encoding="utf-8"))
 
 # The continent pictures are this many points; the positions file stretches them to the continent's map units.
 PLAN = (680, 397)
@@ -289,11 +288,16 @@ def terrain(continent):
     return "".join(body)
 
 
-def build(out):
+def build(out, mistakes=FOUND):
+    tables = checked_tables()
+    # A table with a mistake makes nothing; nor does a world whose arenas or decorations have no drawing.
+    if tables is None or unknown_names(mistakes, tables["world"], {"location": ("arena", ARENA_LOOKS),
+                                                                    "decoration": ("name", DECORATIONS)}):
+        return
     environment(out)
     locators(out)
     resources(out)
-    for continent in WORLD["continent"]:
+    for continent in tables["world"]["continent"]:
         cid = continent["id"]
         out.sprite(f"map_{cid}/plan", *PLAN, terrain(continent))
         atlas = f"locations_{cid}"

@@ -4,6 +4,7 @@ A table writes its texts in English; their nine other versions stand in a catalo
 one line a text: `English = de | fr | it | es | pl | tr | pt | el | lt`.
 """
 
+import functools
 import re
 import tomllib
 import xml.etree.ElementTree as ET
@@ -11,7 +12,7 @@ from collections import defaultdict
 from pathlib import Path
 
 import textfiles
-from mistakes import FOUND
+from mistakes import FOUND, Mistakes
 
 TABLES = Path(__file__).parent
 CATALOGUES = TABLES / "texts"
@@ -705,13 +706,41 @@ def write_shop(out, economy, monsters, functional_items):
         out.xml(f"restrictions/{kind}", node("restriction", maxamount=limit))
 
 
-def build(pipeline_output, mistakes=FOUND):
-    """Writes the configuration, unless a table has a mistake: then notes every one in `mistakes` and writes none."""
+def read_tables(mistakes):
+    """Every table by name, read and checked, noting each mistake in `mistakes`; None if there was one."""
     tables = {}
     for name in SCHEMAS:
         with mistakes.each():
             tables[name] = table(name)
-    if len(tables) < len(SCHEMAS) or not check_tables(tables, mistakes):
+    return tables if len(tables) == len(SCHEMAS) and check_tables(tables, mistakes) else None
+
+
+def unknown_names(mistakes, world, fields):
+    """Notes each location or decoration of the world whose field names what the caller cannot make; `fields` gives,
+    for "location" or "decoration", the field and the names that it may hold. Returns whether there was one. Two
+    generators that cannot make a name note the same line, which is listed once."""
+    unknown = False
+    for index, continent in enumerate(world["continent"], 1):
+        for kind, (field, names) in fields.items():
+            for number, entry in enumerate(continent[kind], 1):
+                if entry.get(field) not in names:
+                    unknown = True
+                    mistakes.add(f"content/game/world.toml: continent[{index}].{kind}[{number}].{field}",
+                                 f"names \"{entry.get(field)}\", which is none of {', '.join(sorted(names))}")
+    return unknown
+
+
+@functools.cache
+def checked_tables():
+    """The tables for the other generators that read them: None where one has a mistake, which `build` notes, so that
+    nothing is made from a table that the build refuses."""
+    return read_tables(Mistakes())
+
+
+def build(pipeline_output, mistakes=FOUND):
+    """Writes the configuration, unless a table has a mistake: then notes every one in `mistakes` and writes none."""
+    tables = read_tables(mistakes)
+    if tables is None:
         return
     monsters, equipment, economy = tables["monsters"], tables["equipment"], tables["economy"]
     out = ConfigOutput(pipeline_output, mistakes=mistakes)

@@ -3,13 +3,13 @@
 import io
 import math
 import random
-import tomllib
-from pathlib import Path
 
 import numpy
 from PIL import Image
 
 from cache import cached_map
+from game.config import checked_tables, unknown_names
+from mistakes import FOUND
 from modelling.arena import FLAT_RADIUS, FLAT_SHARE, OUTER_RADIUS, Arena, check_fight_nodes
 from modelling.shapes import blend, ellipsoid, length, rgb, smoothstep, tube
 from style import at, circle, dark, halo, light, mix, rect, stroke
@@ -22,7 +22,6 @@ WATER_FRAMES = 8
 WATER_FPS = 6
 WATER_SHORE = 7.3
 SKY_SIZE = (2040, 676)
-WORLD = Path(__file__).parents[1] / "game" / "world.toml"
 
 
 def rock(arena, place, size, colour):
@@ -220,13 +219,16 @@ def scene(name):
 
 
 def locations():
-    """[(kind and id such as "stage_1_1_1", arena)] of the whole world."""
+    """[(kind and id such as "stage_1_1_1", arena)] of the whole world; none while the tables have mistakes."""
+    tables = checked_tables()
     return [(f"{location['kind']}_{continent['id']}_{location['number']}", location["arena"])
-            for continent in tomllib.loads(WORLD.read_text(encoding="utf-8"))["continent"]
-            for location in continent["location"]]
+            for continent in (tables["world"]["continent"] if tables else []) for location in continent["location"]]
 
 
-def build(out):
+def build(out, mistakes=FOUND):
+    tables = checked_tables()
+    if tables and unknown_names(mistakes, tables["world"], {"location": ("arena", ARENAS)}):
+        return
     for name in ARENAS:
         # A fight draws one ground and one sky, so each has a page of its own.
         out.texture3d("3d-stages/shared", f"shared/{name}", size=(GROUND_PIXELS,) * 2, body=ground(name), page=name)

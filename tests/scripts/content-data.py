@@ -89,6 +89,10 @@ class DataFiles(unittest.TestCase):
                 achievements, 'id="veteran"', 'id="veterans"',
                 f"{DATA}/achievements.xml, line 20: <achievement> id \"veterans\" has no text achievements/"
                 "title_veterans"),
+            "a story's slide without a text": (
+                "xml/stories/Rift.xml", '<slide id="2">', '<slide id="3">',
+                f"{DATA}/stories/Rift.xml, line 3: <slide> id \"3\" has no text stories/Rift/title_3 or "
+                "stories/Rift/description_3"),
             "a story that is only in the overview": (
                 "xml/stories/stories.xml", 'id="Rift"', 'id="Rifts"',
                 f"{DATA}/stories/stories.xml, line 4: <story> id names the story \"Rifts\""),
@@ -221,6 +225,37 @@ class Tables(unittest.TestCase):
                     config.build(out, found)
                 finally:
                     config.TABLES = original
+                self.assertEqual(len(found.lines()), 1, found.lines())
+                self.assertTrue(found.lines()[0].startswith(line), found.lines())
+                self.assertEqual(out.files_so_far(), {})
+
+    def test_a_world_that_names_an_arena_or_a_decoration_without_a_drawing_makes_nothing(self):
+        sys.path.append(str(CHECKOUT / "content"))
+        from art import map as drawings  # The generators read the tables through the configuration that they import.
+        from game import config as shared
+        from models import arenas
+        world = (shared.TABLES / "world.toml").read_text(encoding="utf-8")
+        cases = {
+            "an arena": ((drawings, arenas), 'arena = "meadow"', 'arena = "meadw"',
+                         "content/game/world.toml: continent[1].location[1].arena: names \"meadw\", which is none of "
+                         "canyon, cavern, lagoon, meadow"),
+            "a decoration": ((drawings,), 'name = "Drifting Cloud"', 'name = "Drifting Clod"',
+                             "content/game/world.toml: continent[1].decoration[2].name: names \"Drifting Clod\""),
+        }
+        for name, (generators, old, new, line) in cases.items():
+            with self.subTest(name), tempfile.TemporaryDirectory() as folder:
+                for path in shared.TABLES.glob("*.toml"):
+                    (Path(folder) / path.name).write_text(path.read_text(encoding="utf-8"), encoding="utf-8")
+                (Path(folder) / "world.toml").write_text(world.replace(old, new, 1), encoding="utf-8")
+                original, shared.TABLES = shared.TABLES, Path(folder)
+                shared.checked_tables.cache_clear()
+                try:
+                    out, found = Output(), Mistakes()
+                    for generator in generators:
+                        generator.build(out, found)
+                finally:
+                    shared.TABLES = original
+                    shared.checked_tables.cache_clear()
                 self.assertEqual(len(found.lines()), 1, found.lines())
                 self.assertTrue(found.lines()[0].startswith(line), found.lines())
                 self.assertEqual(out.files_so_far(), {})

@@ -33,7 +33,7 @@ TEXT = None  # In place of an attribute: the element's own text.
 # of words: "needed" (present), "whole" or "real" (a number as the game parses it), "amount" (a whole number, or two
 # joined by "-", from which the server draws), "wholes" (whole numbers separated by ","), "unique" (among the
 # element's siblings, where the game looks it up), or a kind of name in NAMES. "text:key" needs the text `key` of the
-# file's bundle, with {} for the field's value.
+# file's bundle, with {} for the field's value ("text:a|b": one of them).
 FIELDS = [
     ("common", "changeSide", "payAfter", "whole"),
     ("*", "price", "amount", "needed whole"),
@@ -66,7 +66,7 @@ FIELDS = [
     ("languages", "language", TEXT, "needed unique"),
     ("stories/stories", "story", "id", "needed unique story"),
     ("stories/stories", "story", "trigger", "needed"),
-    ("stories/*", "story/slide", "id", "needed whole unique text:title_{}"),
+    ("stories/*", "story/slide", "id", "needed whole unique text:title_{}|description_{}"),
     ("tutorials/tutorials", "tutorial", "id", "needed unique tutorial"),
     ("tutorials/tutorials", "tutorial", "trigger", "needed"),
     ("tutorials/tutorials", "tutorial", "dependsOn", "tutorial"),
@@ -276,9 +276,9 @@ def _check_field(out, name, element, field, needs, known):
             if same[0] is not element:
                 raise ValueError(f"{what} \"{value}\" is there twice, also on line {same[0].line}")
         if need.startswith("text:"):
-            key = need[len("text:"):].format(value)
-            if (name, key) not in out.texts:
-                raise ValueError(f"{what} \"{value}\" has no text {name}/{key}")
+            keys = need[len("text:"):].format(value, value).split("|")
+            if not any((name, key) in out.texts for key in keys):
+                raise ValueError(f"{what} \"{value}\" has no text {' or '.join(f'{name}/{key}' for key in keys)}")
         # Where no name of a kind was made at all, its table stopped with mistakes of its own, which are listed.
         if need in NAMES and known(need) and value not in known(need):
             raise ValueError(f"{what} names the {need} \"{value}\", which the build does not make")
