@@ -259,138 +259,158 @@ def read_scene(data):
 
 
 class _SceneDocument:
+    """A scene's JSON and its data, checked as the game's loader follows them: every index names something, every
+    number has its type, and every accessor lies within its data."""
+
     def __init__(self, document, binary):
         self.document, self.binary = document, binary
 
-    def list(self, kind):
-        items = self.document.get(kind, [])
+    @staticmethod
+    def fault(what):
+        return Mistake(f"is a scene whose {what}")
+
+    def list(self, kind, owner=None, whose=None):
+        items = (self.document if owner is None else owner).get(kind, [])
         if not isinstance(items, list) or not all(isinstance(item, dict) for item in items):
-            raise Mistake(f"is a scene whose {kind} are no list of objects")
+            raise self.fault(f"{whose or 'file'} gives {kind} that are no list of objects")
         return items
 
-    def item(self, kind, index, whose):
-        items = self.list(kind)
+    def whole(self, owner, key, whose, default=0):
+        value = owner.get(key, default)
+        if not isinstance(value, int) or isinstance(value, bool) or value < 0:
+            raise self.fault(f"{whose} gives {key} as {json.dumps(value)}, where it is a whole number")
+        return value
+
+    def indices(self, owner, key, whose):
+        items = owner.get(key, [])
+        if not isinstance(items, list):
+            raise self.fault(f"{whose} gives {key} as {json.dumps(items)}, where it is a list of indices")
+        return items
+
+    def item(self, kind, index, whose, owner=None):
+        items = self.list(kind, owner, whose)
         if not isinstance(index, int) or isinstance(index, bool) or not 0 <= index < len(items):
-            raise Mistake(f"is a scene whose {whose} names {kind} {index!r}, of which there are {len(items)}")
+            raise self.fault(f"{whose} names {kind} {json.dumps(index)}, of which there are {len(items)}")
         return items[index]
 
     def check(self):
         if "images" in self.document:
             raise Mistake("is a scene that holds pictures: a scene's textures come from the atlases")
         for number, buffer in enumerate(self.list("buffers")):
-            if "uri" in buffer:
-                raise Mistake(f"is a scene whose buffer {number} is another file: a scene holds all its data")
+            if "uri" in buffer or number > 0:
+                raise self.fault(f"buffer {number} lies in another file: a scene holds all its data in one buffer")
         for number, view in enumerate(self.list("bufferViews")):
             self._check_view(number, view)
         for number in range(len(self.list("accessors"))):
-            self.values(number)
+            self.values(number, f"accessor {number}")
         self._check_meshes()
         self._check_skins()
         self._check_nodes()
         self._check_animations()
 
     def _check_view(self, number, view):
-        buffer = self.item("buffers", view.get("buffer"), f"buffer view {number}")
-        length = buffer.get("byteLength", 0)
-        end = view.get("byteOffset", 0) + view.get("byteLength", 0)
-        if length > len(self.binary) or end > length:
-            raise Mistake(f"is a scene whose buffer view {number} reaches byte {end}, where its data has "
-                          f"{min(length, len(self.binary))}")
+        whose = f"buffer view {number}"
+        buffer = self.item("buffers", view.get("buffer"), whose)
+        length = min(self.whole(buffer, "byteLength", "buffer 0"), len(self.binary))
+        end = self.whole(view, "byteOffset", whose) + self.whole(view, "byteLength", whose)
+        if end > length:
+            raise self.fault(f"{whose} reaches byte {end}, where its data has {length}")
+        if "byteStride" in view and not self.whole(view, "byteStride", whose):
+            raise self.fault(f"{whose} gives byteStride as 0")
 
-    def values(self, number):
-        """The elements of accessor `number`, as an array of rows."""
-        accessor = self.item("accessors", number, "a mesh, skin or animation")
+    def values(self, number, whose):
+        """The elements of accessor `number`, named by `whose`, as an array of rows."""
+        accessor = self.item("accessors", number, whose)
         whose = f"accessor {number}"
         view = self.item("bufferViews", accessor.get("bufferView"), whose)
-        component, width, count = (_COMPONENTS.get(accessor.get("componentType")), _WIDTHS.get(accessor.get("type")),
-                                   accessor.get("count"))
-        if component is None or width is None or not isinstance(count, int) or count < 1:
-            raise Mistake(f"is a scene whose {whose} is malformed: it needs a known component type and type and a "
-                          f"count of at least 1")
+        component, width = (table.get(value) if isinstance(value, (int, str)) else None
+                            for table, value in ((_COMPONENTS, accessor.get("componentType")),
+                                                 (_WIDTHS, accessor.get("type"))))
+        count = self.whole(accessor, "count", whose)
+        if component is None or width is None or count < 1:
+            raise self.fault(f"{whose} is malformed: it needs a known component type and type and a count of at "
+                             f"least 1")
         size = numpy.dtype(component).itemsize
-        stride = view.get("byteStride") or width * size
-        start = view.get("byteOffset", 0) + accessor.get("byteOffset", 0)
-        end = accessor.get("byteOffset", 0) + (count - 1) * stride + width * size
+        stride = self.whole(view, "byteStride", f"buffer view {accessor['bufferView']}", width * size) or width * size
+        offset = self.whole(accessor, "byteOffset", whose)
+        end = offset + (count - 1) * stride + width * size
         if end > view.get("byteLength", 0):
-            raise Mistake(f"is a scene whose {whose} reaches {end} bytes into buffer view "
-                          f"{accessor['bufferView']}, which has {view.get('byteLength', 0)}: it is out of range")
-        values = numpy.ndarray((count, width), component, self.binary, start, (stride, size))
+            raise self.fault(f"{whose} reaches {end} bytes into buffer view {accessor['bufferView']}, which has "
+                             f"{view.get('byteLength', 0)}: it is out of range")
+        values = numpy.ndarray((count, width), component, self.binary, view.get("byteOffset", 0) + offset,
+                               (stride, size))
         if component == "<f4" and not numpy.isfinite(values).all():
-            raise Mistake(f"is a scene whose {whose} holds what is no number")
+            raise self.fault(f"{whose} holds what is no number")
         return values
 
     def _check_meshes(self):
         for number, mesh in enumerate(self.list("meshes")):
-            for primitive in mesh.get("primitives", []):
+            whose = f"mesh {number}"
+            for primitive in self.list("primitives", mesh, whose):
                 attributes = primitive.get("attributes", {})
-                if primitive.get("mode", 4) != 4 or "POSITION" not in attributes:
-                    raise Mistake(f"is a scene whose mesh {number} is not made of triangles with positions")
-                counts = {name: len(self.values(index)) for name, index in attributes.items()}
+                if not isinstance(attributes, dict) or primitive.get("mode", 4) != 4 or "POSITION" not in attributes:
+                    raise self.fault(f"{whose} is not made of triangles with positions")
+                counts = {name: len(self.values(index, whose)) for name, index in attributes.items()}
                 if len(set(counts.values())) > 1:
-                    raise Mistake(f"is a scene whose mesh {number} has attributes of different lengths: {counts}")
-                indices = self.values(primitive.get("indices", -1))
-                if indices.size and indices.max() >= counts["POSITION"]:
-                    raise Mistake(f"is a scene whose mesh {number} names vertex {int(indices.max())}, of which it "
-                                  f"has {counts['POSITION']}")
+                    raise self.fault(f"{whose} has attributes of different lengths: {counts}")
+                indices = self.values(primitive.get("indices"), whose)
+                if indices.max() >= counts["POSITION"]:
+                    raise self.fault(f"{whose} names vertex {int(indices.max())}, of which it has "
+                                     f"{counts['POSITION']}")
                 if "material" in primitive:
-                    self.item("materials", primitive["material"], f"mesh {number}")
+                    self.item("materials", primitive["material"], whose)
 
     def _check_skins(self):
         for number, skin in enumerate(self.list("skins")):
-            joints = skin.get("joints", [])
+            whose = f"skin {number}"
+            joints = self.indices(skin, "joints", whose)
             if not 0 < len(joints) <= _MOST_JOINTS:
-                raise Mistake(f"is a scene whose skin {number} has {len(joints)} joints, where the game takes 1 to "
-                              f"{_MOST_JOINTS}")
+                raise self.fault(f"{whose} has {len(joints)} joints, where the game takes 1 to {_MOST_JOINTS}")
             for joint in joints:
-                self.item("nodes", joint, f"skin {number}")
+                self.item("nodes", joint, whose)
             if "inverseBindMatrices" in skin:
-                matrices = self.values(skin["inverseBindMatrices"])
+                matrices = self.values(skin["inverseBindMatrices"], whose)
                 if matrices.shape[1] != 16 or len(matrices) < len(joints):
-                    raise Mistake(f"is a scene whose skin {number} lacks inverse bind matrices")
+                    raise self.fault(f"{whose} lacks inverse bind matrices")
 
     def _check_nodes(self):
         nodes = self.list("nodes")
         for number, node in enumerate(nodes):
-            for kind, key in (("meshes", "mesh"), ("cameras", "camera"), ("skins", "skin")):
-                if key in node:
-                    self.item(kind, node[key], f"node {number}")
-            for child in node.get("children", []):
-                self.item("nodes", child, f"node {number}")
-            if "mesh" in node and "skin" in node:
-                joints = len(self.list("skins")[node["skin"]].get("joints", []))
-                for primitive in self.list("meshes")[node["mesh"]].get("primitives", []):
-                    if "JOINTS_0" in primitive.get("attributes", {}):
-                        named = self.values(primitive["attributes"]["JOINTS_0"])
-                        if named.size and named.max() >= joints:
-                            raise Mistake(f"is a scene whose node {number} names joint {int(named.max())} of a skin "
-                                          f"of {joints}")
-        scene = self.item("scenes", self.document.get("scene", 0), "the file")
+            whose = f"node {number}"
+            found = {key: self.item(kind, node[key], whose)
+                     for kind, key in (("meshes", "mesh"), ("cameras", "camera"), ("skins", "skin")) if key in node}
+            for child in self.indices(node, "children", whose):
+                self.item("nodes", child, whose)
+            if "mesh" in found and "skin" in found:
+                joints = len(found["skin"].get("joints", []))
+                for primitive in found["mesh"].get("primitives", []):
+                    if "JOINTS_0" in primitive["attributes"]:
+                        named = self.values(primitive["attributes"]["JOINTS_0"], whose)
+                        if named.max() >= joints:
+                            raise self.fault(f"{whose} names joint {int(named.max())} of a skin of {joints}")
+        scene = self.item("scenes", self.document.get("scene", 0), "file")
         joints = {joint for skin in self.list("skins") for joint in skin.get("joints", [])}
-        seen, waiting = set(), [(index, 0) for index in scene.get("nodes", [])]
+        seen, waiting = set(), [(index, 0) for index in self.indices(scene, "nodes", "scene")]
         while waiting:
             index, depth = waiting.pop()
-            self.item("nodes", index, "scene 0")
+            self.item("nodes", index, "scene")
             if index in joints:
                 continue
             if index in seen or depth > _DEEPEST:
-                raise Mistake("is a scene whose nodes form no tree: a node is below itself or nested too deeply")
+                raise self.fault("nodes form no tree: a node is below itself or nested too deeply")
             seen.add(index)
             waiting += [(child, depth + 1) for child in nodes[index].get("children", [])]
 
     def _check_animations(self):
         animations = self.list("animations")
-        for channel in animations[0].get("channels", []) if animations else []:
-            sampler = self.item_of(animations[0], "samplers", channel.get("sampler"))
-            times, keys = self.values(sampler.get("input", -1)), self.values(sampler.get("output", -1))
+        if not animations:
+            return
+        for channel in self.list("channels", animations[0], "animation 0"):
+            sampler = self.item("samplers", channel.get("sampler"), "animation 0", animations[0])
+            times = self.values(sampler.get("input"), "animation 0")
+            keys = self.values(sampler.get("output"), "animation 0")
             if len(times) != len(keys) or (numpy.diff(times[:, 0]) < 0).any():
-                raise Mistake("is a scene whose animation has keys that do not fit their times")
-
-    @staticmethod
-    def item_of(owner, kind, index):
-        items = owner.get(kind, [])
-        if not isinstance(index, int) or not 0 <= index < len(items):
-            raise Mistake(f"is a scene whose animation names {kind} {index!r}, of which there are {len(items)}")
-        return items[index]
+                raise self.fault("animation 0 has keys that do not fit their times")
 
 
 def _check_named_nodes(name, data):
