@@ -134,6 +134,18 @@ DAMAGED_DRAWINGS = {
                           "the drawing's data-insets is 'four', where it holds numbers"),
 }
 
+CLIP = '<clip picture="{picture}" frames="{frames}" fps="6"/>'
+# What a clip's file names, the picture beside it, and what its line says.
+DAMAGED_CLIPS = {
+    "a picture not made": ({"picture": "gone.png"}, PNG, "the clip's picture clips/gone.png is not made"),
+    "a picture cut short": ({}, PNG[:len(PNG) // 2], "is a PNG picture that the game cannot decode: it is cut short"),
+    "frames of two widths": ({"frames": 5}, PNG, "the clip's picture clips/water.png is 24 pixels wide, which does "
+                                                 "not hold 5 frames of one width"),
+    "frames in words": ({"frames": "eight"}, PNG, "the clip's frames is 'eight', where it is a whole number from 1"),
+    "a picture of another kind": ({"picture": "water.gif"}, PNG, "is named as no PNG or JPEG"),
+    "a picture in a folder": ({"picture": "../water.png"}, PNG, "its picture named without a folder"),
+}
+
 
 class Files(unittest.TestCase):
     def test_a_sound_file_of_each_kind_passes(self):
@@ -161,6 +173,22 @@ class Files(unittest.TestCase):
                 with self.assertRaises(Mistake) as raised:
                     readers.read_drawing(drawing, "art/hud/dot.svg")
                 self.assertIn(f"art/hud/dot.svg: {line}", str(raised.exception))
+
+    def test_a_clip_is_read_with_its_picture_and_a_made_file_is_told_apart(self):
+        def made(clip, picture):
+            found = Mistakes()
+            readers.check_made({"clips/water.clip": CLIP.format(**({"picture": "water.png", "frames": 4} | clip))
+                                .encode(), "clips/water.png": picture, "sounds/ok.mp3": MP3}, found, CHECKOUT / "content")
+            return found.lines()
+
+        self.assertEqual(made({}, PNG), [])
+        for case, (clip, picture, line) in DAMAGED_CLIPS.items():
+            with self.subTest(case):
+                lines = made(clip, picture)
+                self.assertEqual(len(lines), 1, lines)
+                self.assertIn(line, lines[0])
+                self.assertTrue(lines[0].startswith(("clips/water.clip, as the build made it: ",
+                                                     "clips/water.png, as the build made it: ")), lines)
 
     def test_a_run_lists_every_damaged_file_by_its_source(self):
         with tempfile.TemporaryDirectory() as folder:

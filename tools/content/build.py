@@ -52,7 +52,7 @@ def main():
                 FOUND.add(mistake)
     FOUND.stop_if_any()
     files = out.finish()
-    readers.check_made(files, FOUND)
+    readers.check_made(files, FOUND, sources.CONTENT)
     shares = packs.share_out(files)
     FOUND.stop_if_any()
     synchronise(folder / "all", as_package(files))

@@ -57,13 +57,51 @@ def check(path, data):
     return None
 
 
-def check_made(files, mistakes):
+def check_made(files, mistakes, content):
     """Reads what the generators made as the author's files are read, but for the atlas pages, which take long to
-    decode and come from one writer. A fault found here lies in the build's own code."""
+    decode and come from one writer; a fault found there lies in the build's own code. Then reads every clip with
+    the picture that it names, which either may have made."""
     for path, data in files.items():
-        if PurePosixPath(path).suffix.lower() != ".atf":
-            with mistakes.each(f"{path}, as the build made it"):
+        source = f"data/{path}" if (content / "data" / path).is_file() else f"{path}, as the build made it"
+        if not source.startswith("data/") and PurePosixPath(path).suffix.lower() != ".atf":
+            with mistakes.each(source):
                 check(path, data)
+        if path.endswith(".clip"):
+            with mistakes.each(source):
+                read_clip(path, data, files)
+
+
+# The most frames that the game cuts a clip's picture into.
+MOST_CLIP_FRAMES = 1000
+
+
+def read_clip(path, data, files):
+    """A 2D clip: `<clip picture frames fps>`, its picture a PNG or JPEG beside it that holds its frames side by
+    side, in frames of one width."""
+    try:
+        clip = ElementTree.fromstring(data)
+    except ElementTree.ParseError as fault:
+        raise Mistake(f"the clip is not well-formed XML: {fault}") from None
+    picture, frames, fps = (clip.get(name, "") for name in ("picture", "frames", "fps"))
+    beside = str(PurePosixPath(path).parent / picture)
+    if clip.tag != "clip" or not picture or "/" in picture:
+        raise Mistake("the clip is no <clip picture=\"NAME.png\" frames fps>, its picture named without a folder")
+    if not frames.isdigit() or not 1 <= int(frames) <= MOST_CLIP_FRAMES:
+        raise Mistake(f"the clip's frames is {frames!r}, where it is a whole number from 1 to {MOST_CLIP_FRAMES}")
+    if not re.fullmatch(r"\d+(\.\d+)?", fps) or not float(fps) > 0:
+        raise Mistake(f"the clip's fps is {fps!r}, where it is a number of frames a second above 0")
+    if KIND_BY_SUFFIX.get(PurePosixPath(picture).suffix.lower()) not in (PNG, JPEG):
+        raise Mistake(f"the clip's picture {beside} is named as no PNG or JPEG, the pictures that a clip shows")
+    if beside not in files:
+        raise Mistake(f"the clip's picture {beside} is not made")
+    try:
+        with Image.open(io.BytesIO(files[beside])) as image:
+            width = image.width
+    except Exception:  # noqa: BLE001 - the picture's own reading names what is wrong with it
+        return
+    if width % int(frames):
+        raise Mistake(f"the clip's picture {beside} is {width} pixels wide, which does not hold {frames} frames of "
+                      f"one width")
 
 
 def kind_of(data):
