@@ -271,9 +271,9 @@ SCHEMAS = {
             "id": "text unique", "size": "2 numbers",
             "spots": [{"resource": "resource", "level": "whole", "at": "2 numbers"}],
             "decoration": [TEXTS | {"at": "2 numbers", "?drift": "number"}],
-            "location": [TEXTS | {"kind": "location", "number": "whole unique by kind", "level": "whole", "arena": "text",
-                                  "chest": "chest", "at": "2 numbers", "teams": ["team"], "?wait": "whole",
-                                  "?open_hours": "whole", "?drift": "number"}],
+            "location": [TEXTS | {"kind": "location", "number": "whole unique by kind", "level": "whole",
+                                  "arena": "text", "chest": "chest", "at": "2 numbers", "teams": ["team"],
+                                  "?wait": "whole", "?open_hours": "whole", "?drift": "number"}],
         }],
     },
     "economy": {
@@ -314,52 +314,60 @@ def check_tables(tables, mistakes):
         "element": ELEMENTS, "rarity": monsters.get("rarity_scale", {}), "skill": equipment.get("skill", {}),
         "mastery": equipment.get("mastery", {}), "impact": tables["impacts"], "rating": equipment.get("rating", {}),
         "resource": world.get("resource", {}), "location": LOCATION_KINDS, "side": TARGETS, "monster": skus,
-        "item": equipment.get("functional", {}), "chest": [name for name in economy.get("chests", {}) if name != "growth"],
+        "item": equipment.get("functional", {}),
+        "chest": [name for name in economy.get("chests", {}) if name != "growth"],
         "access": {"all", *ELEMENTS, *skus, *(monster.get("type") for monster in skus.values() if "type" in monster)},
         "goods": {**skus, **equipment.get("functional", {}), **dict.fromkeys(CURRENCIES)},
     }
 
     def check(value, schema, place, row=None, siblings=()):
+        """`place` is the table file and the field's path in it."""
+        file, path = place
+
+        def note(what, at=path):
+            mistakes.add(f"{file}: {at}" if at else file, what)
+
         if schema == "effect":
             return check(value, "impact" if isinstance(value, str) else EFFECT, place)
         if isinstance(schema, dict):
             if not isinstance(value, dict):
-                return mistakes.add(place, "is a single value, not a table of fields")
+                return note("is a single value, not a table of fields")
             for key in schema:
                 if key[0] not in "?*" and key not in value:
-                    mistakes.add(place, f"has no {key}")
+                    note(f"has no {key}")
             others = next((key for key in schema if key.startswith("*")), None)
             for key, field in value.items():
-                inner = f"{place}.{key}" if place[-1] != " " else f"{place}{key}"
+                inner = (file, f"{path}.{key}" if path else key)
                 kind = schema.get(key, schema.get(f"?{key}", schema.get(others)))
                 if kind is None:
-                    fields = ", ".join(name.strip("?") for name in schema)
-                    mistakes.add(inner, f"is no field that the build reads; the fields are {fields}")
+                    note(f"is no field that the build reads; the fields are {', '.join(k.strip('?') for k in schema)}",
+                         inner[1])
                     continue
                 if key not in schema and f"?{key}" not in schema and others[1:]:
                     check(key, others[1:], inner)
                 check(field, kind, inner, value, siblings)
         elif isinstance(schema, list):
             if not isinstance(value, list):
-                return mistakes.add(place, "is a single value, not a list")
+                return note("is a single value, not a list")
             for number, item in enumerate(value, 1):
-                check(item, schema[0], f"{place}[{number}]", None, value)
+                check(item, schema[0], (file, f"{path}[{number}]"), None, value)
         else:
             what, unique, by = schema.partition(" unique")
             problem = _wrong(value, what, names)
             if problem:
-                mistakes.add(place, problem)
-            key, by = place.rpartition(".")[2], by.removeprefix(" by ")
+                note(problem)
+            key, by = path.rpartition(".")[2], by.removeprefix(" by ")
             same = [number for number, item in enumerate(siblings, 1) if isinstance(item, dict)
                     and item.get(key) == value and (not by or item.get(by) == row.get(by))]
-            if unique and siblings[same[0] - 1] is not row:
-                mistakes.add(place, f"is {value!r}, as in item {same[0]} of the list" + (f" of the same {by}" if by else ""))
+            if unique and same and siblings[same[0] - 1] is not row:
+                note(f"is {value!r}, as in item {same[0]} of the list" + (f" of the same {by}" if by else ""))
 
     for name, schema in SCHEMAS.items():
-        check(tables[name], schema, f"content/game/{name}.toml: ")
+        check(tables[name], schema, (f"content/game/{name}.toml", ""))
     for name, kind, field, needed, why in NEEDS:
         for key, entry in tables[name].get(kind, {}).items():
-            if isinstance(entry, dict) and (field in entry if field else not entry.get("catch")) and needed not in entry:
+            applies = isinstance(entry, dict) and (field in entry if field else not entry.get("catch"))
+            if applies and needed not in entry:
                 mistakes.add(f"content/game/{name}.toml: {kind}.{key}", f"has no {needed}: {why}")
     for name, kinds in DISTINCT:
         seen = {}

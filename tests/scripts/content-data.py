@@ -173,6 +173,8 @@ class Tables(unittest.TestCase):
             "a field that is needed and missing": (
                 lambda tables: monsters(tables)["Zapkit"].pop("rarity"),
                 "content/game/monsters.toml: monster.Zapkit: has no rarity"),
+            "a field missing at the top of a table": (
+                lambda tables: tables["economy"].pop("max_level"), "content/game/economy.toml: has no max_level"),
             "a misspelt field that would be left out": (
                 lambda tables: skills(tables)["Spark"].update(coolDown=3),
                 "content/game/equipment.toml: skill.Spark.coolDown: is no field that the build reads; the fields are"),
