@@ -269,19 +269,21 @@ class TextMistakes(unittest.TestCase):
     def test_a_version_moved_by_one_column_is_caught_in_every_place(self):
         cases = {name: f"ready = {' | '.join(versions)}" for name, versions in shifted(READY)}
         self.assertEqual(len(cases), 17)
-        # A plural form leaves most languages empty, so that one version may move alone and keep the count.
-        few = ["", "", "", "", "", "Zostało {0} ładunki", "", "", "", "Liko {0} ėjimai"]
-        for start, end in ((5, 4), (5, 6), (9, 8)):
-            moved = list(few)
-            moved[start], moved[end] = "", few[start]
-            cases[f"a plural form, {LOCALES[start]} moved to {LOCALES[end]}"] = f"ready_few = {' | '.join(moved)}"
+        # A plural form leaves most languages empty, so that one version may move alone and keep the count; where
+        # its words hold no letter of its own language, the language's plural rules tell.
+        for few in (["", "", "", "", "", "Zostało {0} ładunki", "", "", "", "Liko {0} ėjimai"],
+                    ["", "", "", "", "", "Gotowa za {0} tury", "", "", "", "Po {0} ejimu"]):
+            for start, end in ((5, 4), (5, 6), (9, 8)):
+                moved = list(few)
+                moved[start], moved[end] = "", few[start]
+                cases[f"a plural form, {few[start]} moved to {LOCALES[end]}"] = f"ready_few = {' | '.join(moved)}"
         counted = " | ".join(f"{{0}} {word}" for word in READY)
         for name, line in cases.items():
             with self.subTest(name):
                 lines = self.mistakes(f"[ui]\nready_X = {counted}\n{line}\n")
                 self.assertEqual(len(lines), 1, lines)
                 self.assertRegex(lines[0], r"ui.txt, line 3: ui/ready(_few)?: the \w+ version .*(has no Greek letter|"
-                                           r"writes|in Greek letters|both)")
+                                           r"writes|in Greek letters|both|form, which \w+ gives no count)")
                 self.assertIn("in the order en_US | de_DE | fr_FR | it_IT | es_ES | pl_PL | tr_TR | pt_PT | el_GR | "
                               "lt_LT", lines[0])
 
@@ -309,6 +311,15 @@ class TextMistakes(unittest.TestCase):
                     self.assertIsNone(found)
                 else:
                     self.assertIn(f"the {LOCALES[place]} version \"{version}\" {said}", found)
+
+    def test_a_plural_form_stands_only_in_a_language_whose_rules_give_it(self):
+        self.assertEqual(textfiles.plural_forms("de_DE"), {"one", "other"})
+        self.assertLessEqual({"one", "few", "many", "other"}, textfiles.plural_forms("pl_PL"))
+        versions = ["", "", "", "", "Gotowa za {0} tury", "", "", "", "", "Po {0} ejimu"]
+        found = textfiles.check_columns("ui/ready_few", list(zip(LOCALES, versions)), ["few"])
+        self.assertIn('the es_ES version "Gotowa za {0} tury" is a "few" form, which es_ES gives no count', found)
+        versions[4:6] = versions[5:3:-1]
+        self.assertIsNone(textfiles.check_columns("ui/ready_few", list(zip(LOCALES, versions)), ["few"]))
 
     def test_every_language_but_english_has_its_letters(self):
         self.assertEqual({textfiles.language(locale) for locale in LOCALES[1:]}, set(textfiles.LETTERS))

@@ -6,7 +6,7 @@ import sys
 
 import textfiles
 from cache import PROJECT
-from output import LOCALES, Output
+from output import LOCALES, PLURAL_FORMS, Output
 import readers
 
 CONTENT = PROJECT / "content"
@@ -82,7 +82,8 @@ def _read_text(line, bundle, names, out, where, mistakes):
     written = [textfiles.without_control_characters(text) for text in written]
     out.text(bundle, key, *written, where=where)
     versions = list(zip(LOCALES, written))
-    for mistake in [textfiles.check_columns(named, versions), *textfiles.check_placeholders(named, versions)]:
+    forms = [part for part in key.split("_")[1:] if part in PLURAL_FORMS]
+    for mistake in [textfiles.check_columns(named, versions, forms), *textfiles.check_placeholders(named, versions)]:
         if mistake:
             mistakes.add(where, mistake)
 

@@ -11,10 +11,15 @@ language's column while the count still comes out right. So each version is held
 - Spanish opens a question with "¿" and an exclamation with "¡", and no other language writes them; French sets a
   no-break space before "!", "?" and ";", and no other language does.
 - Two neighbours that say the same sentence word for word, where the English differs, are one version written twice.
+- A plural form ("_few") is written only by a language whose plural rules give some count that form, by the rules that
+  the game reads from the same library.
 
 The first version, the English, is the one that the others are held to and is not checked itself.
 """
 
+import ctypes
+import ctypes.util
+import functools
 import re
 import unicodedata
 
@@ -47,6 +52,45 @@ PLACEHOLDER = re.compile(r"\{\d+\}")
 MARKUP = re.compile(r"\{\d+\}|<br>")
 UTF8_BOM = b"\xef\xbb\xbf"
 SHOWN = 40
+
+
+# The counts that show which plural forms a language's rules give: whole ones, the large round ones that some rules
+# set apart, and a few fractions.
+SAMPLE_COUNTS = [*range(1001), *(10**power for power in range(4, 10)), *(whole + 0.5 for whole in range(30))]
+
+
+@functools.cache
+def _plural_rules():
+    """The library's functions that open a locale's plural rules and pick the form of a count, or None without it."""
+    name = ctypes.util.find_library("icui18n")
+    if not name or ".so." not in name:
+        return None
+    library, version = ctypes.CDLL(name), name.rsplit(".so.", 1)[1].split(".")[0]
+    rules_of = getattr(library, f"uplrules_open_{version}")
+    rules_of.restype, rules_of.argtypes = ctypes.c_void_p, [ctypes.c_char_p, ctypes.POINTER(ctypes.c_int)]
+    form_of = getattr(library, f"uplrules_select_{version}")
+    form_of.restype = ctypes.c_int32
+    form_of.argtypes = [ctypes.c_void_p, ctypes.c_double, ctypes.c_void_p, ctypes.c_int32, ctypes.POINTER(ctypes.c_int)]
+    return rules_of, form_of
+
+
+@functools.cache
+def plural_forms(code):
+    """The plural forms ("one", "few", "many", "other"…) that the rules of a language or locale give some count, or
+    None where the library cannot be loaded."""
+    functions = _plural_rules()
+    if functions is None:
+        return None
+    rules_of, form_of = functions
+    status = ctypes.c_int(0)
+    rules = rules_of(code.encode(), ctypes.byref(status))
+    forms = set()
+    for count in SAMPLE_COUNTS:
+        keyword, status = (ctypes.c_uint16 * 16)(), ctypes.c_int(0)
+        length = form_of(rules, count, keyword, len(keyword), ctypes.byref(status))
+        if status.value <= 0 and length > 0:
+            forms.add("".join(map(chr, keyword[:length])))
+    return forms
 
 
 def language(code):
@@ -143,11 +187,19 @@ def _stray_brace(text):
     return re.search(r"[{}]", PLACEHOLDER.sub("", text))
 
 
-def check_columns(named, versions):
+def check_columns(named, versions, forms=()):
     """The mistake of a text whose versions do not each stand in their own language's column, or None. `versions` is
-    [(language or locale, text)], the English first; empty versions are passed over."""
+    [(language or locale, text)], the English first; empty versions are passed over. `forms` are the plural forms
+    that a plural form's key names ("few" of "turns_few")."""
     (_, english), *others = versions
-    misplaced = [f"the {code} version {shown(text)} {why}" for code, text, why in _out_of_place(english, others)]
+    out_of_place = list(_out_of_place(english, others))
+    misplaced = [f"the {code} version {shown(text)} {why}" for code, text, why in out_of_place]
+    told = {code for code, _, _ in out_of_place}
+    for code, text in versions:
+        given = plural_forms(code) if forms and text and code not in told else None
+        if given is not None and (never := [form for form in forms if form not in given]):
+            misplaced.append(f"the {code} version {shown(text)} is a \"{never[0]}\" form, which {code} gives no "
+                             f"count")
     for (code, text), (next_code, next_text) in zip(others, others[1:]):
         if (text and text == next_text and text != english
                 and len(re.findall(r"[^\W\d_]{2,}", MARKUP.sub("", text))) >= WORDS_OF_A_SENTENCE):
