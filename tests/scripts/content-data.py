@@ -105,6 +105,16 @@ class DataFiles(unittest.TestCase):
             "a condition of a kind that the game does not know": (
                 "xml/tutorials/FirstFight.xml", "combat:running", "fight:running",
                 f"{DATA}/tutorials/FirstFight.xml, line 12: <showOnlyIf> asks about \"fight\", not one of monster"),
+            "a story that a tutorial waits for and that does not exist": (
+                "xml/tutorials/tutorials.xml", 'value="Intro"', 'value="Intr"',
+                f"{DATA}/tutorials/tutorials.xml, line 3: <tutorial> value names the story \"Intr\""),
+            "a place of the map that a story waits for and that does not exist": (
+                "xml/stories/stories.xml", 'trigger="MAP_DUNGEON_UNLOCKED" value="1_1_1"',
+                'trigger="MAP_DUNGEON_UNLOCKED" value="1_1_9"',
+                f"{DATA}/stories/stories.xml, line 3: <story> value names the dungeon \"1_1_9\""),
+            "a spot that a tutorial's action moves to and that does not exist": (
+                "xml/tutorials/Harvest.xml", 'aheadParam="1_1_1"', 'aheadParam="1_9_1"',
+                f"{DATA}/tutorials/Harvest.xml, line 3: <actions> aheadParam names the spot \"1_9_1\""),
             "a mini-game that a skill names and that does not exist": (
                 "xml/monsterskills/FlameRush.xml", 'miniGame="rapidclicking"', 'miniGame="rapidclick"',
                 "content/game/equipment.toml (as xml/monsterskills/FlameRush.xml), line 1: <skill> miniGame names the "

@@ -32,7 +32,8 @@ TEXT = None  # In place of an attribute: the element's own text.
 # below xml/ without ".xml", `element` a tag or "parent/tag", `field` an attribute or TEXT. What it must be is a list
 # of words: "needed" (present), "whole" or "real" (a number as the game parses it), "amount" (a whole number, or two
 # joined by "-", from which the server draws), "wholes" (whole numbers separated by ","), "unique" (among the
-# element's siblings, where the game looks it up), or a kind of name in NAMES. "text:key" needs the text `key` of the
+# element's siblings, where the game looks it up), a kind of name in NAMES, or a word of DEPENDING or NAMED_BY for a
+# field whose value says what another field names. "text:key" needs the text `key` of the
 # file's bundle, with {} for the field's value ("text:a|b": one of them).
 FIELDS = [
     ("common", "changeSide", "payAfter", "whole"),
@@ -65,10 +66,11 @@ FIELDS = [
     ("sounds", "sound", "hook", "needed unique"),
     ("languages", "language", TEXT, "needed unique"),
     ("stories/stories", "story", "id", "needed unique story"),
-    ("stories/stories", "story", "trigger", "needed"),
+    ("stories/stories", "story", "trigger", "needed trigger"),
     ("stories/*", "story/slide", "id", "needed whole unique text:title_{}|description_{}"),
     ("tutorials/tutorials", "tutorial", "id", "needed unique tutorial"),
-    ("tutorials/tutorials", "tutorial", "trigger", "needed"),
+    ("tutorials/tutorials", "tutorial", "trigger", "needed trigger"),
+    ("tutorials/*", "slide/actions", "ahead", "action"),
     ("tutorials/tutorials", "tutorial", "dependsOn", "tutorial"),
     ("tutorials/*", "tutorial/slide", "id", "needed whole unique"),
     ("stories/*", "showOnlyIf", TEXT, "condition"),
@@ -128,6 +130,7 @@ NAMES = {
     "animation": lambda out: out.stems(ANIMATIONS, ".json"),
     "picture": lambda out: out.pictures,
     "sound": lambda out: out.sounds(),
+    **{kind: lambda out, kind=kind: out.places(kind) for kind in ("stage", "dungeon", "boss", "spot")},
     "currency": lambda out: CURRENCIES,
     "element": lambda out: ELEMENTS,
 }
@@ -137,6 +140,13 @@ DEPENDING = {
     "goods": ("id", {"currency": "currency", "functionalitem": "item", "monster": "monster"}),
     "access": ("id", {"monsterskill": "skill", "monstertalent": "talent", "monsteritem": "equipment"}),
 }
+# The same for what a trigger's or a tutorial action's value names, where it names something; other triggers and
+# actions take a value of their own.
+TRIGGERS = {"STORY_DONE_VALUE": "story", "MAP_SCREEN_SPOT_AVAILABLE": "spot",
+            **{f"MAP_{kind.upper()}_{event}": kind for kind in ("stage", "dungeon", "boss")
+               for event in ("UNLOCKED", "ACCOMPLISHED")}}
+NAMED_BY = {"trigger": ("value", TRIGGERS), "action": ("aheadParam", {"MAP_FOCUS_ON_SPOT": "spot",
+                                                                    "STAGE_START_COMBAT": "stage"})}
 # What a condition of a story or tutorial asks about: "kind:name|state:value", several separated by ";". A kind that
 # the game does not know is left out, so that the condition never holds; a monster's name is a monster.
 CONDITION_KINDS = ("monster", "person", "achievement", "stage", "dungeon", "boss", "combat", "inventory", "chamber")
@@ -204,6 +214,11 @@ class Outcome:
     def ids(self, name, tag):
         root = self.roots.get(name)
         return {element.attributes.get("id") for element in root.iter() if element.tag == tag} if root else set()
+
+    def places(self, kind):
+        """The ids of the world's places of a kind: "stage", "dungeon", "boss" or "spot"."""
+        return {element.attributes.get("id") for name, root in self.roots.items() if name.startswith("continent_")
+                for element in root.children if element.tag == kind}
 
     def sounds(self):
         return {path[len("sounds/"):-len(".mp3")].replace("/", "-") for path in self.files
@@ -287,6 +302,11 @@ def _check_field(out, name, element, field, needs, known):
             if value not in kinds:
                 raise ValueError(f"{what} is \"{value}\", not one of {', '.join(kinds)}")
             kind, named = kinds[value], element.attributes.get(other, "")
+            if kind and known(kind) and named not in known(kind):
+                raise ValueError(f"<{element.tag}> {other} names the {kind} \"{named}\", which the build does not make")
+        if need in NAMED_BY:
+            other, kinds = NAMED_BY[need]
+            kind, named = kinds.get(value), element.attributes.get(other, "")
             if kind and known(kind) and named not in known(kind):
                 raise ValueError(f"<{element.tag}> {other} names the {kind} \"{named}\", which the build does not make")
         if need == "condition":
