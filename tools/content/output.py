@@ -70,6 +70,8 @@ class Output:
             raise ValueError(f"{bundle}/{key} has {_versions(len(translations))} split by \"|\", not one for each of "
                              f"the {len(LOCALES)} languages, in the order {' | '.join(LOCALES)}")
         complete = any(map(bool, translations)) if is_plural_form(key) else all(translations)
+        if not complete and is_plural_form(key):
+            raise ValueError(f"{bundle}/{key} has 0 versions: a plural form is written by the languages that need it")
         if not complete:
             empty = [locale for locale, text in zip(LOCALES, translations) if not text]
             raise ValueError(f"{bundle}/{key} has {_versions(sum(map(bool, translations)))} that are not empty, not "

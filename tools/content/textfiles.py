@@ -14,7 +14,7 @@ language's column while the count still comes out right. So each version is held
 - A plural form ("_few") is written only by a language whose plural rules give some count that form, by the rules that
   the game reads from the same library.
 
-The first version, the English, is the one that the others are held to and is not checked itself.
+The first version, the English, is the one that the others are held to; its letters and signs are not checked.
 """
 
 import ctypes
@@ -71,7 +71,9 @@ def _plural_rules():
     form_of = getattr(library, f"uplrules_select_{version}")
     form_of.restype = ctypes.c_int32
     form_of.argtypes = [ctypes.c_void_p, ctypes.c_double, ctypes.c_void_p, ctypes.c_int32, ctypes.POINTER(ctypes.c_int)]
-    return rules_of, form_of
+    close = getattr(library, f"uplrules_close_{version}")
+    close.restype, close.argtypes = None, [ctypes.c_void_p]
+    return rules_of, form_of, close
 
 
 @functools.cache
@@ -81,15 +83,18 @@ def plural_forms(code):
     functions = _plural_rules()
     if functions is None:
         return None
-    rules_of, form_of = functions
+    rules_of, form_of, close = functions
     status = ctypes.c_int(0)
     rules = rules_of(code.encode(), ctypes.byref(status))
+    if not rules or status.value > 0:
+        return None
     forms = set()
     for count in SAMPLE_COUNTS:
         keyword, status = (ctypes.c_uint16 * 16)(), ctypes.c_int(0)
         length = form_of(rules, count, keyword, len(keyword), ctypes.byref(status))
         if status.value <= 0 and length > 0:
             forms.add("".join(map(chr, keyword[:length])))
+    close(rules)
     return forms
 
 
