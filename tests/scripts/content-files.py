@@ -76,7 +76,8 @@ SOUND_FILES = {
     "pictures/ok.png": PNG, "pictures/ok.jpg": JPEG, "pictures/ok.atf": atlas.texture_page((24, 24), PNG, 1),
     "sounds/ok.mp3": MP3, "sounds/ok.wav": wav(),
     "mk/library/ok.mk": scene(), "fonts/ok.ttf": FONT, "assets/properties/monsters/Ok.properties": labels().encode(),
-    "assets/animations/ok.json": b'{"next": []}', "notes/any.bin": b"bytes of no kind are left as they are",
+    "assets/animations/ok.json": b'{"next": []}', "particles/ok.pex": b'<emitter maxParticles="4"/>',
+    "notes/any.bin": b"bytes of no kind are left as they are",
 }
 
 # Name, content, and what its line says.
@@ -118,6 +119,9 @@ DAMAGED_FILES = {
                                                          "win_0 by"),
     "assets/properties/monsters/Late.properties": (
         labels(hurt_0_peak=1e6), "times the movement hurt_0 from 9500 to 10200 ms with its peak at 1e+06"),
+    "particles/open.pex": (b'<emitter><life value="1"></emitter>', "the file is not well-formed XML: line 1, column "
+                                                                    "28: mismatched tag"),
+    "particles/other.pex": (b'<particles/>', "the file's root is <particles>, where it is <emitter>"),
     "assets/animations/twice.json": (b'{"next": [], "next": []}', "the file gives next twice in one object"),
     "assets/animations/nan.json": (b'{"delay": NaN}', "the file writes NaN, which JSON has not"),
 }
@@ -126,7 +130,7 @@ SVG = '<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="20" {more
 # What is changed in SVG, and what its line says.
 DAMAGED_DRAWINGS = {
     "a tag left open": ({"radius": '4"/><g><path d="'},
-                        "the drawing is not well-formed XML: mismatched tag: line 1, column"),
+                        "the drawing is not well-formed XML: line 1, column 97: mismatched tag"),
     "no width": ({"width": '" data-x="'}, "the drawing's width is '', where it is a number of points above 0"),
     "a width with its unit": ({"width": "32px"}, "the drawing's width is '32px', where it is a number of points"),
     "two insets": ({"more": 'data-insets="4 4"'}, "data-insets gives 2 numbers, where it gives one, or four"),
@@ -177,8 +181,9 @@ class Files(unittest.TestCase):
     def test_a_clip_is_read_with_its_picture_and_a_made_file_is_told_apart(self):
         def made(clip, picture):
             found = Mistakes()
-            readers.check_made({"clips/water.clip": CLIP.format(**({"picture": "water.png", "frames": 4} | clip))
-                                .encode(), "clips/water.png": picture, "sounds/ok.mp3": MP3}, found, CHECKOUT / "content")
+            clip = CLIP.format(**({"picture": "water.png", "frames": 4} | clip)).encode()
+            readers.check_made({"clips/water.clip": clip, "clips/water.png": picture, "sounds/ok.mp3": MP3}, found,
+                               CHECKOUT / "content")
             return found.lines()
 
         self.assertEqual(made({}, PNG), [])

@@ -43,6 +43,8 @@ def check(path, data):
         return check_labels(data)
     if name.suffix.lower() == ".json":
         return read_json(data)
+    if name.suffix.lower() in (".xml", ".pex") and name.parts[0] != "xml":
+        return read_xml(data, "emitter" if name.suffix.lower() == ".pex" else None)
     expected = KIND_BY_SUFFIX.get(name.suffix.lower())
     if expected is None:
         return None
@@ -81,7 +83,7 @@ def read_clip(path, data, files):
     try:
         clip = ElementTree.fromstring(data)
     except ElementTree.ParseError as fault:
-        raise Mistake(f"the clip is not well-formed XML: {fault}") from None
+        raise Mistake(f"the clip is not well-formed XML: {_xml_fault(fault)}") from None
     picture, frames, fps = (clip.get(name, "") for name in ("picture", "frames", "fps"))
     beside = str(PurePosixPath(path).parent / picture)
     if clip.tag != "clip" or not picture or "/" in picture:
@@ -116,7 +118,7 @@ def kind_of(data):
         return WAV
     if data.startswith(b"glTF"):
         return SCENE
-    if data[:4] in (b"\x00\x01\x00\x00", b"OTTO", b"true", b"wOFF", b"wOF2"):
+    if data[:4] in (b"\x00\x01\x00\x00", b"OTTO", b"true", b"ttcf", b"wOFF", b"wOF2"):
         return FONT
     if _looks_like_mp3(data):
         return MP3
@@ -522,6 +524,24 @@ def check_labels(data):
                           f"where the peak lies between the start and the stop")
 
 
+# XML that the game reads outside its configuration (below xml/, which is read as its own): emitters, region lists.
+
+def read_xml(data, root=None):
+    try:
+        element = ElementTree.fromstring(data)
+    except ElementTree.ParseError as fault:
+        raise Mistake(f"the file is not well-formed XML: {_xml_fault(fault)}") from None
+    if root and element.tag != root:
+        raise Mistake(f"the file's root is <{element.tag}>, where it is <{root}>")
+
+
+def _xml_fault(fault):
+    """Where an XML file stops being well formed, counting columns from 1, and why."""
+    line, column = fault.position
+    reason = re.sub(r": line \d+, column \d+$", "", str(fault))
+    return f"line {line}, column {column + 1}: {reason}"
+
+
 # Drawings: the SVGs of content/art, which become pictures of the atlases.
 
 def read_drawing(data, where):
@@ -533,7 +553,7 @@ def read_drawing(data, where):
     except UnicodeDecodeError as fault:
         raise Mistake(f"{where}: the drawing is not UTF-8: byte {fault.start} cannot be read") from None
     except ElementTree.ParseError as fault:
-        raise Mistake(f"{where}: the drawing is not well-formed XML: {fault}") from None
+        raise Mistake(f"{where}: the drawing is not well-formed XML: {_xml_fault(fault)}") from None
     if root.tag.rpartition("}")[2] != "svg":
         raise Mistake(f"{where}: the drawing's root is <{root.tag.rpartition('}')[2]}>, where an <svg> is expected")
     size = [_points(where, root.get(side), side) for side in ("width", "height")]
@@ -576,7 +596,7 @@ def read_font(data):
     level = quiet.level
     quiet.setLevel(logging.ERROR)  # It notes quirks of well-known fonts that their readers take in their stride.
     try:
-        font = TTFont(io.BytesIO(data), lazy=False)
+        font = TTFont(io.BytesIO(data), lazy=False, fontNumber=0 if data.startswith(b"ttcf") else -1)
         font.ensureDecompiled()
         if "cmap" not in font or not ({"glyf", "CFF ", "CFF2"} & set(font.keys())):
             raise Mistake("is a font without characters or outlines")
