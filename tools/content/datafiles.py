@@ -32,9 +32,9 @@ TEXT = None  # In place of an attribute: the element's own text.
 # below xml/ without ".xml", `element` a tag or "parent/tag", `field` an attribute or TEXT. What it must be is a list
 # of words: "needed" (present), "whole" or "real" (a number as the game parses it), "amount" (a whole number, or two
 # joined by "-", from which the server draws), "wholes" (whole numbers separated by ","), "unique" (among the
-# element's siblings, where the game looks it up), a kind of name in NAMES, or a word of DEPENDING or NAMED_BY for a
-# field whose value says what another field names. "text:key" needs the text `key` of the
-# file's bundle, with {} for the field's value ("text:a|b": one of them).
+# element's siblings, where the game looks it up), a kind of name in NAMES, or a word of DEPENDING for a field whose
+# value says what another names. "text:key" needs the text `key` of the file's bundle, with {} for the field's value
+# ("text:a|b": one of them).
 FIELDS = [
     ("common", "changeSide", "payAfter", "whole"),
     ("*", "price", "amount", "needed whole"),
@@ -113,8 +113,7 @@ FIELDS = [
     ("shop/*", "product/item", "amount", "needed whole"),
 ]
 
-# The names that a field may hold, by kind; each reads the output (an `Outcome`). A kind whose names depend on another
-# attribute of the element names that attribute and the kind of the second attribute for each of its values.
+# The names that a field may hold, by kind; each reads the output (an `Outcome`).
 CURRENCIES = {"free", "premium", "pvp", "external"}
 ELEMENTS = {"fire", "earth", "water", "air", "neutral"}
 NAMES = {
@@ -134,19 +133,20 @@ NAMES = {
     "currency": lambda out: CURRENCIES,
     "element": lambda out: ELEMENTS,
 }
-DEPENDING = {
-    "reward": ("subtype", {"currency": "currency", "functionalItem": "item", "monster": "monster", "level": None,
-                           "trainingBook": None}),
-    "goods": ("id", {"currency": "currency", "functionalitem": "item", "monster": "monster"}),
-    "access": ("id", {"monsterskill": "skill", "monstertalent": "talent", "monsteritem": "equipment"}),
-}
-# The same for what a trigger's or a tutorial action's value names, where it names something; other triggers and
-# actions take a value of their own.
+# Where the value of one attribute says what another names: the word, the other attribute, the kind that it names for
+# each value (None: nothing), and whether the value must be one of those. Other triggers and tutorial actions take a
+# value of their own.
 TRIGGERS = {"STORY_DONE_VALUE": "story", "MAP_SCREEN_SPOT_AVAILABLE": "spot",
             **{f"MAP_{kind.upper()}_{event}": kind for kind in ("stage", "dungeon", "boss")
                for event in ("UNLOCKED", "ACCOMPLISHED")}}
-NAMED_BY = {"trigger": ("value", TRIGGERS), "action": ("aheadParam", {"MAP_FOCUS_ON_SPOT": "spot",
-                                                                    "STAGE_START_COMBAT": "stage"})}
+DEPENDING = {
+    "reward": ("subtype", {"currency": "currency", "functionalItem": "item", "monster": "monster", "level": None,
+                           "trainingBook": None}, True),
+    "goods": ("id", {"currency": "currency", "functionalitem": "item", "monster": "monster"}, True),
+    "access": ("id", {"monsterskill": "skill", "monstertalent": "talent", "monsteritem": "equipment"}, True),
+    "trigger": ("value", TRIGGERS, False),
+    "action": ("aheadParam", {"MAP_FOCUS_ON_SPOT": "spot", "STAGE_START_COMBAT": "stage"}, False),
+}
 # What a condition of a story or tutorial asks about: "kind:name|state:value", several separated by ";". A kind that
 # the game does not know is left out, so that the condition never holds; a monster's name is a monster.
 CONDITION_KINDS = ("monster", "person", "achievement", "stage", "dungeon", "boss", "combat", "inventory", "chamber")
@@ -298,14 +298,9 @@ def _check_field(out, name, element, field, needs, known):
         if need in NAMES and known(need) and value not in known(need):
             raise ValueError(f"{what} names the {need} \"{value}\", which the build does not make")
         if need in DEPENDING:
-            other, kinds = DEPENDING[need]
-            if value not in kinds:
+            other, kinds, only_these = DEPENDING[need]
+            if only_these and value not in kinds:
                 raise ValueError(f"{what} is \"{value}\", not one of {', '.join(kinds)}")
-            kind, named = kinds[value], element.attributes.get(other, "")
-            if kind and known(kind) and named not in known(kind):
-                raise ValueError(f"<{element.tag}> {other} names the {kind} \"{named}\", which the build does not make")
-        if need in NAMED_BY:
-            other, kinds = NAMED_BY[need]
             kind, named = kinds.get(value), element.attributes.get(other, "")
             if kind and known(kind) and named not in known(kind):
                 raise ValueError(f"<{element.tag}> {other} names the {kind} \"{named}\", which the build does not make")
