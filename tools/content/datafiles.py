@@ -25,6 +25,7 @@ WRITTEN_BY = [
     ("userlevel", "content/game/economy.toml"), ("level", "content/game/economy.toml"),
     ("chests", "content/game/economy.toml"), ("trainingBooks", "content/game/economy.toml"),
     ("shop/*", "content/game/economy.toml"), ("restrictions/*", "content/game/economy.toml"),
+    ("languages", "content/game/languages.toml"),
 ]
 TEXT = None  # In place of an attribute: the element's own text.
 
