@@ -1,5 +1,6 @@
-"""Reads the files that a content author makes by hand (pictures, sounds, scenes, fonts, a monster's labels) the way
-the game reads them, and refuses each that the game would refuse or could only read damaged.
+"""Reads the files that a content author makes by hand (pictures, sounds, scenes, fonts, a monster's labels, clips,
+emitters, drawings) the way the game reads them, and refuses each that the game would refuse or could only read
+damaged.
 
 A file's kind is judged by what it holds, not by its name: a JPEG named `.png` or a WAV named `.mp3` is named for
 what it is not. Where these readers differ from the game's, they are the stricter: a file cut short is refused even
@@ -27,7 +28,7 @@ from modelling.movements import MOVEMENTS
 
 PNG, JPEG, PAGE, MP3, WAV, SCENE, FONT = ("a PNG picture", "a JPEG picture", "a texture page", "an MP3 sound",
                                           "a WAV sound", "a binary glTF scene", "a font")
-OTHER_KINDS = {b"GIF8": "a GIF picture", b"BM": "a BMP picture", b"OggS": "an Ogg sound", b"fLaC": "a FLAC sound",
+OTHER_KINDS = {b"GIF8": "a GIF picture", b"OggS": "an Ogg sound", b"fLaC": "a FLAC sound",
                b"\x1f\x8b": "a gzip archive", b"PK\x03\x04": "a zip archive", b"%PDF": "a PDF document"}
 KIND_BY_SUFFIX = {".png": PNG, ".jpg": JPEG, ".jpeg": JPEG, ".atf": PAGE, ".mp3": MP3, ".wav": WAV, ".mk": SCENE,
                   ".glb": SCENE, ".ttf": FONT, ".otf": FONT}
