@@ -2,6 +2,7 @@
 
 import math
 
+from languages import LANGUAGES
 from style import at, circle, dark, halo, hex_of, light, rect, shaded, shape, stroke, symbol
 
 
@@ -79,14 +80,10 @@ def ribbon():
             + rect(4, 1, 32, 12, 2, shaded("red"), stroke(width=0.8)))
 
 
-# Flags by lower-case country code: stripes, horizontal unless said otherwise.
-FLAGS = {
-    "de": ["#111111", "#dd0000", "#ffce00"], "fr": ["v", "#0055a4", "#ffffff", "#ef4135"],
-    "it": ["v", "#009246", "#ffffff", "#ce2b37"], "es": ["#aa151b", "#f1bf00", "#f1bf00", "#aa151b"],
-    "pl": ["#ffffff", "#dc143c"], "tr": ["#e30a17"], "pt": ["v", "#006600", "#ff0000", "#ff0000"],
-    "gr": ["#0d5eaf", "#ffffff", "#0d5eaf", "#ffffff", "#0d5eaf"], "lt": ["#fdb913", "#006a44", "#c1272d"],
-    "us": ["#b22234", "#ffffff", "#b22234", "#ffffff", "#b22234"], "gb": ["cross", "#012169", "#ffffff", "#c8102e"],
-}
+# Flags by lower-case country code: stripes, horizontal unless said otherwise. The languages' flags come from the
+# table of languages; these are of players' countries that speak none of them.
+COUNTRY_FLAGS = {"gb": ["cross", "#012169", "#ffffff", "#c8102e"]}
+FLAGS = {language.country: list(language.flag) for language in LANGUAGES if language.flag} | COUNTRY_FLAGS
 
 
 def neutral_flag():

@@ -1,7 +1,7 @@
 """Turns the tables in this folder into the game's configuration XML, its map positions and their texts.
 
-A table writes its texts in English; their nine other versions stand in a catalogue of the same name in `texts/`,
-one line a text: `English = de | fr | it | es | pl | tr | pt | el | lt`.
+A table writes its texts in English; their other versions stand in a catalogue of the same name in `texts/`, one line
+a text, in the order of the table of languages: `English = de | fr | it | es | pl | tr | pt | el | lt`.
 """
 
 import functools
@@ -12,12 +12,13 @@ from collections import defaultdict
 from pathlib import Path
 
 import textfiles
+from languages import LANGUAGES
 from mistakes import FOUND, Mistakes
 
 TABLES = Path(__file__).parent
 CATALOGUES = TABLES / "texts"
-# The languages after English, in the order of the content's languages.
-OTHER_LANGUAGES = ("de", "fr", "it", "es", "pl", "tr", "pt", "el", "lt")
+# The languages after English, in the order of the table of languages.
+OTHER_LANGUAGES = tuple(language.code for language in LANGUAGES[1:])
 # What splits a catalogue line into the English and its versions, and the versions from one another.
 ENGLISH_END, VERSION_END = " = ", "|"
 ATTRIBUTES = ("health", "damage", "luck", "regenerationrate")
@@ -714,6 +715,14 @@ def write_shop(out, economy, monsters, functional_items):
         out.xml(f"restrictions/{kind}", node("restriction", maxamount=limit))
 
 
+def write_languages(out):
+    """The languages that the client offers, and each one's name in its own words, from the table of languages."""
+    out.xml("languages", node("languages", *(node("language", text=language.locale) for language in LANGUAGES)))
+    for language in LANGUAGES:
+        if language.title:
+            out.texts("languages", "languages", language.locale, {"name": language.title}, title_is_a_name=True)
+
+
 def read_tables(mistakes):
     """Every table by name, read and checked, noting each mistake in `mistakes`; None if there was one."""
     tables = {}
@@ -766,4 +775,6 @@ def build(pipeline_output, mistakes=FOUND):
     write_levels(out, economy)
     write_chests(out, economy)
     write_shop(out, economy, monsters["monster"], equipment["functional"])
+    out.table_file = "languages.toml"
+    write_languages(out)
     out.check_catalogues()

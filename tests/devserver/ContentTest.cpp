@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "kernel/utils/Languages.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Xml.h"
 #include "support/Fixture.h"
@@ -21,8 +22,12 @@ namespace fs = std::filesystem;
 
 using Properties = std::map<std::string, std::string>;
 
-const std::vector<std::string> LOCALES{"en_US", "de_DE", "fr_FR", "it_IT", "es_ES",
-                                       "pl_PL", "tr_TR", "pt_PT", "el_GR", "lt_LT"};
+/// The locales of the table of languages, which the client is built with.
+std::vector<std::string> locales() {
+    std::vector<std::string> found;
+    for (const kernel::Language& language : kernel::languages()) found.emplace_back(language.locale);
+    return found;
+}
 /// The labels of a monster's animation, each with its "_stop".
 const std::vector<std::string> MONSTER_LABELS{"action_0", "action_1", "action_2", "charge_0", "hurt_0", "idle_0",
                                               "idle_1",   "jump_0",   "lose_0",   "stun_0",   "win_0"};
@@ -126,11 +131,11 @@ protected:
 
 // The texts made from the game's tables (places, goods, equipment) are included, and so are the names that every
 // language writes the same (the monsters', the languages' own).
-TEST_F(ContentTest, EveryTextIsInAllTenLanguagesWithItsPlaceholders) {
+TEST_F(ContentTest, EveryTextIsInEveryLanguageWithItsPlaceholders) {
     int checked = 0;
     for (const std::string& bundle : bundlesOf("en_US")) {
         const Properties english = readProperties(root / "locale/en_US" / (bundle + ".properties"));
-        for (const std::string& locale : LOCALES) {
+        for (const std::string& locale : locales()) {
             const Properties texts = readProperties(root / "locale" / locale / (bundle + ".properties"));
             for (const auto& [key, text] : english) {
                 const auto translated = texts.find(key);
@@ -145,6 +150,25 @@ TEST_F(ContentTest, EveryTextIsInAllTenLanguagesWithItsPlaceholders) {
         }
     }
     EXPECT_GT(checked, 0);
+}
+
+// The client's languages and the content's come from one table: the settings offer each of them by its name and flag.
+TEST_F(ContentTest, TheLanguagesOfferedAreThoseThatTheClientKnowsWithTheirNamesAndFlags) {
+    std::vector<std::string> offered;
+    for (const runtime::Xml& language : runtime::Xml::parse(readFile(root / "xml/languages.xml")).children("language"))
+        offered.push_back(language.text());
+    EXPECT_EQ(offered, locales());
+
+    const Properties names = readProperties(root / "locale/en_US/languages.properties");
+    std::set<std::string> flags;
+    for (const fs::path& list : filesIn(root / "assets/android/2x", ".xml")) {
+        for (const runtime::Xml& region : runtime::Xml::parse(readFile(list)).children("SubTexture"))
+            flags.insert(region.attribute("name"));
+    }
+    for (const std::string& locale : locales()) {
+        EXPECT_TRUE(names.contains("title_" + locale)) << locale;
+        EXPECT_TRUE(flags.contains("hud/flags/" + text::toLower(locale.substr(locale.find('_') + 1)))) << locale;
+    }
 }
 
 TEST_F(ContentTest, EveryTextThatTheCodeNamesOutrightExists) {
@@ -304,7 +328,7 @@ TEST_F(ContentTest, ThePackageAndTheBootstrapPackHoldWhatIsNeededBeforeTheRestAr
     }
     for (const std::string path : {"xml/stories/Intro.xml", "sounds/story_Intro.mp3"})
         EXPECT_TRUE(holds(package, path)) << path;
-    for (const std::string& locale : LOCALES)
+    for (const std::string& locale : locales())
         EXPECT_TRUE(holds(package, "locale/" + locale + "/stories/Intro.properties")) << locale;
 
     // The start-up configuration: all but the later continents.

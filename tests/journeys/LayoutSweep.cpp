@@ -12,6 +12,7 @@
 #include "gui/components/tutorial/ITutorialComponent.h"
 #include "gui/components/tutorial/TellBubbleComponent.h"
 #include "gui/components/tutorial/TutorialScreen.h"
+#include "kernel/utils/Languages.h"
 #include "platform/controls/PopUpManager.h"
 #include "platform/runtime/Device.h"
 #include "shell/Shell.h"
@@ -185,6 +186,23 @@ bool LayoutSweep::tapTheFirst(const std::string& prefix) {
     if (found.empty()) return false;
     support::tap(support::centerOf(*found.front()));
     return true;
+}
+
+const std::vector<const char*>& languageTags() {
+    static const std::vector<std::string> tags = [] {
+        std::vector<std::string> found;
+        for (const kernel::Language& language : kernel::languages()) {
+            found.emplace_back(language.locale);
+            std::ranges::replace(found.back(), '_', '-');
+        }
+        return found;
+    }();
+    static const std::vector<const char*> names = [] {
+        std::vector<const char*> found;
+        for (const std::string& tag : tags) found.push_back(tag.c_str());
+        return found;
+    }();
+    return names;
 }
 
 std::string caseName(const testing::TestParamInfo<Place>& info) {

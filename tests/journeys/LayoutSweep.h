@@ -26,8 +26,8 @@ struct Shape {
     int height;
 };
 inline constexpr Shape SHAPES[] = {{"16x9", 160, 90}, {"4x3", 120, 90}, {"20x9", 200, 90}};
-inline constexpr const char* LANGUAGES[] = {"en-US", "de-DE", "fr-FR", "it-IT", "es-ES",
-                                            "pl-PL", "tr-TR", "pt-PT", "el-GR", "lt-LT"};
+/// The languages that the game speaks, as a device names them: "de-DE".
+const std::vector<const char*>& languageTags();
 
 /// Where a case looks: a window shape and a language.
 using Place = std::tuple<Shape, const char*>;
@@ -96,7 +96,7 @@ private:
 
 /// Every window shape in every language.
 inline auto everywhere() {
-    return testing::Combine(testing::ValuesIn(SHAPES), testing::ValuesIn(LANGUAGES));
+    return testing::Combine(testing::ValuesIn(SHAPES), testing::ValuesIn(languageTags()));
 }
 std::string caseName(const testing::TestParamInfo<Place>& info);
 

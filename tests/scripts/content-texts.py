@@ -16,11 +16,14 @@ import config  # noqa: E402
 import sources  # noqa: E402
 import textfiles  # noqa: E402
 import typography  # noqa: E402
+from languages import LANGUAGES  # noqa: E402
 from mistakes import Mistakes  # noqa: E402
 from output import LOCALES, Output  # noqa: E402
 
-# Nine versions of a catalogue's text, each standing for its language: the Greek one in Greek letters.
-NINE = " | ".join(["de", "fr", "it", "es", "pl", "tr", "pt", "ελ", "lt"])
+# Nine versions of a catalogue's text, one in each language after English, each standing for its language: its code,
+# the Greek one in Greek letters.
+IN_ITS_OWN_LETTERS = {"el": "ελ"}
+NINE = " | ".join(IN_ITS_OWN_LETTERS.get(language.code, language.code) for language in LANGUAGES[1:])
 
 
 def bundles(out):

@@ -6,6 +6,7 @@ import os
 from pathlib import Path
 
 import datafiles
+import languages
 import packs
 from mistakes import FOUND
 import readers
@@ -43,6 +44,9 @@ def main():
     parser.add_argument("folder", type=Path, help="receives package/, server/ and all/")
     folder = parser.parse_args().folder
 
+    languages.check_table(FOUND)
+    if not languages.LOCALES:
+        FOUND.stop_if_any()  # Every text is read in the table's languages: without them none can be.
     out = sources.read_all(FOUND)
     datafiles.check(out.files_so_far(), out.texture_names(), out.texts(), datafiles.copied_files(), FOUND)
     fonts = [FONT_FOLDER / name for name in FONTS]
@@ -50,6 +54,7 @@ def main():
         if readers.fonts_readable(fonts, FOUND):
             for mistake in typography.mistakes(out.texts(), fonts, out.places()):
                 FOUND.add(mistake)
+    languages.check_texts(out.texts(), FOUND)
     FOUND.stop_if_any()
     files = out.finish()
     readers.check_made(files, FOUND, sources.CONTENT)

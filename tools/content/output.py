@@ -7,9 +7,8 @@ from fnmatch import fnmatchcase
 import atlas
 import style
 from cache import cached_map
+from languages import LOCALES
 from raster import Picture, greyed, render_svg
-
-LOCALES = ["en_US", "de_DE", "fr_FR", "it_IT", "es_ES", "pl_PL", "tr_TR", "pt_PT", "el_GR", "lt_LT"]
 
 # The plural categories that a language may write a counted text in, beside "_1" (exactly one) and "_X" (any count).
 # A key with one of them as a part ("actionCooldown_few", "ready_few_X") is a form that only some languages need.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kernel/resources/ResourceManager.h"
+#include "kernel/utils/Languages.h"
 
 namespace kernel {
 namespace {
@@ -12,41 +13,16 @@ std::string separator(const std::string& key) {
     return text::replaceAll(localized("ui", key), "_", " ");
 }
 
-constexpr std::string_view NO_BREAK_SPACE = "\xC2\xA0";
-constexpr std::string_view NARROW_NO_BREAK_SPACE = "\xE2\x80\xAF";
-
-/// How a language writes a number.
-struct NumberForm {
-    std::string_view language;
-    std::string_view decimalMark;
-    std::string_view groupMark;
-    /// Whole parts shorter than this stay ungrouped: Spanish writes 1000 but 10.000.
-    std::size_t groupedFrom;
-};
-
-constexpr NumberForm NUMBER_FORMS[] = {
-    {"en", ".", ",", 4},
-    {"de", ",", ".", 4},
-    {"fr", ",", NARROW_NO_BREAK_SPACE, 4},
-    {"it", ",", ".", 4},
-    {"es", ",", ".", 5},
-    {"pl", ",", NO_BREAK_SPACE, 5},
-    {"tr", ",", ".", 4},
-    {"pt", ",", NO_BREAK_SPACE, 5},
-    {"el", ",", ".", 4},
-    {"lt", ",", NO_BREAK_SPACE, 4},
-};
-
-const NumberForm& numberForm() {
+const Language& numberForm() {
     // Before the player's language is known the locale is the device's language code alone; both begin with it.
-    const std::string language = ResourceManager::getInstance().locale().substr(0, 2);
-    for (const NumberForm& form : NUMBER_FORMS) {
-        if (form.language == language) return form;
+    const std::string locale = ResourceManager::getInstance().locale();
+    for (const Language& form : languages()) {
+        if (locale.starts_with(form.code())) return form;
     }
-    return NUMBER_FORMS[0];
+    return languages().front();
 }
 
-std::string grouped(const std::string& digits, const NumberForm& form) {
+std::string grouped(const std::string& digits, const Language& form) {
     if (digits.size() < form.groupedFrom) return digits;
     std::string result;
     for (std::size_t i = 0; i < digits.size(); ++i) {
@@ -67,7 +43,7 @@ std::string StringUtils::formatNumber(double value) {
     const std::string plain = numbers::toShownText(value);
     // NaN, the infinities and numbers written with an exponent have no digits to group.
     if (!std::isfinite(value) || plain.find('e') != std::string::npos) return plain;
-    const NumberForm& form = numberForm();
+    const Language& form = numberForm();
     const bool negative = plain.front() == '-';
     const std::string magnitude = negative ? plain.substr(1) : plain;
     const auto point = magnitude.find('.');

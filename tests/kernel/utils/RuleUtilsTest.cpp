@@ -2,6 +2,7 @@
 #include "kernel/utils/ArrayUtils.h"
 #include "kernel/utils/BalanceUtils.h"
 #include "kernel/utils/ConfigUtils.h"
+#include "kernel/utils/Languages.h"
 #include "kernel/utils/NumberUtils.h"
 #include "kernel/utils/StringUtils.h"
 #include "platform/runtime/Xml.h"
@@ -64,7 +65,7 @@ TEST_F(RuleUtilsTest, ListsAndLargeNumbersAreWordedByTheBundle) {
 }
 
 /// Numbers in sentences take the grouping and the decimal mark of the language; Spanish, Polish and Portuguese group
-/// only from five digits on.
+/// only from five digits on. A language without forms of its own, as the device's may be, writes them as English does.
 TEST_F(RuleUtilsTest, NumbersInTextTakeTheFormOfTheLanguage) {
     const std::string nbsp = "\xC2\xA0";
     const std::string narrow = "\xE2\x80\xAF";
@@ -84,9 +85,13 @@ TEST_F(RuleUtilsTest, NumbersInTextTakeTheFormOfTheLanguage) {
         {"pt_PT", "1000", "-1" + nbsp + "234" + nbsp + "567,5"},
         {"el_GR", "1.000", "-1.234.567,5"},
         {"lt_LT", "1" + nbsp + "000", "-1" + nbsp + "234" + nbsp + "567,5"},
+        {"de", "1.000", "-1.234.567,5"},
+        {"nl_NL", "1,000", "-1,234,567.5"},
     };
     auto& texts = ResourceManager::getInstance();
-    texts.setLocales({"en_US", "de_DE", "fr_FR", "it_IT", "es_ES", "pl_PL", "tr_TR", "pt_PT", "el_GR", "lt_LT"});
+    std::vector<std::string> locales{"de", "nl_NL"};
+    for (const Language& language : languages()) locales.emplace_back(language.locale);
+    texts.setLocales(locales);
     for (const auto& [locale, thousand, large] : cases) {
         SCOPED_TRACE(locale);
         texts.setLocaleChain({locale, "en_US"});

@@ -6,6 +6,7 @@
 
 #include "kernel/resources/ResourceBundle.h"
 #include "kernel/resources/ResourceManager.h"
+#include "kernel/utils/Languages.h"
 #include "platform/gpu/Bitmap.h"
 #include "platform/runtime/Xml.h"
 #include "support/Simulation.h"
@@ -27,6 +28,12 @@ std::string readFile(const std::filesystem::path& path) {
 }
 
 }  // namespace
+
+const std::vector<const char*> LANGUAGES = [] {
+    std::vector<const char*> locales;
+    for (const kernel::Language& language : kernel::languages()) locales.push_back(language.locale);
+    return locales;
+}();
 
 void installBuiltAtlases(const Simulation& simulation, const std::vector<std::string>& atlases) {
     const auto pages = contentRoot() / "assets" / "android" / "2x";

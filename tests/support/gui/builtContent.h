@@ -19,9 +19,8 @@ std::string builtContentFile(const std::string& path);
 /// The pixels of a 2D texture of the built content at scale 2, as in "hud/icons/icon_gold". Throws when it is missing.
 gpu::Bitmap builtTexture(const std::string& name);
 
-/// The ten languages that the game speaks.
-inline constexpr const char* LANGUAGES[] = {"en_US", "de_DE", "fr_FR", "it_IT", "es_ES",
-                                            "pl_PL", "tr_TR", "pt_PT", "el_GR", "lt_LT"};
+/// The languages that the game speaks, by locale ("de_DE"), in the order of the table of languages.
+extern const std::vector<const char*> LANGUAGES;
 /// Adds the built texts of a bundle in that language, with English behind it. The game speaks it once the test sets
 /// the locale chain.
 void addBuiltTexts(const std::string& locale, const std::string& bundle = "ui");
