@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Adds an eleventh language to a copy of the content and builds it: with all that a language needs, the language is
-offered, named, drawn and written; without its texts, its glossary, its flag or its number forms, the build stops
-with a line that names the file, and writes nothing."""
+offered, named, drawn and written; without its texts, its glossary, its flag, its number forms or its letters, the
+build stops with a line that names the file, and writes nothing."""
 
 import os
 import re
@@ -21,6 +21,7 @@ decimal_mark = ","
 group_mark = "."
 grouped_from = 5
 flag = ["#ae1c28", "#ffffff", "#21468b"]
+letters = "áéíóúàèäëïöü"
 """
 
 
@@ -108,6 +109,7 @@ class EleventhLanguage(unittest.TestCase):
                 table + ": no grouped_from"]),
             "a table that cannot be read": (dict(row="[[language]\nlocale = nl_NL\n", version=None), [
                 r"content/game/languages\.toml: cannot be read"]),
+            "no letters": (dict(row=DUTCH.replace('letters = "áéíóúàèäëïöü"', "")), [table + ": no letters"]),
             "a locale twice": (dict(row=DUTCH.replace("nl_NL", "lt_LT"), version=None), [
                 r"content/game/languages\.toml, language 11 \(lt_LT\): lt_LT is in the table already"]),
         }

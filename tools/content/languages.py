@@ -23,7 +23,9 @@ COLOUR = re.compile(r"#[0-9a-fA-F]{6}")
 # What a flag may begin with besides a colour: its stripes standing, or a cross of three colours.
 VERTICAL, CROSS = "v", "cross"
 NUMBER_FORM = ("decimal_mark", "group_mark", "grouped_from")
-FIELDS = ("locale", "title", *NUMBER_FORM, "flag")
+FIELDS = ("locale", "title", *NUMBER_FORM, "flag", "letters")
+# What `letters` says of a language that is written in Greek letters rather than Latin ones.
+GREEK = "Greek"
 
 
 @dataclass(frozen=True)
@@ -36,6 +38,7 @@ class Language:
     group_mark: str | None = None
     grouped_from: int | None = None
     flag: tuple | None = None
+    letters: str | None = None
 
     @property
     def code(self):
@@ -76,6 +79,10 @@ def _field_mistakes(row):
     if not _is_flag(row.get("flag")):
         wrong["flag"] = (f"no flag: a list of colours such as \"#0055a4\", the first \"{VERTICAL}\" for standing "
                          f"stripes, or \"{CROSS}\" and three colours")
+    letters = row.get("letters")
+    if not isinstance(letters, str) or (letters != GREEK and not all(map(str.isalpha, letters))):
+        wrong["letters"] = (f"no letters: those beyond a to z that it writes (\"\" for none), or \"{GREEK}\", which "
+                            f"its texts are held to")
     return wrong
 
 

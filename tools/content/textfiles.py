@@ -24,21 +24,11 @@ import re
 import unicodedata
 
 from cache import PROJECT
+from languages import GREEK, LANGUAGES
 
-# A language written in Greek letters rather than Latin ones.
-GREEK = "Greek"
-# The letters beyond a to z that each language writes, small and capital, or its script when it is not Latin.
-LETTERS = {
-    "de": "äöüß",
-    "fr": "àâæçéèêëîïôœùûüÿ" "ö",  # the ö of "maelström"
-    "it": "àèéìíîòóùú",
-    "es": "áéíñóúü",
-    "pl": "ąćęłńóśźż",
-    "tr": "âçğıİîöşûü",
-    "pt": "àáâãçéêíóôõú",
-    "el": GREEK,
-    "lt": "ąčęėįšūųž",
-}
+# The letters beyond a to z that each language but English writes, small and capital, or GREEK for Greek letters: the
+# table of languages gives them.
+LETTERS = {language.code: language.letters for language in LANGUAGES[1:]}
 # Signs that a language writes before a question or an exclamation, and no other language writes.
 OPENING_SIGNS = {"es": {"?": "¿", "!": "¡"}}
 # Signs that a language sets apart from the word before them by a no-break space, as no other language does.
