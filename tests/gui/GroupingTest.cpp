@@ -8,6 +8,7 @@
 #include "gui/components/grouping/GroupingOpponentsComponent.h"
 #include "gui/components/grouping/GroupingScreen.h"
 #include "gui/components/grouping/GroupingTeamComponent.h"
+#include "gui/components/grouping/GroupingTeamMonsterFrame.h"
 #include "gui/components/grouping/GroupingUserMonsterProvider.h"
 #include "gui/components/grouping/TeamSlotEntry.h"
 #include "gui/components/lines/NetLine.h"
@@ -26,6 +27,7 @@
 #include "gui/view/grouping/groupingCommands.h"
 #include "kernel/messages/combatMessages.h"
 #include "kernel/messages/worldMessages.h"
+#include "kernel/utils/DeviceBack.h"
 #include "kernel/vo/combat/CombatDataVO.h"
 #include "kernel/vo/combat/CombatMonsterVO.h"
 #include "kernel/vo/common/BalanceVO.h"
@@ -322,6 +324,37 @@ TEST_F(GroupingTest, TouchesOnThePlacesReachTheTeam) {
     }
     EXPECT_EQ(removed, std::vector{1});
     support::lift({from.x + 12, from.y});
+}
+
+// The frame over a team card is a pop-over: the back key closes it as it closes a popup, and only the next press leaves
+// the screen. Leaving the screen by its back button takes the frame away at once, before the screen's fades.
+TEST_F(GroupingTest, TheBackKeyClosesTheTeamFrameFirstAndGoingBackTakesItAway) {
+    auto& screen = open();
+    advance(1500);
+    ASSERT_TRUE(screen.checkedIn());
+    auto& frame = *screen.team().frame();
+    const auto openFrame = [this, &screen] {
+        auto& provider = dynamic_cast<GroupingUserMonsterProvider&>(screen.team().slotList()->providerAt(0));
+        support::tap(support::centerOf(*provider.parts().background()));
+        advance(600);
+    };
+
+    openFrame();
+    ASSERT_TRUE(frame.visible());
+    ASSERT_TRUE(kernel::DeviceBack::canUseBack());
+    kernel::DeviceBack::goBack();
+    EXPECT_FALSE(frame.visible());
+    advance(1500);
+    EXPECT_EQ(messages->count(GUINotifications::HIDE_GROUPING_SCREEN), 0) << "the screen stays";
+    ASSERT_EQ(find<GroupingScreen>(), &screen);
+
+    openFrame();
+    ASSERT_TRUE(frame.visible());
+    screen.goBack();
+    EXPECT_FALSE(frame.visible());
+    advance(1100);
+    EXPECT_FALSE(frame.visible()) << "nothing of the frame shows through the cover's fade";
+    EXPECT_EQ(messages->count(GUINotifications::HIDE_GROUPING_SCREEN), 1);
 }
 
 TEST_F(GroupingTest, TheDrawerPutsATappedMonsterInTheSelectedPlaceAndFiltersByElement) {

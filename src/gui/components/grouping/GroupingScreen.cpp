@@ -639,6 +639,8 @@ void GroupingScreen::goBack() {
     goingBack_ = true;
     collection_->onAnimate.remove(bind(this, &GroupingScreen::collectionAnimate));
     collection_->hide();
+    // The frame lies outside the panels that the cover's fade hides; it would show over the screen below.
+    team_->closeFrame();
     cover_->setVisible(true);
     onVisible.execute(false);
     tween::killTweensOf(*cover_);

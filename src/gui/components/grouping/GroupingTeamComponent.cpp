@@ -182,7 +182,7 @@ void GroupingTeamComponent::slotTapped(Object* vo, DisplayObject*) {
         frameContainer_->globalToLocal(list_->localToGlobal({bounds->x + bounds->width, bounds->y + bounds->height}));
     frame_->minY = 0;
     frame_->maxY = frameContainer_->actualHeight();
-    frame_->show(topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
+    frame_->open(topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
 }
 
 void GroupingTeamComponent::frameAction(const std::optional<std::string>& action) {
@@ -261,6 +261,10 @@ void GroupingTeamComponent::initRewarding(kernel::MonsterVO& monster) {
     for (int index = 0; index < list_->numProviders(); ++index) {
         if (auto* provider = dynamic_cast<MonsterProvider*>(&list_->providerAt(index))) provider->rewarding(&monster);
     }
+}
+
+void GroupingTeamComponent::closeFrame() {
+    if (frame_) frame_->hide();
 }
 
 void GroupingTeamComponent::initCombat() {

@@ -49,6 +49,8 @@ public:
     void updateLines();
     /// Takes no more input: the fight starts.
     void initCombat();
+    /// Hides the frame over a card, if it is open.
+    void closeFrame();
     bool frozen() const { return frozen_; }
     /// Makes the place that holds this monster the start of the coming reward animation; the others stop being one.
     void initRewarding(kernel::MonsterVO& monster);

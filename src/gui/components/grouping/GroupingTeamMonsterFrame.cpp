@@ -11,14 +11,21 @@ namespace gui {
 GroupingTeamMonsterFrame::GroupingTeamMonsterFrame()
     : MonsterSelectionFrame(VerticalLayout{.gap = ResourceButton::STACKED_GAP, .padding = Insets::all(2)}) {
     mainTouchAction = SELECT;
+    onHide.add(bind(this, [this] { kernel::DeviceBack::removePopup(*this); }));
 }
 
 void GroupingTeamMonsterFrame::dispose() {
+    kernel::DeviceBack::removePopup(*this);
     vo_ = nullptr;
     swap_ = nullptr;
     heal_ = nullptr;
     healDecorator_ = nullptr;
     MonsterSelectionFrame::dispose();
+}
+
+void GroupingTeamMonsterFrame::open(double cardX, double cardY, double cardWidth, double cardHeight) {
+    show(cardX, cardY, cardWidth, cardHeight);
+    kernel::DeviceBack::addPopup(*this);
 }
 
 void GroupingTeamMonsterFrame::setVo(TeamSlotEntry* vo) {

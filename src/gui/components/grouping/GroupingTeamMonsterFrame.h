@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/components/popout/MonsterSelectionFrame.h"
+#include "kernel/utils/DeviceBack.h"
 
 namespace gui {
 
@@ -9,8 +10,9 @@ class ResourceButton;
 struct TeamSlotEntry;
 
 /// The frame over an occupied place of the team: the monster's card with its details button, and buttons to swap
-/// the monster for another and to heal it.
-class GroupingTeamMonsterFrame final : public MonsterSelectionFrame {
+/// the monster for another and to heal it. While it is open the back key closes it, as it closes a popup, before it
+/// reaches the screen.
+class GroupingTeamMonsterFrame final : public MonsterSelectionFrame, public kernel::IDeviceBackReceiver {
 public:
     static constexpr double BUTTON_HEIGHT = 22;
     /// The action of the card itself, and of the heal button; the details button's has no name.
@@ -19,6 +21,10 @@ public:
 
     GroupingTeamMonsterFrame();
     void dispose() override;
+    void goBack() override { hide(); }
+
+    /// Grows out of the card's box, given in the parent's coordinates.
+    void open(double cardX, double cardY, double cardWidth, double cardHeight);
 
     TeamSlotEntry* vo() const { return vo_; }
     void setVo(TeamSlotEntry* vo);
