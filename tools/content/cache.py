@@ -5,6 +5,7 @@ import hashlib
 import inspect
 import os
 import pickle
+import re
 import sys
 import tempfile
 from concurrent.futures import ProcessPoolExecutor
@@ -12,6 +13,33 @@ from pathlib import Path
 
 PROJECT = Path(__file__).resolve().parents[2]
 FOLDER = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "quorbits" / "content"
+
+
+def _jobs_of(pid):
+    """The job count that a ninja or make process was started with (-j N), or None."""
+    try:
+        name = Path(f"/proc/{pid}/comm").read_text().strip()
+        words = Path(f"/proc/{pid}/cmdline").read_bytes().decode(errors="replace").split("\0")
+    except OSError:
+        return None
+    if name not in ("ninja", "make", "gmake"):
+        return None
+    found = re.search(r"(?:^|\s)(?:-j|--jobs[= ]?)\s*(\d+)(?=\s|$)", " ".join(words))
+    return int(found[1]) or os.cpu_count() if found else os.cpu_count()
+
+
+@functools.cache
+def workers():
+    """As many as the build that runs this may run jobs at once: its tool's -j, or else every core."""
+    pid = os.getppid()
+    while pid > 1:
+        if jobs := _jobs_of(pid):
+            return max(1, min(jobs, os.cpu_count()))
+        try:
+            pid = int(Path(f"/proc/{pid}/stat").read_text().rpartition(")")[2].split()[1])
+        except (OSError, ValueError, IndexError):
+            break
+    return os.cpu_count()
 
 
 def _project_modules(module, found):
@@ -44,7 +72,8 @@ def _compute(function, arguments, entry):
 
 
 def cached_map(function, calls):
-    """Returns [function(*arguments) for arguments in calls], computing on all cores what no earlier build has.
+    """Returns [function(*arguments) for arguments in calls], computing on `workers()` processes what no earlier build
+    has.
 
     The function is a module's own, and its result depends only on its arguments and on this project's code.
     """
@@ -52,7 +81,7 @@ def cached_map(function, calls):
     entries = [_entry(function, arguments) for arguments in calls]
     missing = {entry: arguments for entry, arguments in zip(entries, calls) if not entry.exists()}
     if missing:
-        with ProcessPoolExecutor(min(len(missing), os.cpu_count())) as pool:
+        with ProcessPoolExecutor(min(len(missing), workers())) as pool:
             for job in [pool.submit(_compute, function, arguments, entry) for entry, arguments in missing.items()]:
                 job.result()
     return [pickle.loads(entry.read_bytes()) for entry in entries]

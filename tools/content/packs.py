@@ -13,27 +13,117 @@ from fnmatch import translate
 from sources import CONTENT
 
 PACKAGE = "package"
+LIST_FILE = "packs.txt"
+# The one pattern of the line whose pack takes every file that no other line names.
+EVERY_OTHER_FILE = "*"
 VERSION_FORMAT = "%Y%m%d%H%M%S"
 VERSION_WITHOUT_HISTORY = "20260101000000"
 INDEX = "latest/latest.txt"
 # The oldest client that may play, and the file whose arrival tells a client that it is online.
 FIXED_FILES = {"latest/appVersion.txt": b"android=1.0.0", "assetsPackage.txt": b"online"}
+# What the client reads before it has downloaded anything: the start-up and its texts, the splash and the loading
+# screen with their sounds and pictures, the pop-ups and buttons of the download screen and the network dialogs, the
+# languages, and the opening story. Each pattern names at least one file, and the package holds every file that it
+# names.
+BEFORE_ANY_DOWNLOAD = [
+    "basics.properties", "xml/languages.xml", "xml/common.xml", "xml/stories/stories.xml",
+    "xml/stories/Intro.xml", "locale/*/startup.properties", "locale/*/generic.properties",
+    "locale/*/stories/Intro.properties", "assets/logo.png", "assets/android/*/splash-*", "assets/android/*/hud-*",
+    "assets/android/*/story_Intro-*", "assets/properties/splash.properties", "assets/properties/hud.properties",
+    "sounds/fx_app_start.mp3", "sounds/ambient_app_loading.mp3", "sounds/loading_screen.mp3",
+    "sounds/splash_screen*.mp3", "sounds/story_Intro.mp3", "sounds/btn_*", "sounds/popup_*",
+]
 
 
-def _rules():
-    """[(pack, compiled pattern)] from content/packs.txt."""
-    lines = [line.split() for line in (CONTENT / "packs.txt").read_text().splitlines() if not line.startswith("#")]
-    return [(words[0], re.compile("|".join(map(translate, words[1:])))) for words in lines if words]
+class Rule:
+    """One pattern of the pack list, with the line that it stands on."""
+
+    def __init__(self, pack, pattern, line):
+        self.pack, self.pattern, self.line = pack, pattern, line
+        self.matches = re.compile(translate(pattern)).match
+
+    def __str__(self):
+        return f"{self.pattern} ({self.pack}, line {self.line})"
 
 
-def share_out(files):
-    """Returns {pack key: {path: bytes}}. A pack's atlases go into its variants for the device and the scale."""
-    rules = _rules()
+def read_rules(text, mistakes):
+    """[Rule] and the pack that takes every other file (or None), from the pack list's text."""
+    rules, rest = [], None
+    for number, line in enumerate(text.splitlines(), 1):
+        words = line.split()
+        if not words or words[0].startswith("#"):
+            continue
+        pack, patterns = words[0], words[1:]
+        where = f"{LIST_FILE}, line {number}"
+        if not patterns:
+            mistakes.add(where, f"the pack {pack} names no file; a line gives a pack and its patterns, and "
+                                f"'{pack} {EVERY_OTHER_FILE}' would give it every file that no other line names")
+        elif EVERY_OTHER_FILE in patterns and patterns != [EVERY_OTHER_FILE]:
+            mistakes.add(where, f"'{EVERY_OTHER_FILE}' stands alone on its line, as the pack that takes every other "
+                                f"file")
+        elif patterns == [EVERY_OTHER_FILE]:
+            if rest:
+                mistakes.add(where, f"a second pack for every other file, after {rest[0]} on line {rest[1]}")
+            rest = rest or (pack, number)
+        rules += [Rule(pack, pattern, number) for pattern in patterns if pattern != EVERY_OTHER_FILE]
+    return rules, rest and rest[0]
+
+
+def assign(paths, rules, rest, mistakes):
+    """{path: pack}. A file belongs to the one pack whose patterns match it, or else to the rest's pack."""
+    matched, unused, clashes = {}, set(rules), {}
+    for path in paths:
+        found = [rule for rule in rules if rule.matches(path)]
+        unused.difference_update(found)
+        packs = {rule.pack for rule in found}
+        if len(packs) > 1:
+            first, second = found[0], next(rule for rule in found if rule.pack != found[0].pack)
+            clashes.setdefault((first, second), []).append(path)
+        if found:
+            matched[path] = found[0].pack
+        elif rest:
+            matched[path] = rest
+        else:
+            mistakes.add(LIST_FILE, f"{path} is in no pack; add a pattern for it, or a line "
+                                    f"'<pack> {EVERY_OTHER_FILE}'")
+    for (first, second), clashing in clashes.items():
+        others = f" and {len(clashing) - 1} more" if len(clashing) > 1 else ""
+        mistakes.add(f"{LIST_FILE}, lines {first.line} and {second.line}",
+                     f"{clashing[0]}{others} matched by {first} and by {second}; a file belongs to one pack")
+    for rule in sorted(unused, key=lambda rule: rule.line):
+        mistakes.add(f"{LIST_FILE}, line {rule.line}", f"{rule.pattern} matches no file")
+    return matched
+
+
+def check_package(packed, mistakes):
+    """Each file that the client reads before any download must be in the package."""
+    for pattern in BEFORE_ANY_DOWNLOAD:
+        matches = re.compile(translate(pattern)).match
+        found = [path for path in packed if matches(path)]
+        if not found:
+            mistakes.add(LIST_FILE, f"the content makes no {pattern}, which the game reads before any download")
+        for path in found:
+            if packed[path] != PACKAGE:
+                mistakes.add(LIST_FILE, f"{path} is in the pack {packed[path]}, but the game reads it before any "
+                                        f"download: it belongs to the package")
+
+
+def list_text():
+    return (CONTENT / LIST_FILE).read_text()
+
+
+def share_out(files, mistakes, text=None):
+    """Returns {pack key: {path: bytes}}. A pack's atlases go into its variants for the device and the scale.
+
+    Notes each mistake of the pack list in `mistakes`; the shares are whole only when it found none.
+    """
+    rules, rest = read_rules(list_text() if text is None else text, mistakes)
+    packed = assign(files, rules, rest, mistakes)
+    check_package(packed, mistakes)
     packs = defaultdict(dict)
-    for path, content in files.items():
-        pack = next(pack for pack, pattern in rules if pattern.match(path))
+    for path, pack in packed.items():
         variant = re.match(r"assets/(android)/(\d?x)/", path)
-        packs[f"{pack}_{variant[1]}_{variant[2]}" if variant and pack != PACKAGE else pack][path] = content
+        packs[f"{pack}_{variant[1]}_{variant[2]}" if variant and pack != PACKAGE else pack][path] = files[path]
     return packs
 
 
@@ -71,13 +161,26 @@ def _after(version):
     return (datetime.strptime(version, VERSION_FORMAT) + timedelta(seconds=1)).strftime(VERSION_FORMAT)
 
 
-def server_tree(packs, previous):
-    """Returns the content server's files. `previous(path)` gives a file of the last build, or None.
+def read_versions(text):
+    """{pack key: version} from an index, or from the record of the latest versions that each pack has had."""
+    return dict(line.split() for line in text.splitlines() if line.strip())
 
-    An unchanged pack keeps its version. A changed one gets the time of the content's last commit, or, to be newer than
-    what players have installed, a second more than before.
+
+def write_versions(versions):
+    return "\n".join(f"{key} {version}" for key, version in sorted(versions.items())).encode()
+
+
+def server_tree(packs, previous, had):
+    """Returns the content server's files, and the latest version that each pack has ever had, its new one included.
+
+    `previous(path)` gives a file of the last build, or None, and `had` the latest versions of the earlier builds,
+    which outlive a pack that a build left out. An unchanged pack keeps its version. A changed one gets the time of
+    the content's last commit or, where the pack has had that or a later one, a second more than the latest that it
+    has had: newer than any that a player may have installed, whatever commit the build was made from.
     """
-    versions = dict(line.split() for line in (previous(INDEX) or b"").decode().splitlines())
+    versions = read_versions((previous(INDEX) or b"").decode())
+    latest = {key: max(version, had.get(key, version)) for key, version in versions.items()}
+    latest = had | latest
     committed = _committed_version()
     tree, index = {}, []
     for key, files in sorted(packs.items()):
@@ -86,10 +189,11 @@ def server_tree(packs, previous):
         version = versions.get(key)
         archive = version and previous(_list_path(key, version)) == file_list and previous(_archive_path(key, version))
         if not archive:
-            version = max(committed, _after(version)) if version else committed
+            version = max(committed, _after(latest[key])) if key in latest else committed
             archive = _archive(files | {f"csv/{key}.zip.csv": file_list})
+        latest[key] = max(version, latest.get(key, version))
         tree[_archive_path(key, version)] = archive
         tree[_list_path(key, version)] = file_list
         tree.update({_single_path(path, digest): files[path] for path, digest in digests.items()})
         index.append(f"{key} {version}")
-    return tree | FIXED_FILES | {INDEX: "\n".join(index).encode()}
+    return tree | FIXED_FILES | {INDEX: "\n".join(index).encode()}, latest
