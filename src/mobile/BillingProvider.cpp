@@ -97,6 +97,9 @@ void BillingProvider::onSetup(bool succeeded) {
     }
     initialized_ = true;
     followStore();
+    // A pack paid for in a run that ended before the server had it, or before it was consumed, is still owned: it goes
+    // through validation and consumption now, as it would have gone then.
+    recoverOwnedPurchases();
     assets::Asset::enqueue("xml/billing.xml");
     assets::Asset::loadQueue(bind(this, &BillingProvider::readTemplate));
 }
@@ -221,7 +224,7 @@ void BillingProvider::advance(const Transaction& transaction) {
 
 void BillingProvider::finishBought(const Transaction& transaction) {
     if (!store().finishPurchase(transaction)) {
-        // The pack stays owned, so the next attempt to buy it recovers it.
+        // The pack stays owned, so the next start or the next attempt to buy it recovers it.
         log(LogLevelE::DEBUG, "finishing purchase failed: " + describe(transaction));
         return abort(transaction.productId);
     }

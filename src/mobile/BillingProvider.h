@@ -7,7 +7,8 @@
 namespace mobile {
 
 /// Loads the six premium packs from the device's store, follows purchases through their states, hands bought ones on
-/// for validation by the server, and consumes them once it has accepted them.
+/// for validation by the server, and consumes them once it has accepted them. Once the store is set up, the packs that
+/// it holds bought and not consumed, from a run that ended too soon, go the same way.
 class BillingProvider final : public kernel::IBillingProvider {
 public:
     /// The key is empty when the store needs none.

@@ -1,3 +1,5 @@
+#include <future>
+
 #include "gui/components/home/HomeScreen.h"
 #include "gui/components/map/MapScreen.h"
 #include "gui/components/popups/NeedMoreCashPopup.h"
@@ -9,6 +11,7 @@
 #include "kernel/resources/ResourceManager.h"
 #include "kernel/vo/shop/BillingProductVO.h"
 #include "kernel/vo/shop/ProductVO.h"
+#include "kernel/vo/user/UserVO.h"
 #include "platform/controls/Callout.h"
 #include "platform/native/desktop/desktop.h"
 #include "support/display.h"
@@ -232,27 +235,83 @@ TEST_F(Journey, ShopLetsAPurchaseBeCancelledInTheStoreWithoutCharge) {
     EXPECT_TRUE(game.find<gui::ShopScreen>()) << "the shop stays open";
 }
 
-// The client goes away once the store has taken the money and before the pack is consumed. The next attempt to buy
-// the same pack finds it owned, has it validated, and the server credits it once, however often it is shown.
-TEST_F(Journey, ShopCreditsAPackInterruptedBeforeItWasConsumedExactlyOnce) {
+/// A step of a purchase of the smallest pack at which the game ends, as when it is killed or its battery runs out.
+struct PurchaseCut {
+    enum class Validation {
+        /// Answered as usual.
+        Answered,
+        /// Held before it takes effect: the server has not credited the pack when the game ends.
+        HeldUncredited,
+        /// The server credits the pack, and its reply is held: the game ends without hearing of it.
+        ReplyHeld,
+    };
+
+    std::string name;
+    Validation validation;
+    /// The game ends as soon as this holds.
+    std::function<bool(support::TestServer&)> reached;
+};
+
+void PrintTo(const PurchaseCut& cut, std::ostream* out) {
+    *out << cut.name;
+}
+
+const PurchaseCut PURCHASE_CUTS[] = {
+    {"ChargedButNotCredited", PurchaseCut::Validation::HeldUncredited,
+     [](support::TestServer& server) { return !store().owned().empty() && !server.stalledClientPorts().empty(); }},
+    {"CreditedButNotHeardOf", PurchaseCut::Validation::ReplyHeld,
+     [](support::TestServer& server) { return server.player().transactions.size() == 1; }},
+    {"Consumed", PurchaseCut::Validation::Answered,
+     [](support::TestServer& server) { return store().owned().empty() && server.player().transactions.size() == 1; }},
+};
+
+class ShopPurchaseCut : public Journey, public testing::WithParamInterface<PurchaseCut> {
+protected:
+    ~ShopPurchaseCut() override { releaseReply_.set_value(); }
+
+    /// Has the server take the validation, and hold its reply until the journey ends.
+    void holdTheValidationReply() {
+        server.injectFault(
+            devserver::Fault::rewrite([released = releaseReply_.get_future().share()](std::string reply) {
+                released.wait();
+                return reply;
+            }),
+            "UserService/validatePurchase");
+    }
+
+    std::promise<void> releaseReply_;
+};
+
+// The store has taken the money for the smallest pack when the game ends, whether before the server has credited it,
+// before the game has heard that it did, or after the pack was consumed. The next start gives the player the pack once:
+// the server and the game show 100 gems more, and the store holds nothing bought and not consumed.
+TEST_P(ShopPurchaseCut, ThePackIsCreditedOnceAtTheNextStart) {
+    const PurchaseCut& cut = GetParam();
+    if (cut.validation == PurchaseCut::Validation::HeldUncredited)
+        server.injectFault(devserver::Fault::stall(), "UserService/validatePurchase");
+    if (cut.validation == PurchaseCut::Validation::ReplyHeld) holdTheValidationReply();
     game.startAs(afterTutorial);
     ShopVisit visit{*this, game, server};
     gui::ShopScreen* shop = visit.open();
     ASSERT_TRUE(shop);
     ASSERT_TRUE(visit.tapSmallestPack(*shop));
-    ASSERT_TRUE(game.waitUntil([] { return !store().owned().empty(); }, "the store to record the purchase"));
+    ASSERT_TRUE(game.waitUntil([this, &cut] { return cut.reached(server); }, "the purchase to reach " + cut.name));
     game.restart();
 
-    shop = visit.open();
-    ASSERT_TRUE(shop);
-    EXPECT_FALSE(store().owned().empty()) << "still owned after the restart";
-    ASSERT_TRUE(visit.tapSmallestPack(*shop));
-    ASSERT_TRUE(game.waitUntil([] { return store().owned().empty(); }, "the recovered pack to be consumed"));
+    ASSERT_TRUE(game.waitForScreen("home"));
+    ASSERT_TRUE(game.waitUntil([this] { return store().owned().empty() && !server.player().transactions.empty(); },
+                               "the pack to be validated and consumed"));
     ASSERT_TRUE(visit.idle());
     advance(2000);
     EXPECT_EQ(premium(server), 150);
     EXPECT_EQ(server.player().transactions.size(), 1u);
+    auto* home = game.find<gui::HomeScreen>();
+    ASSERT_TRUE(home && home->user());
+    EXPECT_EQ(home->user()->getBalance(kernel::CurrencyE::PREMIUM).amount(), 150) << "the game shows what it holds";
 }
+
+INSTANTIATE_TEST_SUITE_P(Steps, ShopPurchaseCut, testing::ValuesIn(PURCHASE_CUTS),
+                         [](const testing::TestParamInfo<PurchaseCut>& step) { return step.param.name; });
 
 TEST_F(Journey, ShopBuysAnItemFromHomeThroughItsConfirmation) {
     game.startAs(afterTutorial);

@@ -104,7 +104,10 @@ TEST_F(BillingProviderTest, TheTwentyEighthFailedLoadGivesUpForGood) {
     EXPECT_THAT(products().value(), IsEmpty());
 }
 
-TEST_F(BillingProviderTest, APurchaseInterruptedBeforeValidationIsRecoveredAndConsumedOnce) {
+// A run that ends before the server has accepted a bought pack leaves it owned. The next start hands it on for
+// validation once, as soon as the store is set up; a pack that the server did not accept stays owned, and an attempt to
+// buy it again hands it on again.
+TEST_F(BillingProviderTest, APurchaseInterruptedBeforeValidationIsRecoveredAtTheNextStartAndConsumedOnce) {
     startProvider();
     const runtime::WallTime boughtAt = runtime::wallTime();
     EXPECT_TRUE(buySmallest().collecting());
@@ -112,14 +115,42 @@ TEST_F(BillingProviderTest, APurchaseInterruptedBeforeValidationIsRecoveredAndCo
     EXPECT_THAT(validations.at(0), testing::EndsWith(fmt::format(" 7~app.100~{}~0", boughtAt)));
 
     restart();
+    notes.clear();
     startProvider();
+    advance(1000);
+    EXPECT_THAT(notes, ElementsAre("validate app.100")) << "without a tap, and once";
+    ASSERT_EQ(validations.size(), 2u);
+    EXPECT_EQ(validations.at(1), validations.at(0));
+
     const kernel::BillingProductVO& pack = buySmallest();
     EXPECT_THAT(notes, ElementsAre("begin app.100", "validate app.100"));
-    EXPECT_EQ(validations.at(1), validations.at(0));
+    EXPECT_EQ(validations.at(2), validations.at(0));
 
     provider->validated("app.100");
     EXPECT_FALSE(pack.collecting());
     EXPECT_THAT(store().owned(), IsEmpty());
+
+    restart();
+    notes.clear();
+    startProvider();
+    advance(1000);
+    EXPECT_THAT(notes, IsEmpty()) << "a consumed pack is not handed on again";
+}
+
+// A store that lists nothing at once reports what it holds through a restore; one that refuses to list leaves the pack
+// owned, for the next attempt to buy it.
+TEST_F(BillingProviderTest, APackOwnedAtTheStartIsRecoveredThroughARestoreWhereTheStoreCannotList) {
+    startProvider();
+    store().finishesPurchases = false;
+    buySmallest();
+    store().finishesPurchases = true;
+    store().listsPurchases = false;
+
+    restart();
+    notes.clear();
+    startProvider();
+    advance(1000);
+    EXPECT_THAT(notes, ElementsAre("validate app.100"));
 }
 
 TEST_F(BillingProviderTest, APurchaseThatEndsBadlyIsAborted) {

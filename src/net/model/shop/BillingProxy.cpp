@@ -49,7 +49,7 @@ void BillingProxy::releaseLoader(const std::string& productId) {
 
 void BillingProxy::validate(const std::string& productId, const std::string& transactionId, const std::string& receipt,
                             const std::string& developerPayload) {
-    // After a logout there is nobody to ask. The pack stays owned, and the next attempt to buy it recovers it.
+    // After a logout there is nobody to ask. The pack stays owned, and the next start or attempt to buy it recovers it.
     auto* services = findProxy<UserServicesProxy>();
     if (!services) return releaseLoader(productId);
 
