@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <thread>
+
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/File.h"
 #include "platform/runtime/Load.h"
@@ -189,6 +191,15 @@ bool HttpClient::poll() {
 bool HttpClient::moveQuietly() {
     if (!transfers_.empty()) perform();
     return std::ranges::all_of(transfers_, [](const auto& transfer) { return transfer->result.has_value(); });
+}
+
+void HttpClient::deliverRunning(std::chrono::milliseconds limit) {
+    // Real time, not the loop's clock: this bounds how long a program that is ending waits in fact.
+    constexpr auto PAUSE = 1ms;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (busy() && std::chrono::steady_clock::now() < deadline) {
+        if (!poll()) std::this_thread::sleep_for(PAUSE);
+    }
 }
 
 std::vector<HttpClient::Unfinished> HttpClient::unfinished() const {

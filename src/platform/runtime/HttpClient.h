@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,11 @@ public:
     /// ended. The next poll reports all that happened meanwhile, in the order in which the loads began. For a driver
     /// of the loop that wants each answer to reach the game at a moment that does not depend on the machine's speed.
     bool moveQuietly();
+
+    /// Moves the running transfers and reports what they bring, as the loop's polls do, until none is left or `limit`
+    /// has passed in real time. For an end of the program that cannot wait for the loop, so that what is on its way to
+    /// a server, and what a queue sends after it, still leaves.
+    void deliverRunning(std::chrono::milliseconds limit);
 
     /// A transfer that has not ended yet.
     struct Unfinished {

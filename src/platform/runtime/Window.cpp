@@ -4,6 +4,7 @@
 
 #include "platform/runtime/Device.h"
 #include "platform/runtime/EventLoop.h"
+#include "platform/runtime/HttpClient.h"
 #include "platform/runtime/loop.h"
 
 // Last, since it defines macros with common names.
@@ -36,18 +37,15 @@ constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
     {SDLK_v, Key::V},
 };
 
+constexpr auto DISPLAY_LOST = "The connection to the display is lost, so the game ends";
+/// How long the end of the game waits for its last words to reach the server.
+constexpr std::chrono::milliseconds LAST_TRANSFERS_LIMIT{1000};
+
 // A display that goes away (a desktop that logs out, a display server that crashes) is found by the window library in
 // the middle of some call. Left to itself, the library would end the program through `exit`, whose destructors call
-// into the dead connection again and then wait on it for good, deaf to every signal. So the game ends here at once,
-// after the last chance to store what it holds, and without those destructors.
+// into the dead connection again and then wait on it for good, deaf to every signal. So the game ends here at once.
 int endOnLostDisplay(::Display* /*display*/) {
-    static bool ending = false;
-    if (!ending) {
-        ending = true;
-        warn("The connection to the display is lost, so the game ends");
-        events().exiting.emit();
-    }
-    std::_Exit(Window::DISPLAY_LOST_STATUS);
+    Window::endForLostDisplay();
 }
 
 void watchForALostDisplay() {
@@ -107,6 +105,20 @@ std::pair<int, int> fittedSize(int width, int height, int areaWidth, int areaHei
     }
     const int fittedWidth = std::min(width, areaWidth);
     return {fittedWidth, static_cast<int>(static_cast<long long>(fittedWidth) * height / width)};
+}
+
+void Window::endForLostDisplay() {
+    static bool ending = false;
+    if (!ending) {
+        ending = true;
+        // The log prints its lines only when asked to, and its records go to a server that the program may not reach
+        // before it ends; whoever started the program reads the standard error stream.
+        fmt::print(stderr, "{}\n", DISPLAY_LOST);
+        warn(DISPLAY_LOST);
+        events().exiting.emit();
+        HttpClient::instance().deliverRunning(LAST_TRANSFERS_LIMIT);
+    }
+    std::_Exit(DISPLAY_LOST_STATUS);
 }
 
 Window::~Window() {

@@ -22,6 +22,12 @@ public:
 
     ~Window();
 
+    /// Ends the program at once because its display has gone: says so on the standard error stream and in the log,
+    /// lets the stores write what they hold, gives what is on its way to a server (the log's record of the end among
+    /// it) a moment to leave, and ends with `DISPLAY_LOST_STATUS`, without the destructors that would wait on the dead
+    /// display for good.
+    [[noreturn]] static void endForLostDisplay();
+
     /// Shows the window at its present size; does nothing more when it is open. False if there is no display.
     bool open(const std::string& title = "Quorbits");
     bool isOpen() const { return window_ != nullptr; }

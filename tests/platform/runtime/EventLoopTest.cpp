@@ -5,8 +5,11 @@
 #include "platform/runtime/Audio.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/EventLoop.h"
+#include "platform/runtime/Load.h"
+#include "platform/runtime/LoadQueue.h"
 #include "platform/runtime/Window.h"
 #include "support/Fixture.h"
+#include "support/HttpServer.h"
 #include "support/samples.h"
 
 namespace runtime {
@@ -144,6 +147,30 @@ TEST(WindowTest, OpensNoLargerThanTheScreenAndKeepsItsShape) {
     for (const auto& [areaWidth, areaHeight, size] : cases) {
         EXPECT_EQ(fittedSize(1280, 720, areaWidth, areaHeight), size) << areaWidth << "x" << areaHeight;
     }
+}
+
+/// As the game's log does once it is set up: a warning becomes a record for the server, which waits in a queue of one
+/// connection behind a call that is still under way.
+void loseTheDisplayWhileTheLogSends(const support::HttpServer& server, LoadQueue& queue) {
+    device().warningOutput = unowned([&server, &queue](const std::string& line) {
+        queue.append(*make<Load>(HttpRequest{.url = server.url("/log"), .body = line, .contentType = "text/plain"}));
+    });
+    queue.append(*make<Load>(HttpRequest{.url = server.url("/call")}));
+    Window::endForLostDisplay();
+}
+
+TEST_F(EventLoopTest, ALostDisplayIsToldOnTheErrorStreamAndInTheLogBeforeTheProgramEnds) {
+    using namespace std::chrono_literals;
+    constexpr auto LOST = "The connection to the display is lost, so the game ends";
+    support::HttpServer server;
+    server.serve("/call", {.body = "slow", .delivery = support::HttpServer::Reply::Delivery::Late, .pause = 200ms});
+    server.serve("/log", {});
+    const auto queue = make<LoadQueue>(1, true);
+
+    EXPECT_EXIT(loseTheDisplayWhileTheLogSends(server, *queue), testing::ExitedWithCode(Window::DISPLAY_LOST_STATUS),
+                LOST);
+    ASSERT_THAT(server.requestedPaths(), ElementsAre("/call", "/log"));
+    EXPECT_EQ(server.requests().back().body, LOST);
 }
 
 TEST_F(EventLoopTest, TheWindowTurnsTheMouseIntoAFingerAndEscapeIntoTheBackKey) {
