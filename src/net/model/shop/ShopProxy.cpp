@@ -50,19 +50,20 @@ bool isConversionTag(const std::string& tag) {
     return std::ranges::find(ProductUtils::CONVERSION_TAGS, tag) != ProductUtils::CONVERSION_TAGS.end();
 }
 
-/// Marks, among the currencies and bundles of `products` that have a price, the one that gives most for the price
-/// the server takes, in each group of like offers: one tag, or one tag and its only item. A product that cannot be
-/// bought is never the best offer.
+/// Marks, among the currencies and bundles of `products` that have a price, the one that gives most for its price, in
+/// each group of like offers: one tag, or one tag and its only item. A product that cannot be bought is never the best
+/// offer. The sticker ranks the offers as they stand; a sale, which has a mark of its own on the tile, does not move
+/// it, so that it does not change when a sale begins or ends.
 void markBestOffers(const ProductMap& products) {
     OrderedMap<std::string, Ref<ProductVO>> best;
     for (const auto& [sku, product] : products) {
-        const auto charged = product ? product->sales().chargedPrice() : nullptr;
-        if (!charged || !isConversionTag(product->tag())) continue;
+        const auto* price = product ? product->price() : nullptr;
+        if (!price || !isConversionTag(product->tag())) continue;
         const auto& items = product->items();
         const std::string key = items.size() == 1 ? product->tag() + "|" + items.front()->id() : product->tag();
         int quantity = 0;
         for (const auto& item : items) quantity += item->amount();
-        product->conversion = quantity / static_cast<double>(charged->amount());
+        product->conversion = quantity / static_cast<double>(price->amount());
         product->bestDeal = false;
         if (product->isRestricted()) continue;
         const ProductVO* leader = best.get(key);

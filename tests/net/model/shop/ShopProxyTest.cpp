@@ -117,25 +117,26 @@ TEST_F(ShopProxyTest, TheBestDealIsTheHighestConversionOfItsKindThatCanBeBought)
     EXPECT_DOUBLE_EQ(products.get("starter")->conversion, 5.2);
 }
 
-// Half off makes the small pack, 100 for 5, the best deal; once it has been bought as often as it may be, the large one
-// takes its sticker at once, and the tiles of both are told.
-TEST_F(ShopProxyTest, TheBestDealGoesByThePriceTheServerTakesAndLeavesAPackAtOnceWhenItIsBought) {
-    writeXml("shop/gems_s", R"(<product buyableAmount="1"><price currency="free" amount="10"/>
-        <item type="currency" id="premium" amount="100"/></product>)");
+// Half off makes the small pack 100 for 5 of what the server takes, but the sticker ranks the prices as they stand: the
+// large pack, 300 for 20, keeps it. Once the large one has been bought as often as it may be, the small one takes the
+// sticker at once, and its tile is told.
+TEST_F(ShopProxyTest, TheBestDealGoesByThePriceAsItStandsAndLeavesAPackAtOnceWhenItIsBought) {
+    writeXml("shop/gems_l", R"(<product buyableAmount="1"><price currency="free" amount="20"/>
+        <item type="currency" id="premium" amount="300"/></product>)");
     get<ShopProxy>().addSale(0, 60, 50, {"currency_gems_s"});
     ProductMap products = request({"currency"});
     ProductVO& small = *products.get("gems_s");
     ProductVO& large = *products.get("gems_l");
     EXPECT_EQ(small.sales().chargedPrice()->amount(), 5);
-    EXPECT_DOUBLE_EQ(small.conversion, 20);
-    EXPECT_TRUE(small.bestDeal);
-    EXPECT_FALSE(large.bestDeal);
+    EXPECT_DOUBLE_EQ(small.conversion, 10);
+    EXPECT_FALSE(small.bestDeal);
+    EXPECT_TRUE(large.bestDeal);
 
     int told = 0;
-    large.radio.add(bind(messages.get(), [&told] { ++told; }));
-    get<ShopProxy>().buy(small);
-    EXPECT_FALSE(small.bestDeal) << "it cannot be bought again";
-    EXPECT_TRUE(large.bestDeal);
+    small.radio.add(bind(messages.get(), [&told] { ++told; }));
+    get<ShopProxy>().buy(large);
+    EXPECT_FALSE(large.bestDeal) << "it cannot be bought again";
+    EXPECT_TRUE(small.bestDeal);
     EXPECT_EQ(told, 1);
 }
 
