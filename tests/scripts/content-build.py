@@ -156,24 +156,48 @@ def snapshot(folder):
     return found
 
 
+def part(found, tree):
+    """The files of one tree of a snapshot."""
+    return {path: digest for path, digest in found.items() if path.startswith(f"{tree}/")}
+
+
+def copy_checkout(folder):
+    """Copies the content and the build's code, which builds as the checkout's and shares its cache."""
+    for part in ("content", "tools/content"):
+        shutil.copytree(CHECKOUT / part, folder / part, ignore=shutil.ignore_patterns("__pycache__"))
+
+
+def build_command(folder, out):
+    return ["env", "OPENBLAS_NUM_THREADS=1", "/usr/bin/python3", str(folder / "tools/content/build.py"), str(out)]
+
+
 class Build(unittest.TestCase):
     """Builds a copy of the content, which the build's cache makes quick once a build of the checkout has run."""
 
+    @classmethod
+    def setUpClass(cls):
+        cls.first = Path(tempfile.mkdtemp(prefix="content-build-"))
+        copy_checkout(cls.first)
+        built = subprocess.run(build_command(cls.first, cls.first / "out"), capture_output=True, text=True)
+        if built.returncode:
+            raise AssertionError(f"the checkout's content does not build:\n{built.stderr}")
+        cls.good = snapshot(cls.first / "out")
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.first)
+
     def setUp(self):
+        """A copy of the content and of the output that it was built into."""
         self.folder = Path(tempfile.mkdtemp(prefix="content-build-"))
         self.addCleanup(shutil.rmtree, self.folder)
-        shutil.copytree(CHECKOUT / "content", self.folder / "content", ignore=shutil.ignore_patterns("__pycache__"))
-        shutil.copytree(CHECKOUT / "tools" / "content", self.folder / "tools" / "content",
-                        ignore=shutil.ignore_patterns("__pycache__"))
+        copy_checkout(self.folder)
         self.content = self.folder / "content"
         self.out = self.folder / "out"
+        shutil.copytree(self.first / "out", self.out, symlinks=True, copy_function=os.link)
 
-    def command(self, out=None):
-        return ["/usr/bin/python3", str(self.folder / "tools" / "content" / "build.py"), str(out or self.out)]
-
-    def build(self, out=None):
-        done = subprocess.run(self.command(out), capture_output=True, text=True,
-                              env=os.environ | {"OPENBLAS_NUM_THREADS": "1"})
+    def build(self):
+        done = subprocess.run(build_command(self.folder, self.out), capture_output=True, text=True)
         return done.returncode, done.stderr
 
     def edit(self, path, old, new):
@@ -183,8 +207,6 @@ class Build(unittest.TestCase):
         file.write_text(text.replace(old, new, 1))
 
     def test_a_mistake_in_each_of_seven_files_of_seven_kinds_is_listed_in_one_run_and_nothing_is_written(self):
-        self.assertEqual(self.build(), (0, ""))
-        before = snapshot(self.out)
         self.edit("texts/shop.txt", "buyAmount = x{0} | x{0} |", "buyAmount = x{0} |")
         self.edit("packs.txt", "\ncore locale", "\ncore\ncore locale")
         self.edit("game/equipment.toml", "damage = 20,", "damage = 99999999999,")
@@ -205,33 +227,27 @@ class Build(unittest.TestCase):
                       "data/xml/monsters: this file has the name of a folder that the build also makes",
                       f"packs.txt, line {lone}: the pack core names no file"):
             self.assertEqual(len([line for line in lines if start in line]), 1, f"{start!r} in\n{told}")
-        self.assertEqual(snapshot(self.out), before)
+        self.assertEqual(snapshot(self.out), self.good)
 
     def test_a_build_killed_midway_leaves_the_last_good_output(self):
-        started = time.monotonic()
-        self.assertEqual(self.build(), (0, ""))
-        reading = (time.monotonic() - started) / 2
-        good = snapshot(self.out)
         # Enough new files that the writing takes a while, and a changed text that the package holds.
         noise = random.Random(5)
         (self.content / "data/filler").mkdir()
         for number in range(60):
             (self.content / f"data/filler/{number}.txt").write_text(noise.randbytes(50_000).hex())
         self.edit("texts/generic.txt", "[generic]", "[generic]\nfiller = F | F | F | F | F | F | F | F | F | F")
-        last = self.folder / "last"
-        shutil.copytree(self.out, last, symlinks=True, copy_function=os.link)
 
-        # Killed while it reads the sources, and after it has begun to write the new output aside.
+        # Killed while it reads the sources, and at moments after it has begun to write the new output aside.
         found = {}
         for moment in ("reading", 0, 0.2, 0.5):
-            if found and found[list(found)[-1]] != good:
+            if found and found[list(found)[-1]] != self.good:
                 shutil.rmtree(self.out)
-                shutil.copytree(last, self.out, symlinks=True, copy_function=os.link)
+                shutil.copytree(self.first / "out", self.out, symlinks=True, copy_function=os.link)
             aside = set(os.listdir(self.out / ".made"))
-            build = subprocess.Popen(self.command(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                     env=os.environ | {"OPENBLAS_NUM_THREADS": "1"})
+            build = subprocess.Popen(build_command(self.folder, self.out), stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL)
             if moment == "reading":
-                time.sleep(reading)
+                time.sleep(0.5)
             else:
                 while build.poll() is None and set(os.listdir(self.out / ".made")) == aside:
                     time.sleep(0.005)
@@ -241,10 +257,13 @@ class Build(unittest.TestCase):
             found[moment] = snapshot(self.out)
         self.assertEqual(self.build(), (0, ""))
         new = snapshot(self.out)
-        self.assertNotEqual(new, good)
+        self.assertNotEqual(new, self.good)
         self.assertEqual(len(os.listdir(self.out / ".made")), 1)
         for moment, output in found.items():
-            self.assertIn(output, (good, new), f"a mixed output when killed at {moment}")
+            trees = {tree: "the new build" if part(output, tree) == part(new, tree) else
+                     "the last build" if part(output, tree) == part(self.good, tree) else "neither"
+                     for tree in ("all", "package", "server")}
+            self.assertTrue(output in (self.good, new), f"killed at {moment}, the output holds {trees}")
 
 
 if __name__ == "__main__":
