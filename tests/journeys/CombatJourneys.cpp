@@ -365,8 +365,10 @@ TEST_P(CombatFeedback, TheWordOnAHitStandsOverTheAttackerAndNoTwoTextsCoverEachO
     ASSERT_TRUE(screen);
     ASSERT_EQ(screen->opponentMonster()->monster->sku(), "Sproutle");
     const auto texts = make<FloatingTexts>(*screen);
-    const std::string effective = kernel::localized("ui", "combatInfo_2");
-    const std::string ineffective = kernel::localized("ui", "combatInfo_3");
+    using kernel::CombatInfoTypeE;
+    const std::string effective = kernel::localized("ui", CombatInfoTypeE(CombatInfoTypeE::ATTACK_EFFECTIVE).textKey());
+    const std::string ineffective =
+        kernel::localized("ui", CombatInfoTypeE(CombatInfoTypeE::ATTACK_INEFFECTIVE).textKey());
 
     const auto firstElemental = std::ranges::find_if(
         screen->actions(), [](const auto& action) { return elemental(*action) && action->availableCount() != 0; });

@@ -19,6 +19,7 @@
 #include "gui/components/tutorial/TellBubbleComponent.h"
 #include "gui/components/tutorial/TutorialScreen.h"
 #include "journeys/LayoutSweep.h"
+#include "kernel/enums/CombatEnums.h"
 #include "kernel/resources/ResourceManager.h"
 #include "kernel/vo/quest/TutorialVO.h"
 #include "kernel/vo/user/PersonVO.h"
@@ -127,7 +128,8 @@ TEST_P(FirstStartSweep, TheIntroAndTheFirstFightShowTheirTextsWhole) {
         {"fight caught",
          [&] {
              tapTheTutorial();
-             const std::string caught = kernel::localized("ui", "combatInfo_28");
+             const std::string caught =
+                 kernel::localized("ui", kernel::CombatInfoTypeE(kernel::CombatInfoTypeE::CONVERT_SUCCESS).textKey());
              if (!until([this, &caught] { return game.find(caught); }, "the catch")) return false;
              // The result's strips slide in one after another from its column's edge, which cuts a strip in its slide
              // as it should: the result is looked at once its reveal is over.

@@ -127,8 +127,7 @@ TEST_P(RapidClickingPlaces, TheBubbleAndTheGoStandOnTheMonsterInTheCloseView) {
     ASSERT_TRUE(played);
     const double monster = drawnX(game);
 
-    const std::string go = kernel::localized(
-        "ui", "combatInfo_" + std::to_string(kernel::CombatInfoTypeE(kernel::CombatInfoTypeE::GO).value()));
+    const std::string go = kernel::localized("ui", kernel::CombatInfoTypeE(kernel::CombatInfoTypeE::GO).textKey());
     gui::CombatInfoAnimation* shown = nullptr;
     game.waitUntil(
         [&] {

@@ -10,8 +10,9 @@
 
 namespace kernel {
 
+/// The element. Texts and textures are named after the value ("element_2"), so each member keeps its number.
 struct ElementE : EnumBase<ElementE> {
-    enum Member { NEUTRAL, FIRE, EARTH, WATER, AIR };
+    enum Member { NEUTRAL = 0, FIRE = 1, EARTH = 2, WATER = 3, AIR = 4 };
 
     constexpr ElementE(Member member = NEUTRAL) : EnumBase(member) {}
 
@@ -22,9 +23,10 @@ struct ElementE : EnumBase<ElementE> {
 };
 
 /// The rarity of monsters, equipment, chests and locations. The values are neither the server's numbers nor in order
-/// of worth: see `dtoToEnum` and `sorting`.
+/// of worth: see `dtoToEnum` and `sorting`. Texts are named after the value ("rarity_5", "chestRarity_5"), so each
+/// member keeps its number.
 struct RarityE : EnumBase<RarityE> {
-    enum Member { COMMON, UNCOMMON, RARE, LEGENDARY, SPECIAL, EPIC };
+    enum Member { COMMON = 0, UNCOMMON = 1, RARE = 2, LEGENDARY = 3, SPECIAL = 4, EPIC = 5 };
 
     constexpr RarityE(Member member = COMMON) : EnumBase(member) {}
 

@@ -10,9 +10,10 @@
 
 namespace kernel {
 
-/// The values are the server's currency numbers. `EXTERNAL` is real money.
+/// The values are the server's currency numbers, which also name the currencies' texts and art ("currency_1").
+/// `EXTERNAL` is real money.
 struct CurrencyE : EnumBase<CurrencyE> {
-    enum Member { FREE, PREMIUM, PVP, EXTERNAL };
+    enum Member { FREE = 0, PREMIUM = 1, PVP = 2, EXTERNAL = 3 };
 
     using EnumBase::EnumBase;
     constexpr CurrencyE(Member member = FREE) : EnumBase(member) {}
@@ -24,7 +25,7 @@ struct CurrencyE : EnumBase<CurrencyE> {
 
 /// The side that a player has chosen, which decides how monsters look. The values are the server's numbers.
 struct UserSideE : EnumBase<UserSideE> {
-    enum Member { PRIME, EVOLUTION, UNDECIDED };
+    enum Member { PRIME = 0, EVOLUTION = 1, UNDECIDED = 2 };
 
     using EnumBase::EnumBase;
     constexpr UserSideE(Member member = UNDECIDED) : EnumBase(member) {}
@@ -35,9 +36,9 @@ struct UserSideE : EnumBase<UserSideE> {
     std::string pathAbbr() const;
 };
 
-/// The kinds of inbox message.
+/// The kinds of inbox message. The values are the server's numbers.
 struct MessageTypeE : EnumBase<MessageTypeE> {
-    enum Member { PVP_ATTACK, PVP_DEFENSE, STAGE, NEWS };
+    enum Member { PVP_ATTACK = 0, PVP_DEFENSE = 1, STAGE = 2, NEWS = 3 };
 
     using EnumBase::EnumBase;
     constexpr MessageTypeE(Member member = PVP_ATTACK) : EnumBase(member) {}

@@ -39,6 +39,7 @@ constexpr RarityE RARITIES_BY_SERVER_NUMBER[] = {RarityE::COMMON, RarityE::UNCOM
                                                  RarityE::LEGENDARY};
 
 struct CombatInfo {
+    CombatInfoTypeE member;
     const char* color;
     std::string_view setup = {};
     int blink = 1;
@@ -47,38 +48,50 @@ struct CombatInfo {
     bool operator==(std::string_view text) const { return !setup.empty() && setup == text; }
 };
 
+using Info = CombatInfoTypeE;
+
 constexpr CombatInfo COMBAT_INFOS[] = {
-    {"white", "critical"},        // CRITICAL_HIT
-    {"white", "dodge"},           // DODGE
-    {"green"},                    // ATTACK_EFFECTIVE
-    {"red"},                      // ATTACK_INEFFECTIVE
-    {"grey", "confuse"},          // CONFUSE
-    {"red", "burn"},              // BURN
-    {"blue", "frozen"},           // FROZEN
-    {"green", "heal"},            // HEAL
-    {"red"},                      // MINI_GAME_RESULT_1
-    {"orange"},                   // MINI_GAME_RESULT_2
-    {"yellow"},                   // MINI_GAME_RESULT_3
-    {"yellow-green"},             // MINI_GAME_RESULT_4
-    {"green"},                    // MINI_GAME_RESULT_5
-    {"red"},                      // CONVERT_MISSED_20
-    {"yellow"},                   // CONVERT_MISSED_50
-    {"green"},                    // CONVERT_MISSED_100
-    {"grey", "disable"},          // DISABLE
-    {"red", {}, 2},               // TIMES_UP
-    {"green", {}, 2, true},       // GO
-    {"red"},                      // FLED
-    {"red", "damage"},            // DAMAGE
-    {"white", {}, 2, true},       // FIRST_ATTACK_BY_USER
-    {"white", {}, 2, true},       // FIRST_ATTACK_BY_RANDOM
-    {"red", "hypothermia"},       // HYPOTHERMIA
-    {"red", "impale"},            // IMPALE
-    {"red", "electrocute"},       // ELECTROCUTE
-    {"red", "hermorrhage"},       // HERMORRHAGE
-    {"white", {}, 2, true},       // FIRST_ATTACK_BY_OPPONENT
-    {"green", "convertSuccess"},  // CONVERT_SUCCESS
+    {Info::CRITICAL_HIT, "white", "critical"},
+    {Info::DODGE, "white", "dodge"},
+    {Info::ATTACK_EFFECTIVE, "green"},
+    {Info::ATTACK_INEFFECTIVE, "red"},
+    {Info::CONFUSE, "grey", "confuse"},
+    {Info::BURN, "red", "burn"},
+    {Info::FROZEN, "blue", "frozen"},
+    {Info::HEAL, "green", "heal"},
+    {Info::MINI_GAME_RESULT_1, "red"},
+    {Info::MINI_GAME_RESULT_2, "orange"},
+    {Info::MINI_GAME_RESULT_3, "yellow"},
+    {Info::MINI_GAME_RESULT_4, "yellow-green"},
+    {Info::MINI_GAME_RESULT_5, "green"},
+    {Info::CONVERT_MISSED_20, "red"},
+    {Info::CONVERT_MISSED_50, "yellow"},
+    {Info::CONVERT_MISSED_100, "green"},
+    {Info::DISABLE, "grey", "disable"},
+    {Info::TIMES_UP, "red", {}, 2},
+    {Info::GO, "green", {}, 2, true},
+    {Info::FLED, "red"},
+    {Info::DAMAGE, "red", "damage"},
+    {Info::FIRST_ATTACK_BY_USER, "white", {}, 2, true},
+    {Info::FIRST_ATTACK_BY_RANDOM, "white", {}, 2, true},
+    {Info::HYPOTHERMIA, "red", "hypothermia"},
+    {Info::IMPALE, "red", "impale"},
+    {Info::ELECTROCUTE, "red", "electrocute"},
+    {Info::HERMORRHAGE, "red", "hermorrhage"},
+    {Info::FIRST_ATTACK_BY_OPPONENT, "white", {}, 2, true},
+    {Info::CONVERT_SUCCESS, "green", "convertSuccess"},
 };
-static_assert(std::size(COMBAT_INFOS) == CombatInfoTypeE::CONVERT_SUCCESS + 1);
+
+/// Whether each row stands at the place of its member's value, which is what `rowOf` reads.
+template <class Table>
+constexpr bool inOrderOfValue(const Table& table) {
+    for (int place = 0; place < static_cast<int>(std::size(table)); ++place) {
+        if (table[place].member.value() != place) return false;
+    }
+    return true;
+}
+static_assert(inOrderOfValue(COMBAT_INFOS), "a floating text's row stands at its value");
+static_assert(std::size(COMBAT_INFOS) == CombatInfoTypeE::CONVERT_SUCCESS + 1, "every floating text has a row");
 
 /// The row of a value; an unlisted value takes the first.
 template <class Table>
@@ -196,8 +209,20 @@ int AnimatedRewardE::gapAfter() const {
     }
 }
 
+std::vector<CombatInfoTypeE> CombatInfoTypeE::members() {
+    std::vector<CombatInfoTypeE> members;
+    for (const CombatInfo& row : COMBAT_INFOS) members.push_back(row.member);
+    return members;
+}
+
 std::optional<CombatInfoTypeE> CombatInfoTypeE::getEnumFromAnimationSetup(std::string_view setup) {
-    return memberNamed<CombatInfoTypeE>(COMBAT_INFOS, setup);
+    const int index = lists::indexOf(COMBAT_INFOS, setup);
+    if (index < 0) return std::nullopt;
+    return COMBAT_INFOS[index].member;
+}
+
+std::string CombatInfoTypeE::textKey() const {
+    return "combatInfo_" + std::to_string(value());
 }
 
 std::string CombatInfoTypeE::color() const {

@@ -8,9 +8,9 @@
 
 namespace kernel {
 
-/// Records above `DEBUG` are sent to the server, and a `FATAL` one logs the player out.
+/// Records above `DEBUG` are sent to the server, with the value as their level, and a `FATAL` one logs the player out.
 struct LogLevelE : EnumBase<LogLevelE> {
-    enum Member { INFO, DEBUG, WARNING, ERROR, FATAL };
+    enum Member { INFO = 0, DEBUG = 1, WARNING = 2, ERROR = 3, FATAL = 4 };
 
     using EnumBase::EnumBase;
     constexpr LogLevelE(Member member = INFO) : EnumBase(member) {}

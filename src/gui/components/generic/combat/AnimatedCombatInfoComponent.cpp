@@ -207,9 +207,9 @@ void AnimatedCombatInfoComponent::playNext(const std::string& link) {
     const auto index = found - storage_.begin();
     storage_.erase(found);
     locks_[next.link] = true;
-    const auto animation = make<CombatInfoAnimation>(
-        localized("ui", "combatInfo_" + std::to_string(next.info.value()), kernel::TextParameters(next.params)),
-        next.info.color(), next.info.blink(), next.specificDuration);
+    const auto animation =
+        make<CombatInfoAnimation>(localized("ui", next.info.textKey(), kernel::TextParameters(next.params)),
+                                  next.info.color(), next.info.blink(), next.specificDuration);
     animation->setLink(next.link);
     addChild(*animation);
     const Point place = placeOf(next.link);
