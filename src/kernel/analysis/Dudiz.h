@@ -10,8 +10,9 @@ namespace kernel {
 
 /// The one door for analytics: `Dudiz::hook().commit(Dudiz::Story{.id = id, .step = step, .completed = last})`. Until
 /// the start-up has found out whether the analytics service is usable, the hook only buffers. Each event that is sent
-/// with its values has a type below, whose members are its parameters in their order; "combatComplete" and
-/// "monsterInCombat" are filled by name over time (`params`) and sent whole with `commitImpl`.
+/// with its values has a type below, whose members are its parameters in their order, each named once in `fields()`
+/// by `ANALYTICS_FIELD`, which sends it under the member's name; "combatComplete" and "monsterInCombat" are filled by
+/// name over time (`params`) and sent whole with `commitImpl`.
 struct Dudiz {
     static constexpr auto APP_START = "appStart";
     static constexpr auto CHEST_DECRYPT = "chestDecrypt";
@@ -37,7 +38,6 @@ struct Dudiz {
 
 private:
     using ByName = analytics::ByName;
-    using Fields = analytics::Fields;
     using Flag = analytics::Flag;
     using Number = analytics::Number;
     using Text = analytics::Text;
@@ -52,7 +52,9 @@ public:
         Number id;
         Text step;
         Flag completed;
-        Fields fields() const { return {{"id", id}, {"step", step}, {"completed", completed}}; }
+        auto fields() const {
+            return std::array{ANALYTICS_FIELD(id), ANALYTICS_FIELD(step), ANALYTICS_FIELD(completed)};
+        }
     };
 
     /// A chest starts to unlock: its level, rarity, whole waiting time, slot, and whether the slot is "free".
@@ -64,8 +66,9 @@ public:
         Number time;
         Number slotId;
         Text kind;
-        Fields fields() const {
-            return {{"level", level}, {"rarity", rarity}, {"time", time}, {"slotId", slotId}, {"kind", kind}};
+        auto fields() const {
+            return std::array{ANALYTICS_FIELD(level), ANALYTICS_FIELD(rarity), ANALYTICS_FIELD(time),
+                              ANALYTICS_FIELD(slotId), ANALYTICS_FIELD(kind)};
         }
     };
 
@@ -78,8 +81,9 @@ public:
         Number timeLeft;
         Number slotId;
         Text kind;
-        Fields fields() const {
-            return {{"level", level}, {"rarity", rarity}, {"timeLeft", timeLeft}, {"slotId", slotId}, {"kind", kind}};
+        auto fields() const {
+            return std::array{ANALYTICS_FIELD(level), ANALYTICS_FIELD(rarity), ANALYTICS_FIELD(timeLeft),
+                              ANALYTICS_FIELD(slotId), ANALYTICS_FIELD(kind)};
         }
     };
 
@@ -93,13 +97,13 @@ public:
         Number userMonsters;
         Number opponentMonsters;
         std::optional<Number> stars;
-        Fields fields() const {
-            return {{"id", id},
-                    {"kind", kind},
-                    {"type", type},
-                    {"userMonsters", userMonsters},
-                    {"opponentMonsters", opponentMonsters},
-                    {"stars", stars}};
+        auto fields() const {
+            return std::array{ANALYTICS_FIELD(id),
+                              ANALYTICS_FIELD(kind),
+                              ANALYTICS_FIELD(type),
+                              ANALYTICS_FIELD(userMonsters),
+                              ANALYTICS_FIELD(opponentMonsters),
+                              ANALYTICS_FIELD(stars)};
         }
     };
 
@@ -108,7 +112,7 @@ public:
         static constexpr auto NAME = GAME_SERVICES;
         ByName byName{};
         Text status;
-        Fields fields() const { return {{"status", status}}; }
+        auto fields() const { return std::array{ANALYTICS_FIELD(status)}; }
     };
 
     struct LevelUp {
@@ -118,11 +122,9 @@ public:
         Number levelTotal;
         Number xpReceived;
         Number xpTotal;
-        Fields fields() const {
-            return {{"levelReceived", levelReceived},
-                    {"levelTotal", levelTotal},
-                    {"xpReceived", xpReceived},
-                    {"xpTotal", xpTotal}};
+        auto fields() const {
+            return std::array{ANALYTICS_FIELD(levelReceived), ANALYTICS_FIELD(levelTotal), ANALYTICS_FIELD(xpReceived),
+                              ANALYTICS_FIELD(xpTotal)};
         }
     };
 
@@ -134,12 +136,9 @@ public:
         Number timeLeft;
         Number difficulty;
         Flag tutorial;
-        Fields fields() const {
-            return {{"id", id},
-                    {"result", result},
-                    {"timeLeft", timeLeft},
-                    {"difficulty", difficulty},
-                    {"tutorial", tutorial}};
+        auto fields() const {
+            return std::array{ANALYTICS_FIELD(id), ANALYTICS_FIELD(result), ANALYTICS_FIELD(timeLeft),
+                              ANALYTICS_FIELD(difficulty), ANALYTICS_FIELD(tutorial)};
         }
     };
 
@@ -153,10 +152,9 @@ public:
         Number itemsLeft;
         Number chance;
         Flag success;
-        Fields fields() const {
-            return {{"monsterSku", monsterSku}, {"monsterLevel", monsterLevel},
-                    {"itemId", itemId},         {"itemsLeft", itemsLeft},
-                    {"chance", chance},         {"success", success}};
+        auto fields() const {
+            return std::array{ANALYTICS_FIELD(monsterSku), ANALYTICS_FIELD(monsterLevel), ANALYTICS_FIELD(itemId),
+                              ANALYTICS_FIELD(itemsLeft),  ANALYTICS_FIELD(chance),       ANALYTICS_FIELD(success)};
         }
     };
 
@@ -175,18 +173,11 @@ public:
         std::optional<Number> freeLeft;
         std::optional<Number> premiumSpent;
         std::optional<Number> premiumLeft;
-        Fields fields() const {
-            return {{"monsterSku", monsterSku},
-                    {"monsterLevel", monsterLevel},
-                    {"hpReceived", hpReceived},
-                    {"hpTotal", hpTotal},
-                    {"hpMax", hpMax},
-                    {"itemId", itemId},
-                    {"itemsLeft", itemsLeft},
-                    {"freeSpent", freeSpent},
-                    {"freeLeft", freeLeft},
-                    {"premiumSpent", premiumSpent},
-                    {"premiumLeft", premiumLeft}};
+        auto fields() const {
+            return std::array{ANALYTICS_FIELD(monsterSku),   ANALYTICS_FIELD(monsterLevel), ANALYTICS_FIELD(hpReceived),
+                              ANALYTICS_FIELD(hpTotal),      ANALYTICS_FIELD(hpMax),        ANALYTICS_FIELD(itemId),
+                              ANALYTICS_FIELD(itemsLeft),    ANALYTICS_FIELD(freeSpent),    ANALYTICS_FIELD(freeLeft),
+                              ANALYTICS_FIELD(premiumSpent), ANALYTICS_FIELD(premiumLeft)};
         }
     };
 
@@ -201,15 +192,15 @@ public:
         Number freeLeft;
         Number premiumSpent;
         Number premiumLeft;
-        Fields fields() const {
-            return {{"sku", sku},
-                    {"newLevel", newLevel},
-                    {"trainingPointsSpent", trainingPointsSpent},
-                    {"trainingPointsLeft", trainingPointsLeft},
-                    {"freeSpent", freeSpent},
-                    {"freeLeft", freeLeft},
-                    {"premiumSpent", premiumSpent},
-                    {"premiumLeft", premiumLeft}};
+        auto fields() const {
+            return std::array{ANALYTICS_FIELD(sku),
+                              ANALYTICS_FIELD(newLevel),
+                              ANALYTICS_FIELD(trainingPointsSpent),
+                              ANALYTICS_FIELD(trainingPointsLeft),
+                              ANALYTICS_FIELD(freeSpent),
+                              ANALYTICS_FIELD(freeLeft),
+                              ANALYTICS_FIELD(premiumSpent),
+                              ANALYTICS_FIELD(premiumLeft)};
         }
     };
 
@@ -221,12 +212,9 @@ public:
         Number priceAmount;
         Text priceCurrency;
         Number priceCurrencyLeft;
-        Fields fields() const {
-            return {{"tag", tag},
-                    {"sku", sku},
-                    {"priceAmount", priceAmount},
-                    {"priceCurrency", priceCurrency},
-                    {"priceCurrencyLeft", priceCurrencyLeft}};
+        auto fields() const {
+            return std::array{ANALYTICS_FIELD(tag), ANALYTICS_FIELD(sku), ANALYTICS_FIELD(priceAmount),
+                              ANALYTICS_FIELD(priceCurrency), ANALYTICS_FIELD(priceCurrencyLeft)};
         }
     };
 
@@ -240,12 +228,9 @@ public:
         Number amountReceived;
         Number amountTotal;
         Text source;
-        Fields fields() const {
-            return {{"kind", kind},
-                    {"sku", sku},
-                    {"amountReceived", amountReceived},
-                    {"amountTotal", amountTotal},
-                    {"source", source}};
+        auto fields() const {
+            return std::array{ANALYTICS_FIELD(kind), ANALYTICS_FIELD(sku), ANALYTICS_FIELD(amountReceived),
+                              ANALYTICS_FIELD(amountTotal), ANALYTICS_FIELD(source)};
         }
     };
 
@@ -258,12 +243,9 @@ public:
         Number priceAmount;
         Text priceCurrency;
         Number priceCurrencyLeft;
-        Fields fields() const {
-            return {{"kind", kind},
-                    {"id", id},
-                    {"priceAmount", priceAmount},
-                    {"priceCurrency", priceCurrency},
-                    {"priceCurrencyLeft", priceCurrencyLeft}};
+        auto fields() const {
+            return std::array{ANALYTICS_FIELD(kind), ANALYTICS_FIELD(id), ANALYTICS_FIELD(priceAmount),
+                              ANALYTICS_FIELD(priceCurrency), ANALYTICS_FIELD(priceCurrencyLeft)};
         }
     };
 
@@ -275,7 +257,9 @@ public:
         Text id;
         Number step;
         Flag completed;
-        Fields fields() const { return {{"id", id}, {"step", step}, {"completed", completed}}; }
+        auto fields() const {
+            return std::array{ANALYTICS_FIELD(id), ANALYTICS_FIELD(step), ANALYTICS_FIELD(completed)};
+        }
     };
     using Story = StoredStep<&STORY>;
     using Tutorial = StoredStep<&TUTORIAL>;
@@ -286,7 +270,7 @@ public:
         ByName byName{};
         Text kind;
         Number delta;
-        Fields fields() const { return {{"kind", kind}, {"delta", delta}}; }
+        auto fields() const { return std::array{ANALYTICS_FIELD(kind), ANALYTICS_FIELD(delta)}; }
     };
 
     /// The player opened the app from a notification of that kind.
@@ -294,7 +278,7 @@ public:
         static constexpr auto NAME = NOTIFICATION_SELECTED;
         ByName byName{};
         Text kind;
-        Fields fields() const { return {{"kind", kind}}; }
+        auto fields() const { return std::array{ANALYTICS_FIELD(kind)}; }
     };
 
     // Properties of the player.

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <concepts>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "kernel/IDestructible.h"
@@ -66,11 +69,38 @@ struct Field {
         if (value) this->value = value->json();
     }
 
-    std::string_view name;  ///< Always a literal of the event's type.
+    std::string_view name;  ///< Always the name of a member of the event's type.
     std::optional<runtime::Json> value;
 };
 
+/// A member of an event as its parameter, under the member's own name: `ANALYTICS_FIELD(monsterSku)`.
+#define ANALYTICS_FIELD(member) ::kernel::analytics::Field(#member, member)
+
 using Fields = std::vector<Field>;
+
+/// Stands for any value of an event in the count of its members below.
+struct AnyValue {
+    template <class V>
+    requires(std::same_as<V, Number> || std::same_as<V, Text> || std::same_as<V, Flag>) operator V() const;
+};
+
+/// Whether an event is made of its `ByName` and that many values.
+template <class E, std::size_t... Values>
+constexpr bool holds(std::index_sequence<Values...>) {
+    return requires {
+        E{ByName{}, (static_cast<void>(Values), AnyValue{})...};
+    };
+}
+
+/// How many values an event holds after its `ByName`: the most that it can be made of.
+template <class E, std::size_t Most = 24>
+constexpr std::size_t valueCount() {
+    if constexpr (Most == 0 || holds<E>(std::make_index_sequence<Most>{})) {
+        return Most;
+    } else {
+        return valueCount<E, Most - 1>();
+    }
+}
 
 /// The two events that are filled by name over a fight or a grouping, in `Dudiz::params`, and sent whole. Every other
 /// event has a type of its own and goes through `commit`, so that no other name can be sent with loose values.
@@ -80,11 +110,12 @@ constexpr std::string_view nameOf(Filled event) {
     return event == Filled::CombatComplete ? "combatComplete" : "monsterInCombat";
 }
 
-/// What `Dudiz` declares an event to be: a name, and its values under their parameter names.
+/// What `Dudiz` declares an event to be: a name, and each of its values under its member's name, one field for each
+/// member, so that a member added to the event and left out of its fields does not compile.
 template <class E>
 concept Event = requires(const E& event) {
     { E::NAME } -> std::convertible_to<std::string_view>;
-    { event.fields() } -> std::same_as<Fields>;
+    { event.fields() } -> std::same_as<std::array<Field, valueCount<E>()>>;
 };
 
 }  // namespace analytics
@@ -100,7 +131,9 @@ public:
     /// One event of the types that `Dudiz` declares, its values named: `commit(Dudiz::GameServices{.status = "true"})`.
     template <analytics::Event Event>
     void commit(const Event& event) {
-        commitFields(Event::NAME, event.fields());
+        auto fields = event.fields();
+        commitFields(Event::NAME,
+                     analytics::Fields(std::make_move_iterator(fields.begin()), std::make_move_iterator(fields.end())));
     }
     /// One of the events filled by name, with its parameter object of `Dudiz::params`, which lives for the whole run.
     void commitImpl(analytics::Filled event, const runtime::Json& parameters) {

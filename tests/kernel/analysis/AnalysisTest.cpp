@@ -150,6 +150,25 @@ static_assert(!NumberForText<Dudiz::AppStart>);
 static_assert(!ZeroForText<Dudiz::AppStart>);
 static_assert(!NumberForFlag<Dudiz::AppStart>);
 
+// Each member of an event is one of its parameters, under the member's name: fields that leave one out, the optional
+// one at the end (1) or another (2), make no event.
+template <int Left>
+struct Named {
+    static constexpr auto NAME = "named";
+    analytics::ByName byName{};
+    analytics::Number id;
+    analytics::Text step;
+    std::optional<analytics::Flag> completed;
+    auto fields() const {
+        if constexpr (Left == 0)
+            return std::array{ANALYTICS_FIELD(id), ANALYTICS_FIELD(step), ANALYTICS_FIELD(completed)};
+        if constexpr (Left == 1) return std::array{ANALYTICS_FIELD(id), ANALYTICS_FIELD(step)};
+        if constexpr (Left == 2) return std::array{ANALYTICS_FIELD(id), ANALYTICS_FIELD(completed)};
+    }
+};
+static_assert(analytics::Event<Named<0>> && analytics::Event<Dudiz::MonsterHeal> && analytics::Event<Dudiz::Tutorial>);
+static_assert(!analytics::Event<Named<1>> && !analytics::Event<Named<2>>);
+
 // Nor can the hook be handed loose values under an event's name.
 template <class Hook>
 concept TakesLooseValues = requires(Hook& hook, const analytics::Fields& fields) {
