@@ -19,4 +19,10 @@ std::string MonsterAttributeVO::textureName() const {
     return kind;
 }
 
+Ref<MonsterAttributeVO> MonsterAttributeVO::copy() const {
+    auto copy = make<MonsterAttributeVO>(kind);
+    static_cast<MonsterAttributeValues&>(*copy) = *this;
+    return copy;
+}
+
 }  // namespace kernel

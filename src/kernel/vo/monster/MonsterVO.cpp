@@ -19,6 +19,19 @@ std::string alphaTexturePath(const std::string& textureName) {
 
 }  // namespace
 
+namespace monsterRecord {
+
+OwnedAttribute::OwnedAttribute(const OwnedAttribute& other) {
+    *this = other;
+}
+
+OwnedAttribute& OwnedAttribute::operator=(const OwnedAttribute& other) {
+    if (this != &other) attribute_ = other ? other->copy() : nullptr;
+    return *this;
+}
+
+}  // namespace monsterRecord
+
 std::string MonsterVO::createTextureName(const std::string& sku, UserSideE side) {
     return sku + "_" + side.pathAbbr();
 }
@@ -201,54 +214,15 @@ std::string MonsterVO::uncatchableReason() const {
 }
 
 void MonsterVO::reduce() {
-    complexity_ = ComplexityE::LOW;
-    rarity_.reset();
-    type_ = MonsterTypeE::UNTYPED;
-    element_ = ElementE::NEUTRAL;
-    side_.reset();
-    health_ = regenerationRate_ = damage_ = luck_ = nullptr;
-    skills_.clear();
-    talents_.clear();
-    items_.clear();
-    continent = sorting = -1;
-    defaultMAXHP = trainingProgress_ = numbers::NOT_SET;
-    storedHealth_ = 0;
-    level_ = 0;
+    static_cast<monsterRecord::Kind&>(*this) = {};
+    static_cast<monsterRecord::Progress&>(*this) = {};
     renewRegeneration();
 }
 
-namespace {
-
-Ref<MonsterAttributeVO> copyOf(const MonsterAttributeVO* attribute) {
-    if (!attribute) return nullptr;
-    auto copy = make<MonsterAttributeVO>(attribute->kind);
-    copy->monsterBase = attribute->monsterBase;
-    copy->monsterAddPerLevel = attribute->monsterAddPerLevel;
-    copy->monsterLevel = attribute->monsterLevel;
-    copy->calculated = attribute->calculated;
-    copy->factor = attribute->factor;
-    return copy;
-}
-
-}  // namespace
-
 Ref<MonsterVO> MonsterVO::copyAtLevel(int level) const {
     auto copy = make<MonsterVO>(id_, sku_, ownership);
-    copy->rarity_ = rarity_;
-    copy->type_ = type_;
-    copy->element_ = element_;
-    copy->complexity_ = complexity_;
-    copy->side_ = side_;
-    copy->paths_ = paths_;
-    copy->continent = continent;
-    copy->sorting = sorting;
-    copy->defaultMAXHP = defaultMAXHP;
-    copy->powerFallback = powerFallback;
-    copy->trainingProgress_ = trainingProgress_;
-    copy->health_ = copyOf(health_);
-    copy->regenerationRate_ = copyOf(regenerationRate_);
-    copy->damage_ = copyOf(damage_);
-    copy->luck_ = copyOf(luck_);
+    static_cast<monsterRecord::Kind&>(*copy) = *this;
+    static_cast<monsterRecord::Look&>(*copy) = *this;
     copy->setLevel(level);
     copy->regenerationOutdated_ = true;
     copy->fillHealth();

@@ -15,13 +15,90 @@ class MonsterItemVO;
 class MonsterSkillVO;
 class MonsterTalentVO;
 
+// A monster's record keeps its values in three groups, by what `MonsterVO::copyAtLevel` and `MonsterVO::reduce` do
+// with them, which copy or reset a group whole: a member added to a group is copied or reset with it.
+namespace monsterRecord {
+
+/// An attribute that its record owns: a copy of the record holds a copy of it, so that the copy's level moves only
+/// its own. The value in a running fight is not copied.
+class OwnedAttribute {
+public:
+    OwnedAttribute() = default;
+    OwnedAttribute(MonsterAttributeVO* attribute) : attribute_(attribute) {}
+    OwnedAttribute(const OwnedAttribute& other);
+    OwnedAttribute& operator=(const OwnedAttribute& other);
+    OwnedAttribute(OwnedAttribute&&) = default;
+    OwnedAttribute& operator=(OwnedAttribute&&) = default;
+    ~OwnedAttribute() = default;
+
+    MonsterAttributeVO* get() const { return attribute_.get(); }
+    MonsterAttributeVO* operator->() const { return attribute_.get(); }
+    explicit operator bool() const { return attribute_ != nullptr; }
+
+private:
+    Ref<MonsterAttributeVO> attribute_;
+};
+
+/// The kind as the overview and the configuration describe it, and the training towards the next level: a copy at
+/// another level takes all of it, and `reduce` sets it back to where a new record starts.
+struct Kind {
+    std::optional<RarityE> rarity_;
+    MonsterTypeE type_ = MonsterTypeE::UNTYPED;
+    ElementE element_ = ElementE::NEUTRAL;
+    ComplexityE complexity_ = ComplexityE::LOW;
+    std::optional<UserSideE> side_;
+    OwnedAttribute health_;
+    OwnedAttribute regenerationRate_;
+    OwnedAttribute damage_;
+    OwnedAttribute luck_;
+    double trainingProgress_ = numbers::NOT_SET;
+    int continent = -1;
+    int sorting = -1;
+    /// The server's maximum health; NaN leaves it to the health attribute.
+    double defaultMAXHP = numbers::NOT_SET;
+};
+
+/// The paths that the side derived and the power's fallback: a copy at another level takes them, and `reduce` keeps
+/// them.
+struct Look {
+    struct Paths {
+        std::string preBoneSound;
+        std::string textureName;
+        std::string model;
+        std::string texture;
+        std::string oppositeTexture;
+        std::string alphaTexture;
+        std::string oppositeAlphaTexture;
+        std::string properties;
+    };
+
+    Paths paths_;
+    /// Base and growth per level of the power that is shown while the attributes give none.
+    std::vector<std::string> powerFallback;
+};
+
+/// The monster's own health, level and equipment: a copy at another level has its own, and `reduce` empties them.
+struct Progress {
+    double storedHealth_ = 0;
+    std::uint32_t level_ = 0;
+    OrderedMap<std::string, Ref<MonsterSkillVO>> skills_;
+    OrderedMap<std::string, Ref<MonsterTalentVO>> talents_;
+    OrderedMap<std::string, Ref<MonsterItemVO>> items_;
+};
+
+}  // namespace monsterRecord
+
 /// A monster, whether the player's, another player's or a wild one. Its power, its attributes' levels and its
 /// regeneration follow the setters only at the next validation: call `validateNowIfNeeded()` to have them at once.
-class MonsterVO final : public TitleDescriptionVO, public virtual ITextureAtlasPresentation {
+class MonsterVO final : public TitleDescriptionVO,
+                        public virtual ITextureAtlasPresentation,
+                        private monsterRecord::Kind,
+                        private monsterRecord::Look,
+                        private monsterRecord::Progress {
 public:
-    using Skills = OrderedMap<std::string, Ref<MonsterSkillVO>>;
-    using Talents = OrderedMap<std::string, Ref<MonsterTalentVO>>;
-    using Items = OrderedMap<std::string, Ref<MonsterItemVO>>;
+    using Skills = decltype(skills_);
+    using Talents = decltype(talents_);
+    using Items = decltype(items_);
 
     static constexpr auto BUNDLE = "monsters_monsters";
     static constexpr auto ATLAS = "monstercards/default";
@@ -61,13 +138,13 @@ public:
     void fillHealth();
     RegenerationVO& healthRegeneration() const { return *regeneration_; }
 
-    MonsterAttributeVO* healthAttribute() const { return health_; }
+    MonsterAttributeVO* healthAttribute() const { return health_.get(); }
     void setHealthAttribute(MonsterAttributeVO* attribute);
-    MonsterAttributeVO* regenerationRateAttribute() const { return regenerationRate_; }
+    MonsterAttributeVO* regenerationRateAttribute() const { return regenerationRate_.get(); }
     void setRegenerationRateAttribute(MonsterAttributeVO* attribute);
-    MonsterAttributeVO* damageAttribute() const { return damage_; }
+    MonsterAttributeVO* damageAttribute() const { return damage_.get(); }
     void setDamageAttribute(MonsterAttributeVO* attribute);
-    MonsterAttributeVO* luckAttribute() const { return luck_; }
+    MonsterAttributeVO* luckAttribute() const { return luck_.get(); }
     void setLuckAttribute(MonsterAttributeVO* attribute);
 
     /// NaN before the first validation.
@@ -145,12 +222,10 @@ public:
     Ref<MonsterVO> copyAtLevel(int level) const;
 
     OwnershipE ownership;
-    int continent = -1;
-    int sorting = -1;
-    /// The server's maximum health; NaN leaves it to the health attribute.
-    double defaultMAXHP = numbers::NOT_SET;
-    /// Base and growth per level of the power that is shown while the attributes give none.
-    std::vector<std::string> powerFallback;
+    using Kind::continent;
+    using Kind::defaultMAXHP;
+    using Kind::sorting;
+    using Look::powerFallback;
     /// The hinted skus, joined by "|".
     std::string equipmentHintData;
     /// The regeneration has reached full health.
@@ -160,45 +235,19 @@ protected:
     void validate() override;
 
 private:
-    struct Paths {
-        std::string preBoneSound;
-        std::string textureName;
-        std::string model;
-        std::string texture;
-        std::string oppositeTexture;
-        std::string alphaTexture;
-        std::string oppositeAlphaTexture;
-        std::string properties;
-    };
-
     void renewRegeneration();
     void onRegenerated();
     void updatePower();
     void invalidateEquipment();
 
+    // Outside the three groups, and so neither copied at another level nor reset by `reduce`, which keeps all of it
+    // (but for a fresh regeneration). A copy is made with the id, the sku and the ownership; its regeneration and power
+    // are its own, and it has no teams, hint or change under way.
     std::string id_;
     std::string sku_;
-    std::optional<RarityE> rarity_;
-    MonsterTypeE type_ = MonsterTypeE::UNTYPED;
-    ElementE element_ = ElementE::NEUTRAL;
-    ComplexityE complexity_ = ComplexityE::LOW;
-    std::optional<UserSideE> side_;
-    Paths paths_;
-
-    double storedHealth_ = 0;
     Ref<RegenerationVO> regeneration_;
-    Ref<MonsterAttributeVO> health_;
-    Ref<MonsterAttributeVO> regenerationRate_;
-    Ref<MonsterAttributeVO> damage_;
-    Ref<MonsterAttributeVO> luck_;
     double power_ = numbers::NOT_SET;
-    std::uint32_t level_ = 0;
-    double trainingProgress_ = numbers::NOT_SET;
     bool tutorialLowHp_ = false;
-
-    Skills skills_;
-    Talents talents_;
-    Items items_;
     bool equipInProgress_ = false;
     bool equipmentHint_ = false;
     std::vector<std::string> teams_;
