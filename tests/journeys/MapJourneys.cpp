@@ -384,6 +384,11 @@ constexpr Opening OPENINGS[] = {{"firstStart", afterTutorial, false, "s_1_1_1"},
                                 {"restartAtTheThirdStage", wonTheSecondStage, true, "s_1_1_3"},
                                 {"returning", support::players::veteran, false, "s_1_1_8"}};
 
+/// "restart", where the test runner would show the bytes.
+void PrintTo(const Opening& opening, std::ostream* out) {
+    *out << opening.name;
+}
+
 /// A journey in one of the places, for a map that the parameter says.
 template <typename Of>
 class MapJourneyIn : public Journey, public testing::WithParamInterface<std::tuple<Place, Of>> {
@@ -445,6 +450,10 @@ void veteranPastTheBoss(devserver::Call& call) {
 constexpr MapOfPlayer MAPS_OF_PLAYERS[] = {{"newcomer", afterTutorial, "1_1"},
                                            {"veteran", support::players::veteran, "1_1"},
                                            {"veteranOnTheNextContinent", veteranPastTheBoss, "1_2"}};
+
+void PrintTo(const MapOfPlayer& map, std::ostream* out) {
+    *out << map.name;
+}
 
 class MapPlaces : public MapJourneyIn<MapOfPlayer> {};
 
