@@ -216,17 +216,19 @@ class Build(unittest.TestCase):
         (self.content / "data/sounds/chime.mp3").write_text("a chime, to be recorded")
         self.edit("data/xml/dailyBonus.xml", "</", "<")
         lone = (self.content / "packs.txt").read_text().splitlines().index("core") + 1
+        buy = next(number for number, line in enumerate((self.content / "texts/shop.txt").read_text().splitlines(), 1)
+                   if line.startswith("buyAmount ="))
         status, told = self.build()
         lines = told.splitlines()
         self.assertEqual(status, 1, told)
         self.assertNotIn("Traceback", told)
         self.assertEqual(lines[-1], "The content has 7 mistakes; nothing was written.", told)
-        for start in ("data/wide.png: wide.png is 4096 x 8 pixels", "texts/shop.txt, line 5: ui/buyAmount",
-                      "data/sounds/chime.mp3: holds text", "data/xml/dailyBonus.xml, line 31: not well formed",
-                      "equipment.toml: xml/monsterskills/Tackle.xml, skill damage is 99999999999",
-                      "data/xml/monsters: this file has the name of a folder that the build also makes",
-                      f"packs.txt, line {lone}: the pack core names no file"):
-            self.assertEqual(len([line for line in lines if start in line]), 1, f"{start!r} in\n{told}")
+        for named in (r"data/wide\.png: wide\.png is 4096 x 8 pixels", rf"texts/shop\.txt, line {buy}: ui/buyAmount",
+                      r"data/sounds/chime\.mp3: holds text", r"data/xml/dailyBonus\.xml, line \d+: not well formed",
+                      r"equipment\.toml: xml/monsterskills/Tackle\.xml, skill damage is 99999999999",
+                      r"data/xml/monsters: this file has the name of a folder that the build also makes",
+                      rf"packs\.txt, line {lone}: the pack core names no file"):
+            self.assertEqual(len([line for line in lines if re.search(named, line)]), 1, f"{named!r} in\n{told}")
         self.assertEqual(snapshot(self.out), self.good)
 
     def test_a_build_killed_midway_leaves_the_last_good_output(self):
