@@ -2,6 +2,7 @@
 #include "gui/components/minigames/TimingScreen.h"
 #include "gui/minigames/MiniGameFixture.h"
 #include "gui/view/minigames/MiniGameMediators.h"
+#include "platform/display/Quad.h"
 
 namespace gui::testing {
 namespace {
@@ -65,6 +66,41 @@ TEST_F(MiniGameFrameTest, AResultIsShownLoggedAndReportedASecondLaterAndTheGameG
     advance(200);
     EXPECT_EQ(results(), std::vector<double>{1});
     EXPECT_EQ(find<RapidClickingScreen>(), nullptr);
+}
+
+// A player who taps fast keeps tapping for a moment after the game has ended. No tap of that run, nor a finger that
+// was down on the game when it went, reaches the fight beneath; the first tap after a rest does.
+TEST_F(MiniGameFrameTest, TapsThatRunOnPastTheGamesEndDoNotReachTheFightBeneath) {
+    const auto beneath = make<display::Quad>(stage->stageWidth(), stage->stageHeight());
+    layers->addChildAt(*beneath, 0);
+    int reached = 0;
+    beneath->onTouch.add(unowned([&](TouchEvent& event) {
+        if (event.touch(*beneath, TouchPhase::Began)) ++reached;
+    }));
+    const display::Point spot{stage->stageWidth() / 2, stage->stageHeight() - 10};
+    auto& game = play<RapidClickingScreen>("rapidclicking", DifficultyE::NAIVE, 4);
+    const auto tapFor = [&](double ms) {
+        for (double tapped = 0; tapped < ms; tapped += 120) {
+            support::tap(spot);
+            advance(120);
+        }
+    };
+    tapFor(15 * 120);
+    ASSERT_EQ(game.clicks(), 15);
+    ASSERT_TRUE(results().empty());
+    tapFor(720);
+    support::press(spot);
+    advance(300);
+    ASSERT_EQ(find<RapidClickingScreen>(), nullptr) << "the game went a second after the burst";
+    support::lift(spot);
+    advance(100);
+    tapFor(600);
+    EXPECT_EQ(reached, 0);
+    EXPECT_EQ(results(), std::vector<double>{1}) << "the taps after the burst change nothing of the result";
+
+    advance(BaseMiniGameScreen::TAPPING_REST_MS);
+    support::tap(spot);
+    EXPECT_EQ(reached, 1);
 }
 
 TEST_F(MiniGameFrameTest, TimeOverReportsTheShareOfTapsAndShowsItsGradeOnTheClock) {

@@ -8,6 +8,7 @@
 #include "kernel/time/TimerVO.h"
 #include "kernel/vo/user/PersonVO.h"
 #include "kernel/vo/user/UserVO.h"
+#include "platform/display/Stage.h"
 #include "platform/runtime/Clock.h"
 
 namespace gui {
@@ -16,6 +17,28 @@ namespace {
 constexpr auto TEXTS = "miniGames";
 /// The backdrop draws nothing (black, added) and yet takes every touch of the screen.
 constexpr double BACKDROP_ALPHA = 0.1;
+
+void makeTouchCatcher(controls::LayoutGroup& group) {
+    group.setLayoutData(fill());
+    const auto backdrop = makeBlackBackdrop(BACKDROP_ALPHA);
+    backdrop->setBlendMode(display::BlendMode::Add);
+    group.setBackgroundSkin(backdrop);
+}
+
+/// Follows the fingers that come down and lift in the event; returns whether any did.
+bool followFingerIds(const TouchEvent& event, std::vector<int>& down) {
+    bool changed = false;
+    for (const auto& touch : event.touches()) {
+        if (touch.phase == TouchPhase::Began) {
+            if (std::find(down.begin(), down.end(), touch.id) == down.end()) down.push_back(touch.id);
+            changed = true;
+        } else if (touch.phase == TouchPhase::Ended) {
+            std::erase(down, touch.id);
+            changed = true;
+        }
+    }
+    return changed;
+}
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string text;
@@ -41,6 +64,7 @@ void BaseMiniGameScreen::constructed() {
     paused_ = !runtime::isActive();
     runtime::events().deactivate.add(bind(this, &BaseMiniGameScreen::toBackground));
     runtime::events().activate.add(bind(this, &BaseMiniGameScreen::toForeground));
+    onTouch.add(bind(this, &BaseMiniGameScreen::followFingers));
 }
 
 std::string BaseMiniGameScreen::gameId() const {
@@ -53,6 +77,7 @@ void BaseMiniGameScreen::dispose() {
     onUnplayable.removeAll();
     runtime::events().deactivate.remove(bind(this, &BaseMiniGameScreen::toBackground));
     runtime::events().activate.remove(bind(this, &BaseMiniGameScreen::toForeground));
+    onTouch.remove(bind(this, &BaseMiniGameScreen::followFingers));
     goingOn_.cancel();
     for (auto& [handle, call] : delayed_) call.timer.cancel();
     delayed_.clear();
@@ -71,10 +96,7 @@ void BaseMiniGameScreen::initialize() {
     LayoutGroupLocaled::initialize();
     debug("initialize");
     setLayout(AnchorLayout{});
-    setLayoutData(fill());
-    const auto backdrop = makeBlackBackdrop(BACKDROP_ALPHA);
-    backdrop->setBlendMode(display::BlendMode::Add);
-    setBackgroundSkin(backdrop);
+    makeTouchCatcher(*this);
     initializeGameContent();
     clock_ = add<ClockComponent>({.top = 0, .centerX = 0}, "large_bold");
     clock_->setEntities(1);
@@ -241,6 +263,70 @@ void BaseMiniGameScreen::publishResult(double result) {
 void BaseMiniGameScreen::debug(const std::string& message) {
     const double seconds = (runtime::now() - constructedAt_) / 1000;
     history_.push_back(fmt::format("{:.1f}s: {}", seconds, message));
+}
+
+void BaseMiniGameScreen::followFingers(TouchEvent& event) {
+    if (followFingerIds(event, fingersDown_)) lastFingerAt_ = runtime::now();
+}
+
+Ref<MiniGameTapGuard> BaseMiniGameScreen::tapGuard() const {
+    if (!lastFingerAt_) return nullptr;
+    const double restLeft = TAPPING_REST_MS - (runtime::now() - *lastFingerAt_);
+    if (fingersDown_.empty() && restLeft <= 0) return nullptr;
+    return make<MiniGameTapGuard>(fingersDown_, restLeft);
+}
+
+MiniGameTapGuard::MiniGameTapGuard(std::vector<int> fingersDown, double restLeftMs)
+    : fingersDown_(std::move(fingersDown)), restLeftMs_(restLeftMs) {}
+
+void MiniGameTapGuard::initialize() {
+    LayoutGroupLocaled::initialize();
+    makeTouchCatcher(*this);
+    if (fingersDown_.empty()) waitForRest(restLeftMs_);
+}
+
+void MiniGameTapGuard::addedToStage() {
+    LayoutGroupLocaled::addedToStage();
+    listenToStage(true);
+}
+
+void MiniGameTapGuard::removedFromStage() {
+    listenToStage(false);
+    LayoutGroupLocaled::removedFromStage();
+}
+
+void MiniGameTapGuard::dispose() {
+    resting_.cancel();
+    listenToStage(false);
+    LayoutGroupLocaled::dispose();
+}
+
+void MiniGameTapGuard::listenToStage(bool listen) {
+    if (auto* stage = listened_.get()) stage->onTouch.remove(bind(this, &MiniGameTapGuard::followFingers));
+    listened_ = nullptr;
+    if (!listen || !stage() || isDisposed()) return;
+    listened_ = stage();
+    // On the stage, since a finger that was down on the game still reports to the game's old ancestors.
+    stage()->onTouch.add(bind(this, &MiniGameTapGuard::followFingers));
+}
+
+void MiniGameTapGuard::followFingers(TouchEvent& event) {
+    if (!followFingerIds(event, fingersDown_)) return;
+    resting_.cancel();
+    if (fingersDown_.empty()) waitForRest(BaseMiniGameScreen::TAPPING_REST_MS);
+}
+
+void MiniGameTapGuard::waitForRest(double ms) {
+    resting_.cancel();
+    resting_ = runtime::setTimeout(bind(this, &MiniGameTapGuard::rested), std::max(ms, 0.0));
+}
+
+void MiniGameTapGuard::rested() {
+    if (parent()) {
+        removeFromParent(true);
+    } else {
+        dispose();
+    }
 }
 
 void BaseMiniGameScreen::dropCountdown() {

@@ -14,6 +14,7 @@ class TimerVO;
 namespace gui {
 
 class ClockComponent;
+class MiniGameTapGuard;
 
 /// What the four mini-games share: a screen that takes every touch, a countdown at its top, the anchor over the
 /// player's monster, and the hand-over of a checked result. A game builds its content, plays it once started, and
@@ -23,6 +24,9 @@ class ClockComponent;
 /// go on where they stopped once it is back, so that a call or a glance at another app does not cost the game.
 class BaseMiniGameScreen : public LayoutGroupLocaled, public IWithUser {
 public:
+    /// A player who has lifted every finger from the game for this long has stopped tapping.
+    static constexpr double TAPPING_REST_MS = 500;
+
     void dispose() override;
 
     /// The id by which the combat rules name the game.
@@ -50,6 +54,10 @@ public:
     virtual void start();
 
     const std::vector<std::string>& history() const { return history_; }
+
+    /// What takes the game's place on its layer while the player still taps on it: a finger is down, or one came down
+    /// or lifted less than `TAPPING_REST_MS` ago. None once the player has stopped.
+    Ref<MiniGameTapGuard> tapGuard() const;
 
     /// Both the screen and the game's content are ready.
     Signal<> onInitialized;
@@ -100,6 +108,7 @@ private:
     void goOn();
     void wait(int handle);
     void runDelayed(int handle);
+    void followFingers(TouchEvent& event);
 
     Ref<ClockComponent> clock_;
     Ref<kernel::TimerVO> countdown_;
@@ -118,6 +127,35 @@ private:
     bool contentInitialized_ = false;
     double constructedAt_ = 0;
     std::vector<std::string> history_;
+    /// The fingers down on the game, and when one last came down or lifted.
+    std::vector<int> fingersDown_;
+    std::optional<double> lastFingerAt_;
+};
+
+/// Stands in for a mini-game that goes while the player still taps, as a fast tapper does for a moment after the end:
+/// it takes every touch over the whole screen, so that the taps meant for the game do not land on the fight beneath,
+/// and goes once no finger is down and none has come down or lifted for `TAPPING_REST_MS`.
+class MiniGameTapGuard final : public LayoutGroupLocaled {
+public:
+    /// `restLeftMs` is what the player's rest still lacks when no finger is down.
+    MiniGameTapGuard(std::vector<int> fingersDown, double restLeftMs);
+    void dispose() override;
+
+protected:
+    void initialize() override;
+    void addedToStage() override;
+    void removedFromStage() override;
+
+private:
+    void listenToStage(bool listen);
+    void followFingers(TouchEvent& event);
+    void waitForRest(double ms);
+    void rested();
+
+    std::vector<int> fingersDown_;
+    double restLeftMs_;
+    runtime::Timer resting_;
+    Weak<display::Stage> listened_;
 };
 
 /// The title of a game in the "miniGames" bundle: side-specific first, or generic first.

@@ -54,7 +54,9 @@ void BaseMiniGameScreenMediator::onRemove() {
     view().onUnplayable.remove(bind(this, &BaseMiniGameScreenMediator::giveUp));
     if (startCall_) startCall_->kill();
     reportTimer_.cancel();
+    const Ref<MiniGameTapGuard> guard = view().tapGuard();
     send(GUINotifications::REMOVE_INTERACTION_SCREEN, &view());
+    if (guard) send(GUINotifications::ADD_INTERACTION_SCREEN_BACK, guard.get());
     MediatorWithUser::onRemove();
 }
 
