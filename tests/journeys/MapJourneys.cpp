@@ -224,6 +224,32 @@ TEST_P(MapDeadEnds, ASpotAboveThePlayersLevelSaysWhenItOpensInsteadOfBeingHarves
     EXPECT_FALSE(lists::contains(server.callNames(), "UniverseService/harvestSpot"));
 }
 
+/// The map holds its taps back for two seconds after it appears, while it scrolls to the marker and its places settle:
+/// a stage tapped then did nothing at all. It says now that the map is not ready yet, the note goes once the map takes
+/// taps, and the same tap then opens the stage.
+TEST_P(MapDeadEnds, AStageTappedBeforeTheMapTakesTapsSaysSoAndOpensOnTheNextTap) {
+    game.startAs(afterTutorial);
+    ASSERT_TRUE(game.waitForScreen("home"));
+    auto* home = game.waitFor<gui::HomeScreen>();
+    ASSERT_TRUE(home);
+    game.waitUntil([this] { return !game.loaderShown(); }, "the map to appear");
+    game.waitUntil([home] { return home->map().isScrolling(); }, "the map to scroll to the marker");
+    game.waitUntil([home] { return !home->map().isScrolling(); }, "the map to come to rest");
+    ASSERT_FALSE(home->map().tapsEnabled()) << "the map still holds its taps back";
+    game.tap("MAP_STAGE_PROVIDER_1_1_1");
+    advance(300);
+    EXPECT_NE(game.find<controls::Callout>(), nullptr) << "a note that the map is not ready";
+    screenshot("dead-ends-map-not-ready");
+    EXPECT_EQ(game.find<gui::GroupingScreen>(), nullptr);
+
+    game.waitUntil([home] { return home->map().tapsEnabled(); }, "the map to take taps");
+    advance(500);
+    EXPECT_EQ(game.find<controls::Callout>(), nullptr) << "the note goes once the map is ready";
+    game.tap("MAP_STAGE_PROVIDER_1_1_1");
+    EXPECT_NE(game.waitFor<gui::GroupingScreen>(), nullptr);
+    game.waitUntil([this] { return !game.loaderShown(); }, "the grouping screen");
+}
+
 INSTANTIATE_TEST_SUITE_P(WhereSeen, MapDeadEnds, testing::ValuesIn(PLACES),
                          [](const testing::TestParamInfo<Place>& info) { return std::string(info.param.name); });
 

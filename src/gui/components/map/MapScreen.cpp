@@ -103,6 +103,7 @@ void MapScreen::initialize() {
 }
 
 void MapScreen::dispose() {
+    closeNotReady();
     onScrollComplete.remove(bind(this, &MapScreen::rememberScrollPosition));
     tween::killDelayedCallsTo(bind(this, &MapScreen::autoScroll));
     tween::killDelayedCallsTo(bind(this, &MapScreen::enableTaps));
@@ -253,6 +254,7 @@ void MapScreen::scrollToCenter(const LocationVO& location, double seconds) {
 
 void MapScreen::enableTaps() {
     setTapsEnabled(true);
+    closeNotReady();
     // The icons' pictures and their unlock animations may have changed their size since the scroll was chosen. A
     // finger on the map leaves the view to the player: a scroll now would let go of it and undo its drag.
     if (!placed_ || !locatorLocation_ || isScrolling() || isTouched()) return;
@@ -541,18 +543,17 @@ void MapScreen::forEachList(const std::function<void(LayerList&)>& action) const
 
 void MapScreen::onIconTapped(Object* vo, DisplayObject* part) {
     // A disabled list still reports taps, so the map keeps to its own state.
-    if (isScrolling() || !tapsEnabled()) return;
+    if (isScrolling()) return;
     auto* location = dynamic_cast<LocationVO*>(vo);
     if (!location) return;
-    const auto showCallout = [&](const std::string& words) {
-        if (!part) return;
-        const auto text = make<Label>("callout", words);
-        text->setWordWrap(true);
-        text->setWidth(CALLOUT_WIDTH);
-        if (const auto callout = controls::Callout::show(*text, *part, controls::CalloutPositions::Vertical)) {
-            callout->closeOnTouchBeganOutside = true;
-        }
-    };
+    const auto showCallout = [&](const std::string& words) { MapScreen::showCallout(words, part); };
+    // Until its places have settled the map takes no tap; it says so rather than leave the tap unanswered.
+    if (!tapsEnabled()) {
+        const controls::Callout* shown = notReady_.get();
+        if (!shown || !shown->stage())
+            notReady_ = MapScreen::showCallout(kernel::localized("callouts", "mapNotReady"), part);
+        return;
+    }
     const auto showInfo = [&] { showCallout(location->title() + "\n" + location->description()); };
     if (const auto* decoration = dynamic_cast<kernel::DecorationVO*>(location)) {
         if (decoration->interactive()) showInfo();
@@ -569,6 +570,21 @@ void MapScreen::onIconTapped(Object* vo, DisplayObject* part) {
         harvest(*spot);
     }
     onLocationSelected.execute(location);
+}
+
+void MapScreen::closeNotReady() {
+    if (controls::Callout* note = notReady_.get(); note && note->stage()) note->close(true);
+    notReady_ = nullptr;
+}
+
+Ref<controls::Callout> MapScreen::showCallout(const std::string& words, DisplayObject* part) {
+    if (!part) return nullptr;
+    const auto text = make<Label>("callout", words);
+    text->setWordWrap(true);
+    text->setWidth(CALLOUT_WIDTH);
+    const auto callout = controls::Callout::show(*text, *part, controls::CalloutPositions::Vertical);
+    if (callout) callout->closeOnTouchBeganOutside = true;
+    return callout;
 }
 
 int MapScreen::restrictedLevel(const kernel::SpotVO& spot) {

@@ -4,6 +4,10 @@
 #include "gui/toolkit.h"
 #include "platform/controls/scroll/ScrollContainer.h"
 
+namespace controls {
+class Callout;
+}  // namespace controls
+
 namespace assets {
 class AtlasImage;
 }
@@ -120,6 +124,9 @@ private:
     /// Adds where the pictures and texts within the object are drawn.
     void uniteDrawn(const DisplayObject& object, std::optional<Rect>& drawn) const;
     void onIconTapped(Object* vo, DisplayObject* part);
+    /// A note beside the tapped part of an icon, which goes at the next touch elsewhere. Null without a part.
+    static Ref<controls::Callout> showCallout(const std::string& words, DisplayObject* part);
+    void closeNotReady();
     void onLocatorTapped();
     void onSpotLocatorTapped(kernel::SpotVO* spot);
     /// The level that the spot waits for, or 0 when the player's level reaches it.
@@ -130,6 +137,8 @@ private:
     Size viewSize() const;
 
     Ref<kernel::ContinentVO> continent_;
+    /// The note that the map takes no taps yet, while it shows.
+    Weak<controls::Callout> notReady_;
     Ref<kernel::UserVO> user_;
     std::string atlasId_;
     std::string focusSpotId_;
