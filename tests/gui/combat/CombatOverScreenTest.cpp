@@ -1,7 +1,9 @@
 #include "assets/Asset.h"
 #include "gui/GUINotifications.h"
 #include "gui/components/chest/ChamberSlotComponent.h"
+#include "gui/components/common/LevelComponent.h"
 #include "gui/components/common/LevelXpComponent.h"
+#include "gui/components/common/ProgressBarComponent.h"
 #include "gui/components/monster/MonsterCardComponent.h"
 #include "gui/components/monster/unlock/LocationMonsterUnlockAnimation.h"
 #include "gui/components/screens/combat/CombatOverRewardLine.h"
@@ -254,6 +256,147 @@ TEST_F(CombatOverScreenTest, ATapSkipsTheRevealToItsEndWithoutGlows) {
     EXPECT_EQ(screen->chest()->slot(), slot.get());
     advance(5000);
     EXPECT_EQ(screen->cards()[1]->filter(), nullptr) << "nothing lands after a skip";
+}
+
+/// A victory at a stage that brings every kind of line: experience, the stage's three scores (the second of which
+/// gains a star that unlocks a monster), a monster caught, training for an owned one and a chest that found no free
+/// chamber slot. The screen's state after a skip at any moment of the reveal, or one that came before the result, must
+/// be the one that the reveal leaves when it runs to its end.
+class CombatOverSkipTest : public CombatOverScreenTest {
+protected:
+    CombatOverSkipTest() {
+        layers->screenLayer().removeChild(*screen, true);
+        slot = make<kernel::ChamberSlotVO>(-1);
+        slot->setChest(make<kernel::ChestVO>());
+    }
+
+    /// A fresh screen, shown the fight's result; the reveal has just begun. A skip may come before the result.
+    void showFight(bool skipFirst = false) {
+        const kernel::StageVO::Thresholds thresholds{{1, 50}, {2, 100}, {3, 150}};
+        before = make<kernel::StageVO>(*continent, "1_1_1", kernel::CombatLocationConfig{}, thresholds);
+        before->setStars(1);
+        before->setStarProgress(40);
+        const auto after = make<kernel::StageVO>(*continent, "1_1_1", kernel::CombatLocationConfig{}, thresholds);
+        after->setStars(2);
+        after->setStarProgress(30);
+        result = freshResult();
+        result->location = before;
+        result->original = after;
+        result->progressDetails = kernel::ProgressDetailsVO{.converted = 10, .survived = 60, .challenge = 20};
+        result->monsters = {support::sampleMonster("Mossling", OwnershipE::USER)};
+        result->unlockedMonster.set(2, support::sampleMonster("Zapkit", OwnershipE::FREE));
+        person->setXp(30);
+        result->prePerson = person->clone();
+        result->prePerson->setXp(12);
+        result->postPerson = person;
+        for (auto* overlay = find<StageMonsterUnlockOverlayAnimation>(); overlay;
+             overlay = find<StageMonsterUnlockOverlayAnimation>())
+            layers->interactionLayer().removeChild(*overlay, true);
+        if (screen->parent()) layers->screenLayer().removeChild(*screen, true);
+        screen = make<CombatOverScreen>();
+        place(*screen);
+        if (skipFirst) screen->abortAnimations();
+        show(true);
+        ASSERT_EQ(screen->lines().size(), 7u);
+    }
+
+    /// Everything that the player can see of the result, by name. Glows are left out: they light what the player saw
+    /// land, and a skip lands nothing.
+    std::map<std::string, std::string> shown() const {
+        std::map<std::string, std::string> seen;
+        const auto put = [&seen](const std::string& what, const auto& value) { seen[what] = fmt::format("{}", value); };
+        put("done", screen->done());
+        put("skip layer", screen->skipLayerShown());
+        put("again highlighted", screen->againHighlighted());
+        put("chest highlighted", screen->chestHighlighted());
+        put("stage progress running", screen->progressRunning());
+        put("stage stars", before->stars());
+        put("stage progress", before->starProgress());
+        put("location opacity", screen->locationIcon()->alpha());
+        put("unlock shown", find<StageMonsterUnlockOverlayAnimation>() != nullptr);
+        const auto* header = find<LevelXpComponent>();
+        put("header xp", header->person()->xp());
+        put("header level", header->level()->level());
+        put("header filling", header->isFilling());
+        put("header bar", header->bar()->current());
+        for (const auto& card : screen->cards()) {
+            const std::string name = "card " + card->name();
+            put(name + " hidden", card->monsterHidden());
+            put(name + " locked", card->monsterLocked());
+            put(name + " frame", card->modularRarityAtlas);
+            put(name + " training", card->monster()->trainingProgress());
+            put(name + " opacity", card->parent()->alpha());
+        }
+        const auto* chest = screen->chest();
+        put("chest slot", chest->slot() == slot.get());
+        const auto* holder = dynamic_cast<const Control*>(chest->parent()->parent());
+        put("chest holder", fmt::format("opacity {} enabled {}", holder->alpha(), holder->isEnabled()));
+        for (const auto& line : screen->lines()) {
+            put(line->name(),
+                fmt::format("strip at {}, icon flying {}", line->stripX(), line->flyingIcon() != nullptr));
+        }
+        const display::DisplayObject* again = nullptr;
+        std::vector<const display::DisplayObject*> open{screen.get()};
+        for (std::size_t next = 0; next < open.size() && !again; ++next) {
+            if (open[next]->name() == "COMBAT_OVER_AGAIN_BUTTON") again = open[next];
+            if (const auto* container = dynamic_cast<const display::Container*>(open[next])) {
+                for (const auto& child : container->children()) open.push_back(child.get());
+            }
+        }
+        double opacity = 1;
+        for (const auto* each = again; each; each = each->parent()) opacity *= each->alpha();
+        put("again", fmt::format("top {} opacity {}", again->boundsIn(nullptr).y, opacity));
+        return seen;
+    }
+
+    const Ref<kernel::WorldVO> world = make<kernel::WorldVO>("1");
+    const Ref<kernel::ContinentVO> continent = make<kernel::ContinentVO>(world.get(), "1_1");
+    Ref<kernel::StageVO> before;
+};
+
+TEST_F(CombatOverSkipTest, ASkipAtAnyMomentOfTheRevealEndsWhereTheRevealEnds) {
+    showFight();
+    advance(20000);
+    const auto end = shown();
+    ASSERT_EQ(end.at("done"), "true");
+    ASSERT_EQ(end.at("stage stars"), "2");
+
+    // Lines start 0.375 s apart, slide for as long and then throw their icon for as long again: experience at 0,
+    // the three scores at 0.375, 0.75 and 1.125, the monster at 1.5, training at 1.875 and the chest at 2.25. The
+    // header counts from 0.75 s on; the stage moves by each score from 1.125 s on and gains its star at 1.8 s; the card
+    // is trained from 2.625 s for 0.5 s, and the bar rises from 2.625 s to 3.125 s, while the star's monster still
+    // shows.
+    struct Moment {
+        const char* name;
+        double ms;
+    };
+    for (const Moment& moment : {
+             Moment{"before the content is built", -1},
+             Moment{"as the reveal begins", 0},
+             Moment{"as the parts fade in", 100},
+             Moment{"as the experience slides in", 200},
+             Moment{"as the experience flies", 600},
+             Moment{"as the header counts", 900},
+             Moment{"as the stage moves by the first score", 1300},
+             Moment{"as the stage nears its star", 1600},
+             Moment{"as the star's monster shows and the stage goes on from nought", 1850},
+             Moment{"as the stage moves by the third score", 2000},
+             Moment{"as the training flies", 2400},
+             Moment{"as the card is trained, the chest flies and the bar rises", 2700},
+             Moment{"once the bar has risen, with the star's monster still shown", 3300},
+             Moment{"after the whole reveal", 20000},
+         }) {
+        SCOPED_TRACE(moment.name);
+        showFight(moment.ms < 0);
+        if (moment.ms >= 0) {
+            advance(moment.ms);
+            screen->abortAnimations();
+        }
+        frames();
+        EXPECT_EQ(shown(), end) << "at once";
+        advance(20000);
+        EXPECT_EQ(shown(), end) << "and ever after";
+    }
 }
 
 /// The column of lines clips the strips that wait beyond its edge; an icon that stood out of its line was cut there.

@@ -101,6 +101,11 @@ private:
     std::function<Ref<Control>()> drawing_;
 };
 
+/// The lines that reward the stage, as against the header, a card or the chest.
+bool bringsProgress(const std::string& kind) {
+    return kind != "xp" && kind != "monster" && kind != "trainingpoints" && kind != "chest";
+}
+
 double locationScale(const kernel::CombatLocationVO& location) {
     return isStage(&location) && !location.locked() ? OPEN_STAGE_SCALE : LOCATION_SCALE;
 }
@@ -192,18 +197,16 @@ void CombatOverScreen::initialize() {
 
 void CombatOverScreen::dispose() {
     if (skipLayer_) skipLayer_->onTouch.remove(bind(this, &CombatOverScreen::tapped));
-    for (const auto& start : lineStarts_) start->kill();
-    lineStarts_.clear();
-    if (xpCompletion_) xpCompletion_->kill();
-    if (xp_) {
-        tween::killTweensOf(*xp_);
-        xp_->onFilled.remove(bind(this, &CombatOverScreen::settle));
+    for (const auto& step : steps_) {
+        if (step.starts) step.starts->kill();
     }
+    if (xpCompletion_) xpCompletion_->kill();
+    if (xp_) tween::killTweensOf(*xp_);
     shownPerson_ = nullptr;
     tween::killTweensOf(*this);
-    pendingProgress_.clear();
+    waitingProgress_.clear();
+    moving_.reset();
     if (timer_) timer_->onComplete.remove(bind(this, &CombatOverScreen::killTimer));
-    if (auto* overlay = unlock_.get()) overlay->onGone.remove(bind(this, &CombatOverScreen::settle));
     if (clock_) clock_->setTimer(nullptr);
     if (clockMovie_) display::FrameScheduler::instance().remove(*clockMovie_);
     if (chest_) chest_->on(TRIGGERED).remove(bind(this, &CombatOverScreen::chestTapped));
@@ -216,6 +219,7 @@ void CombatOverScreen::dispose() {
     }
     cards_.clear();
     lines_.clear();
+    steps_.clear();
     onChest.dispose();
     if (locationIcon_) tween::killTweensOf(*locationIcon_);
     if (result_ && result_->location) tween::killTweensOf(*result_->location);
@@ -254,7 +258,7 @@ void CombatOverScreen::updateUser() {
 
 bool CombatOverScreen::canBuild() const {
     // A victory's chest slot comes before its result, so the result alone is enough to start.
-    return user() && result_ && !built_ && linesPart_;
+    return user() && result_ && content_ != Content::Built && linesPart_;
 }
 
 void CombatOverScreen::draw() {
@@ -287,7 +291,6 @@ void CombatOverScreen::fitRewardRow() {
 }
 
 void CombatOverScreen::build() {
-    built_ = true;
     const kernel::CombatResultVO& result = *result_;
     // The catchable opponents the player meets for the first time, and those the player had already.
     std::vector<std::string> fresh;
@@ -456,6 +459,10 @@ bool CombatOverScreen::againHighlighted() const {
     return againDecorator_ && againDecorator_->active();
 }
 
+bool CombatOverScreen::chestHighlighted() const {
+    return chestDecorator_ && chestDecorator_->active();
+}
+
 MonsterCardComponent* CombatOverScreen::cardOf(const std::string& sku) const {
     for (const auto& card : cards_) {
         if (card->name() == sku) return card;
@@ -463,87 +470,253 @@ MonsterCardComponent* CombatOverScreen::cardOf(const std::string& sku) const {
     return nullptr;
 }
 
-void CombatOverScreen::landed(int amount, const std::string& kind, display::DisplayObject* target) {
-    if (amount <= 0) return;
+std::vector<DisplayObject*> CombatOverScreen::fadingParts() const {
+    std::vector<DisplayObject*> parts;
+    for (auto* part : std::initializer_list<DisplayObject*>{locationIcon_, cardRow_, chestHolder_, cooldown_}) {
+        if (part) parts.push_back(part);
+    }
+    return parts;
+}
+
+void CombatOverScreen::planSteps() {
+    // The parts fade in together; the step is over when the first of them has faded, in the same frame as the rest.
+    steps_.push_back({.animate =
+                          [this](double) {
+                              const auto parts = fadingParts();
+                              if (parts.empty()) return stepOver(0);
+                              const Callback<> over = bind(this, [this] { stepOver(0); });
+                              for (auto* part : parts) {
+                                  tween::to(*part, FADE_SECONDS, {tween::alpha(1)},
+                                            {.onComplete = part == parts.front() ? over : Callback<>()});
+                              }
+                          },
+                      .end =
+                          [this] {
+                              for (auto* part : fadingParts()) {
+                                  tween::killTweensOf(*part);
+                                  part->setAlpha(1);
+                              }
+                          }});
+    // A line starts after those above it in the column; the cooldown, when it stands there, takes a line's time too.
+    const std::vector<std::optional<ProgressMove>> moves = planProgress();
+    const auto& children = linesPart_->children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const Ref<CombatOverRewardLine> line = dynamic_cast<CombatOverRewardLine*>(children[i].get());
+        if (!line) continue;
+        const std::size_t index = steps_.size();
+        addLineStep(line, double(i) * LINE_SECONDS);
+        if (const auto& move = moves[i]) {
+            progressMoves_[index] = *move;
+            // The monster that the star unlocks shows from the moment the star is gained until it has left.
+            if (move->star && !tutorial_ && result_->unlockedMonster.find(move->stars)) {
+                progressMoves_[index].unlockStep = steps_.size();
+                steps_.push_back({.animate = [](double) {},
+                                  .end =
+                                      [this, unlock = steps_.size()] {
+                                          if (auto* overlay = unlocks_[unlock].get()) overlay->leave();
+                                      }});
+            }
+        }
+    }
+    // Then the bar rises from below the edge into its place.
+    const std::size_t bar = steps_.size();
+    steps_.push_back({.start = double(children.size()) * LINE_SECONDS,
+                      .animate =
+                          [this, bar](double delay) {
+                              tween::to(*buttonBar_, BAR_SECONDS,
+                                        {tween::alpha(1), tween::y(buttonBar_->y() - BAR_HEIGHT)},
+                                        {.delay = delay, .onComplete = bind(this, [this, bar] { stepOver(bar); })});
+                          },
+                      .end =
+                          [this] {
+                              tween::killTweensOf(*buttonBar_);
+                              buttonBar_->setAlpha(1);
+                              buttonBar_->setLayoutData({.right = 0, .bottom = 0, .left = 0});
+                          }});
+}
+
+void CombatOverScreen::addLineStep(const Ref<CombatOverRewardLine>& line, double start) {
+    const std::size_t index = steps_.size();
+    line->onDone.add(
+        bind(this, [this, index](int, const std::string&, display::DisplayObject*) { lineLanded(index); }));
+    steps_.push_back({.start = start,
+                      .animate =
+                          [this, index, line](double delay) {
+                              steps_[index].starts = tween::delayedCall(delay, bind(this, [line] { line->animate(); }));
+                          },
+                      .end = [this, index] { endLine(index); },
+                      .line = line});
+}
+
+void CombatOverScreen::stepOver(std::size_t index) {
+    if (index >= steps_.size() || steps_[index].over) return;
+    steps_[index].over = true;
+    steps_[index].end();
+    if (allStepsOver()) settle();
+}
+
+bool CombatOverScreen::done() const {
+    return content_ == Content::Skipped || (content_ == Content::Built && allStepsOver());
+}
+
+bool CombatOverScreen::allStepsOver() const {
+    return std::ranges::all_of(steps_, &Step::over);
+}
+
+void CombatOverScreen::lineLanded(std::size_t index) {
+    const CombatOverRewardLine& line = *steps_[index].line;
+    const int amount = line.amount();
+    const std::string& kind = line.kind();
+    auto* target = line.target();
+    if (amount <= 0) return stepOver(index);
     // What a reward reached keeps shining.
     if (target) target->setFilter(make<display::GlowFilter>(GLOW_COLOUR, 1, GLOW_BLUR).get());
     auto* card = dynamic_cast<MonsterCardComponent*>(target);
     if (kind == "monster") {
-        if (card) {
-            card->modularRarityAtlas = "hud/bkg";
-            card->setMonsterHidden(false);
-            card->setMonsterLocked(false);
-        }
         kernel::SoundManager::instance().playFX("resource_gained_monster", kernel::SoundManager::GUI_GROUP);
     } else if (kind == "trainingpoints") {
-        if (card) {
-            card->setMonsterLocked(false);
-            if (const auto* change = result_->trainingPoints.find(card->name());
-                change && change->max && *change->max > 0 && card->monster()) {
-                const double progress = std::min(1.0, double(change->after) / *change->max);
-                tween::to(
-                    *card->monster(), TRAINING_SECONDS,
-                    {tween::property<&kernel::MonsterVO::trainingProgress, &kernel::MonsterVO::setTrainingProgress>(
-                        progress)});
-            }
-        }
         kernel::SoundManager::instance().playFX("resource_gained_trainingBook", kernel::SoundManager::GUI_GROUP);
+        if (card) return trainCard(index, *card);
     } else if (kind == "chest") {
-        if (chestHolder_) chestHolder_->setIsEnabled(true);
-        if (chest_) chest_->setSlot(slot_);
-        if (chestDecorator_ && slot_ && slot_->id() < 0) chestDecorator_->setActive(true);
         kernel::SoundManager::instance().playFX("resource_gained_chest", kernel::SoundManager::GUI_GROUP);
     } else if (kind == "xp") {
-        countXp();
+        countXp(index);
         kernel::SoundManager::instance().playFX("resource_gained_xp", kernel::SoundManager::GUI_GROUP);
-    } else if (isStage(result_->location)) {
-        addProgress(amount);
+        return;
+    } else if (progressMoves_.contains(index)) {
+        waitingProgress_.push_back(index);
+        if (!moving_) runProgress();
+        return;
+    }
+    stepOver(index);
+}
+
+void CombatOverScreen::endLine(std::size_t index) {
+    if (const auto& starts = steps_[index].starts) starts->kill();
+    const Ref<CombatOverRewardLine> line = steps_[index].line;
+    line->abort();
+    if (line->amount() <= 0) return;
+    if (line->kind() == "xp") return endXp();
+    if (progressMoves_.contains(index)) return endProgress(index);
+    reward(*line);
+}
+
+void CombatOverScreen::reward(const CombatOverRewardLine& line) {
+    auto* card = dynamic_cast<MonsterCardComponent*>(line.target());
+    if (line.kind() == "monster") {
+        if (!card) return;
+        card->modularRarityAtlas = "hud/bkg";
+        card->setMonsterHidden(false);
+        card->setMonsterLocked(false);
+    } else if (line.kind() == "trainingpoints") {
+        if (card) endTraining(*card);
+    } else if (line.kind() == "chest") {
+        if (chestHolder_) chestHolder_->setIsEnabled(true);
+        if (chest_) chest_->setSlot(slot_);
+        // A chest that found no free chamber slot asks to be tapped.
+        if (chestDecorator_ && slot_ && slot_->id() < 0) chestDecorator_->setActive(true);
     }
 }
 
-void CombatOverScreen::countXp() {
-    if (!xp_ || !shownPerson_ || !result_->postPerson) return;
+void CombatOverScreen::trainCard(std::size_t index, MonsterCardComponent& card) {
+    card.setMonsterLocked(false);
+    const auto* change = result_->trainingPoints.find(card.name());
+    if (!change || !change->max || *change->max <= 0 || !card.monster()) return stepOver(index);
+    const double progress = std::min(1.0, double(change->after) / *change->max);
+    tween::to(
+        *card.monster(), TRAINING_SECONDS,
+        {tween::property<&kernel::MonsterVO::trainingProgress, &kernel::MonsterVO::setTrainingProgress>(progress)},
+        {.onComplete = bind(this, [this, index] { stepOver(index); })});
+}
+
+void CombatOverScreen::endTraining(MonsterCardComponent& card) {
+    card.setMonsterLocked(false);
+    const auto* change = result_->trainingPoints.find(card.name());
+    auto* monster = card.monster();
+    if (!change || !change->max || *change->max <= 0 || !monster) return;
+    tween::killTweensOf(*monster);
+    monster->setTrainingProgress(std::min(1.0, double(change->after) / *change->max));
+}
+
+void CombatOverScreen::countXp(std::size_t index) {
+    if (!xp_ || !shownPerson_ || !result_->postPerson) return stepOver(index);
     const auto gained = static_cast<double>(std::int64_t{result_->postPerson->level()} - shownPerson_->level());
-    xp_->onFilled.add(bind(this, &CombatOverScreen::settle));
+    xpStep_ = index;
+    xp_->onFilled.add(bind(this, [this] {
+        if (xpStep_) stepOver(*xpStep_);
+    }));
     xp_->initRewardAnimation(kernel::AnimatedRewardE::USER_PROGRESS);
     shownPerson_->setXp(result_->postPerson->xp());
     shownPerson_->setLevel(result_->postPerson->level());
     xp_->startRewardAnimation(0);
+    // The count unfreezes the header a while after the bar has filled, also when the reveal is over by then.
     xpCompletion_ = tween::delayedCall(gained + XP_EXTRA_SECONDS, bind(this, [this] {
                                            if (xp_) xp_->completeRewardAnimation(false);
                                        }));
+    if (!xp_->isFilling()) stepOver(index);
 }
 
-void CombatOverScreen::addProgress(int amount) {
-    pendingProgress_.push_back(amount);
-    if (!progressRunning_) runProgress();
+void CombatOverScreen::endXp() {
+    if (!xp_ || !shownPerson_ || !result_->postPerson) return;
+    shownPerson_->setXp(result_->postPerson->xp());
+    shownPerson_->setLevel(result_->postPerson->level());
+    // A header that still fills, or has not begun to, stands at its end at once, forced, rather than fill on under
+    // buttons that take taps; one that has filled keeps its completion to come.
+    if (!xpCompletion_ || xp_->isFilling()) {
+        if (xpCompletion_) xpCompletion_->kill();
+        xp_->completeRewardAnimation(true);
+    }
+}
+
+std::vector<std::optional<CombatOverScreen::ProgressMove>> CombatOverScreen::planProgress() const {
+    const auto& children = linesPart_->children();
+    std::vector<std::optional<ProgressMove>> moves(children.size());
+    auto* stage = dynamic_cast<kernel::StageVO*>(result_->location.get());
+    if (!stage) return moves;
+    const auto* after = dynamic_cast<kernel::StageVO*>(result_->original.get());
+    int stars = stage->stars();
+    int progress = stage->starProgress();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const auto* line = dynamic_cast<const CombatOverRewardLine*>(children[i].get());
+        if (!line || line->amount() <= 0 || !bringsProgress(line->kind())) continue;
+        int target = progress + line->amount();
+        // The progress cannot pass what the stage really has once the copy holds all its stars.
+        if (after && stars == after->stars()) target = std::min(target, after->starProgress());
+        ProgressMove move{.border = stage->getStarProgressBorder(stars), .stars = stars, .progress = target};
+        // At most one star for each amount.
+        if (target > move.border) {
+            move.star = true;
+            move.stars = ++stars;
+            move.progress = target - move.border;
+        }
+        progress = move.progress;
+        moves[i] = move;
+    }
+    return moves;
 }
 
 void CombatOverScreen::runProgress() {
     auto* stage = dynamic_cast<kernel::StageVO*>(result_->location.get());
-    if (!stage || pendingProgress_.empty()) {
-        progressRunning_ = false;
-        return settle();
-    }
-    progressRunning_ = true;
-    const int amount = pendingProgress_.front();
-    pendingProgress_.pop_front();
+    if (!stage || waitingProgress_.empty()) return;
+    const std::size_t index = waitingProgress_.front();
+    waitingProgress_.pop_front();
+    moving_ = index;
+    const ProgressMove& move = progressMoves_.at(index);
+    const int amount = steps_[index].line->amount();
     kernel::SoundManager::instance().playFX("combat_over_stage_xp_gain", kernel::SoundManager::GUI_GROUP);
-    int target = stage->starProgress() + amount;
-    // The progress cannot pass what the stage really has once the copy holds all its stars.
-    if (const auto* after = dynamic_cast<kernel::StageVO*>(result_->original.get());
-        after && stage->stars() == after->stars()) {
-        target = std::min(target, after->starProgress());
-    }
-    const int border = stage->getStarProgressBorder(stage->stars());
-    const Callback<> next = bind(this, &CombatOverScreen::runProgress);
-    if (target <= border) return moveProgress(target, LINE_SECONDS, next);
-    const double toBorder = double(border - stage->starProgress()) / amount * LINE_SECONDS;
-    progressRest_ = target - border;
-    moveProgress(border, toBorder, bind(this, [this, toBorder] {
-                     gainStar();
-                     moveProgress(progressRest_, LINE_SECONDS - toBorder, bind(this, &CombatOverScreen::runProgress));
+    const Callback<> moved = bind(this, [this, index] { progressMoved(index); });
+    if (!move.star) return moveProgress(move.progress, LINE_SECONDS, moved);
+    const double toBorder = double(move.border - stage->starProgress()) / amount * LINE_SECONDS;
+    moveProgress(move.border, toBorder, bind(this, [this, index, toBorder, moved] {
+                     gainStar(index);
+                     moveProgress(progressMoves_.at(index).progress, LINE_SECONDS - toBorder, moved);
                  }));
+}
+
+void CombatOverScreen::progressMoved(std::size_t index) {
+    moving_.reset();
+    stepOver(index);
+    runProgress();
 }
 
 void CombatOverScreen::moveProgress(double to, double seconds, const Callback<>& then) {
@@ -552,23 +725,35 @@ void CombatOverScreen::moveProgress(double to, double seconds, const Callback<>&
               {.onComplete = then});
 }
 
-void CombatOverScreen::gainStar() {
+void CombatOverScreen::gainStar(std::size_t index) {
     auto* stage = dynamic_cast<kernel::StageVO*>(result_->location.get());
     if (!stage) return;
     kernel::SoundManager::instance().playFX("combat_over_stage_star_gain", kernel::SoundManager::GUI_GROUP);
     stage->setStars(stage->stars() + 1);
     stage->setStarProgress(0);
-    if (!tutorial_) showUnlock(*stage);
+    if (const auto unlock = progressMoves_.at(index).unlockStep) showUnlock(*stage, *unlock);
 }
 
-void CombatOverScreen::showUnlock(kernel::StageVO& stage) {
-    const auto* monster = result_->unlockedMonster.find(int(stage.stars()));
-    if (!monster || !*monster) return;
+void CombatOverScreen::endProgress(std::size_t index) {
+    std::erase(waitingProgress_, index);
+    if (moving_ == index) {
+        tween::killTweensOf(*this);
+        moving_.reset();
+    }
+    if (auto* stage = dynamic_cast<kernel::StageVO*>(result_->location.get())) {
+        const ProgressMove& move = progressMoves_.at(index);
+        stage->setStars(move.stars);
+        stage->setStarProgress(move.progress);
+    }
+}
+
+void CombatOverScreen::showUnlock(kernel::StageVO& stage, std::size_t step) {
+    const auto* monster = result_->unlockedMonster.find(stage.stars());
     auto* layer = overlayLayer();
-    if (!layer) return;
+    if (!monster || !*monster || !layer) return stepOver(step);
     const auto overlay = make<StageMonsterUnlockOverlayAnimation>(*layer, stage, **monster);
-    overlay->onGone.add(bind(this, &CombatOverScreen::settle));
-    unlock_ = overlay;
+    overlay->onGone.add(bind(this, [this, step] { stepOver(step); }));
+    unlocks_[step] = overlay;
 }
 
 display::Container* CombatOverScreen::overlayLayer() const {
@@ -614,44 +799,24 @@ void CombatOverScreen::addLine(const std::string& kind, const std::string& icon,
                                const std::string& sku) {
     auto line = make<CombatOverRewardLine>(kind, parameters, icon, greyIcon, amount, target);
     line->setName("COMBAT_REWARD_" + kind + (sku.empty() ? "" : "_" + sku));
-    line->onDone.add(bind(this, &CombatOverScreen::landed));
     linesPart_->place(*line, percent(100));
     lines_.push_back(line);
 }
 
 void CombatOverScreen::reveal() {
-    for (const auto& part : {Ref<DisplayObject>(locationIcon_), Ref<DisplayObject>(cardRow_),
-                             Ref<DisplayObject>(chestHolder_), Ref<DisplayObject>(cooldown_)}) {
-        if (part) tween::to(*part, FADE_SECONDS, {tween::alpha(1)});
+    const bool skipped = std::exchange(content_, Content::Built) == Content::Skipped;
+    planSteps();
+    // A skip that came before the content leaves it at its end as soon as it is there.
+    if (skipped) {
+        for (std::size_t index = 0; index < steps_.size(); ++index) stepOver(index);
+        return;
     }
-    const auto& children = linesPart_->children();
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        const Ref<CombatOverRewardLine> line = dynamic_cast<CombatOverRewardLine*>(children[i].get());
-        if (!line) continue;
-        lineStarts_.push_back(tween::delayedCall(double(i) * LINE_SECONDS, bind(this, [line] { line->animate(); })));
-    }
-    // The bar rises from below the edge into its place.
-    tween::to(*buttonBar_, BAR_SECONDS, {tween::alpha(1), tween::y(buttonBar_->y() - BAR_HEIGHT)},
-              {.delay = double(children.size()) * LINE_SECONDS, .onComplete = bind(this, &CombatOverScreen::arrive)});
-}
-
-void CombatOverScreen::arrive() {
-    arrived_ = true;
-    buttonBar_->setLayoutData({.right = 0, .bottom = 0, .left = 0});
-    settle();
-}
-
-bool CombatOverScreen::counting() const {
-    const auto* overlay = unlock_.get();
-    return (xp_ && xp_->isFilling()) || progressRunning_ || !pendingProgress_.empty() || (overlay && !overlay->gone());
+    for (Step& step : steps_) step.animate(step.start);
 }
 
 void CombatOverScreen::settle() {
     // A tap meant to skip a count that still runs under risen buttons would start what the button under it does: the
-    // skip layer keeps them out of reach until the count is over.
-    if (settled_ || !arrived_ || counting()) return;
-    settled_ = true;
-    done_ = true;
+    // skip layer keeps them out of reach until every step is over.
     if (skipLayer_ && skipLayer_->parent()) skipLayer_->removeFromParent();
     // Tutorials point at the parts only once they stand where they stay, and measure the buttons again.
     validate();
@@ -676,53 +841,12 @@ Ref<Control> CombatOverScreen::drawChest() {
 }
 
 void CombatOverScreen::abortAnimations() {
-    if (done_) return;
-    done_ = true;
-    if (!built_) return;
-    for (const auto& start : lineStarts_) start->kill();
-    lineStarts_.clear();
-    for (const auto& line : lines_) line->abort();
-    for (const auto& part : {Ref<DisplayObject>(locationIcon_), Ref<DisplayObject>(cardRow_),
-                             Ref<DisplayObject>(chestHolder_), Ref<DisplayObject>(cooldown_)}) {
-        if (!part) continue;
-        tween::killTweensOf(*part);
-        part->setAlpha(1);
+    if (done()) return;
+    if (content_ == Content::Waiting) {
+        content_ = Content::Skipped;
+        return;
     }
-    for (const auto& card : cards_) {
-        const std::string sku = card->name();
-        if (hasSku(result_->monsters, sku)) {
-            card->setMonsterHidden(false);
-            card->setMonsterLocked(false);
-        }
-        const auto* change = result_->trainingPoints.find(sku);
-        if (!change || !change->max || *change->max <= 0) continue;
-        if (auto* monster = card->monster()) {
-            tween::killTweensOf(*monster);
-            monster->setTrainingProgress(std::min(1.0, double(change->after) / *change->max));
-        }
-    }
-    if (chestHolder_) chestHolder_->setIsEnabled(true);
-    if (chest_) chest_->setSlot(slot_);
-    tween::killTweensOf(*this);
-    pendingProgress_.clear();
-    progressRunning_ = false;
-    if (xpCompletion_) xpCompletion_->kill();
-    if (xp_ && shownPerson_ && result_->postPerson) {
-        // Forced, so that the bar stands at its end at once rather than fill on under buttons that take taps.
-        xp_->completeRewardAnimation(true);
-        shownPerson_->setXp(result_->postPerson->xp());
-        shownPerson_->setLevel(result_->postPerson->level());
-    }
-    auto* stage = dynamic_cast<kernel::StageVO*>(result_->location.get());
-    if (const auto* after = dynamic_cast<kernel::StageVO*>(result_->original.get()); stage && after) {
-        stage->setStars(after->stars());
-        stage->setStarProgress(after->starProgress());
-    }
-    if (result_->location) tween::killTweensOf(*result_->location);
-    if (auto* overlay = unlock_.get()) overlay->leave();
-    tween::killTweensOf(*buttonBar_);
-    buttonBar_->setAlpha(1);
-    arrive();
+    for (std::size_t index = 0; index < steps_.size(); ++index) stepOver(index);
 }
 
 void CombatOverScreen::chestTapped() {
@@ -730,12 +854,12 @@ void CombatOverScreen::chestTapped() {
 }
 
 void CombatOverScreen::tapped(TouchEvent& event) {
-    if (done_ || tutorial_ || !built_) return;
+    if (done() || tutorial_ || content_ != Content::Built) return;
     if (skipLayer_ && event.touch(*skipLayer_, TouchPhase::Ended)) abortAnimations();
 }
 
 void CombatOverScreen::buttonTapped(Signal<>& signal) {
-    if (!done_) return;
+    if (!done()) return;
     again_->setTouchable(false);
     map_->setTouchable(false);
     signal.execute();
