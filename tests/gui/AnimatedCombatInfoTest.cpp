@@ -1,11 +1,7 @@
-#include <set>
-#include <sstream>
-
 #include "gui/components/generic/combat/AnimatedCombatInfoComponent.h"
 #include "kernel/vo/combat/CombatMonsterVO.h"
 #include "platform/controls/Label.h"
 #include "support/gui/GuiFixture.h"
-#include "support/gui/builtContent.h"
 
 namespace gui {
 namespace {
@@ -209,20 +205,6 @@ TEST_F(AnimatedCombatInfoTest, AOnePulseTextLeavesAfterItsFade) {
     ASSERT_EQ(playing(), 1);
     advance(500 + 2000 + 200);
     EXPECT_EQ(playing(), 0);
-}
-
-// A floating text is worded under its kind's number: a kind without its text would show the bare key, and a text that
-// no kind names is words that a kind renumbered has left behind, or that the next kind would show by mistake.
-TEST(CombatInfoTexts, EveryKindHasItsTextAndEveryTextOfTheKeyAKind) {
-    std::set<std::string> texts;
-    std::istringstream lines(support::builtContentFile("locale/en_US/ui.properties"));
-    for (std::string line; std::getline(lines, line);) {
-        if (line.starts_with("combatInfo_")) texts.insert(line.substr(0, line.find('=')));
-    }
-    for (const CombatInfoTypeE kind : CombatInfoTypeE::members()) {
-        EXPECT_EQ(texts.erase(kind.textKey()), 1U) << "the kind numbered " << kind.value() << " has no text";
-    }
-    EXPECT_THAT(texts, testing::IsEmpty()) << "texts that no kind of floating text names";
 }
 
 }  // namespace

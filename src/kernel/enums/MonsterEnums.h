@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kernel/enums/EnumBase.h"
 
@@ -10,11 +11,15 @@
 
 namespace kernel {
 
-/// The element. Texts and textures are named after the value ("element_2"), so each member keeps its number.
+/// The element. Texts and textures are named after the value ("element_2"), so each member keeps its number; the suite
+/// holds every member to its texts.
 struct ElementE : EnumBase<ElementE> {
     enum Member { NEUTRAL = 0, FIRE = 1, EARTH = 2, WATER = 3, AIR = 4 };
 
     constexpr ElementE(Member member = NEUTRAL) : EnumBase(member) {}
+
+    /// Every member, in the order of their values.
+    static std::vector<ElementE> members();
 
     static ElementE configToEnum(std::string_view config);
     static std::string enumToConfig(ElementE element);
@@ -24,11 +29,14 @@ struct ElementE : EnumBase<ElementE> {
 
 /// The rarity of monsters, equipment, chests and locations. The values are neither the server's numbers nor in order
 /// of worth: see `dtoToEnum` and `sorting`. Texts are named after the value ("rarity_5", "chestRarity_5"), so each
-/// member keeps its number.
+/// member keeps its number; the suite holds every member to its texts.
 struct RarityE : EnumBase<RarityE> {
     enum Member { COMMON = 0, UNCOMMON = 1, RARE = 2, LEGENDARY = 3, SPECIAL = 4, EPIC = 5 };
 
     constexpr RarityE(Member member = COMMON) : EnumBase(member) {}
+
+    /// Every member, in the order of their values.
+    static std::vector<RarityE> members();
 
     static RarityE configToEnum(std::string_view config);
     static std::string enumToConfig(RarityE rarity);

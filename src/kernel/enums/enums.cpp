@@ -99,6 +99,16 @@ const auto& rowOf(const Table& table, int value) {
     return table[value >= 0 && value < lists::count(table) ? value : 0];
 }
 
+/// The members of a table that is indexed by their values.
+template <class Enumeration, class Table>
+std::vector<Enumeration> membersOf(const Table& table) {
+    std::vector<Enumeration> members;
+    for (int value = 0; value < lists::count(table); ++value) {
+        members.emplace_back(static_cast<typename Enumeration::Member>(value));
+    }
+    return members;
+}
+
 template <class Enumeration, class Table>
 std::optional<Enumeration> memberNamed(const Table& table, std::string_view name) {
     const int index = lists::indexOf(table, name);
@@ -107,6 +117,10 @@ std::optional<Enumeration> memberNamed(const Table& table, std::string_view name
 }
 
 }  // namespace
+
+std::vector<ElementE> ElementE::members() {
+    return membersOf<ElementE>(ELEMENTS);
+}
 
 ElementE ElementE::configToEnum(std::string_view config) {
     return memberNamed<ElementE>(ELEMENTS, config).value_or(NEUTRAL);
@@ -118,6 +132,10 @@ std::string ElementE::enumToConfig(ElementE element) {
 
 std::string ElementE::getTexturePath() const {
     return "3d/element_circles/" + enumToConfig(*this);
+}
+
+std::vector<RarityE> RarityE::members() {
+    return membersOf<RarityE>(RARITIES);
 }
 
 RarityE RarityE::configToEnum(std::string_view config) {
