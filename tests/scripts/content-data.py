@@ -35,11 +35,12 @@ class DataFiles(unittest.TestCase):
         out = sources.read_all(found)
         assert not found, found.lines()
         cls.files, cls.pictures, cls.texts = out.files_so_far(), out.texture_names(), out.texts()
+        cls.textures3d = out.texture3d_names()
         cls.copied = datafiles.copied_files()
 
     def check(self, files):
         found = Mistakes()
-        datafiles.check(files, self.pictures, self.texts, self.copied, found)
+        datafiles.check(files, self.pictures, self.textures3d, self.texts, self.copied, found)
         return found.lines()
 
     def test_the_content_as_it_is_has_no_mistake(self):
@@ -130,6 +131,18 @@ class DataFiles(unittest.TestCase):
                 "assets/properties/monsters/Tidewyrm.properties", '"charge_0_peak"', '"charge_0_top"',
                 "the timeline assets/properties/monsters/Tidewyrm.properties of Tidewyrm lacks charge_0_peak, "
                 "which the animation trees play"),
+            "a projectile's mesh renamed, which a tree plays": (
+                "mk/library/projectiles.mk", "orb_fire", "orb_fyre",
+                "content/game/animations.py (as assets/animations/bolt_fire.json): a projectile node plays the mesh "
+                "\"orb_fire\", which mk/library/projectiles.mk lacks"),
+            "an emitter renamed, which a tree plays": (
+                "mk/library/emitter_library.json", '"charge_air"', '"charge_aer"',
+                "content/game/animations.py (as assets/animations/burst_air.json): a particles node plays the emitter "
+                "\"charge_air\", which mk/library/emitter_library.json lacks"),
+            "a tree that plays a 2D animation of no sheet": (
+                "assets/animations/heal.json", '"animation": "sparkle"', '"animation": "sparkles"',
+                "content/game/animations.py (as assets/animations/heal.json): a 2D node plays the animation "
+                "\"sparkles\", which the sheet 3d-particles (its 3D textures 3d-particles/NAME/…) lacks"),
         }
         for name, (path, old, new, line) in cases.items():
             with self.subTest(name):

@@ -43,7 +43,8 @@ def main():
     if not languages.LOCALES:
         FOUND.stop_if_any()  # Every text is read in the table's languages: without them none can be.
     out = sources.read_all(FOUND)
-    datafiles.check(out.files_so_far(), out.texture_names(), out.texts(), datafiles.copied_files(), FOUND)
+    datafiles.check(out.files_so_far(), out.texture_names(), out.texture3d_names(), out.texts(),
+                    datafiles.copied_files(), FOUND)
     fonts = [FONT_FOLDER / name for name in FONTS]
     with FOUND.each():
         if readers.fonts_readable(fonts, FOUND):

@@ -154,6 +154,9 @@ CONDITION_KINDS = ("monster", "person", "achievement", "stage", "dungeon", "boss
 # What the fight needs of a monster's scene and the timeline of its labels.
 BODY_NODE = "geom-body-skin1"
 SCENE, TIMELINE, ANIMATIONS = "mk/monsters_new/{}.mk", "assets/properties/monsters/{}.properties", "assets/animations/"
+# What an animation tree names by its node's fields: a projectile's mesh, an emitter and a 2D animation of the sheet.
+TREES = "content/game/animations.py"
+PROJECTILES, EMITTERS, SHEET = "mk/library/projectiles.mk", "mk/library/emitter_library.json", "3d-particles"
 
 # A number as numbers::fromText reads it: blanks around it, a sign, then a decimal or "0x" number, or Infinity.
 NUMBER = re.compile(r"\s*[-+]?(0[xX][0-9a-fA-F]+|(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?|Infinity)\s*")
@@ -201,10 +204,11 @@ def parse(data):
 
 
 class Outcome:
-    """What a build makes, as the checks look it up: its files by path, the names of its 2D textures and its texts."""
+    """What a build makes, as the checks look it up: its files by path, the names of its 2D and 3D textures and its
+    texts."""
 
-    def __init__(self, files, pictures, texts):
-        self.files, self.pictures, self.texts = files, set(pictures), set(texts)
+    def __init__(self, files, pictures, textures3d, texts):
+        self.files, self.pictures, self.textures3d, self.texts = files, set(pictures), set(textures3d), set(texts)
         self.roots = {}
 
     def stems(self, prefix, suffix=".xml"):
@@ -240,11 +244,11 @@ def source_of(name, copied):
     return f"{table} (as xml/{name}.xml)" if table else f"xml/{name}.xml, as the build makes it"
 
 
-def check(files, pictures, texts, copied, mistakes):
+def check(files, pictures, textures3d, texts, copied, mistakes):
     """Checks every data file of `files` (the output's files by path); `pictures` are the names of the 2D textures,
-    `texts` the (bundle, key) of every text, and `copied` the paths below xml/ without ".xml" of the files that are
-    copied from content/data rather than written by the tables."""
-    out = Outcome(files, pictures, texts)
+    `textures3d` those of the 3D ones, `texts` the (bundle, key) of every text, and `copied` the paths below xml/
+    without ".xml" of the files that are copied from content/data rather than written by the tables."""
+    out = Outcome(files, pictures, textures3d, texts)
     for path, data in files.items():
         if path.startswith("xml/") and path.endswith(".xml"):
             name = path[len("xml/"):-len(".xml")]
@@ -267,6 +271,7 @@ def check(files, pictures, texts, copied, mistakes):
                     with mistakes.each(f"{source_of(name, copied)}, line {element.line}"):
                         _check_field(out, name, element, field, needs.split(), known)
     _check_monsters(out, copied, mistakes)
+    _check_trees(out, mistakes)
 
 
 def _matches(element, pattern):
@@ -356,6 +361,29 @@ def _check_monsters(out, copied, mistakes):
             if lacking:
                 raise ValueError(f"the timeline {timeline} of {sku} lacks {', '.join(lacking)}, "
                                  "which the animation trees play")
+
+
+def _check_trees(out, mistakes):
+    """Every mesh, emitter and 2D animation that an animation tree's node names is made, as the fight looks each up
+    by its name when the tree plays. Where none of a kind was made, its maker stopped with a mistake of its own."""
+    sheets = {name.split("/")[1] for name in out.textures3d if name.startswith(f"{SHEET}/") and name.count("/") >= 2}
+    made = {
+        "mesh": (PROJECTILES, set(gltf.node_names(out.files[PROJECTILES])) if PROJECTILES in out.files else set()),
+        "emitter": (EMITTERS, set(json.loads(out.files[EMITTERS]).get("emitter", {})) if EMITTERS in out.files
+                    else set()),
+        "animation": (f"the sheet {SHEET} (its 3D textures {SHEET}/NAME/…)", sheets),
+    }
+    for path, data in sorted(out.files.items()):
+        if not (path.startswith(ANIMATIONS) and path.endswith(".json")):
+            continue
+        for node in _tree_nodes(json.loads(data)):
+            named = [("mesh", node.get("mesh")), ("emitter", node.get("libraryID")), ("emitter", node.get("particle")),
+                     ("animation", node.get("animation") if node.get("type") == "2D" else None)]
+            for kind, name in named:
+                holder, names = made[kind]
+                if name is not None and names and name not in names:
+                    mistakes.add(f"{TREES} (as {path})", f"a {node.get('type')} node plays the {kind} \"{name}\", "
+                                 f"which {holder} lacks")
 
 
 def _tree_nodes(parent):

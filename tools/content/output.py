@@ -85,6 +85,10 @@ class Output:
         """The name of every 2D texture, its copies and greyed copies included."""
         return set(self._sprites) | set(self._copies)
 
+    def texture3d_names(self):
+        """The name of every 3D texture, whatever its atlas."""
+        return {name for _, name in self._textures}
+
     def texts(self):
         """Every text so far, as {(bundle, key): versions in the order of LOCALES}."""
         return dict(self._texts)
