@@ -15,6 +15,7 @@
 #include "kernel/vo/world/DecorationVO.h"
 #include "kernel/vo/world/SpotVO.h"
 #include "kernel/vo/world/StageVO.h"
+#include "platform/controls/Callout.h"
 #include "platform/controls/Label.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Quad.h"
@@ -215,6 +216,49 @@ TEST_F(MapScreenTest, TappingAnOpenStageSelectsItAndTapsWaitForTheMap) {
     tapStage();
     ASSERT_EQ(selected.size(), 1U);
     EXPECT_EQ(selected.front(), &continent.stage(1));
+}
+
+// Until its taps come on, the map answers a tap on a place with one note that it is getting ready, however often the
+// place is tapped, and none for scenery that takes no tap; the note goes once the map takes taps.
+TEST_F(MapScreenTest, ATapBeforeTheMapTakesTapsSaysItIsNotReadyUntilItIs) {
+    Continent continent(*user, "1_1", 8);
+    const auto scenery = make<kernel::DecorationVO>(*continent.vo, "1_1_1", false);
+    continent.vo->decorations.set("1_1_1", scenery);
+    continent.vo->applyPositions(support::builtContentFile("assets/properties/positions/continent_1_1.properties"));
+    std::vector<kernel::LocationVO*> selected;
+    map->onLocationSelected.add(unowned([&](kernel::LocationVO* location) { selected.push_back(location); }));
+    addTexts("callouts", support::builtContentFile("locale/en_US/callouts.properties"));
+    map->setContinent(continent.vo);
+    advance(1200);
+    ASSERT_FALSE(map->tapsEnabled());
+    ASSERT_FALSE(map->isScrolling());
+    const auto notes = [this] {
+        std::vector<std::string> shown;
+        std::function<void(const display::DisplayObject&)> visit = [&](const display::DisplayObject& object) {
+            if (const auto* callout = dynamic_cast<const controls::Callout*>(&object))
+                shown.push_back(dynamic_cast<const Label&>(*callout->content()).text());
+            if (const auto* group = dynamic_cast<const display::Container*>(&object))
+                for (const auto& child : group->children()) visit(*child);
+        };
+        visit(*stage);
+        return shown;
+    };
+    const std::vector<std::string> note{"One moment, the map is getting ready."};
+    const auto tap = [this](const kernel::LocationVO& location) {
+        support::tap(support::centerOf(*providerOf(location)->layer(Layer::TapArea)));
+        advance(50);
+    };
+
+    tap(*scenery);
+    EXPECT_TRUE(notes().empty());
+    tap(continent.stage(1));
+    EXPECT_EQ(notes(), note);
+    tap(continent.stage(1));
+    EXPECT_EQ(notes(), note);
+    advance(1000);
+    ASSERT_TRUE(map->tapsEnabled());
+    EXPECT_TRUE(notes().empty());
+    EXPECT_TRUE(selected.empty());
 }
 
 /// A map that has come to rest on the marker, 0.5 s before its taps come on, with a button laid over the marker since

@@ -547,6 +547,8 @@ void MapScreen::onIconTapped(Object* vo, DisplayObject* part) {
     auto* location = dynamic_cast<LocationVO*>(vo);
     if (!location) return;
     const auto showCallout = [&](const std::string& words) { MapScreen::showCallout(words, part); };
+    const auto* decoration = dynamic_cast<kernel::DecorationVO*>(location);
+    if (decoration && !decoration->interactive()) return;
     // Until its places have settled the map takes no tap; it says so rather than leave the tap unanswered.
     if (!tapsEnabled()) {
         const controls::Callout* shown = notReady_.get();
@@ -555,10 +557,7 @@ void MapScreen::onIconTapped(Object* vo, DisplayObject* part) {
         return;
     }
     const auto showInfo = [&] { showCallout(location->title() + "\n" + location->description()); };
-    if (const auto* decoration = dynamic_cast<kernel::DecorationVO*>(location)) {
-        if (decoration->interactive()) showInfo();
-        return;
-    }
+    if (decoration) return showInfo();
     if (dynamic_cast<kernel::FeatureVO*>(location) && LocationIconProvider::isLevelRestricted(*location)) {
         return showInfo();
     }
