@@ -332,7 +332,7 @@ TEST_F(GroupingTest, TheBackKeyClosesTheTeamFrameFirstAndGoingBackTakesItAway) {
     auto& screen = open();
     advance(1500);
     ASSERT_TRUE(screen.checkedIn());
-    auto& frame = *screen.team().frame();
+    const Ref<GroupingTeamMonsterFrame> frame = screen.team().frame();
     const auto openFrame = [this, &screen] {
         auto& provider = dynamic_cast<GroupingUserMonsterProvider&>(screen.team().slotList()->providerAt(0));
         support::tap(support::centerOf(*provider.parts().background()));
@@ -340,20 +340,21 @@ TEST_F(GroupingTest, TheBackKeyClosesTheTeamFrameFirstAndGoingBackTakesItAway) {
     };
 
     openFrame();
-    ASSERT_TRUE(frame.visible());
+    ASSERT_TRUE(frame->visible());
     ASSERT_TRUE(kernel::DeviceBack::canUseBack());
     kernel::DeviceBack::goBack();
-    EXPECT_FALSE(frame.visible());
+    EXPECT_FALSE(frame->visible());
     advance(1500);
     EXPECT_EQ(messages->count(GUINotifications::HIDE_GROUPING_SCREEN), 0) << "the screen stays";
     ASSERT_EQ(find<GroupingScreen>(), &screen);
 
     openFrame();
-    ASSERT_TRUE(frame.visible());
+    ASSERT_TRUE(frame->visible());
     screen.goBack();
-    EXPECT_FALSE(frame.visible());
-    advance(1100);
-    EXPECT_FALSE(frame.visible()) << "nothing of the frame shows through the cover's fade";
+    EXPECT_FALSE(frame->visible());
+    advance(700);
+    ASSERT_EQ(find<GroupingScreen>(), &screen) << "the cover fades out again";
+    EXPECT_FALSE(frame->visible()) << "nothing of the frame shows through the cover's fade";
     EXPECT_EQ(messages->count(GUINotifications::HIDE_GROUPING_SCREEN), 1);
 }
 
