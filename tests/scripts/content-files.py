@@ -76,7 +76,9 @@ SOUND_FILES = {
     "pictures/ok.png": PNG, "pictures/ok.jpg": JPEG, "pictures/ok.atf": atlas.texture_page((24, 24), PNG, 1),
     "sounds/ok.mp3": MP3, "sounds/ok.wav": wav(),
     "mk/library/ok.mk": scene(), "fonts/ok.ttf": FONT, "assets/properties/monsters/Ok.properties": labels().encode(),
-    "assets/animations/ok.json": b'{"next": []}', "particles/ok.pex": b'<emitter maxParticles="4"/>',
+    "assets/animations/ok.json": b'{"next": []}', "particles/ok.pex": (
+        b'<emitter maxParticles="4" blend="add" fadeIn="0.15"><life value="1.1" variance=".3"/>'
+        b'<angle value="-90" variance="2e1"/><startColor value="FFE45C" alpha="1"/></emitter>'),
     "notes/any.bin": b"bytes of no kind are left as they are",
 }
 
@@ -122,6 +124,22 @@ DAMAGED_FILES = {
     "particles/open.pex": (b'<emitter><life value="1"></emitter>', "the file is not well-formed XML: line 1, column "
                                                                     "28: mismatched tag"),
     "particles/other.pex": (b'<particles/>', "the file's root is <particles>, where it is <emitter>"),
+    "particles/words.pex": (b'<emitter>\n<speed value="fast"/></emitter>', 'line 2: <speed> value is "fast", where '
+                                                                            "the game reads a number (with a point"),
+    "particles/comma.pex": (b'<emitter fadeIn="0,15"/>', '<emitter> fadeIn is "0,15", where the game reads a number'),
+    "particles/unit.pex": (b'<emitter><life value="1s"/></emitter>', '<life> value is "1s", where the game reads a '
+                                                                     "number (with a point, not a comma, and without "
+                                                                     "a unit)"),
+    "particles/blend.pex": (b'<emitter blend="Add"/>', '<emitter> blend is "Add", where the game reads "normal" or '
+                                                       '"add"'),
+    "particles/colour.pex": (b'<emitter><endColor value="#FFE45C"/></emitter>', '<endColor> value is "#FFE45C", '
+                                                                                "where the game reads six hexadecimal "
+                                                                                "digits"),
+    "particles/part.pex": (b'<emitter><sped value="1"/></emitter>', "line 1: <sped> is no part of an emitter, which "
+                                                                    "has life, x, y, speed"),
+    "particles/field.pex": (b'<emitter><angle value="1" varience="2"/></emitter>', "<angle> varience is nothing that "
+                                                                                   "the game reads; it reads value, "
+                                                                                   "variance"),
     "assets/animations/twice.json": (b'{"next": [], "next": []}', "the file gives next twice in one object"),
     "assets/animations/nan.json": (b'{"delay": NaN}', "the file writes NaN, which JSON has not"),
 }

@@ -20,6 +20,7 @@ import numpy
 from fontTools.ttLib import TTFont
 from PIL import Image
 
+import datafiles
 from atlas import PAGE_SIZE
 from mistakes import Mistake
 from modelling import gltf
@@ -534,6 +535,42 @@ def read_xml(data, root=None):
         raise Mistake(f"the file is not well-formed XML: {_xml_fault(fault)}") from None
     if root and element.tag != root:
         raise Mistake(f"the file's root is <{element.tag}>, where it is <{root}>")
+    if root == "emitter":
+        _check_emitter(datafiles.parse(data))
+
+
+# What the game reads of an emitter, and the form in which it reads each: a number, "add" or "normal", six
+# hexadecimal digits. It reads a number as far as its digits go, and a text as 0.
+EMITTER_RANGES = ("life", "x", "y", "speed", "angle", "gravityX", "gravityY", "startSize", "endSize", "rotation",
+                  "spin")
+EMITTER_COLOURS = ("startColor", "endColor")
+EMITTER_NUMBER = re.compile(r"\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?\s*")
+EMITTER_FORMS = {
+    "number": (EMITTER_NUMBER.fullmatch, "a number (with a point, not a comma, and without a unit)"),
+    "blend": (lambda text: text in ("normal", "add"), '"normal" or "add"'),
+    "colour": (re.compile(r"\s*(0[xX])?[0-9A-Fa-f]{6}\s*").fullmatch, "six hexadecimal digits, as FFE45C"),
+}
+
+
+def _check_emitter(root):
+    """Refuses an emitter that the game would read other than it is written: a part that it does not know, or a
+    value in a form that it does not parse, which it would read as 0 or as the normal blend."""
+    attributes = {"maxParticles": "number", "fadeIn": "number", "blend": "blend"}
+    parts = {name: {"value": "number", "variance": "number"} for name in EMITTER_RANGES}
+    parts |= {name: {"value": "colour", "alpha": "number"} for name in EMITTER_COLOURS}
+    for element, known in [(root, attributes)] + [(child, parts.get(child.tag)) for child in root.children]:
+        if known is None:
+            raise Mistake(f"line {element.line}: <{element.tag}> is no part of an emitter, which has "
+                          f"{', '.join(parts)}")
+        for name, value in element.attributes.items():
+            form = known.get(name)
+            if form is None:
+                raise Mistake(f"line {element.line}: <{element.tag}> {name} is nothing that the game reads; it reads "
+                              f"{', '.join(known)}")
+            accepts, expected = EMITTER_FORMS[form]
+            if not accepts(value):
+                raise Mistake(f"line {element.line}: <{element.tag}> {name} is \"{value}\", where the game reads "
+                              f"{expected}")
 
 
 def _xml_fault(fault):
