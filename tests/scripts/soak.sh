@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs scripts/soak's fuzz part over stand-ins for the fuzz targets, one of which starts no run, ends in an error of its
 # own, ends at once without running, or has a finding, and checks that the soak fails on each of these, naming the
-# target, and passes when every target runs to its end.
+# target, and passes when every target runs to its end. Then runs its monkey part over a stand-in for the monkey's
+# tests, and checks that it fails when their memory grows and passes when it stays level.
 set -euo pipefail
 checkout=$(cd "$(dirname "$0")/../.." && pwd)
 tree=$(mktemp -d)
@@ -47,5 +48,29 @@ expect "a target that ends in an error of its own" 1 \
 expect "a target that ends at once without running" 1 "Fuzz $broken: FAILED, it never ran to its end" 'exit 0'
 expect "a target that has a finding" 1 "Fuzz $broken: ? inputs in 5 s, 1 findings" \
     'echo "==1==ERROR: AddressSanitizer: heap-buffer-overflow"; echo crash >"${prefix}crash-1"; exit 1'
+
+# A stand-in for the monkey's tests, two of them, whose memory grows by GROWTH MB per 1,000 events in each.
+mkdir -p "$tree/build/sanitize/bin"
+monkey() {
+    printf '#!/bin/sh\ncase "$*" in *--gtest_list_tests*) printf "Monkey.\\n  A\\n  B\\n"; exit 0 ;; esac\n%s\n' \
+        "for test in A B; do echo \"Monkey memory grew by $1 MB per 1,000 events after the first 2000\"; \
+echo \"Monkey played \$QUORBITS_MONKEY_EVENTS events and reached the map 9 times.\"; done" \
+        >"$tree/build/sanitize/bin/sturdiness_tests"
+    chmod +x "$tree/build/sanitize/bin/sturdiness_tests"
+}
+# expect_memory CASE STATUS TEXT GROWTH: with the monkey's memory growing so, the soak ends with STATUS and prints TEXT.
+expect_memory() {
+    local status=0 output
+    monkey "$4"
+    output=$("$tree/scripts/soak" --quick --only monkey --jobs 2 2>&1) || status=$?
+    if (((status != 0) != $2)) || [[ $output != *"$3"* ]]; then
+        printf '%s: exit status %s, expected to print "%s" in:\n%s\n' "$1" "$status" "$3" "$output"
+        failures=$((failures + 1))
+    fi
+}
+expect_memory "memory that stays level" 0 "grew by at most 2.76 MB per 1,000 events, clean" 2.76
+expect_memory "memory that grows" 1 "memory grew by 88.1 MB per 1,000 events, over the limit" 88.1
+
 ((failures == 0)) || exit 1
-echo "the soak failed on each fuzz target that did not run to its end, and passed when all did"
+echo "the soak failed on each fuzz target that did not run to its end and on a monkey whose memory grew, and passed" \
+    "when all was well"

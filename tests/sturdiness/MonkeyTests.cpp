@@ -16,6 +16,13 @@ using support::players::veteran;
 constexpr int SHORT_RUN_EVENTS = 500;
 constexpr int REPLAYED_EVENTS = 300;
 
+/// What the first events of a run take is its working set: screens, pictures and sounds met for the first time, and
+/// the sanitizer's quarantine of freed blocks filling up. Memory is judged after them.
+constexpr int WARM_UP_EVENTS = 2000;
+/// Readings differ by up to 145 MB from one visit of the map to the next, with what the driver has in hand; over fewer
+/// events than this their slope says little.
+constexpr int JUDGED_EVENTS = 10'000;
+
 int eventsToPlay() {
     const char* events = std::getenv("QUORBITS_MONKEY_EVENTS");
     return events ? std::max(1, numbers::toInt32(numbers::parseInt(events))) : SHORT_RUN_EVENTS;
@@ -24,6 +31,27 @@ int eventsToPlay() {
 std::uint64_t seedOffset() {
     const char* seed = std::getenv("QUORBITS_MONKEY_SEED");
     return seed ? std::strtoull(seed, nullptr, 10) : 0;
+}
+
+/// The resident memory at each visit of the map, and, for a run long enough, the least-squares slope of the readings
+/// after the warm-up in MB per 1,000 events, which the soak judges.
+std::string memoryReport(const std::vector<support::Monkey::MemoryReading>& readings) {
+    std::string report;
+    double count = 0, sumX = 0, sumY = 0, sumXX = 0, sumXY = 0;
+    for (const auto& [events, residentMb] : readings) {
+        report += fmt::format("Monkey memory after {} events: {:.1f} MB\n", events, residentMb);
+        if (events < WARM_UP_EVENTS) continue;
+        const double thousands = events / 1000.0;
+        count += 1;
+        sumX += thousands;
+        sumY += residentMb;
+        sumXX += thousands * thousands;
+        sumXY += thousands * residentMb;
+    }
+    if (readings.empty() || readings.back().events < WARM_UP_EVENTS + JUDGED_EVENTS) return report;
+    const double slope = (count * sumXY - sumX * sumY) / (count * sumXX - sumX * sumX);
+    return report +
+           fmt::format("Monkey memory grew by {:.2f} MB per 1,000 events after the first {}\n", slope, WARM_UP_EVENTS);
 }
 
 /// A careless player on every screen. Warnings are the game's answer to what the monkey does (a tap on something that
@@ -61,6 +89,7 @@ public:
             trace.push_back(fmt::format("call {} of {} bytes, {:x}", call.name, call.request.size(),
                                         std::hash<std::string_view>()(call.request)));
         }
+        std::cout << memoryReport(monkey.memory()) << harnessReport(trace);
         std::cout << "Monkey played " << monkey.played() << " events and reached the map " << monkey.mapVisits()
                   << " times.\n";
         return trace;
@@ -72,6 +101,19 @@ public:
             std::ofstream out(file);
             for (const std::string& line : trace) out << line << "\n";
         }
+    }
+
+    /// What the harness itself holds by the end, and so counts in the memory: every log record, every call that reached
+    /// the server and every line of the trace.
+    std::string harnessReport(const std::vector<std::string>& trace) const {
+        std::size_t bytes = 0;
+        for (const kernel::LogVO& record : log.records())
+            bytes += sizeof(record) + record.source.size() + record.message.size() + record.stackTrace.size();
+        for (const auto& call : server.calls()) bytes += sizeof(call) + call.name.size() + call.request.size();
+        for (const std::string& line : trace) bytes += sizeof(line) + line.size();
+        constexpr double BYTES_PER_MB = 1 << 20;
+        return fmt::format("Monkey's harness holds {:.2f} MB of log records, calls and trace lines\n",
+                           static_cast<double>(bytes) / BYTES_PER_MB);
     }
 
     /// What the game said last, which tells why the monkey was stuck.

@@ -11,6 +11,7 @@
 #include "platform/controls/Button.h"
 #include "platform/display/Stage.h"
 #include "platform/gpu/Surface.h"
+#include "platform/runtime/Device.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/Window.h"
 #include "shell/Shell.h"
@@ -89,7 +90,14 @@ void Monkey::play(int events) {
                           << lastLines(kernel::BattleLog::instance().wholeText(), FIGHT_LINES_SHOWN);
             return;
         }
+        readMemory();
     }
+}
+
+void Monkey::readMemory() {
+    constexpr double BYTES_PER_MB = 1 << 20;
+    runtime::releaseFreeMemory();
+    memory_.push_back({played_, static_cast<double>(runtime::memoryFigures().privateMemory) / BYTES_PER_MB});
 }
 
 void Monkey::playOne() {

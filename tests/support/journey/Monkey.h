@@ -35,6 +35,14 @@ public:
     /// The home screen is up, its map takes taps and nobody holds the loader.
     bool onMap() const;
 
+    /// The resident memory of the process, read at a visit of the map once the heap has given back what it does not
+    /// use, with the events played by then.
+    struct MemoryReading {
+        int events;
+        double residentMb;
+    };
+    const std::vector<MemoryReading>& memory() const { return memory_; }
+
     int played() const { return played_; }
     int mapVisits() const { return mapVisits_; }
     /// The latest events, oldest first, to say what led to a failure.
@@ -59,6 +67,7 @@ private:
     void loseContext();
     void wait();
     void note(std::string event);
+    void readMemory();
 
     double uniform(double from, double to);
     int below(int count);
@@ -67,6 +76,7 @@ private:
     Simulation& simulation_;
     std::mt19937_64 chance_;
     std::deque<std::string> recent_;
+    std::vector<MemoryReading> memory_;
     int played_ = 0;
     int mapVisits_ = 0;
 };
