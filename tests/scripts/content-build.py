@@ -82,6 +82,16 @@ class PackList(unittest.TestCase):
                 "packs.txt, line 7: a second pack for every other file, after bootstrap on line 3"]),
             "no pack for every other file": (LIST.replace("bootstrap *\n", ""), FILES, [
                 "packs.txt: xml/dailyBonus.xml is in no pack"]),
+            "a pack of a name that the game does not keep": (LIST + "extras xml/dailyBonus.xml\n", FILES, [
+                "packs.txt, line 7: extras is no name of a pack that the game keeps: a pack is named package, or "
+                "bootstrap, core or continent, alone or followed by \"_\" and letters, digits or \"-\", as "
+                "continent_1_2"]),
+            "a pack's name with a point": (LIST.replace("continent_1_2 ", "continent_1.2 "), FILES, [
+                "packs.txt, line 6: continent_1.2 is no name of a pack that the game keeps"]),
+            "no pack for every other file, which leaves many out": (
+                LIST.replace("bootstrap *\n", ""), FILES | {"xml/news.xml": b"6", "xml/pvp.xml": b"7"}, [
+                    "packs.txt: xml/dailyBonus.xml and 2 more are in no pack; add a pattern for them, or a line "
+                    "'<pack> *'"]),
         }
         for name, (text, files, expected) in cases.items():
             with self.subTest(name):

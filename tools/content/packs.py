@@ -14,6 +14,10 @@ from sources import CONTENT
 
 PACKAGE = "package"
 LIST_FILE = "packs.txt"
+# The names of the packs that a client keeps as installed: one of these words, alone or with "_" and more after it.
+# The client forgets having a pack of another name, and it splits an archive's name at "." and at the last "_".
+KEPT_PACKS = ("bootstrap", "core", "continent")
+PACK_NAME = re.compile(rf"({'|'.join(KEPT_PACKS)})(_[A-Za-z0-9-]+)*")
 # The one pattern of the line whose pack takes every file that no other line names.
 EVERY_OTHER_FILE = "*"
 VERSION_FORMAT = "%Y%m%d%H%M%S"
@@ -55,6 +59,10 @@ def read_rules(text, mistakes):
             continue
         pack, patterns = words[0], words[1:]
         where = f"{LIST_FILE}, line {number}"
+        if pack != PACKAGE and not PACK_NAME.fullmatch(pack):
+            mistakes.add(where, f"{pack} is no name of a pack that the game keeps: a pack is named {PACKAGE}, or "
+                                f"{', '.join(KEPT_PACKS[:-1])} or {KEPT_PACKS[-1]}, alone or followed by \"_\" and "
+                                f"letters, digits or \"-\", as continent_1_2")
         if not patterns:
             mistakes.add(where, f"the pack {pack} names no file; a line gives a pack and its patterns, and "
                                 f"'{pack} {EVERY_OTHER_FILE}' would give it every file that no other line names")
@@ -71,7 +79,7 @@ def read_rules(text, mistakes):
 
 def assign(paths, rules, rest, mistakes):
     """{path: pack}. A file belongs to the one pack whose patterns match it, or else to the rest's pack."""
-    matched, unused, clashes = {}, set(rules), {}
+    matched, unused, clashes, unplaced = {}, set(rules), {}, []
     for path in paths:
         found = [rule for rule in rules if rule.matches(path)]
         unused.difference_update(found)
@@ -84,8 +92,12 @@ def assign(paths, rules, rest, mistakes):
         elif rest:
             matched[path] = rest
         else:
-            mistakes.add(LIST_FILE, f"{path} is in no pack; add a pattern for it, or a line "
-                                    f"'<pack> {EVERY_OTHER_FILE}'")
+            unplaced.append(path)
+    if unplaced:
+        # One line for all: a list without its line for every other file leaves most of the files out.
+        others, them = (f" and {len(unplaced) - 1} more are", "them") if len(unplaced) > 1 else (" is", "it")
+        mistakes.add(LIST_FILE, f"{unplaced[0]}{others} in no pack; add a pattern for {them}, or a line "
+                                f"'<pack> {EVERY_OTHER_FILE}'")
     for (first, second), clashing in clashes.items():
         others = f" and {len(clashing) - 1} more" if len(clashing) > 1 else ""
         mistakes.add(f"{LIST_FILE}, lines {first.line} and {second.line}",
