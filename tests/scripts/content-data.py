@@ -56,6 +56,10 @@ class DataFiles(unittest.TestCase):
             "dailyBonus.xml not well formed": (
                 bonus, 'factor="1.2"/>', 'factor="1.2">',
                 f"{DATA}/dailyBonus.xml, line 8: not well formed XML (mismatched tag)"),
+            "a lone & in a text": (
+                bonus, "<picUrl>hud/icons/icon_gold", "<picUrl>hud & icons",
+                f"{DATA}/dailyBonus.xml, line 20: not well formed XML (a character that XML does not allow there: a "
+                f"lone & is written &amp;"),
             "a reward naming a monster that does not exist": (
                 bonus, 'subtype="Tidewyrm"', 'subtype="Tidewyrn"',
                 f"{DATA}/dailyBonus.xml, line 27: <reward> subtype names the monster \"Tidewyrn\", which the build "

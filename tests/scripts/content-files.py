@@ -123,6 +123,8 @@ DAMAGED_FILES = {
         labels(hurt_0_peak=1e6), "times the movement hurt_0 from 9500 to 10200 ms with its peak at 1e+06"),
     "particles/open.pex": (b'<emitter><life value="1"></emitter>', "the file is not well-formed XML: line 1, column "
                                                                     "28: mismatched tag"),
+    "particles/amp.pex": (b'<emitter>\n<life value="1 & 2"/></emitter>',
+                          "line 2, column 17: a character that XML does not allow there: a lone & is written &amp;"),
     "particles/other.pex": (b'<particles/>', "the file's root is <particles>, where it is <emitter>"),
     "particles/words.pex": (b'<emitter>\n<speed value="fast"/></emitter>', 'line 2: <speed> value is "fast", where '
                                                                             "the game reads a number (with a point"),

@@ -199,8 +199,16 @@ def parse(data):
     try:
         parser.Parse(data, True)
     except expat.ExpatError as fault:
-        raise ValueError(f"line {fault.lineno}: not well formed XML ({expat.ErrorString(fault.code)})") from None
+        raise ValueError(f"line {fault.lineno}: not well formed XML ({xml_reason(expat.ErrorString(fault.code))})") \
+            from None
     return root
+
+
+def xml_reason(reason):
+    """Why an XML file is not well formed, in the parser's words but for its vaguest, which an author cannot act on."""
+    if reason == "not well-formed (invalid token)":
+        return "a character that XML does not allow there: a lone & is written &amp;, and a < within a text &lt;"
+    return reason
 
 
 class Outcome:

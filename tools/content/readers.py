@@ -576,7 +576,7 @@ def _check_emitter(root):
 def _xml_fault(fault):
     """Where an XML file stops being well formed, counting columns from 1, and why."""
     line, column = fault.position
-    reason = re.sub(r": line \d+, column \d+$", "", str(fault))
+    reason = datafiles.xml_reason(re.sub(r": line \d+, column \d+$", "", str(fault)))
     return f"line {line}, column {column + 1}: {reason}"
 
 
