@@ -9,6 +9,7 @@
 #include "platform/controls/ImageLoader.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/LayoutGroup.h"
+#include "platform/controls/Panel.h"
 #include "platform/controls/TextInput.h"
 #include "platform/controls/scroll/List.h"
 #include "platform/controls/scroll/ScrollContainer.h"
@@ -59,6 +60,38 @@ private:
 };
 
 struct Item final : Object {};
+
+/// A filter's tab drawn in two layers: a toggle button of 25 x 25 beneath, and its label centred in the layer above.
+class TabProvider final : public ILayerListProvider {
+public:
+    static constexpr double SIZE = 25;
+
+    Object* vo() const override { return vo_.get(); }
+    void setVo(Object* vo) override { vo_ = vo; }
+    Ref<DisplayObject> createContent(int layerIndex) override {
+        auto cell = make<LayoutGroup>(controls::AnchorLayout{});
+        cell->setSize(SIZE, SIZE);
+        if (layerIndex == 0) {
+            cell->add<controls::ToggleButton>(controls::LayoutData{.top = 0, .right = 0, .bottom = 0, .left = 0})
+                ->setBackgroundSkin(make<display::Quad>(10, 10, 0xFF3060C0).get());
+        } else {
+            cell->add<Label>(controls::LayoutData{.centerX = 0, .centerY = 0}, "", text);
+        }
+        return cell;
+    }
+    void destructor() override { vo_ = nullptr; }
+
+    static inline std::string text;
+
+private:
+    Ref<Object> vo_;
+};
+
+Ref<LayoutGroup> footerOf20() {
+    auto footer = make<LayoutGroup>(controls::AnchorLayout{});
+    footer->setHeight(20);
+    return footer;
+}
 
 /// The checker on a plain stage, with one fault planted at a time.
 class LayoutCheckTest : public support::GuiFixture {
@@ -145,6 +178,10 @@ TEST_F(LayoutCheckTest, FindsNothingInASoundLayout) {
     auto pills = root->add<LayerList>(&LayerList::provide<PillProvider>, 2);
     pills->setPosition(250, 200);
     pills->setData({make<Item>()});
+    TabProvider::text = "All";
+    auto tabs = root->add<LayerList>(&LayerList::provide<TabProvider>, 2);
+    tabs->setPosition(340, 100);
+    tabs->setData({make<Item>()});
     auto field = root->add<controls::TextInput>();
     field->setPosition(10, 200);
     field->setSize(60, 20);
@@ -280,6 +317,27 @@ TEST_F(LayoutCheckTest, NamesTheControlOfEachPlantedFault) {
              decorator->setPosition(90, 90);
              root.addChild(*decorator);
              return "'avatar'";
+         }},
+        {"a label wider than the tab that its item draws for it in a layer below", LayoutFaultKind::TextOverflow,
+         [](LayoutCheckTest&, LayoutGroup& root) {
+             TabProvider::text = "Alles";
+             auto list = root.add<LayerList>(&LayerList::provide<TabProvider>, 2);
+             list->setPosition(80, 20);
+             list->setData({make<Item>()});
+             return "Alles";
+         }},
+        {"a box in a popup's footer, on the frame at the popup's side", LayoutFaultKind::OnBorder,
+         [](LayoutCheckTest&, LayoutGroup& root) {
+             auto popup = root.add<controls::Panel>();
+             popup->setPadding({0, 12, 0, 12});
+             popup->setFooterFactory(&footerOf20);
+             popup->setPosition(20, 20);
+             popup->setSize(200, 120);
+             popup->validate();
+             auto box = popup->footer()->add<LayoutGroup>(controls::LayoutData{.left = 0, .centerY = 0});
+             box->setName("tick");
+             box->add<display::Quad>(14, 14, 0xFFFFFF);
+             return "'tick'";
          }},
         {"a bundle key shown as the text", LayoutFaultKind::RawKey,
          [](LayoutCheckTest& test, LayoutGroup& root) {

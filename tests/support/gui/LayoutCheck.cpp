@@ -25,6 +25,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/ImageLoader.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/Panel.h"
 #include "platform/controls/StackNavigator.h"
 #include "platform/controls/scroll/List.h"
 #include "platform/controls/scroll/Scroller.h"
@@ -245,6 +246,7 @@ public:
         const auto* container = dynamic_cast<const display::Container*>(&object);
         if (!container || container->children().empty()) checkOnStage(object, clip, scrolled);
         if (!container) return;
+        if (const auto* panel = dynamic_cast<const controls::Panel*>(container)) checkFooter(*panel);
         checkSiblings(*container, clip);
         for (const auto& child : container->children()) visit(*child, clip, scrolled);
     }
@@ -257,7 +259,9 @@ private:
         return intersection(*clip, by).value_or(Rect{by.x, by.y, 0, 0});
     }
 
+    /// A stretched picture, or a button's face, as the tab of a filter that a layer above labels.
     static bool isFrame(const DisplayObject& object) {
+        if (is<controls::Button>(object)) return shown(object);
         const auto* loader = dynamic_cast<const controls::ImageLoader*>(&object);
         return loader && loader->scale9Grid() && shown(*loader);
     }
@@ -296,6 +300,7 @@ private:
     /// Where a frame draws, in stage coordinates: a nine-slice picture keeps the transparent border of its texture at
     /// its own size, whatever the size that it is stretched to.
     static Rect frameBox(const DisplayObject& frame) {
+        if (!is<controls::ImageLoader>(frame)) return frame.boundsIn(nullptr);
         const auto& loader = dynamic_cast<const controls::ImageLoader&>(frame);
         const Rect box = loader.localBounds();
         const display::Texture* texture = loader.source();
@@ -328,6 +333,22 @@ private:
             if (!found || box.width * box.height < foundArea) found = frame, foundArea = box.width * box.height;
         }
         return found;
+    }
+
+    /// A popup's frame is drawn along its sides, and its padding keeps the content off it: what its footer shows, as a
+    /// check box beside the action, keeps within the same padding.
+    void checkFooter(const controls::Panel& panel) {
+        const controls::LayoutGroup* footer = panel.footer();
+        if (!footer || !shown(*footer)) return;
+        const controls::Insets& padding = panel.padding();
+        const Rect face = panel.matrixTo(nullptr).map(
+            Rect{padding.left, 0, panel.actualWidth() - padding.left - padding.right, panel.actualHeight()});
+        for (const auto& child : footer->children()) {
+            const std::optional<Rect> box = shownBox(*child);
+            if (!box || (box->x >= face.x - TOLERANCE && box->right() <= face.right() + TOLERANCE)) continue;
+            add(LayoutFaultKind::OnBorder, *child,
+                fmt::format("drawn at {}, out of the popup's padding {}", format(*box), format(face)));
+        }
     }
 
     void add(LayoutFaultKind kind, const DisplayObject& control, std::string detail) {
@@ -672,6 +693,7 @@ std::string_view nameOf(LayoutFaultKind kind) {
         case LayoutFaultKind::MissingText: return "missing text";
         case LayoutFaultKind::MissingTexture: return "missing texture";
         case LayoutFaultKind::OffStage: return "off the stage";
+        case LayoutFaultKind::OnBorder: return "on the frame's border";
     }
     return "?";
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 // Finds what a player would see as a broken layout on whatever the stage shows: a text that runs out of its control
-// or of the pill that its list item draws beneath it, or is cut off; two sibling controls that lie over one another,
-// two cards of one kind that hide each other's edges, and a control over a mark of the map that no scroll uncovers, or
-// over the player's marker or a place next to it where the map rests; a bundle key or a missing texture shown instead
-// of content; and anything drawn beyond the stage's edges.
+// or of the pill or the tab that its list item draws beneath it, or is cut off; two sibling controls that lie over one
+// another, two cards of one kind that hide each other's edges, and a control over a mark of the map that no scroll
+// uncovers, or over the player's marker or a place next to it where the map rests; a bundle key or a missing texture
+// shown instead of content; anything drawn beyond the stage's edges; and what a popup's footer shows on the popup's
+// frame.
 
 #include <optional>
 #include <set>
@@ -22,7 +23,16 @@ class Stage;
 
 namespace support {
 
-enum class LayoutFaultKind { TextOverflow, TextCutOff, Overlap, RawKey, MissingText, MissingTexture, OffStage };
+enum class LayoutFaultKind {
+    TextOverflow,
+    TextCutOff,
+    Overlap,
+    RawKey,
+    MissingText,
+    MissingTexture,
+    OffStage,
+    OnBorder
+};
 
 std::string_view nameOf(LayoutFaultKind kind);
 

@@ -118,7 +118,8 @@ void BaseMiniGamesTutorialPopup::createFooter() {
     tickLabel_ = tickGroup_->add<Label>("small");
     tickLabel_->setText(localized("ui", "dontShowAgain"));
     tickGroup_->onTouch.add(bind(this, &BaseMiniGamesTutorialPopup::onTickTouch));
-    footer()->place(*tickGroup_, {.left = 0, .centerY = 0});
+    // The footer spans the popup's frame; the box keeps off it by the padding that the content keeps.
+    footer()->place(*tickGroup_, {.left = padding().left, .centerY = 0});
 }
 
 void BaseMiniGamesTutorialPopup::draw() {

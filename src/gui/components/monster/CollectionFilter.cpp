@@ -9,8 +9,8 @@ namespace gui {
 namespace {
 
 constexpr double ICON_INSET = 2;
-/// A word may reach past its cell, but not past the screen's edge beside the filter.
-constexpr double LABEL_ROOM = 34;
+/// A word stays on its tab, as far in from the tab's edges as the icons of the others: a longer one shrinks.
+constexpr double LABEL_ROOM = CollectionFilterProvider::SIZE - 2 * ICON_INSET;
 
 Ref<FilterEntry> filterEntry(std::optional<kernel::ElementE> element) {
     auto entry = make<FilterEntry>();
