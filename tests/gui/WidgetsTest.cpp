@@ -188,6 +188,28 @@ TEST_F(WidgetsTest, ExperienceFillsLevelByLevelAndTheHighlightStopsAtTheEnd) {
     EXPECT_FALSE(experience.picture()->isRotating());
 }
 
+/// The header's picture stands at the screen's edge; the banner of a new level, wider than the picture in any
+/// language, is centred under it only as far as the screen reaches.
+TEST_F(WidgetsTest, TheLevelUpBannerStaysOnTheScreenBesideEitherEdge) {
+    const std::string banner = kernel::localized("ui", "levelup");
+    for (const bool atTheLeft : {true, false}) {
+        SCOPED_TRACE(atTheLeft ? "at the left" : "at the right");
+        auto picture = make<ProfileImageComponent>();
+        layers->interactionLayer().addChild(*picture);
+        picture->validate();
+        picture->setPosition(atTheLeft ? 0 : stage->stageWidth() - picture->width(), 10);
+        picture->levelUp();
+        advance(600);
+        const auto* text = findText(banner);
+        ASSERT_TRUE(text);
+        const auto ink = support::inkOf(*text);
+        ASSERT_TRUE(ink);
+        EXPECT_GE(ink->x, 0);
+        EXPECT_LE(ink->right(), stage->stageWidth());
+        picture->removeFromParent(true);
+    }
+}
+
 TEST_F(WidgetsTest, ACompletionWithoutAFillShowsTheStateThatChangedMeanwhile) {
     const auto screen = showScreen();
     LevelXpComponent& experience = screen->experience();

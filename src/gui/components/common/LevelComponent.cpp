@@ -1,11 +1,13 @@
 #include "gui/components/common/LevelComponent.h"
 
+#include <algorithm>
 #include <numbers>
 
 #include "assets/Asset.h"
 #include "assets/AtlasImage.h"
 #include "kernel/resources/ResourceManager.h"
 #include "kernel/vo/user/PersonVO.h"
+#include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
 
 namespace gui {
@@ -115,7 +117,15 @@ void ProfileImageComponent::levelUp() {
     group->addChild(*label);
     label->alignPivot();
     label->setPosition(label->width() / 2, label->height() / 2);
-    group->setPosition(width() / 2 - label->width() / 2, 40);
+    // Centred under the picture, but within the screen: the picture stands at its edge, where a long word's start
+    // would be lost.
+    double x = width() / 2 - label->width() / 2;
+    if (const display::Stage* screen = stage()) {
+        const double left = globalToLocal({0, 0}).x;
+        const double right = globalToLocal({screen->stageWidth(), 0}).x;
+        x = std::max(left, std::min(x, right - label->width()));
+    }
+    group->setPosition(x, 40);
     group->setAlpha(0);
     label->setScale(3);
     addChild(*group);
