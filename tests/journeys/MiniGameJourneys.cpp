@@ -84,6 +84,33 @@ TEST_F(Journey, MiniGameRapidClickingFillsTheBubbleByTaps) {
     expectTheFightGoesOn(game, "rapidclicking");
 }
 
+// A player who taps fast goes on tapping for a moment after the bubble has burst, on the bubble that stands on the
+// monster. Once the game had gone, those taps reached the monster's panel beneath it and opened the monster's popup.
+TEST_F(Journey, MiniGameRapidClickingsRunningTapsDoNotOpenTheMonstersPopup) {
+    game.startAs(support::fightingWith("Cindercub", "rapidclicking"));
+    auto* played = startGame<gui::RapidClickingScreen>(*this, game, "rapidclicking");
+    ASSERT_TRUE(played);
+    const display::Point bubble = support::centerOf(*played->bubbleGroup());
+    while (game.findAnywhere<gui::RapidClickingScreen>()) {
+        touch(bubble);
+        advance(60);
+    }
+    for (int tap = 0; tap < 10; ++tap) {
+        touch(bubble);
+        advance(60);
+    }
+    advance(1000);
+    EXPECT_EQ(game.findAnywhere<gui::CombatMonsterPopup>(), nullptr);
+    expectTheFightGoesOn(game, "rapidclicking");
+
+    // A tap after the player has stopped is a tap on the monster again.
+    if (game.findAnywhere<gui::CombatOverScreen>()) return;
+    touch(bubble);
+    EXPECT_TRUE(game.waitUntil(
+        [this] { return game.findAnywhere<gui::CombatMonsterPopup>() != nullptr && !game.loaderShown(); },
+        "the monster's popup"));
+}
+
 /// Where the fight's camera draws the player's monster now, on the stage: its body's origin, projected as the fight
 /// projects it.
 double drawnX(const support::Game& game) {
