@@ -244,5 +244,21 @@ class Files(unittest.TestCase):
             self.assertTrue(readers.fonts_readable([build.FONT_FOLDER / name for name in build.FONTS], Mistakes()))
 
 
+
+class Generators(unittest.TestCase):
+    def test_a_fault_of_a_generator_names_the_generator_and_its_line_unless_it_names_its_file(self):
+        path = sources.CONTENT / "art" / "made.py"
+        namespace = {}
+        exec(compile("def build(out):\n    return int(out)\n", str(path), "exec"), namespace)
+        try:
+            namespace["build"]("x")
+            self.fail("the generator raised nothing")
+        except ValueError as fault:  # assertRaises would drop the traceback, which gives the line
+            self.assertEqual(sources.generator_fault(path, fault),
+                             "content/art/made.py, line 2: invalid literal for int() with base 10: 'x'")
+        for named in ("content/game/world.toml: continent[1].number: is 0", "equipment.toml: xml/a.xml, skill"):
+            self.assertEqual(sources.generator_fault(path, ValueError(named)), named)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -3,6 +3,8 @@
 import importlib
 import re
 import sys
+import traceback
+from pathlib import Path
 
 import textfiles
 from cache import PROJECT
@@ -99,6 +101,20 @@ def _run_generator(path, out):
         module.build(out)
 
 
+# The start of a line that names its own file, as the tables' checks write it: "content/game/world.toml: …".
+NAMES_ITS_FILE = re.compile(r"[\w./-]+\.(toml|txt|py|xml|svg|json|properties|png|mp3|mk)\b")
+
+
+def generator_fault(path, fault):
+    """The line for a ValueError that a generator raised: as it is where it names its file, or else after the
+    generator's file and the line of it that the fault came through, so that no fault is told without a file."""
+    text = str(fault)
+    if NAMES_ITS_FILE.match(text):
+        return text
+    lines = [frame.lineno for frame in traceback.extract_tb(fault.__traceback__) if Path(frame.filename) == path]
+    return f"{path.relative_to(PROJECT)}{f', line {lines[-1]}' if lines else ''}: {text}"
+
+
 def read_all(mistakes):
     """Reads every source, noting each mistake in `mistakes` and going on with the next file."""
     sys.path.append(str(CONTENT))
@@ -113,10 +129,15 @@ def read_all(mistakes):
     def read_texts(path, out):
         _read_texts(path, out, mistakes)
 
-    for pattern, read in (("texts/**/*.txt", read_texts), ("art/**/*.svg", _read_drawing), ("**/*.py", _run_generator)):
+    for pattern, read in (("texts/**/*.txt", read_texts), ("art/**/*.svg", _read_drawing)):
         for path in sorted(CONTENT.glob(pattern)):
             with mistakes.each():
                 read(path, out)
+    for path in sorted(CONTENT.glob("**/*.py")):
+        try:
+            _run_generator(path, out)
+        except ValueError as fault:
+            mistakes.add(generator_fault(path, fault))
     for mistake in out.plural_form_mistakes():
         mistakes.add(mistake)
     return out
