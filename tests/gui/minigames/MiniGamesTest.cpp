@@ -63,11 +63,37 @@ TEST_F(MiniGamesTest, APerfectTapStopsThePointerOnTheBestZoneAndEndsTheGame) {
     screenshot("minigame-timing");
     game.pointer()->setRotation(degrees(88));
     tween::killTweensOf(*game.pointer());
+    frames();
     tapScreen();
     EXPECT_DOUBLE_EQ(game.pointer()->rotation(), PI / 2);
     tapScreen();
     advance(1000);
     EXPECT_EQ(results(), std::vector<double>{1}) << "one tap ends the game";
+}
+
+// On a slow device a frame lasts long, and the pointer's animation may move it on after the stage has drawn it: a tap
+// that comes before the next frame answers where the player saw the pointer, not where it has got to meanwhile.
+TEST_F(MiniGamesTest, ATimingTapScoresThePointerAsLastDrawn) {
+    struct Case {
+        double drawn;
+        double movedOnTo;
+        double points;
+    };
+    const Case cases[] = {{100, 105, 0.9}, {105, 100, 0.8}, {88, 130, 1}};
+    for (const Case& each : cases) {
+        auto& game = play<TimingScreen>("timing", DifficultyE::NAIVE, 5);
+        ASSERT_EQ(game.colorLayout(), 1);
+        tween::killTweensOf(*game.pointer());
+        game.pointer()->setRotation(degrees(each.drawn));
+        frames();
+        game.pointer()->setRotation(degrees(each.movedOnTo));
+        tapScreen();
+        advance(1000);
+        ASSERT_FALSE(results().empty()) << "drawn at " << each.drawn;
+        EXPECT_EQ(results().back(), each.points) << "drawn at " << each.drawn << ", moved on to " << each.movedOnTo;
+        module->unmediate(game);
+        frames();
+    }
 }
 
 TEST_F(MiniGamesTest, NoTapBeforeTheEndScoresTheLowest) {

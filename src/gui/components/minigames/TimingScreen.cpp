@@ -7,6 +7,7 @@
 #include "assets/Asset.h"
 #include "assets/AtlasImage.h"
 #include "platform/display/Container.h"
+#include "platform/display/Stage.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/tween/Tween.h"
 
@@ -136,6 +137,20 @@ void TimingScreen::updatePosition() {
     dial_->setY(position()->y);
 }
 
+void TimingScreen::addedToStage() {
+    BaseMiniGameScreen::addedToStage();
+    stage()->onEnterFrame.add(bind(this, &TimingScreen::noteShownRotation));
+}
+
+void TimingScreen::removedFromStage() {
+    stage()->onEnterFrame.remove(bind(this, &TimingScreen::noteShownRotation));
+    BaseMiniGameScreen::removedFromStage();
+}
+
+void TimingScreen::noteShownRotation() {
+    if (pointer_) shownRotation_ = pointer_->rotation();
+}
+
 void TimingScreen::start() {
     BaseMiniGameScreen::start();
     tween::to(*pointer_, FADE_IN_SECONDS, {tween::alpha(1)});
@@ -144,13 +159,14 @@ void TimingScreen::start() {
     pointer_->setRotation(fromTop ? 0 : PI);
     tween::to(*pointer_, SWING_SECONDS[difficulty.value() - 1], {tween::rotation(fromTop ? PI : 0)},
               {.ease = tween::LINEAR, .repeat = tween::ENDLESS, .yoyo = true});
+    noteShownRotation();
     onTouch.add(bind(this, &TimingScreen::touched));
     listening_ = true;
 }
 
 void TimingScreen::touched(TouchEvent& event) {
     if (!listening_ || !event.touch(*this, TouchPhase::Began)) return;
-    const double rotation = pointer_->rotation();
+    const double rotation = shownRotation_;
     debug("touch down at " + numbers::toText(rotation));
     const double points = pointsAt(points_, rotation);
     debug("got " + numbers::toText(points) + " points at " + numbers::toText(rotation / PI * 180) + "°");

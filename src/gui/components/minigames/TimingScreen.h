@@ -42,12 +42,17 @@ public:
     display::Container* dial() const { return dial_; }
 
 protected:
+    void addedToStage() override;
+    void removedFromStage() override;
     void initializeGameContent() override;
     void updatePosition() override;
     void publishResult(double result) override;
 
 private:
     void touched(TouchEvent& event);
+    /// Keeps the pointer's angle as the stage is about to draw it. The pointer's animation may move it on after the
+    /// drawing in the same frame, and a tap answers where the player saw it.
+    void noteShownRotation();
 
     int layout_ = 1;
     std::vector<double> points_;
@@ -55,6 +60,7 @@ private:
     Ref<display::Container> pointer_;
 
     bool listening_ = false;
+    double shownRotation_ = 0;
 };
 
 }  // namespace gui
