@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "assets/Asset.h"
@@ -16,6 +17,7 @@
 #include "platform/gpu/TextureFile.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/EventLoop.h"
+#include "platform/runtime/loop.h"
 #include "platform/scene3d/animation/AnimationController.h"
 #include "platform/scene3d/geometry/Geometry.h"
 #include "platform/scene3d/geometry/primitives.h"
@@ -119,6 +121,37 @@ TEST_F(Assets3D, AnAtlasPageBecomesAnAtlasOfItsRegionsOnceItsFilesAreIn) {
 
     Asset3D::enqueueAtlas("assets/{D}x/3d-particles");
     EXPECT_EQ(manager.numQueuedAssets(), 0) << "a loaded page is not queued again";
+}
+
+// Building an atlas from its page is quick, but a turn of the loop that waits for the clock waits for the next frame
+// too, which takes long on a slow device: the atlases of a fight's load used to hold its bar still for seconds there.
+TEST_F(Assets3D, TheAtlasesOfALoadAreBuiltInTurnsOfTheirOwnWithoutWaitingForTheClock) {
+    requestContext();
+    constexpr int PAGES = 4;
+    for (int page = 1; page <= PAGES; ++page) {
+        for (const char* extension : {".atf", ".xml"}) {
+            const std::string path = "assets/android/x/3d-skybox-" + std::to_string(page) + extension;
+            writePackageFile("data/" + path, builtFile(path));
+        }
+    }
+    Asset3D::enqueueAtlas("assets/{D}x/3d-skybox");
+    ASSERT_GE(manager.numQueuedAssets(), 2 * PAGES);
+    std::vector<double> reports;
+    manager.loadQueue(unowned([&reports](double progress) { reports.push_back(progress); }));
+    ASSERT_TRUE(runUntil([&reports] { return !reports.empty() && reports.back() >= 0.9; }));
+
+    const auto clockBefore = clock.time;
+    std::vector<std::size_t> reportsAfterTurn;
+    for (int turn = 0; turn < 3 * PAGES && reports.back() < 1; ++turn) {
+        runtime::loop::turn();
+        reportsAfterTurn.push_back(reports.size());
+    }
+    EXPECT_EQ(clock.time, clockBefore);
+    EXPECT_EQ(reports.back(), 1) << "every atlas is built while the clock stands still";
+    EXPECT_GE(std::set(reportsAfterTurn.begin(), reportsAfterTurn.end()).size(), 2u)
+        << "the progress rises over several turns, not all at once";
+    EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+    EXPECT_NE(manager.getTextureAtlas("3d-skybox-" + std::to_string(PAGES)), nullptr);
 }
 
 /// The built atlas's pages that hold these regions and the number of its pages.

@@ -130,8 +130,10 @@ private:
         if (++completed_ == fileCount()) scheduleAtlasStep(0);
     }
 
+    // Each atlas is built in a turn of its own, due at once: the loop runs as many of them as fit in its time between
+    // two frames, so that the bar that shows the progress moves even where a frame takes long to draw.
     void scheduleAtlasStep(std::size_t step) {
-        runtime::setTimeout(bind(this, [this, step] { atlasStep(step); }), RETRY_MS);
+        runtime::setTimeout(bind(this, [this, step] { atlasStep(step); }), 0);
     }
 
     void atlasStep(std::size_t step) {
