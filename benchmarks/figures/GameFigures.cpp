@@ -4,19 +4,27 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "gui/components/common/ProgressBarComponent.h"
+#include "gui/components/grouping/GroupingScreen.h"
 #include "gui/components/home/HomeScreen.h"
+#include "gui/components/map/MapScreen.h"
 #include "gui/components/screens/combat/CombatOverScreen.h"
 #include "gui/components/screens/combat/CombatScreen.h"
 #include "measures.h"
 #include "platform/display/Stage.h"
 #include "platform/gpu/Context.h"
 #include "platform/gpu/Surface.h"
+#include "platform/runtime/loop.h"
 #include "support/display.h"
 #include "support/journey/Journey.h"
 #include "support/journey/Road.h"
@@ -60,6 +68,33 @@ protected:
         game.tap("COMBAT_OVER_MAP_BUTTON");
         ASSERT_TRUE(game.waitForScreen("home"));
         ASSERT_EQ(road.play(false), support::Road::Outcome::Played);
+    }
+
+    /// Runs the loop as the program does, with the game's clock following the real one, until the condition holds:
+    /// turns for a few milliseconds, then a frame if one is due. False after a minute and a half.
+    bool runInRealTime(const std::function<bool()>& condition) {
+        using namespace std::chrono_literals;
+        const RealClock::time_point began = RealClock::now();
+        const runtime::Clock::Duration from = clock.time;
+        const auto follow = [&] {
+            clock.time = std::max(
+                clock.time, from + std::chrono::duration_cast<runtime::Clock::Duration>(RealClock::now() - began));
+        };
+        while (!condition()) {
+            if (RealClock::now() - began > 90s) return false;
+            follow();
+            const RealClock::time_point end = RealClock::now() + 4ms;
+            bool more = true;
+            while (more && RealClock::now() < end) {
+                follow();
+                more = runtime::loop::turn() ||
+                       runtime::loop::nextTimerDue().value_or(runtime::Clock::Duration::max()) <= clock.time;
+            }
+            follow();
+            runtime::loop::frameIfDue();
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
     }
 
     static double millisecondsSince(RealClock::time_point start) {
@@ -163,6 +198,94 @@ TEST_F(Figures, Start) {
     report("start_in_frames_ms", inFrames, "ms");
     report("start_costliest_frame_ms", figures::percentile(meter->handledMs(), 1), "ms");
     report("start_between_frames_ms", elapsed - rasterizing - inFrames - lastRasterizing, "ms");
+}
+
+// From the tap on the first stage to the fight's first turn, in real time: how long a frame that the screens' fade
+// shows black stays on the screen, the longest wait between two frames, and how long the grouping screen's loading bar
+// stands still while the fight loads. Meant to be run under a CPU quota, as on a slow device (docs/performance.md).
+TEST_F(Figures, StageToFight) {
+    reachMap();
+    auto* home = game.waitFor<gui::HomeScreen>();
+    ASSERT_TRUE(home);
+    game.waitUntil([home] { return home->map().tapsEnabled() && !home->map().isScrolling(); },
+                   "the map to take taps and rest");
+    const std::string location = "MAP_STAGE_PROVIDER_1_1_1";
+    game.dragIntoReach(location);
+    const auto meter = make<figures::FrameMeter>();
+    meter->mark = [] { return figures::presentedFrameIsBlack(); };
+    meter->sample = [this] {
+        auto* grouping = game.findAnywhere<gui::GroupingScreen>();
+        // The percentage that its label shows.
+        return grouping ? std::round(100 * grouping->progressBar().current() / gui::GroupingScreen::PROGRESS_MAX) : -1;
+    };
+    // With FIGURES_TRACES set, the game's debug lines are printed after the frame that followed them.
+    std::size_t tracesSeen = traces.size();
+    const RealClock::time_point tracing = RealClock::now();
+    const auto traceMeter = make<figures::FrameMeter>();
+    traceMeter->sample = [&] {
+        for (; std::getenv("FIGURES_TRACES") && tracesSeen < traces.size(); ++tracesSeen) {
+            std::fprintf(stderr, "%s\n", traces[tracesSeen].substr(0, 160).c_str());
+        }
+        if (std::getenv("FIGURES_TRACES")) std::fprintf(stderr, "-- frame at %.1f ms\n", millisecondsSince(tracing));
+        return 0.0;
+    };
+    traceMeter->start();
+    meter->start();
+    game.tap(location);
+    gui::GroupingScreen* grouping = nullptr;
+    ASSERT_TRUE(runInRealTime([&] {
+        grouping = game.find<gui::GroupingScreen>();
+        return grouping && grouping->checkedIn();
+    }));
+    const std::size_t checkedIn = meter->frames().size();
+    game.tap("GROUPING_FIGHT_BUTTON");
+    const std::size_t fightTapped = meter->frames().size();
+    std::fprintf(stderr, "grouping checked in at frame %zu, fight tapped at frame %zu\n", checkedIn, fightTapped);
+    gui::CombatScreen* screen = nullptr;
+    ASSERT_TRUE(runInRealTime([&] {
+        screen = game.find<gui::CombatScreen>();
+        return screen && screen->enabled();
+    }));
+    meter->stop();
+
+    const std::vector<figures::FrameMeter::Frame>& drawn = meter->frames();
+    double longestBlack = 0;
+    double longestGapToGrouping = 0;
+    double longestGapLoading = 0;
+    double longestStill = 0;
+    std::optional<double> blackSince;
+    std::size_t stillSince = fightTapped;
+    for (std::size_t i = 1; i < drawn.size(); ++i) {
+        const double gap = drawn[i].atMs - drawn[i - 1].atMs;
+        double& longestGap = i <= checkedIn ? longestGapToGrouping : longestGapLoading;
+        longestGap = std::max(longestGap, gap);
+        // A black frame stays on the screen until the next frame that is not black replaces it.
+        if (drawn[i - 1].marked && !blackSince) blackSince = drawn[i - 1].atMs;
+        if (!drawn[i].marked && blackSince) {
+            longestBlack = std::max(longestBlack, drawn[i].atMs - *std::exchange(blackSince, std::nullopt));
+        }
+        if (std::getenv("FIGURES_TRACES")) {
+            std::fprintf(
+                stderr,
+                "gap %6.1f ms before frame %zu at %8.1f ms, %6.1f ms of it in the frame, %6.1f with the driver\n", gap,
+                i, drawn[i].atMs, drawn[i].handledMs, drawn[i].wholeMs);
+        }
+        // The bar stands still from the frame that first shows a value to the one that shows the next.
+        if (i > fightTapped && drawn[i].sampled >= 0) {
+            const double shown = drawn[stillSince].sampled;
+            if (shown > 0 && shown < 100) longestStill = std::max(longestStill, drawn[i].atMs - drawn[stillSince].atMs);
+            if (drawn[i].sampled != shown) {
+                std::fprintf(stderr, "bar %3.0f %% at %8.1f ms\n", drawn[i].sampled, drawn[i].atMs);
+                stillSince = i;
+            }
+        }
+    }
+    report("tap_longest_black_ms", longestBlack, "ms");
+    report("tap_longest_frame_gap_ms", longestGapToGrouping, "ms");
+    report("fight_load_longest_frame_gap_ms", longestGapLoading, "ms");
+    report("fight_load_bar_still_ms", longestStill, "ms");
+    report("tap_to_fight_ms", drawn.empty() ? 0 : drawn.back().atMs, "ms");
+    report("tap_to_fight_frames", static_cast<double>(drawn.size()), "frames");
 }
 
 TEST_F(Figures, Growth) {

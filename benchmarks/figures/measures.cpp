@@ -128,6 +128,24 @@ long allocationCount() {
     return allocations;
 }
 
+bool presentedFrameIsBlack() {
+    constexpr int STEP = 16;
+    constexpr double DARKEST_SHOWN = 8;
+    gpu::Context* context = gpu::Surface::instance().context();
+    if (!context) return false;
+    const gpu::Bitmap frame = context->drawToBitmap();
+    double sum = 0;
+    int count = 0;
+    for (int y = STEP / 2; y < frame.height(); y += STEP) {
+        for (int x = STEP / 2; x < frame.width(); x += STEP) {
+            const std::uint32_t pixel = frame.pixel(x, y);
+            sum += ((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF)) / 3.0;
+            ++count;
+        }
+    }
+    return count > 0 && sum / count < DARKEST_SHOWN;
+}
+
 FrameMeter::FrameMeter() {
     runtime::events().frameHandled.add(bind(this, &FrameMeter::frameHandled));
 }
@@ -141,12 +159,14 @@ void FrameMeter::frameHandled(double ms) {
     const gpu::Context* context = gpu::Surface::instance().context();
     const auto before = std::chrono::steady_clock::now();
     if (context) context->finish();
-    const double waitedMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
+    const auto after = std::chrono::steady_clock::now();
+    const double waitedMs = std::chrono::duration<double, std::milli>(after - before).count();
     frames_.push_back({.handledMs = ms,
                        .wholeMs = ms + waitedMs,
                        .drawCalls = context ? static_cast<double>(context->presentedCounts().drawCalls) : 0,
-                       .marked = mark && mark()});
+                       .marked = mark && mark(),
+                       .atMs = std::chrono::duration<double, std::milli>(after - started_).count(),
+                       .sampled = sample ? sample() : 0});
 }
 
 std::vector<double> FrameMeter::collect(bool markedOnly, double Frame::*field) const {

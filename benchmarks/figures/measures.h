@@ -2,6 +2,7 @@
 
 // What the figures are made of: real time per frame, the GPU's counters, heap allocations and resident memory.
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,6 +36,10 @@ long allocationCount();
 
 /// Each frame that the loop handles while recording: the real time that this thread spent on it, that time with the
 /// driver's outstanding work waited for, and the draw calls of the frame that it presented.
+/// Whether the frame last handed to the driver is black, or nearly: read back from the surface, a pixel in every 16
+/// x 16.
+bool presentedFrameIsBlack();
+
 class FrameMeter final : public Object {
 public:
     struct Frame {
@@ -43,6 +48,10 @@ public:
         double drawCalls;
         /// What the meter's condition said at the end of the frame.
         bool marked;
+        /// Real milliseconds from the meter's start to the end of the frame, the driver's work included.
+        double atMs = 0;
+        /// What `sample` read at the end of the frame.
+        double sampled = 0;
     };
 
     FrameMeter();
@@ -50,8 +59,13 @@ public:
 
     /// Frames are marked by this condition, if one is given.
     std::function<bool()> mark;
+    /// A figure read at the end of every frame, if given.
+    std::function<double()> sample;
 
-    void start() { recording_ = true; }
+    void start() {
+        recording_ = true;
+        started_ = std::chrono::steady_clock::now();
+    }
     void stop() { recording_ = false; }
     std::vector<Frame>& frames() { return frames_; }
 
@@ -65,6 +79,7 @@ private:
     std::vector<double> collect(bool markedOnly, double Frame::*field) const;
 
     bool recording_ = false;
+    std::chrono::steady_clock::time_point started_;
     std::vector<Frame> frames_;
 };
 
