@@ -207,5 +207,26 @@ TEST_F(AnimatedCombatInfoTest, AOnePulseTextLeavesAfterItsFade) {
     EXPECT_EQ(playing(), 0);
 }
 
+/// When the fight's screen goes, its texts go with it: those that play, those that wait for their spot, and one that
+/// was to come after a delay. They once stood over the result screen, which comes in while they rise.
+TEST_F(AnimatedCombatInfoTest, ClearingEndsTheTextsThatPlayWaitOrAreToCome) {
+    for (int i = 0; i < 3; ++i) raise(CombatInfoTypeE::DAMAGE, CombatMonsterVO::PLAYER_SLOT);
+    raise(CombatInfoTypeE::CRITICAL_HIT, CombatMonsterVO::OPPONENT_SLOT);
+    info->addInfo(CombatInfoTypeE::DODGE, CombatMonsterVO::OPPONENT_SLOT, 1, {}, numbers::NOT_SET);
+    advance(300);
+    ASSERT_EQ(playing(), 2);
+    info->clear();
+    EXPECT_EQ(playing(), 0);
+    EXPECT_EQ(info->numChildren(), 0);
+    for (int step = 0; step < 40; ++step) {
+        advance(100);
+        ASSERT_EQ(playing(), 0) << "after " << (step + 1) * 100 << " ms";
+    }
+    // The next fight's texts play as before.
+    raise(CombatInfoTypeE::DAMAGE, CombatMonsterVO::PLAYER_SLOT);
+    advance(300);
+    EXPECT_EQ(playing(), 1);
+}
+
 }  // namespace
 }  // namespace gui

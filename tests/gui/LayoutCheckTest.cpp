@@ -2,6 +2,7 @@
 #include "assets/AtlasImage.h"
 #include "gui/components/core/LayerList.h"
 #include "gui/components/decorators/PushDecorator.h"
+#include "gui/components/generic/combat/AnimatedCombatInfoComponent.h"
 #include "gui/components/map/MapLocators.h"
 #include "gui/components/map/MapScreen.h"
 #include "kernel/resources/ResourceManager.h"
@@ -338,6 +339,14 @@ TEST_F(LayoutCheckTest, NamesTheControlOfEachPlantedFault) {
              box->setName("tick");
              box->add<display::Quad>(14, 14, 0xFFFFFF);
              return "'tick'";
+         }},
+        {"a floating text of a fight still on show, with no fight on the screen", LayoutFaultKind::LeftOver,
+         [](LayoutCheckTest&, LayoutGroup& root) {
+             auto text = make<CombatInfoAnimation>("Critical! 45", "", 1, 2000);
+             root.addChild(*text);
+             text->setPosition(100, 100);
+             text->start();
+             return "CombatInfoAnimation";
          }},
         {"a bundle key shown as the text", LayoutFaultKind::RawKey,
          [](LayoutCheckTest& test, LayoutGroup& root) {

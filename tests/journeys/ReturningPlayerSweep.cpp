@@ -38,8 +38,11 @@
 #include "gui/components/tutorial/TutorialResourceButton.h"
 #include "gui/utils/MonsterEquipmentListUtils.h"
 #include "journeys/LayoutSweep.h"
+#include "kernel/combat/AnimatedCombatInfo.h"
 #include "kernel/vo/chest/ChamberSlotVO.h"
 #include "kernel/vo/combat/CombatFunctionalItemVO.h"
+#include "kernel/vo/combat/CombatMonsterVO.h"
+#include "kernel/vo/combat/CombatResultVO.h"
 #include "kernel/vo/equipment/MonsterEquipmentVO.h"
 #include "kernel/vo/equipment/MonsterSkillVO.h"
 #include "kernel/vo/shop/ProductVO.h"
@@ -359,7 +362,18 @@ TEST_P(ReturningPlayerSweep, EveryScreenAndPopupShowsItsTextsWhole) {
               auto* over = game.waitFor<gui::CombatOverScreen>(WAIT_MS);
               return over && until([over] { return over->done(); }, "the result to be shown");
           }}},
-        {{"victory", [&] { return support::winFightAt(game, "MAP_STAGE_PROVIDER_1_1_1") != nullptr; }}},
+        // The last blow's text still rises as the result comes in; it goes with the fight's screen.
+        {{"victory",
+          [&] {
+              auto* fight = support::enterFightAt(game, "MAP_STAGE_PROVIDER_1_1_1");
+              if (!fight) return false;
+              support::fightByTouches(game, *fight);
+              kernel::AnimatedCombatInfo::instance().addInfo(kernel::CombatInfoTypeE::CRITICAL_HIT,
+                                                             kernel::CombatMonsterVO::OPPONENT_SLOT, 0, {"45"}, 10'000);
+              auto* over = game.waitFor<gui::CombatOverScreen>(WAIT_MS);
+              return over && until([over] { return over->done(); }, "the rewards to be shown") && over->result() &&
+                     over->result()->won;
+          }}},
         {{"continent",
           [&] {
               game.tap("home-continent", WAIT_MS);

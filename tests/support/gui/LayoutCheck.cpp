@@ -12,12 +12,14 @@
 #include "gui/components/core/LayerList.h"
 #include "gui/components/decorators/PushDecorator.h"
 #include "gui/components/equipment/MonsterEquipmentDetailsComponent.h"
+#include "gui/components/generic/combat/AnimatedCombatInfoComponent.h"
 #include "gui/components/map/LocationIconProvider.h"
 #include "gui/components/map/MapLocators.h"
 #include "gui/components/map/MapScreen.h"
 #include "gui/components/popout/DropDownLayerList.h"
 #include "gui/components/popout/SelectionFrame.h"
 #include "gui/components/popout/SwipeOutComponent.h"
+#include "gui/components/screens/combat/CombatScreen.h"
 #include "kernel/log/Logger.h"
 #include "kernel/resources/ResourceBundle.h"
 #include "kernel/vo/world/DecorationVO.h"
@@ -241,6 +243,11 @@ public:
         if (object.mask()) clip = narrowed(clip, object.mask()->boundsIn(nullptr));
         scrolled = scrollsOf(object, scrolled);
 
+        if (const auto* screens = dynamic_cast<const gui::ScreenLayer*>(&object)) {
+            const DisplayObject* active = screens->activeScreen();
+            inAFight = active && is<gui::CombatScreen>(*active);
+        }
+        if (is<gui::CombatInfoAnimation>(object)) fightTexts.push_back(&object);
         if (const auto* field = dynamic_cast<const display::TextField*>(&object)) checkText(*field, clip, scrolled);
         if (const auto* image = dynamic_cast<const assets::AtlasImage*>(&object)) checkTexture(*image);
         const auto* container = dynamic_cast<const display::Container*>(&object);
@@ -251,9 +258,19 @@ public:
         for (const auto& child : container->children()) visit(*child, clip, scrolled);
     }
 
+    /// A fight's floating text stands over the fight's screen, and over nothing that comes after it.
+    void checkFightTexts() {
+        if (inAFight) return;
+        for (const DisplayObject* text : fightTexts)
+            add(LayoutFaultKind::LeftOver, *text, "a floating text of the fight over another screen");
+    }
+
     std::vector<LayoutFault> faults;
 
 private:
+    bool inAFight = false;
+    std::vector<const DisplayObject*> fightTexts;
+
     static Rect narrowed(const std::optional<Rect>& clip, const Rect& by) {
         if (!clip) return by;
         return intersection(*clip, by).value_or(Rect{by.x, by.y, 0, 0});
@@ -694,6 +711,7 @@ std::string_view nameOf(LayoutFaultKind kind) {
         case LayoutFaultKind::MissingTexture: return "missing texture";
         case LayoutFaultKind::OffStage: return "off the stage";
         case LayoutFaultKind::OnBorder: return "on the frame's border";
+        case LayoutFaultKind::LeftOver: return "left over";
     }
     return "?";
 }
@@ -719,6 +737,7 @@ std::optional<display::Rect> inkOf(const display::DisplayObject& object) {
 std::vector<LayoutFault> findLayoutFaults(display::Stage& stage, const BundleKeys& keys) {
     Walk walk(stage, keys);
     walk.visit(stage, std::nullopt, {});
+    walk.checkFightTexts();
     return walk.faults;
 }
 

@@ -4,8 +4,8 @@
 // or of the pill or the tab that its list item draws beneath it, or is cut off; two sibling controls that lie over one
 // another, two cards of one kind that hide each other's edges, and a control over a mark of the map that no scroll
 // uncovers, or over the player's marker or a place next to it where the map rests; a bundle key or a missing texture
-// shown instead of content; anything drawn beyond the stage's edges; and what a popup's footer shows on the popup's
-// frame.
+// shown instead of content; anything drawn beyond the stage's edges; what a popup's footer shows on the popup's
+// frame; and a fight's floating text left over a screen after the fight's.
 
 #include <optional>
 #include <set>
@@ -31,7 +31,8 @@ enum class LayoutFaultKind {
     MissingText,
     MissingTexture,
     OffStage,
-    OnBorder
+    OnBorder,
+    LeftOver
 };
 
 std::string_view nameOf(LayoutFaultKind kind);

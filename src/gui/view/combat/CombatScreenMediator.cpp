@@ -261,6 +261,9 @@ void CombatScreenMediator::onReplay() {
 void CombatScreenMediator::onInactive(const std::string& id) {
     if (id != SCREEN_ID || !active_) return;
     active_ = false;
+    // The texts of the fight lie in a layer over every screen: they go with the fight's screen, and do not stand over
+    // the result.
+    view().info().clear();
     assets::Asset::atlasDisinterest(view().listAtlasInterest());
 }
 

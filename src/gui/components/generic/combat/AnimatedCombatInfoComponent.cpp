@@ -161,7 +161,11 @@ void AnimatedCombatInfoComponent::addInfo(kernel::CombatInfoTypeE info, const st
                                           const std::vector<std::string>& params, double specificDuration) {
     Stored stored{info, link, params, specificDuration};
     if (delay > 0) {
-        runtime::setTimeout(bind(this, [this, stored] { enqueue(stored); }), delay * 1000);
+        runtime::setTimeout(bind(this,
+                                 [this, stored, clears = clears_] {
+                                     if (clears == clears_) enqueue(stored);
+                                 }),
+                            delay * 1000);
         return;
     }
     enqueue(std::move(stored));
@@ -181,6 +185,18 @@ std::vector<CombatInfoAnimation*> AnimatedCombatInfoComponent::playing() const {
     std::vector<CombatInfoAnimation*> shown;
     for (const auto& animation : playing_) shown.push_back(animation.get());
     return shown;
+}
+
+void AnimatedCombatInfoComponent::clear() {
+    ++clears_;
+    // Dropped first, so that the spots which the ended texts free start nothing.
+    storage_.clear();
+    killOnClick_.clear();
+    for (const auto& animation : std::vector(playing_)) {
+        animation->stop();
+        completed(animation.get());
+    }
+    locks_.clear();
 }
 
 void AnimatedCombatInfoComponent::enqueue(Stored stored) {

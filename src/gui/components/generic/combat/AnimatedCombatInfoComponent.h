@@ -82,6 +82,9 @@ public:
     std::optional<Point> linkPosition(const std::string& link) const;
     /// The texts that play now, oldest first.
     std::vector<CombatInfoAnimation*> playing() const;
+    /// Ends the texts that play and drops those that wait, as when the fight's screen goes: a text of the fight would
+    /// stand over the next screen.
+    void clear();
 
 protected:
     void initialize() override;
@@ -117,6 +120,8 @@ private:
     std::vector<Ref<CombatInfoAnimation>> playing_;
     std::vector<Weak<CombatInfoAnimation>> killOnClick_;
     bool disposed_ = false;
+    /// Counts the clears, so that a text added with a delay before one does not come after it.
+    int clears_ = 0;
     Weak<display::Stage> listened_;
 };
 
