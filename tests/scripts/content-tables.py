@@ -171,6 +171,9 @@ class PictureSizes(unittest.TestCase):
             "one that its scale takes past a page": (
                 lambda: atlas.pack("hud", {"hud/sky": self.picture(8, inner // 2 + 1)}, 2),
                 "hud: hud/sky is 20 x 2050 pixels"),
+            "a drawing whose points are more pixels than a page holds": (
+                lambda: Output().sprite("hud/wide", 682.4, 10, ""),
+                "hud/wide is 682.4 x 10 points, 2051 x 34 pixels with its border, more than a page of 2048"),
             "a picture file": (
                 lambda: Output().file("assets/clips/water.png", encode(Image.new("RGBA", (2049, 1)))),
                 "assets/clips/water.png is 2049 x 1 pixels, more than the 2048 a side that the game reads"),

@@ -125,6 +125,12 @@ class Output:
             raise ValueError(f"The nine-slice {name} cannot be trimmed")
         if trim:
             self._trimmed.add(name)
+        else:
+            # The largest factors draw a point in 3 pixels, and a page holds a picture with its border.
+            pixels = [max(1, round(side * PIXELS_PER_POINT)) + 2 * atlas.BORDER for side in (width, height)]
+            if max(pixels) > atlas.PAGE_SIZE:
+                raise ValueError(f"{name} is {width:g} x {height:g} points, {pixels[0]} x {pixels[1]} pixels with its "
+                                 f"border, more than a page of {atlas.PAGE_SIZE} a side holds")
         self.picture(name, _drawing(name, width, height, body, PIXELS_PER_POINT), insets, grey, page)
 
     def picture(self, name, picture, insets=None, grey=None, page=None):

@@ -131,7 +131,7 @@ def read_all(mistakes):
 
     for pattern, read in (("texts/**/*.txt", read_texts), ("art/**/*.svg", _read_drawing)):
         for path in sorted(CONTENT.glob(pattern)):
-            with mistakes.each():
+            with mistakes.each(path.relative_to(CONTENT) if read is _read_drawing else None):
                 read(path, out)
     for path in sorted(CONTENT.glob("**/*.py")):
         try:
