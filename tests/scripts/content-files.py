@@ -79,6 +79,7 @@ SOUND_FILES = {
     "assets/animations/ok.json": b'{"next": []}', "particles/ok.pex": (
         b'<emitter maxParticles="4" blend="add" fadeIn="0.15"><life value="1.1" variance=".3"/>'
         b'<angle value="-90" variance="2e1"/><startColor value="FFE45C" alpha="1"/></emitter>'),
+    "basics.properties": b"# Where the game connects\nappID=com.example\n\nconfigUrl=http://127.0.0.1/a=b\n",
     "notes/any.bin": b"bytes of no kind are left as they are",
 }
 
@@ -121,6 +122,12 @@ DAMAGED_FILES = {
                                                          "win_0 by"),
     "assets/properties/monsters/Late.properties": (
         labels(hurt_0_peak=1e6), "times the movement hurt_0 from 9500 to 10200 ms with its peak at 1e+06"),
+    "basics.properties": (b"appID=com.example\napiUrl http://127.0.0.1/", 'line 2: "apiUrl http://127.0.0.1/" has no '
+                                                                          '"=": the game reads each line as key=value'),
+    "spaced.properties": (b"apiUrl = http://127.0.0.1/", 'line 1: the key "apiUrl " has spaces around it, which the '
+                                                        "game keeps as part of the key: write apiUrl="),
+    "twice.properties": (b"apiUrl=a\nappID=b\napiUrl=c\n", "line 3: apiUrl is given again, after line 1; the game "
+                                                           "keeps the last"),
     "particles/open.pex": (b'<emitter><life value="1"></emitter>', "the file is not well-formed XML: line 1, column "
                                                                     "28: mismatched tag"),
     "particles/amp.pex": (b'<emitter>\n<life value="1 & 2"/></emitter>',

@@ -43,6 +43,8 @@ def check(path, data):
     name = PurePosixPath(path)
     if str(name.parent) == LABELS_FOLDER and name.suffix == ".properties":
         return check_labels(data)
+    if name.suffix == ".properties":
+        return check_properties(data)
     if name.suffix.lower() == ".json":
         return read_json(data)
     if name.suffix.lower() in (".xml", ".pex") and name.parts[0] != "xml":
@@ -527,6 +529,31 @@ def check_labels(data):
 
 
 # XML that the game reads outside its configuration (below xml/, which is read as its own): emitters, region lists.
+
+def check_properties(data):
+    """A properties file as the game reads it: each line is key=value, the key all that comes before the first "=",
+    spaces included, and the last line of a key the one that counts. A line that begins with "#" is left alone: the
+    game reads it as a key that nothing asks for."""
+    try:
+        text = data.decode("utf-8").removeprefix("\ufeff")
+    except UnicodeDecodeError as fault:
+        raise Mistake(f"is not UTF-8: byte {fault.start} cannot be read") from None
+    first = {}
+    for number, line in enumerate(text.replace("\r", "").split("\n"), 1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        key, sign, _ = line.partition("=")
+        if not sign:
+            raise Mistake(f"line {number}: \"{line.strip()[:40]}\" has no \"=\": the game reads each line as key=value")
+        if not key.strip():
+            raise Mistake(f"line {number}: a line has no key before its \"=\"")
+        if key != key.strip():
+            raise Mistake(f"line {number}: the key \"{key}\" has spaces around it, which the game keeps as part of "
+                          f"the key: write {key.strip()}=")
+        if key in first:
+            raise Mistake(f"line {number}: {key} is given again, after line {first[key]}; the game keeps the last")
+        first[key] = number
+
 
 def read_xml(data, root=None):
     try:
