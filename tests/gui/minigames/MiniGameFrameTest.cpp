@@ -1,3 +1,5 @@
+#include "gui/components/common/ClockComponent.h"
+#include "gui/components/minigames/MiniGameTutorialPopups.h"
 #include "gui/components/minigames/RapidClickingScreen.h"
 #include "gui/components/minigames/TimingScreen.h"
 #include "gui/minigames/MiniGameFixture.h"
@@ -50,6 +52,39 @@ TEST_F(MiniGameFrameTest, TheGameStartsOnlyOnceItIsPlacedOverTheMonster) {
     EXPECT_EQ(game.timeLeft(), 0) << "the countdown begins a second after GO";
     advance(200);
     EXPECT_EQ(game.timeLeft(), 4);
+}
+
+// Before the user had given the game its title, the clock read "0s" over the fight: a zero time stands for a clock
+// that knows no time, and shows nothing. With the help first, the help bears the title and the clock waits for the go.
+TEST_F(MiniGameFrameTest, TheClockShowsNothingUntilItHasTheTitleOrTheTime) {
+    const auto shown = [this] {
+        const auto* clock = find<ClockComponent>();
+        for (const display::DisplayObject* object = clock; object; object = object->parent()) {
+            if (!object->visible()) return std::string("(hidden)");
+        }
+        return clock ? clock->text() : std::string("(none)");
+    };
+    const struct {
+        bool withTutorial;
+        const char* beforeTheGo;
+    } cases[] = {{false, "Power Surge"}, {true, "(hidden)"}};
+    for (const auto& shape : cases) {
+        SCOPED_TRACE(shape.withTutorial ? "after the help" : "without help");
+        request("rapidclicking", DifficultyE::NAIVE, 4, shape.withTutorial);
+        EXPECT_EQ(shown(), "(hidden)") << "the user has not answered yet";
+        answerUser();
+        if (shape.withTutorial) answerUser();  // the help's own request
+        EXPECT_EQ(shown(), shape.beforeTheGo);
+        if (shape.withTutorial) find<BaseMiniGamesTutorialPopup>()->goBack();
+        placeMonster();
+        advance(500);
+        EXPECT_EQ(shown(), shape.beforeTheGo) << "the GO rises";
+        advance(600);
+        EXPECT_EQ(shown(), "4s");
+        module->unmediate(*find<BaseMiniGameScreen>());
+        settle();
+        messages->clear();
+    }
 }
 
 TEST_F(MiniGameFrameTest, AResultIsShownLoggedAndReportedASecondLaterAndTheGameGoes) {

@@ -100,8 +100,7 @@ void BaseMiniGameScreen::initialize() {
     initializeGameContent();
     clock_ = add<ClockComponent>({.top = 0, .centerX = 0}, "large_bold");
     clock_->setEntities(1);
-    // The tutorial popup bears the game's title itself; the clock's copy would show behind it. It shows at the start.
-    clock_->setVisible(!tutorial);
+    showClock();
     updatePosition();
     updateUser();
     gameInitialized_ = true;
@@ -134,6 +133,14 @@ void BaseMiniGameScreen::updateUser() {
     if (!clock_ || !user_) return;
     debug("update user");
     clock_->setEmptyText(miniGameTitle(gameId(), sideLetter(), true));
+    showClock();
+}
+
+void BaseMiniGameScreen::showClock() {
+    if (!clock_) return;
+    // The tutorial popup bears the game's title itself; the clock's copy would show behind it. Until the user has
+    // given the title, the clock knows no time and no text and would read a zero time: it shows nothing then.
+    clock_->setVisible(started_ || (!tutorial && user_));
 }
 
 void BaseMiniGameScreen::setInitialized() {
@@ -153,6 +160,7 @@ int BaseMiniGameScreen::timeLeft() const {
 void BaseMiniGameScreen::start() {
     debug("start");
     playing_ = true;
+    started_ = true;
     dropCountdown();
     pausedWith_.reset();
     // Started while away, the game's time begins once the application is back.
@@ -161,7 +169,7 @@ void BaseMiniGameScreen::start() {
     } else {
         runCountdown(time);
     }
-    if (clock_) clock_->setVisible(true);
+    showClock();
 }
 
 void BaseMiniGameScreen::runCountdown(int seconds) {

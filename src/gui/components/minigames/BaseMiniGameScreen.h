@@ -109,11 +109,14 @@ private:
     void wait(int handle);
     void runDelayed(int handle);
     void followFingers(TouchEvent& event);
+    void showClock();
 
     Ref<ClockComponent> clock_;
     Ref<kernel::TimerVO> countdown_;
     /// From the start until a result is published.
     bool playing_ = false;
+    /// From the start on.
+    bool started_ = false;
     /// The game is in the background, or not yet back at its next turn.
     bool paused_ = false;
     /// The countdown's seconds when the game went to the background, while it is away.
