@@ -139,6 +139,52 @@ TEST_F(MiniGameTutorialTest, TheWhackAMoleHelpNamesTheSymbolOfThePlayersSide) {
     }
 }
 
+/// The images of the popup with that texture.
+std::vector<const assets::AtlasImage*> imagesOf(const display::DisplayObject& object, const std::string& texture) {
+    std::vector<const assets::AtlasImage*> found;
+    if (const auto* image = dynamic_cast<const assets::AtlasImage*>(&object); image && image->textureName() == texture)
+        found.push_back(image);
+    if (const auto* container = dynamic_cast<const display::Container*>(&object)) {
+        for (const auto& child : container->children()) {
+            for (const auto* inner : imagesOf(*child, texture)) found.push_back(inner);
+        }
+    }
+    return found;
+}
+
+// The hand stayed where it had hit the first shield, and the paw popped up right at its fingertip, where it pointed
+// for a second while the help said to tap the shields: wherever the hand is seen, the symbol it points at is a good
+// one.
+TEST_F(MiniGameTutorialTest, TheWhackAMoleHandPointsOnlyAtTheSymbolsOfThePlayersSide) {
+    auto& popup = open("whackamole");
+    const auto good = imagesOf(popup, "minigames/whackamole/p");
+    const auto bad = imagesOf(popup, "minigames/whackamole/e");
+    const auto released = imagesOf(popup, "hud/frg/hand1");
+    ASSERT_EQ(good.size(), 1u);
+    ASSERT_EQ(bad.size(), 1u);
+    ASSERT_EQ(released.size(), 1u);
+    const display::DisplayObject& hand = *released[0]->parent();
+    const auto shown = [](const display::DisplayObject& symbol) { return symbol.alpha() > 0 && symbol.scaleX() > 0.1; };
+    const auto distance = [&hand](const display::DisplayObject& symbol) {
+        // The hand goes on a symbol 5 right of and 7 below the top left corner of the symbol at its full size.
+        const double half = WhackAMoleScreen::IMAGE_HALF_SIZE;
+        const double x = hand.x() - 5 + half - (symbol.x() + symbol.width() / 2);
+        const double y = hand.y() - 7 + half - (symbol.y() + symbol.height() / 2);
+        return std::hypot(x, y);
+    };
+    int pointed = 0;
+    for (double ms = 0; ms < 14'000; ms += 50) {
+        advance(50);
+        if (hand.alpha() <= 0 || !shown(*bad[0])) continue;
+        const bool nearerTheGood = shown(*good[0]) && distance(*good[0]) < distance(*bad[0]);
+        EXPECT_TRUE(nearerTheGood) << "at " << ms << " ms the hand points at the paw, " << distance(*bad[0])
+                                   << " from it";
+        if (!nearerTheGood) break;
+        ++pointed;
+    }
+    EXPECT_GT(pointed, 0) << "the hand is seen beside a paw, on its way to a shield";
+}
+
 /// The popups in the window shapes of a 16:9 phone, a 4:3 tablet and a tall 20:9 phone, by the width of a stage 250
 /// high.
 class MiniGameTutorialOnEveryShapeTest : public MiniGameTutorialTest, public ::testing::WithParamInterface<double> {

@@ -415,6 +415,7 @@ namespace {
 constexpr double SYMBOL_SCALE = WhackAMoleScreen::IMAGE_SCALING;
 constexpr Point HAND_ON_SYMBOL{5, 7};
 constexpr double SYMBOL_TAP_SECONDS = 0.25;
+constexpr double HAND_LIFT_SECONDS = 0.1;
 
 Point centreOf(const DisplayObject& symbol) {
     return {symbol.x() + symbol.width() / 2, symbol.y() + symbol.height() / 2};
@@ -492,16 +493,19 @@ void WhackAMoleTutorialPopup::loop() {
         hand_.group->setY(good_->y() + HAND_ON_SYMBOL.y);
         fade(*hand_.group, 1, 0.1, 0, bind(this, [this, w, h, tapGood] {
             tapGood(bind(this, [this, w, h, tapGood] {
+                // The hand lifts off with the hit: resting where it was, it would point at the paw that pops up
+                // next to it, while the help says to leave the paws alone.
+                fade(*hand_.group, 0, HAND_LIFT_SECONDS);
                 hitGood(bind(this, [this, w, h, tapGood] {
                     popIn(*bad_, {2 * w / 5, h / 3}, bind(this, [this, w, h, tapGood] {
                         popIn(*good_, {2 * w / 3, h / 3}, bind(this, [this, tapGood] {
                             const Point centre = centreOf(*bad_);
                             tween::to(*bad_, 0.5, {tween::x(centre.x), tween::y(centre.y), tween::scale(0)},
                                       {.delay = 0.15});
-                            tween::to(
-                                *hand_.group, 0.5,
-                                {tween::x(good_->x() + HAND_ON_SYMBOL.x), tween::y(good_->y() + HAND_ON_SYMBOL.y)},
-                                {.onComplete = bind(this, [this, tapGood] {
+                            hand_.group->setX(good_->x() + HAND_ON_SYMBOL.x);
+                            hand_.group->setY(good_->y() + HAND_ON_SYMBOL.y);
+                            fade(*hand_.group, 1, HAND_LIFT_SECONDS, 0.5 - HAND_LIFT_SECONDS,
+                                 bind(this, [this, tapGood] {
                                      tapGood(bind(this, [this] {
                                          hitGood(bind(this, [this] {
                                              fade(*hand_.group, 0, 0.5, 0, bind(this, [this] {
@@ -509,7 +513,7 @@ void WhackAMoleTutorialPopup::loop() {
                                              }));
                                          }));
                                      }));
-                                 })});
+                                 }));
                         }));
                     }));
                 }));
