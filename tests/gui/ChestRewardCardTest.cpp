@@ -1,12 +1,15 @@
 #include "gui/components/chest/ChestRewardComponent.h"
 #include "gui/components/chest/RewardCardComponent.h"
 #include "gui/components/monster/MonsterCardComponent.h"
+#include "kernel/resources/ResourceManager.h"
 #include "kernel/vo/common/RewardVO.h"
 #include "kernel/vo/monster/MonsterLevelingVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
 #include "kernel/vo/user/PersonVO.h"
 #include "kernel/vo/user/UserVO.h"
+#include "platform/core/text.h"
 #include "support/gui/GuiFixture.h"
+#include "support/gui/builtContent.h"
 
 namespace gui {
 namespace {
@@ -52,6 +55,23 @@ TEST_F(ChestRewardCardTest, ACurrencyCountsUpOnTheBalanceAndTheFaceShowsTheGain)
     advance(700);
     EXPECT_EQ(card->balanceText(), "170");
     EXPECT_EQ(card->face().highlightId(), RewardCardComponent::HIGHLIGHT_ID);
+}
+
+// The gems' card was titled "gems" beside the cards "Orb" and "Medi-Pack": a currency's card bears a title as an
+// item's does, in every language.
+TEST_F(ChestRewardCardTest, ACurrencysCardIsTitledAsAnItemsIsInEveryLanguage) {
+    for (const char* locale : support::LANGUAGES) {
+        SCOPED_TRACE(locale);
+        support::addBuiltTexts(locale);
+        kernel::ResourceManager::getInstance().setLocaleChain({locale, "en_US"});
+        for (const char* currency : {"premium", "free"}) {
+            show(10, "currency", currency, 20);
+            const std::u32string title = text::toCodePoints(card->title());
+            ASSERT_FALSE(title.empty()) << currency;
+            EXPECT_EQ(title.front(), text::toCodePoints(text::toUpper(card->title())).front())
+                << currency << ": " << card->title();
+        }
+    }
 }
 
 TEST_F(ChestRewardCardTest, ATrainingBookFillsTheMonstersBarAndAFullOneShowsTheUpgradeArrow) {
