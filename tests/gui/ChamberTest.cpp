@@ -13,11 +13,14 @@
 #include "gui/view/chest/ChestOpeningScreenMediator.h"
 #include "gui/view/core/ScreenMediator.h"
 #include "kernel/messages/TriggerValue.h"
+#include "kernel/resources/ResourceManager.h"
 #include "kernel/vo/chest/ChamberSlotVO.h"
 #include "kernel/vo/common/RewardVO.h"
 #include "kernel/vo/user/PersonVO.h"
 #include "kernel/vo/user/UserVO.h"
+#include "platform/core/text.h"
 #include "support/gui/GuiFixture.h"
+#include "support/gui/builtContent.h"
 
 namespace gui {
 namespace {
@@ -122,6 +125,31 @@ TEST_F(ChamberTest, OnlyFreeUnlockedSlotsAreListedInOrderAndEachTapGoesItsWay) {
     EXPECT_FALSE(popup->clockHasBackdrop()) << "the time stands on the panel, not on a black box";
     EXPECT_TRUE(popup->levelBadgeShown()) << "on the chest's picture";
     screenshot("chest-popup-waiting");
+}
+
+// "Another chest is unlocking" stood over a chest held back by one that had unlocked and only waited to be opened: the
+// hint of a chest held back by another speaks of no unlocking under way, in every language. The unlocking chest's own
+// hint ends its first sentence on that word.
+TEST_F(ChamberTest, TheHintOfAChestHeldBackByAnOpenOneSaysNothingOfAnUnlocking) {
+    kernel::ChamberMap slots;
+    slots.set(0, slot(0, kernel::RarityE::RARE, true));
+    slots.set(1, slot(1, kernel::RarityE::UNCOMMON));
+    auto& screen = show(slots);
+    for (const char* locale : support::LANGUAGES) {
+        SCOPED_TRACE(locale);
+        support::addBuiltTexts(locale);
+        kernel::ResourceManager::getInstance().setLocaleChain({locale, "en_US"});
+        const std::string unlocking = kernel::localized("ui", "chestRunningHint");
+        const std::string sentence = unlocking.substr(0, unlocking.find('.'));
+        const std::string verb = text::toUpper(sentence.substr(sentence.rfind(' ') + 1));
+        tapOn(*screen.slotView(*slots.get(1)));
+        settle();
+        auto* popup = find<ChestPopup>();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(text::toUpper(popup->hint()).find(verb), std::string::npos) << popup->hint();
+        popup->goBack();
+        settle();
+    }
 }
 
 TEST_F(ChamberTest, TutorialsFindTheFirstStartableAndTheFirstOpenSlotByTheirIds) {
