@@ -129,6 +129,7 @@ TEST_F(ChestOpeningTest, TheChestIsAskedForOnceAndItsCardsComeOneTapAtATime) {
     advance(3000);
     EXPECT_EQ(messages->last(K::TUTORIAL_CHEST_OPENING_SHOW_REWARD).text, "functionalItem|Convert_Small");
     EXPECT_EQ(screen.card().picture(), "fi/default/Convert_Small");
+    EXPECT_EQ(screen.card().amount(), "3") << "the count of the items owned ends on the number after the chest";
     EXPECT_EQ(messages->count(GUINotifications::REMOVE_SCREEN), 0);
 
     tapScreen(screen);
