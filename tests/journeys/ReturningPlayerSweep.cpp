@@ -125,11 +125,24 @@ TEST_P(ReturningPlayerSweep, EveryScreenAndPopupShowsItsTextsWhole) {
               details = open<gui::MonsterDetailsScreen>("MONSTER_SELECTION_FRAME_DETAILS_BUTTON");
               return details && until([details] { return !details->skills().equipments().empty(); }, "the skills");
           }},
+         // A tap on the health tile tells what the figure stands for.
+         {"health callout",
+          [&] {
+              auto& tiles = details->attributes();
+              const auto bounds = tiles.data().empty() ? std::nullopt : tiles.getBoundsOf(*tiles.data().front());
+              if (!bounds) return false;
+              support::tap(tiles.localToGlobal({bounds->x + bounds->width / 2, bounds->y + bounds->height / 2}));
+              return until([this] { return game.find<controls::Callout>() != nullptr; }, "the callout");
+          }},
          {"equipment card",
           [&] {
               auto* skill = dynamic_cast<kernel::MonsterEquipmentVO*>(details->skills().equipments().front().get());
               if (!skill) return false;
-              game.tap("MONSTER_EQUIPMENT_PROVIDER_" + skill->kind() + "_" + skill->sku, WAIT_MS);
+              // Where the health tile's callout lies over the skill, the first tap only takes the callout away.
+              for (int taps = 0; taps < 2 && !details->details().visible(); ++taps) {
+                  game.tap("MONSTER_EQUIPMENT_PROVIDER_" + skill->kind() + "_" + skill->sku, WAIT_MS);
+                  settle();
+              }
               return until([details] { return details->details().visible(); }, "the card");
           }},
          // A worn skill with masteries to choose from offers a change on its card, which opens the skill's popup. The
