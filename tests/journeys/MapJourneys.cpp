@@ -9,6 +9,7 @@
 #include "gui/components/map/LocationIconProvider.h"
 #include "gui/components/map/MapLocators.h"
 #include "gui/components/map/MapScreen.h"
+#include "gui/components/popups/QuestionPopup.h"
 #include "gui/components/screens/combat/CombatOverScreen.h"
 #include "gui/components/screens/combat/CombatScreen.h"
 #include "gui/components/tutorial/TutorialScreen.h"
@@ -391,12 +392,28 @@ void wonTheSecondStage(devserver::Call& call) {
     call.player.locations["1_1_2"] = {.stars = 1, .defeated = true};
 }
 
+void toHarvestTheFirstSpot(devserver::Call& call) {
+    wonTheSecondStage(call);
+    call.player.tutorials = {"Harvest"};
+}
+
+/// What the player does on the map before the view is looked at.
+enum class Then {
+    /// Nothing: the view is where the map opened.
+    Rest,
+    /// Leaves a fight at the fifth stage by surrender, and goes back to the map from the result.
+    SurrenderAtTheFifthStage,
+    /// Reads the first words of the tip that shows the first resource spot, which then shows the spot.
+    ReadTheSpotsTip,
+};
+
 /// Where the map opens: the player, whether the game was started before, and where the marker stands.
 struct Opening {
     const char* name;
     void (*player)(devserver::Call&);
     bool restart;
     const char* marker;
+    Then then = Then::Rest;
 };
 
 /// A newcomer's first stages lie near the map's lower left corner: centred on the marker at the first stage, the view
@@ -405,10 +422,14 @@ struct Opening {
 /// returning player's view at the eighth stage left the dungeon under the settings or the monsters button, and the
 /// fifth stage under the leaderboard button. The level bar, which opens the avatar, was taken for a counter: it lay
 /// over the newcomer's marker at its bob's height, and over the sixth stage in the returning player's view.
-constexpr Opening OPENINGS[] = {{"firstStart", afterTutorial, false, "s_1_1_1"},
-                                {"restart", afterTutorial, true, "s_1_1_1"},
-                                {"restartAtTheThirdStage", wonTheSecondStage, true, "s_1_1_3"},
-                                {"returning", support::players::veteran, false, "s_1_1_8"}};
+constexpr Opening OPENINGS[] = {
+    {"firstStart", afterTutorial, false, "s_1_1_1"},
+    {"restart", afterTutorial, true, "s_1_1_1"},
+    {"restartAtTheThirdStage", wonTheSecondStage, true, "s_1_1_3"},
+    {"returning", support::players::veteran, false, "s_1_1_8"},
+    {"returningAfterARestart", support::players::veteran, true, "s_1_1_8"},
+    {"afterASurrender", support::players::veteran, false, "s_1_1_5", Then::SurrenderAtTheFifthStage},
+    {"spotsTip", toHarvestTheFirstSpot, false, "s_1_1_3", Then::ReadTheSpotsTip}};
 
 /// "restart", where the test runner would show the bytes.
 void PrintTo(const Opening& opening, std::ostream* out) {
@@ -433,16 +454,78 @@ protected:
     }
 };
 
-class MapOpening : public MapJourneyIn<Opening> {};
+/// A view that the map does not yet keep clear: the opening, the shape, the mark that a control covers there, and why
+/// it is left. A case fails on a mark covered that the list does not name, and on one that it names but finds clear,
+/// so that the entry goes once the view is mended.
+struct KnownCover {
+    const char* opening;
+    const char* shape;
+    const char* mark;
+    const char* reason;
+};
+constexpr KnownCover KNOWN_COVERS[] = {
+    {"afterASurrender", "20x9", "the stage 1_1_6",
+     "The sixth stage lies right above the fifth and the marker on it, near the picture's top: the view that keeps the "
+     "marker and the fifth clear of the menu row leaves the sixth's plate under the gems' counter."},
+    {"afterASurrender", "20x9", "the dungeon 1_1_1",
+     "The dungeon lies at the right edge of that view, which the continent button covers."},
+    {"afterASurrender", "4x3", "the stage 1_1_3",
+     "At 4:3 the fifth stage, its marker above it and the third stage below are taller together than the room between "
+     "the level bar and the menu row: the third stays under the menu buttons."},
+    {"afterASurrender", "4x3", "the player's marker",
+     "The same view leaves the top of the marker's pin under the level bar and the counters."},
+    {"spotsTip", "20x9", "the stage 1_1_5",
+     "The fifth stage, locked, lies at the lower right of the spot's view, where its plate meets the shop button."},
+};
+
+class MapOpening : public MapJourneyIn<Opening> {
+protected:
+    /// From the map into the fight at the fifth stage, out of it by surrender and back to the map, until the marker
+    /// has walked to that stage and the map rests.
+    gui::HomeScreen* surrenderAtTheFifthStage() {
+        if (!support::enterFightAt(game, "MAP_STAGE_PROVIDER_1_1_5")) return nullptr;
+        game.tap("COMBAT_SURRENDER_BUTTON");
+        if (!game.waitFor<gui::QuestionPopup>()) return nullptr;
+        advance(1000);  // The question has grown to its size.
+        game.tap("OK");
+        auto* over = game.waitFor<gui::CombatOverScreen>();
+        if (!over || !game.waitUntil([over] { return over->done(); }, "the result to be shown")) return nullptr;
+        game.tap("COMBAT_OVER_MAP_BUTTON");
+        auto* home = homeTakingTaps();
+        if (!home) return nullptr;
+        // The map still takes taps from before the fight until it has chosen where the marker walks.
+        advance(MapScreenDelays::SETTLE_MS * 4);
+        game.waitUntil([home] { return home->map().tapsEnabled() && !home->map().isScrolling(); }, "the map to rest");
+        return home;
+    }
+
+    /// Until the tip that shows the first spot has said its first words and scrolled the map to the spot.
+    gui::TutorialScreen* readTheSpotsTip(const std::string& shot) {
+        game.waitUntil([this] { return game.findAnywhere<gui::TutorialScreen>() && !game.loaderShown(); }, "the tip");
+        if (!support::tapWhatTheTutorialShows(game, *this, "the tip's first words", shot, false)) return nullptr;
+        advance(MapScreenDelays::SETTLE_MS);
+        return game.findAnywhere<gui::TutorialScreen>();
+    }
+};
 
 TEST_P(MapOpening, ShowsThePlayersMarkerAndThePlacesInViewClearOfTheButtons) {
     const auto& [place, opening] = GetParam();
+    const std::string shot = std::string("map-opening-") + opening.name + "-" + place.name;
     game.startAs(opening.player);
     if (opening.restart && homeTakingTaps()) game.restart();
     auto* home = homeTakingTaps();
     ASSERT_TRUE(home);
     advance(MapScreenDelays::SETTLE_MS);
+    gui::TutorialScreen* tip = nullptr;
+    if (opening.then == Then::SurrenderAtTheFifthStage) {
+        ASSERT_TRUE(home = surrenderAtTheFifthStage());
+    } else if (opening.then == Then::ReadTheSpotsTip) {
+        ASSERT_TRUE(tip = readTheSpotsTip(shot + "-words"));
+    }
     ASSERT_EQ(home->map().lastLocation, opening.marker);
+    game.screenshot(shot);
+    // A tap on the map reaches what lies under the tip; the tip takes no part in what covers the marks.
+    if (tip) tip->setVisible(false);
     // The marker bobs: it is looked at over a whole rise and fall.
     std::vector<std::string> covered;
     for (int look = 0; look < MapScreenDelays::BOB_LOOKS; ++look) {
@@ -451,8 +534,17 @@ TEST_P(MapOpening, ShowsThePlayersMarkerAndThePlacesInViewClearOfTheButtons) {
         }
         advance(MapScreenDelays::BOB_MS / MapScreenDelays::BOB_LOOKS);
     }
+    if (tip) tip->setVisible(true);
+    for (const KnownCover& known : KNOWN_COVERS) {
+        if (std::string_view(known.opening) != opening.name || std::string_view(known.shape) != place.name) continue;
+        const auto named = [&known](const std::string& found) {
+            return found.ends_with(std::string(" over ") + known.mark);
+        };
+        EXPECT_TRUE(std::ranges::any_of(covered, named))
+            << "now clear, which the known covers still name: " << known.mark;
+        std::erase_if(covered, named);
+    }
     EXPECT_THAT(covered, testing::IsEmpty());
-    game.screenshot(std::string("map-opening-") + opening.name + "-" + place.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(WhereSeen, MapOpening,
