@@ -202,9 +202,7 @@ TEST_F(CooldownWordsTest, TheBuiltTextsOfACountAreInTheFormOfItsLanguage) {
     screenshot("skill-cooldown-polish");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, ActivityCalloutTest,
-                         testing::Values("en_US", "de_DE", "fr_FR", "it_IT", "es_ES", "pl_PL", "tr_TR", "pt_PT",
-                                         "el_GR", "lt_LT"),
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, ActivityCalloutTest, testing::ValuesIn(support::LANGUAGES),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

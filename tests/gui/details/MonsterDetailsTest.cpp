@@ -387,8 +387,7 @@ TEST_F(MonsterDetailsTest, ThePopupOfAMonsterKnownOnlyFromTheCatalogueFillsInWhe
 TEST_F(MonsterDetailsTest, EveryLanguageFitsTheSectionHeadings) {
     auto& resources = kernel::ResourceManager::getInstance();
     auto monster = detailedMonster();
-    for (const std::string locale :
-         {"en_US", "de_DE", "fr_FR", "it_IT", "es_ES", "pl_PL", "tr_TR", "pt_PT", "el_GR", "lt_LT"}) {
+    for (const std::string locale : support::LANGUAGES) {
         resources.setLocales({locale, "en_US"});
         resources.addBundle(*make<kernel::ResourceBundle>(
             locale, "ui", support::builtContentFile("locale/" + locale + "/ui.properties")));

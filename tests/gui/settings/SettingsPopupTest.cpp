@@ -56,8 +56,7 @@ protected:
         messages->sendKernel(K::RESPONSE_LOGIN_STATE,
                              std::optional<LoginStateVO>(LoginStateVO{.connected = true, .affiliate = "android"}));
         std::vector<Ref<LanguageVO>> languages;
-        for (const char* code :
-             {"en_US", "de_DE", "fr_FR", "it_IT", "es_ES", "pl_PL", "tr_TR", "pt_PT", "el_GR", "lt_LT"}) {
+        for (const char* code : support::LANGUAGES) {
             auto language = make<LanguageVO>();
             language->current = current.substr(0, 2);
             language->setAvailable(code);
@@ -210,8 +209,7 @@ protected:
 
 // Every language has its texts, down to the longer of the two sign-in states; the screenshots show that they fit.
 TEST_F(SettingsPopupOnAPhoneTest, EveryLanguageFitsInsideThePopup) {
-    for (const char* locale :
-         {"en_US", "de_DE", "fr_FR", "it_IT", "es_ES", "pl_PL", "tr_TR", "pt_PT", "el_GR", "lt_LT"}) {
+    for (const char* locale : support::LANGUAGES) {
         auto& resources = kernel::ResourceManager::getInstance();
         resources.setLocales({locale, "en_US"});
         for (const auto* bundle : {"ui", "generic"}) {
