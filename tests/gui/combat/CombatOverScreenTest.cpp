@@ -1,9 +1,12 @@
+#include <set>
+
 #include "assets/Asset.h"
 #include "gui/GUINotifications.h"
 #include "gui/components/chest/ChamberSlotComponent.h"
 #include "gui/components/common/LevelComponent.h"
 #include "gui/components/common/LevelXpComponent.h"
 #include "gui/components/common/ProgressBarComponent.h"
+#include "gui/components/map/CombatLocationPreviewIcon.h"
 #include "gui/components/monster/MonsterCardComponent.h"
 #include "gui/components/monster/unlock/LocationMonsterUnlockAnimation.h"
 #include "gui/components/screens/combat/CombatOverRewardLine.h"
@@ -11,6 +14,7 @@
 #include "gui/view/combat/CombatOverScreenMediator.h"
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/resources/ResourceManager.h"
+#include "kernel/sound/SoundManager.h"
 #include "kernel/vo/chest/ChamberSlotVO.h"
 #include "kernel/vo/chest/ChestVO.h"
 #include "kernel/vo/combat/CombatResultVO.h"
@@ -20,10 +24,12 @@
 #include "kernel/vo/world/ContinentVO.h"
 #include "kernel/vo/world/StageVO.h"
 #include "kernel/vo/world/WorldVO.h"
+#include "platform/runtime/Audio.h"
 #include "support/display.h"
 #include "support/gui/GuiFixture.h"
 #include "support/gui/builtContent.h"
 #include "support/gui/monsters.h"
+#include "support/samples.h"
 
 namespace gui {
 namespace {
@@ -258,32 +264,51 @@ TEST_F(CombatOverScreenTest, ATapSkipsTheRevealToItsEndWithoutGlows) {
     EXPECT_EQ(screen->cards()[1]->filter(), nullptr) << "nothing lands after a skip";
 }
 
-/// A victory at a stage that brings every kind of line: experience, the stage's three scores (the second of which
-/// gains a star that unlocks a monster), a monster caught, training for an owned one and a chest that found no free
-/// chamber slot. The screen's state after a skip at any moment of the reveal, or one that came before the result, must
-/// be the one that the reveal leaves when it runs to its end.
+/// A fight at a stage that brings every kind of line: experience, the stage's three scores (the second of which gains a
+/// star that unlocks a monster), a monster caught, training for an owned one and, after a victory, a chest that found
+/// no free chamber slot. A third opponent, owned, was trained by nought points and so has no line of its own; the
+/// stage after the fight has more stars than the lines bring it. The screen's state after a skip at any moment of the
+/// reveal, or one that came before the result, must be the one that the reveal leaves when it runs to its end, but
+/// for the few things that a skip keeps as the tap found them or sets its own way (`skipOwn`).
 class CombatOverSkipTest : public CombatOverScreenTest {
 protected:
+    using Shown = std::map<std::string, std::string>;
+
     CombatOverSkipTest() {
         layers->screenLayer().removeChild(*screen, true);
         slot = make<kernel::ChamberSlotVO>(-1);
         slot->setChest(make<kernel::ChestVO>());
+        // Heard for a second: long enough for a look right after a skip, and over before the next fight's screen.
+        for (const char* sound : {"resource_gained_xp", "resource_gained_monster", "resource_gained_trainingBook",
+                                  "resource_gained_chest", "combat_over_stage_xp_gain", "combat_over_stage_star_gain"})
+            writePackageFile(fmt::format("data/sounds/{}.mp3", sound), support::silentSound(1000));
+        kernel::SoundManager::instance().fx().setVolume(1);
+    }
+
+    /// The sounds heard now that were not heard at the tap.
+    static std::size_t soundsSince(const std::vector<Ref<runtime::SoundChannel>>& atTap) {
+        return std::ranges::count_if(runtime::SoundChannel::sounding(),
+                                     [&atTap](const auto& channel) { return !lists::contains(atTap, channel); });
     }
 
     /// A fresh screen, shown the fight's result; the reveal has just begun. A skip may come before the result.
-    void showFight(bool skipFirst = false) {
+    void showFight(bool won, bool skipFirst = false) {
         const kernel::StageVO::Thresholds thresholds{{1, 50}, {2, 100}, {3, 150}};
         before = make<kernel::StageVO>(*continent, "1_1_1", kernel::CombatLocationConfig{}, thresholds);
         before->setStars(1);
         before->setStarProgress(40);
-        const auto after = make<kernel::StageVO>(*continent, "1_1_1", kernel::CombatLocationConfig{}, thresholds);
-        after->setStars(2);
-        after->setStarProgress(30);
+        after = make<kernel::StageVO>(*continent, "1_1_1", kernel::CombatLocationConfig{}, thresholds);
+        after->setStars(3);
+        after->setStarProgress(5);
         result = freshResult();
+        result->opponents.push_back(support::sampleMonster("Sproutle", OwnershipE::FREE));
+        result->userMonsterSkus.push_back("Sproutle");
         result->location = before;
         result->original = after;
         result->progressDetails = kernel::ProgressDetailsVO{.converted = 10, .survived = 60, .challenge = 20};
-        result->monsters = {support::sampleMonster("Mossling", OwnershipE::USER)};
+        result->monsters = {support::sampleMonster("Mossling", OwnershipE::USER),
+                            support::sampleMonster("Sproutle", OwnershipE::USER)};
+        result->trainingPoints.set("Sproutle", {.before = 20, .after = 20, .max = 100});
         result->unlockedMonster.set(2, support::sampleMonster("Zapkit", OwnershipE::FREE));
         person->setXp(30);
         result->prePerson = person->clone();
@@ -296,27 +321,46 @@ protected:
         screen = make<CombatOverScreen>();
         place(*screen);
         if (skipFirst) screen->abortAnimations();
-        show(true);
+        show(won);
         ASSERT_EQ(screen->lines().size(), 7u);
     }
 
-    /// Everything that the player can see of the result, by name. Glows are left out: they light what the player saw
-    /// land, and a skip lands nothing.
-    std::map<std::string, std::string> shown() const {
-        std::map<std::string, std::string> seen;
+    /// The first part of the screen with that name.
+    const display::DisplayObject* named(const std::string& name) const {
+        std::vector<const display::DisplayObject*> open{screen.get()};
+        for (std::size_t next = 0; next < open.size(); ++next) {
+            if (open[next]->name() == name) return open[next];
+            if (const auto* container = dynamic_cast<const display::Container*>(open[next])) {
+                for (const auto& child : container->children()) open.push_back(child.get());
+            }
+        }
+        return nullptr;
+    }
+
+    /// Everything that the player can see of the result, by name.
+    Shown shown() const {
+        Shown seen;
         const auto put = [&seen](const std::string& what, const auto& value) { seen[what] = fmt::format("{}", value); };
+        const auto glows = [](const display::DisplayObject* part) { return part && part->filter(); };
         put("done", screen->done());
         put("skip layer", screen->skipLayerShown());
         put("again highlighted", screen->againHighlighted());
         put("chest highlighted", screen->chestHighlighted());
         put("stage progress running", screen->progressRunning());
-        put("stage stars", before->stars());
-        put("stage progress", before->starProgress());
-        put("location opacity", screen->locationIcon()->alpha());
+        auto& icon = dynamic_cast<StagePreviewIcon&>(*screen->locationIcon());
+        const auto& shownStage = dynamic_cast<const kernel::StageVO&>(*icon.combatLocation());
+        put("stage", fmt::format("{} stars, {} points", shownStage.stars(), shownStage.starProgress()));
+        int starsLit = 0;
+        for (int star = 1; star <= 3; ++star) starsLit += icon.star(star).textureName().ends_with("_locked") ? 0 : 1;
+        put("stage stars lit", starsLit);
+        put("star flying", icon.flyingStar() != nullptr);
+        put("location opacity", icon.alpha());
+        put("location glow", glows(icon.parent()));
         put("unlock shown", find<StageMonsterUnlockOverlayAnimation>() != nullptr);
         const auto* header = find<LevelXpComponent>();
         put("header xp", header->person()->xp());
         put("header level", header->level()->level());
+        put("header glow", glows(header->level()));
         put("header filling", header->isFilling());
         put("header bar", header->bar()->current());
         for (const auto& card : screen->cards()) {
@@ -326,41 +370,76 @@ protected:
             put(name + " frame", card->modularRarityAtlas);
             put(name + " training", card->monster()->trainingProgress());
             put(name + " opacity", card->parent()->alpha());
+            put(name + " glow", glows(card.get()));
         }
-        const auto* chest = screen->chest();
-        put("chest slot", chest->slot() == slot.get());
-        const auto* holder = dynamic_cast<const Control*>(chest->parent()->parent());
+        if (const auto* chest = screen->chest()) {
+            put("chest slot", chest->slot() == slot.get());
+            put("chest glow", glows(chest));
+        }
+        const auto* holder = dynamic_cast<const Control*>(named("COMBAT_OVER_CHEST"));
         put("chest holder", fmt::format("opacity {} enabled {}", holder->alpha(), holder->isEnabled()));
         for (const auto& line : screen->lines()) {
             put(line->name(),
                 fmt::format("strip at {}, icon flying {}", line->stripX(), line->flyingIcon() != nullptr));
         }
-        const display::DisplayObject* again = nullptr;
-        std::vector<const display::DisplayObject*> open{screen.get()};
-        for (std::size_t next = 0; next < open.size() && !again; ++next) {
-            if (open[next]->name() == "COMBAT_OVER_AGAIN_BUTTON") again = open[next];
-            if (const auto* container = dynamic_cast<const display::Container*>(open[next])) {
-                for (const auto& child : container->children()) open.push_back(child.get());
+        // The bar of buttons, measured by itself: a highlighted button pulses.
+        const auto* bar = named("COMBAT_OVER_AGAIN_BUTTON");
+        while (bar->parent() != screen.get()) bar = bar->parent();
+        double opacity = 1;
+        for (const auto* each = named("COMBAT_OVER_AGAIN_BUTTON"); each; each = each->parent())
+            opacity *= each->alpha();
+        put("buttons", fmt::format("top {} opacity {}", bar->boundsIn(nullptr).y, opacity));
+        return seen;
+    }
+
+    /// Where `seen` is not `wanted`: what was seen, and what was wanted instead.
+    static Shown unlike(const Shown& seen, const Shown& wanted) {
+        Shown apart;
+        for (const auto& [what, value] : wanted) {
+            const auto found = seen.find(what);
+            const std::string got = found == seen.end() ? "nothing" : found->second;
+            if (got != value) apart[what] = fmt::format("{}, not {}", got, value);
+        }
+        for (const auto& [what, value] : seen) {
+            if (!wanted.contains(what)) apart[what] = fmt::format("{}, not nothing", value);
+        }
+        return apart;
+    }
+
+    /// What a skip shows otherwise than the whole reveal, given what the tap found.
+    Shown skipOwn(const Shown& atTap) const {
+        Shown own;
+        // No line lands on a skip: nothing that was dark lights up, and no card takes the colours of a catch.
+        // A chest that found no free chamber slot pulses only once its line has landed.
+        for (const auto& [what, value] : atTap) {
+            if (what.ends_with(" glow") || what.ends_with(" frame") || what == "chest highlighted") own[what] = value;
+        }
+        for (const auto& card : screen->cards()) {
+            const std::string name = "card " + card->name();
+            // The cards of the monsters that the fight added or trained show free; the others stay as they were.
+            const bool freed = std::ranges::any_of(
+                result->monsters, [&card](const auto& monster) { return monster->sku() == card->name(); });
+            for (const char* look : {" hidden", " locked"}) own[name + look] = freed ? "false" : atTap.at(name + look);
+            // Each card with a training record shows where the fight took it.
+            if (const auto* change = result->trainingPoints.find(card->name())) {
+                own[name + " training"] = fmt::format("{}", std::min(1.0, double(change->after) / *change->max));
             }
         }
-        double opacity = 1;
-        for (const auto* each = again; each; each = each->parent()) opacity *= each->alpha();
-        put("again", fmt::format("top {} opacity {}", again->boundsIn(nullptr).y, opacity));
-        return seen;
+        // The location shows itself as the fight left it.
+        own["stage"] = fmt::format("{} stars, {} points", after->stars(), after->starProgress());
+        own["stage stars lit"] = fmt::format("{}", std::min(after->stars(), 3));
+        // The chest's holder takes part, with a chest or without.
+        own["chest holder"] = "opacity 1 enabled true";
+        return own;
     }
 
     const Ref<kernel::WorldVO> world = make<kernel::WorldVO>("1");
     const Ref<kernel::ContinentVO> continent = make<kernel::ContinentVO>(world.get(), "1_1");
     Ref<kernel::StageVO> before;
+    Ref<kernel::StageVO> after;
 };
 
 TEST_F(CombatOverSkipTest, ASkipAtAnyMomentOfTheRevealEndsWhereTheRevealEnds) {
-    showFight();
-    advance(20000);
-    const auto end = shown();
-    ASSERT_EQ(end.at("done"), "true");
-    ASSERT_EQ(end.at("stage stars"), "2");
-
     // Lines start 0.375 s apart, slide for as long and then throw their icon for as long again: experience at 0,
     // the three scores at 0.375, 0.75 and 1.125, the monster at 1.5, training at 1.875 and the chest at 2.25. The
     // header counts from 0.75 s on; the stage moves by each score from 1.125 s on and gains its star at 1.8 s; the card
@@ -370,33 +449,67 @@ TEST_F(CombatOverSkipTest, ASkipAtAnyMomentOfTheRevealEndsWhereTheRevealEnds) {
         const char* name;
         double ms;
     };
-    for (const Moment& moment : {
-             Moment{"before the content is built", -1},
-             Moment{"as the reveal begins", 0},
-             Moment{"as the parts fade in", 100},
-             Moment{"as the experience slides in", 200},
-             Moment{"as the experience flies", 600},
-             Moment{"as the header counts", 900},
-             Moment{"as the stage moves by the first score", 1300},
-             Moment{"as the stage nears its star", 1600},
-             Moment{"as the star's monster shows and the stage goes on from nought", 1850},
-             Moment{"as the stage moves by the third score", 2000},
-             Moment{"as the training flies", 2400},
-             Moment{"as the card is trained, the chest flies and the bar rises", 2700},
-             Moment{"once the bar has risen, with the star's monster still shown", 3300},
-             Moment{"after the whole reveal", 20000},
-         }) {
-        SCOPED_TRACE(moment.name);
-        showFight(moment.ms < 0);
-        if (moment.ms >= 0) {
-            advance(moment.ms);
-            screen->abortAnimations();
+    const Moment moments[] = {
+        {"before the content is built", -1},
+        {"as the reveal begins", 0},
+        {"as the parts fade in", 100},
+        {"as the experience slides in", 200},
+        {"as the experience flies", 600},
+        {"as the header counts", 900},
+        {"as the stage moves by the first score", 1300},
+        {"as the stage nears its star", 1600},
+        {"as the star's monster shows and the stage goes on from nought", 1850},
+        {"as the stage moves by the third score", 2000},
+        {"as the training flies", 2400},
+        {"as the card is trained, the chest flies and the bar rises", 2700},
+        {"once the bar has risen, with the star's monster still shown", 3300},
+        {"after the whole reveal", 20000},
+    };
+    // Where a skip ends otherwise than the whole reveal, at one moment at least; a fixture that no longer shows one of
+    // these proves nothing about it.
+    std::set<std::string> ownShown;
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "victory" : "defeat");
+        showFight(won);
+        const Shown built = shown();
+        advance(2000);
+        EXPECT_GT(soundsSince({}), 0u) << "the whole reveal sounds as its lines land";
+        advance(18000);
+        const Shown end = shown();
+        ASSERT_EQ(end.at("done"), "true");
+        ASSERT_EQ(end.at("stage"), "2 stars, 30 points");
+        ASSERT_EQ(end.at("header glow"), "true");
+
+        for (const Moment& moment : moments) {
+            SCOPED_TRACE(moment.name);
+            showFight(won, moment.ms < 0);
+            Shown atTap = built;
+            std::vector<Ref<runtime::SoundChannel>> heardAtTap;
+            if (moment.ms >= 0) {
+                advance(moment.ms);
+                atTap = shown();
+                heardAtTap = runtime::SoundChannel::sounding();
+                screen->abortAnimations();
+            }
+            frames();
+            Shown expected = end;
+            // Once the reveal is over there is nothing left to skip.
+            for (const auto& [what, value] : atTap.at("done") == "true" ? Shown{} : skipOwn(atTap)) {
+                ASSERT_TRUE(expected.contains(what)) << what;
+                if (expected[what] != value) ownShown.insert(what);
+                expected[what] = value;
+            }
+            EXPECT_EQ(unlike(shown(), expected), Shown{}) << "at once";
+            // Nor does anything sound: a skip lands nothing.
+            EXPECT_EQ(soundsSince(heardAtTap), 0u);
+            advance(20000);
+            EXPECT_EQ(unlike(shown(), expected), Shown{}) << "and ever after";
         }
-        frames();
-        EXPECT_EQ(shown(), end) << "at once";
-        advance(20000);
-        EXPECT_EQ(shown(), end) << "and ever after";
     }
+    EXPECT_EQ(ownShown, (std::set<std::string>{"card Cindercub glow", "card Cindercub locked", "card Mossling frame",
+                                               "card Mossling glow", "card Sproutle locked", "card Sproutle training",
+                                               "chest glow", "chest highlighted", "chest holder", "header glow",
+                                               "location glow", "stage", "stage stars lit"}));
 }
 
 /// The column of lines clips the strips that wait beyond its edge; an icon that stood out of its line was cut there.

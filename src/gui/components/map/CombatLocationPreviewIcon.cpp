@@ -149,6 +149,12 @@ void StagePreviewIcon::setCombatLocation(kernel::CombatLocationVO* location) {
     }
     lastStar_ = -1;
     lastProgress_ = -1;
+    // A location set anew shows its stars at rest: a star still flying for the one before lands no more.
+    if (flyingStar_) {
+        tween::killTweensOf(*flyingStar_);
+        flyingStar_->removeFromParent(/*andDispose=*/true);
+        flyingStar_ = nullptr;
+    }
     CombatLocationPreviewIcon::setCombatLocation(location);
 }
 

@@ -549,10 +549,14 @@ void CombatOverScreen::addLineStep(const Ref<CombatOverRewardLine>& line, double
 }
 
 void CombatOverScreen::stepOver(std::size_t index) {
-    if (index >= steps_.size() || steps_[index].over) return;
+    if (endStep(index) && allStepsOver()) settle();
+}
+
+bool CombatOverScreen::endStep(std::size_t index) {
+    if (index >= steps_.size() || steps_[index].over) return false;
     steps_[index].over = true;
     steps_[index].end();
-    if (allStepsOver()) settle();
+    return true;
 }
 
 bool CombatOverScreen::done() const {
@@ -631,6 +635,10 @@ void CombatOverScreen::trainCard(std::size_t index, MonsterCardComponent& card) 
 
 void CombatOverScreen::endTraining(MonsterCardComponent& card) {
     card.setMonsterLocked(false);
+    showTrained(card);
+}
+
+void CombatOverScreen::showTrained(MonsterCardComponent& card) {
     const auto* change = result_->trainingPoints.find(card.name());
     auto* monster = card.monster();
     if (!change || !change->max || *change->max <= 0 || !monster) return;
@@ -806,11 +814,8 @@ void CombatOverScreen::addLine(const std::string& kind, const std::string& icon,
 void CombatOverScreen::reveal() {
     const bool skipped = std::exchange(content_, Content::Built) == Content::Skipped;
     planSteps();
-    // A skip that came before the content leaves it at its end as soon as it is there.
-    if (skipped) {
-        for (std::size_t index = 0; index < steps_.size(); ++index) stepOver(index);
-        return;
-    }
+    // A skip that came before the content skips the reveal as soon as the content is there.
+    if (skipped) return skip();
     for (Step& step : steps_) step.animate(step.start);
 }
 
@@ -846,7 +851,46 @@ void CombatOverScreen::abortAnimations() {
         content_ = Content::Skipped;
         return;
     }
-    for (std::size_t index = 0; index < steps_.size(); ++index) stepOver(index);
+    skip();
+}
+
+void CombatOverScreen::skip() {
+    // What the tap found of the looks that a skip keeps.
+    struct Look {
+        bool hidden;
+        bool locked;
+        std::string frame;
+    };
+    std::vector<Look> looks;
+    for (const auto& card : cards_) {
+        looks.push_back({card->monsterHidden(), card->monsterLocked(), card->modularRarityAtlas});
+    }
+    const bool chestPulsed = chestHighlighted();
+    for (std::size_t index = 0; index < steps_.size(); ++index) endStep(index);
+
+    // Where a skip ends otherwise than the whole reveal. No line lands, so nothing lights up and nothing sounds.
+    for (std::size_t i = 0; i < cards_.size(); ++i) {
+        MonsterCardComponent& card = *cards_[i];
+        // A card keeps its frame: the colours of a catch come with watching it land.
+        card.modularRarityAtlas = looks[i].frame;
+        // The cards of the monsters that the fight added or trained show free, whether or not their line had come;
+        // the others stay as the tap found them.
+        const bool freed = hasSku(result_->monsters, card.name());
+        card.setMonsterHidden(!freed && looks[i].hidden);
+        card.setMonsterLocked(!freed && looks[i].locked);
+        // Every card with a training record shows where the fight took it, with a line of its own or without.
+        showTrained(card);
+    }
+    // A chest pulses only once the player has seen it arrive; its holder takes part also without a chest.
+    if (chestDecorator_) chestDecorator_->setActive(chestPulsed);
+    if (chestHolder_) chestHolder_->setIsEnabled(true);
+    // The location shows itself as the fight left it, rather than as far as the lines had taken it.
+    const auto& after = result_->original;
+    if (auto* icon = dynamic_cast<CombatLocationPreviewIcon*>(locationIcon_.get());
+        icon && after && result_->location && after->kind() == result_->location->kind()) {
+        icon->setCombatLocation(after.get());
+    }
+    settle();
 }
 
 void CombatOverScreen::chestTapped() {

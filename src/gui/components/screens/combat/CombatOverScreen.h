@@ -33,8 +33,8 @@ class UnlockOverlayAnimation;
 /// (its slide and flight, and what its target then does: the header's count, the stage's progress with the monster a
 /// new star unlocks, a card's training), and the rise of the button bar. Each step has one function that puts what it
 /// shows at its end; the reveal runs a step's animation and then that function, a skip runs it for every step that has
-/// not ended, in order, so that a skip at any moment leaves the screen as the whole reveal would.
-/// It owns the result once it is given one.
+/// not ended, in order, so that a skip at any moment leaves the screen as the whole reveal would, but for the few
+/// things that a skip sets its own way once every step has ended (see `skip`). It owns the result once it is given one.
 class CombatOverScreen final : public Screen {
 public:
     static constexpr double LINE_SECONDS = 0.375;
@@ -132,6 +132,11 @@ private:
     void addLineStep(const Ref<CombatOverRewardLine>& line, double start);
     /// Ends the step at `index` once: runs its end, and settles the screen when it was the last one running.
     void stepOver(std::size_t index);
+    /// Ends the step at `index` unless it has ended; whether it did.
+    bool endStep(std::size_t index);
+    /// Ends every step that runs or waits, sets the few things that a skip leaves otherwise than the whole reveal,
+    /// and settles the screen.
+    void skip();
     bool allStepsOver() const;
     void lineLanded(std::size_t index);
     void endLine(std::size_t index);
@@ -141,6 +146,8 @@ private:
     void endXp();
     void trainCard(std::size_t index, MonsterCardComponent& card);
     void endTraining(MonsterCardComponent& card);
+    /// Puts the card's monster at the training that the fight brought it, when the card has a training record.
+    void showTrained(MonsterCardComponent& card);
     /// The moves of the stage's progress, by the place in the column of each line that brings some, worked out from
     /// the stage before the fight in the lines' order.
     std::vector<std::optional<ProgressMove>> planProgress() const;
