@@ -29,15 +29,24 @@ using support::LayoutFaultKind;
 
 constexpr auto LONG_TEXT = "A text far too long for its box";
 
-/// An item of a list drawn in two layers, as a chest's reward: a pill of 60 x 20 stretched by its nine-slice grid
-/// beneath, and the item's text in the layer above, centred on the pill.
-class PillProvider final : public ILayerListProvider {
+/// An item of a list drawn in two layers, each part a box of the item's size: what each part holds is its own.
+class TwoLayerProvider : public ILayerListProvider {
+public:
+    Object* vo() const override { return vo_.get(); }
+    void setVo(Object* vo) override { vo_ = vo; }
+    void destructor() override { vo_ = nullptr; }
+
+private:
+    Ref<Object> vo_;
+};
+
+/// As a chest's reward: a pill of 60 x 20 stretched by its nine-slice grid beneath, and the item's text in the layer
+/// above, centred on the pill.
+class PillProvider final : public TwoLayerProvider {
 public:
     static constexpr double WIDTH = 60;
     static constexpr double HEIGHT = 20;
 
-    Object* vo() const override { return vo_.get(); }
-    void setVo(Object* vo) override { vo_ = vo; }
     Ref<DisplayObject> createContent(int layerIndex) override {
         auto box = make<LayoutGroup>(controls::AnchorLayout{});
         box->setSize(WIDTH, HEIGHT);
@@ -52,23 +61,17 @@ public:
         }
         return box;
     }
-    void destructor() override { vo_ = nullptr; }
 
     static inline std::string text;
-
-private:
-    Ref<Object> vo_;
 };
 
 struct Item final : Object {};
 
-/// A filter's tab drawn in two layers: a toggle button of 25 x 25 beneath, and its label centred in the layer above.
-class TabProvider final : public ILayerListProvider {
+/// A filter's tab: a toggle button of 25 x 25 beneath, and its label centred in the layer above.
+class TabProvider final : public TwoLayerProvider {
 public:
     static constexpr double SIZE = 25;
 
-    Object* vo() const override { return vo_.get(); }
-    void setVo(Object* vo) override { vo_ = vo; }
     Ref<DisplayObject> createContent(int layerIndex) override {
         auto cell = make<LayoutGroup>(controls::AnchorLayout{});
         cell->setSize(SIZE, SIZE);
@@ -80,12 +83,33 @@ public:
         }
         return cell;
     }
-    void destructor() override { vo_ = nullptr; }
 
     static inline std::string text;
+};
 
-private:
-    Ref<Object> vo_;
+/// A shop's tile of 80 x 40: its plate beneath, and above it a ribbon of 40 x 10 stretched by its nine-slice grid at
+/// its upper right corner, with its right end `overhang` points beyond the tile's edge.
+class RibbonProvider final : public TwoLayerProvider {
+public:
+    static constexpr double WIDTH = 80;
+
+    Ref<DisplayObject> createContent(int layerIndex) override {
+        auto tile = make<LayoutGroup>(controls::AnchorLayout{});
+        tile->setSize(WIDTH, 40);
+        if (layerIndex == 0) {
+            tile->add<display::Quad>(WIDTH, 40, 0x304060);
+        } else {
+            auto ribbon = tile->add<controls::ImageLoader>(display::Texture::fromColor(12, 12, 0xFFC03030).get());
+            ribbon->setName("ribbon");
+            ribbon->setMaintainAspectRatio(false);
+            ribbon->setScale9Grid(display::Rect{4, 4, 4, 4});
+            ribbon->setSize(40, 10);
+            ribbon->setPosition(WIDTH - 40 + overhang, 5);
+        }
+        return tile;
+    }
+
+    static inline double overhang = 0;
 };
 
 Ref<LayoutGroup> footerOf20() {
@@ -147,8 +171,8 @@ public:
 
 /// A screen that is laid out well: texts side by side, texts on their plates, a ribbon on a button, a text on its
 /// shadow, a picture whose empty border reaches over the edge, a tile of a list with its text inside and its "New!"
-/// tag half out of its upper edge, a short text on the pill that its list item draws beneath it, and a field that
-/// scrolls a long name typed into it.
+/// tag half out of its upper edge, a short text on the pill that its list item draws beneath it, a short word on its
+/// tab, a ribbon within its tile's corner, and a field that scrolls a long name typed into it.
 TEST_F(LayoutCheckTest, FindsNothingInASoundLayout) {
     label(*root, "Level 3", 10, 10);
     label(*root, "Rank", 100, 10);
@@ -183,6 +207,10 @@ TEST_F(LayoutCheckTest, FindsNothingInASoundLayout) {
     auto tabs = root->add<LayerList>(&LayerList::provide<TabProvider>, 2);
     tabs->setPosition(340, 100);
     tabs->setData({make<Item>()});
+    RibbonProvider::overhang = 0;
+    auto tiles = root->add<LayerList>(&LayerList::provide<RibbonProvider>, 2);
+    tiles->setPosition(340, 180);
+    tiles->setData({make<Item>()});
     auto field = root->add<controls::TextInput>();
     field->setPosition(10, 200);
     field->setSize(60, 20);
@@ -326,6 +354,14 @@ TEST_F(LayoutCheckTest, NamesTheControlOfEachPlantedFault) {
              list->setPosition(80, 20);
              list->setData({make<Item>()});
              return "Alles";
+         }},
+        {"a ribbon that reaches out of its tile at the side", LayoutFaultKind::OutOfTile,
+         [](LayoutCheckTest&, LayoutGroup& root) {
+             RibbonProvider::overhang = 4;
+             auto list = root.add<LayerList>(&LayerList::provide<RibbonProvider>, 2);
+             list->setPosition(80, 20);
+             list->setData({make<Item>()});
+             return "'ribbon'";
          }},
         {"a box in a popup's footer, on the frame at the popup's side", LayoutFaultKind::OnBorder,
          [](LayoutCheckTest&, LayoutGroup& root) {

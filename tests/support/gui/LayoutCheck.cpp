@@ -67,7 +67,7 @@ constexpr MeantToOverlap MEANT_TO_OVERLAP[] = {
 
 /// Texts that are meant to stand out of the list tile that holds them, each with the reason; as short as the above.
 bool isNewTag(const DisplayObject& text) {
-    return text.parent() && text.parent()->name() == "newTag";
+    return text.name() == "newTag" || (text.parent() && text.parent()->name() == "newTag");
 }
 constexpr MeantToOverlap MEANT_OUT_OF_TILE[] = {
     {isNewTag, "The \"New!\" tag of a monster sits on its tile's upper edge, half out, to catch the eye."},
@@ -254,6 +254,7 @@ public:
         if (!container || container->children().empty()) checkOnStage(object, clip, scrolled);
         if (!container) return;
         if (const auto* panel = dynamic_cast<const controls::Panel*>(container)) checkFooter(*panel);
+        if (const auto* list = dynamic_cast<const gui::LayerList*>(container)) checkTiles(*list);
         checkSiblings(*container, clip);
         for (const auto& child : container->children()) visit(*child, clip, scrolled);
     }
@@ -365,6 +366,39 @@ private:
             if (!box || (box->x >= face.x - TOLERANCE && box->right() <= face.right() + TOLERANCE)) continue;
             add(LayoutFaultKind::OnBorder, *child,
                 fmt::format("drawn at {}, out of the popup's padding {}", format(*box), format(face)));
+        }
+    }
+
+    /// A list of layers draws each item as a tile, one part of the item's size in each layer, and sets the tiles side
+    /// by side: a stretched picture that a part lays across the tile, as a ribbon over a corner, stays within the
+    /// tile's sides, or lies on the next tile. Badges, and frames and glows around the tile, may stand out; the map's
+    /// places are no tiles.
+    void checkTiles(const gui::LayerList& list) {
+        for (const DisplayObject* step = list.parent(); step; step = step->parent()) {
+            if (is<gui::MapScreen>(*step)) return;
+        }
+        for (const auto& layer : list.children()) {
+            const auto* parts = dynamic_cast<const display::Container*>(layer.get());
+            if (!parts || !shown(*parts)) continue;
+            for (const auto& each : parts->children()) {
+                const auto* part = dynamic_cast<const controls::Control*>(each.get());
+                if (!part || !shown(*part)) continue;
+                const Rect tile = part->matrixTo(nullptr).map(Rect{0, 0, part->actualWidth(), part->actualHeight()});
+                if (isEmpty(tile)) continue;
+                for (const auto& child : part->children()) {
+                    if (!is<controls::ImageLoader>(*child) || !isFrame(*child)) continue;
+                    const Rect box = frameBox(*child);
+                    if (box.x >= tile.x - TOLERANCE && box.right() <= tile.right() + TOLERANCE) continue;
+                    // A frame or a glow around the tile, as high as most of it, is meant to reach past it; a ribbon is
+                    // far lower.
+                    constexpr double MOST_OF_ITS_HEIGHT = 0.75;
+                    if (box.x <= tile.x && box.right() >= tile.right() &&
+                        box.height >= MOST_OF_ITS_HEIGHT * tile.height)
+                        continue;
+                    add(LayoutFaultKind::OutOfTile, *child,
+                        fmt::format("drawn at {}, out of its tile {}", format(box), format(tile)));
+                }
+            }
         }
     }
 
@@ -712,6 +746,7 @@ std::string_view nameOf(LayoutFaultKind kind) {
         case LayoutFaultKind::OffStage: return "off the stage";
         case LayoutFaultKind::OnBorder: return "on the frame's border";
         case LayoutFaultKind::LeftOver: return "left over";
+        case LayoutFaultKind::OutOfTile: return "out of its tile";
     }
     return "?";
 }

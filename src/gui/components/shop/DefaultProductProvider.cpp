@@ -22,7 +22,6 @@ constexpr double PRICE_ROOM_FOR_ICON = 11;
 /// The round ends of the button, where no letter should reach.
 constexpr double BUTTON_CAP = 4;
 constexpr double DEAL_SCALE = 0.5;
-constexpr double STICKER_OVERHANG = 4;
 constexpr int COOLDOWN_UNITS = 2;
 constexpr auto BUTTON = "hud/buttons/button_up_heal";
 constexpr auto GREY_BUTTON = "hud/buttons_grey/button_up_heal";
@@ -41,11 +40,14 @@ Ref<Label> DefaultProductProvider::makeBestDealLabel() {
 }
 
 void DefaultProductProvider::fitSticker(Label& label, DisplayObject& sticker, bool left) {
+    label.setScale(DEAL_SCALE);
     label.validate();
+    // The sticker lies across the tile's corner and stays within the tile, beside the next one: a long word shrinks.
+    if (label.width() > WIDTH) label.setScale(DEAL_SCALE * WIDTH / label.width());
     // As drawn, at the label's scale.
     const double width = label.width();
     const double height = label.height();
-    label.setPosition(left ? -STICKER_OVERHANG : WIDTH + STICKER_OVERHANG - width, BAND_HEIGHT - INSET);
+    label.setPosition(left ? 0 : WIDTH - width, BAND_HEIGHT - INSET);
     sticker.setPosition(label.x(), label.y());
     sticker.setWidth(width);
     sticker.setHeight(height);
