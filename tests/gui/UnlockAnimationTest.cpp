@@ -1,6 +1,7 @@
 #include "gui/components/rewards/UnlockAnimation.h"
 #include "platform/display/Quad.h"
 #include "support/gui/GuiFixture.h"
+#include "support/gui/LayoutCheck.h"
 
 namespace gui {
 namespace {
@@ -28,6 +29,19 @@ protected:
     Ref<UnlockAnimation> createAnimation() override { return make<SquareUnlock>(); }
     std::string title() const override { return "Skill unlocked!"; }
     std::string description() const override { return "Fire Breath is ready to be equipped."; }
+};
+
+/// With the words of a long language, as Polish or Lithuanian on a 4:3 screen.
+class LongUnlockOverlay final : public UnlockOverlayAnimation {
+public:
+    using UnlockOverlayAnimation::UnlockOverlayAnimation;
+
+protected:
+    Ref<UnlockAnimation> createAnimation() override { return make<SquareUnlock>(); }
+    std::string title() const override { return "Umiejętność odblokowana dla twojego potwora!"; }
+    std::string description() const override {
+        return "Oddech ognia jest gotowy do wyposażenia w szczegółach potwora, w sekcji umiejętności.";
+    }
 };
 
 class UnlockAnimationTest : public support::GuiFixture {};
@@ -59,6 +73,19 @@ TEST_F(UnlockAnimationTest, AnOverlayShowsInTheMiddleForThreeSecondsAndGoes) {
     screenshot("unlock-overlay");
     advance(2100);
     EXPECT_FALSE(find<SquareUnlockOverlay>());
+}
+
+/// A banner wider than the screen ran off both its sides, title and text, at 4:3 in the longer languages.
+TEST_F(UnlockAnimationTest, AnOverlayWithLongWordsStaysWithinTheScreen) {
+    make<LongUnlockOverlay>(layers->interactionLayer());
+    frames(2);
+    advance(1000);
+    auto* overlay = find<LongUnlockOverlay>();
+    ASSERT_TRUE(overlay);
+    const auto faults = support::findLayoutFaults(*stage, support::BundleKeys());
+    EXPECT_TRUE(faults.empty()) << support::describe(faults);
+    const display::Rect shown = overlay->boundsIn(nullptr);
+    EXPECT_NEAR(shown.x + shown.width / 2, stage->stageWidth() / 2, 1) << "in the middle still";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "assets/AtlasImage.h"
 #include "platform/display/FrameScheduler.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
 
 namespace gui {
@@ -13,6 +14,10 @@ namespace gui {
 using tween::Curve;
 
 namespace {
+
+/// The room that the banner leaves at the screen's sides, and that its frame leaves around its texts.
+constexpr double SCREEN_MARGIN = 10;
+constexpr double BOX_SIDE = 15;
 
 constexpr double SHINE_TURN_SECONDS = 10;
 constexpr double SWELL = 1.2;
@@ -152,10 +157,20 @@ void UnlockOverlayAnimation::initialize() {
     animation_ = createAnimation();
     addChild(*animation_);
     auto holder = add<LayoutGroup>(AnchorLayout{});
-    box_ = make<LayoutGroup>(VerticalLayout{.gap = 5, .padding = {5, 15, 5, 15}, .horizontalAlign = HAlign::Center});
+    const Insets padding{5, BOX_SIDE, 5, BOX_SIDE};
+    box_ = make<LayoutGroup>(VerticalLayout{.gap = 5, .padding = padding, .horizontalAlign = HAlign::Center});
     box_->setBackgroundSkin(make<AtlasImageLoader>("hud/bkg/unlock", SCALED));
-    box_->add<Label>("large_bold", title());
-    box_->add<Label>("bold", description());
+    auto heading = box_->add<Label>("large_bold", title());
+    auto text = box_->add<Label>("bold", description());
+    // The banner stays within the screen in every language and shape: a long title or text shrinks to the room, and the
+    // banner keeps its height, which the glow behind it is sized to.
+    if (const display::Stage* screen = stage() ? stage() : display::Stage::current()) {
+        const double room = screen->stageWidth() - 2 * (SCREEN_MARGIN + BOX_SIDE);
+        for (Label* line : {heading.get(), text.get()}) {
+            line->validate();
+            if (line->width() > room) line->setScale(room / line->width());
+        }
+    }
     box_->validate();
     holder->setSize(box_->width(), box_->height());
     holder->place(*box_, centered());
