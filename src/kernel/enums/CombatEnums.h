@@ -33,8 +33,9 @@ struct CombatActionTypeE : EnumBase<CombatActionTypeE> {
 
 /// The floating texts of a fight. The "ui" bundle words each under `textKey()`, "combatInfo_" and its value, so each
 /// member keeps the number written beside it. A new one takes the next free number, a row at the end of the table in
-/// `enums.cpp` (which does not compile while a row stands away from its value) and a text of that key; the suite holds
-/// every member to a text and every text of the key to a member.
+/// `enums.cpp`, its case in the switch there that finds a member's row, and a text of that key. The build fails on a
+/// member without its case, a case without its row and a row away from its value, so `members()`, which lists the
+/// table's rows, lists every member; the suite holds each of them to its text and every text of the key to a member.
 struct CombatInfoTypeE : EnumBase<CombatInfoTypeE> {
     enum Member {
         CRITICAL_HIT = 0,

@@ -11,8 +11,8 @@
 
 namespace kernel {
 
-/// The element. Texts and textures are named after the value ("element_2"), so each member keeps its number; the suite
-/// holds every member to its texts.
+/// The element. Texts and textures are named after the value ("element_2"), so each member keeps its number. A member
+/// without its row and its case in `enums.cpp` does not compile; the suite holds every member to its texts.
 struct ElementE : EnumBase<ElementE> {
     enum Member { NEUTRAL = 0, FIRE = 1, EARTH = 2, WATER = 3, AIR = 4 };
 
@@ -29,7 +29,8 @@ struct ElementE : EnumBase<ElementE> {
 
 /// The rarity of monsters, equipment, chests and locations. The values are neither the server's numbers nor in order
 /// of worth: see `dtoToEnum` and `sorting`. Texts are named after the value ("rarity_5", "chestRarity_5"), so each
-/// member keeps its number; the suite holds every member to its texts.
+/// member keeps its number. A member without its row and its case in `enums.cpp` does not compile; the suite holds
+/// every member to its texts.
 struct RarityE : EnumBase<RarityE> {
     enum Member { COMMON = 0, UNCOMMON = 1, RARE = 2, LEGENDARY = 3, SPECIAL = 4, EPIC = 5 };
 

@@ -91,13 +91,86 @@ constexpr bool inOrderOfValue(const Table& table) {
     return true;
 }
 static_assert(inOrderOfValue(COMBAT_INFOS), "a floating text's row stands at its value");
-static_assert(std::size(COMBAT_INFOS) == CombatInfoTypeE::CONVERT_SUCCESS + 1, "every floating text has a row");
 
 /// The row of a value; an unlisted value takes the first.
 template <class Table>
 const auto& rowOf(const Table& table, int value) {
     return table[value >= 0 && value < lists::count(table) ? value : 0];
 }
+
+/// The row of a member in a table indexed by the members' values, for the member's case in a switch below: the case
+/// does not compile while the table has no row at the member's value.
+template <const auto& table, auto member>
+const auto& rowFor() {
+    static_assert(member < std::size(table), "every member has its row in its table");
+    return rowOf(table, member);
+}
+
+// The members of the elements, the rarities and the floating texts find their rows through a switch that names every
+// member and has no default: a member added to its enumeration without its case here does not compile, in every build
+// and not only where warnings are errors, nor does a case whose member has no row.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+
+const std::string_view& rowOf(ElementE element) {
+    switch (ElementE::Member(element.value())) {
+        case ElementE::NEUTRAL: return rowFor<ELEMENTS, ElementE::NEUTRAL>();
+        case ElementE::FIRE: return rowFor<ELEMENTS, ElementE::FIRE>();
+        case ElementE::EARTH: return rowFor<ELEMENTS, ElementE::EARTH>();
+        case ElementE::WATER: return rowFor<ELEMENTS, ElementE::WATER>();
+        case ElementE::AIR: return rowFor<ELEMENTS, ElementE::AIR>();
+    }
+    return ELEMENTS[0];
+}
+
+const Rarity& rowOf(RarityE rarity) {
+    switch (RarityE::Member(rarity.value())) {
+        case RarityE::COMMON: return rowFor<RARITIES, RarityE::COMMON>();
+        case RarityE::UNCOMMON: return rowFor<RARITIES, RarityE::UNCOMMON>();
+        case RarityE::RARE: return rowFor<RARITIES, RarityE::RARE>();
+        case RarityE::LEGENDARY: return rowFor<RARITIES, RarityE::LEGENDARY>();
+        case RarityE::SPECIAL: return rowFor<RARITIES, RarityE::SPECIAL>();
+        case RarityE::EPIC: return rowFor<RARITIES, RarityE::EPIC>();
+    }
+    return RARITIES[0];
+}
+
+const CombatInfo& rowOf(CombatInfoTypeE info) {
+    switch (Info::Member(info.value())) {
+        case Info::CRITICAL_HIT: return rowFor<COMBAT_INFOS, Info::CRITICAL_HIT>();
+        case Info::DODGE: return rowFor<COMBAT_INFOS, Info::DODGE>();
+        case Info::ATTACK_EFFECTIVE: return rowFor<COMBAT_INFOS, Info::ATTACK_EFFECTIVE>();
+        case Info::ATTACK_INEFFECTIVE: return rowFor<COMBAT_INFOS, Info::ATTACK_INEFFECTIVE>();
+        case Info::CONFUSE: return rowFor<COMBAT_INFOS, Info::CONFUSE>();
+        case Info::BURN: return rowFor<COMBAT_INFOS, Info::BURN>();
+        case Info::FROZEN: return rowFor<COMBAT_INFOS, Info::FROZEN>();
+        case Info::HEAL: return rowFor<COMBAT_INFOS, Info::HEAL>();
+        case Info::MINI_GAME_RESULT_1: return rowFor<COMBAT_INFOS, Info::MINI_GAME_RESULT_1>();
+        case Info::MINI_GAME_RESULT_2: return rowFor<COMBAT_INFOS, Info::MINI_GAME_RESULT_2>();
+        case Info::MINI_GAME_RESULT_3: return rowFor<COMBAT_INFOS, Info::MINI_GAME_RESULT_3>();
+        case Info::MINI_GAME_RESULT_4: return rowFor<COMBAT_INFOS, Info::MINI_GAME_RESULT_4>();
+        case Info::MINI_GAME_RESULT_5: return rowFor<COMBAT_INFOS, Info::MINI_GAME_RESULT_5>();
+        case Info::CONVERT_MISSED_20: return rowFor<COMBAT_INFOS, Info::CONVERT_MISSED_20>();
+        case Info::CONVERT_MISSED_50: return rowFor<COMBAT_INFOS, Info::CONVERT_MISSED_50>();
+        case Info::CONVERT_MISSED_100: return rowFor<COMBAT_INFOS, Info::CONVERT_MISSED_100>();
+        case Info::DISABLE: return rowFor<COMBAT_INFOS, Info::DISABLE>();
+        case Info::TIMES_UP: return rowFor<COMBAT_INFOS, Info::TIMES_UP>();
+        case Info::GO: return rowFor<COMBAT_INFOS, Info::GO>();
+        case Info::FLED: return rowFor<COMBAT_INFOS, Info::FLED>();
+        case Info::DAMAGE: return rowFor<COMBAT_INFOS, Info::DAMAGE>();
+        case Info::FIRST_ATTACK_BY_USER: return rowFor<COMBAT_INFOS, Info::FIRST_ATTACK_BY_USER>();
+        case Info::FIRST_ATTACK_BY_RANDOM: return rowFor<COMBAT_INFOS, Info::FIRST_ATTACK_BY_RANDOM>();
+        case Info::HYPOTHERMIA: return rowFor<COMBAT_INFOS, Info::HYPOTHERMIA>();
+        case Info::IMPALE: return rowFor<COMBAT_INFOS, Info::IMPALE>();
+        case Info::ELECTROCUTE: return rowFor<COMBAT_INFOS, Info::ELECTROCUTE>();
+        case Info::HERMORRHAGE: return rowFor<COMBAT_INFOS, Info::HERMORRHAGE>();
+        case Info::FIRST_ATTACK_BY_OPPONENT: return rowFor<COMBAT_INFOS, Info::FIRST_ATTACK_BY_OPPONENT>();
+        case Info::CONVERT_SUCCESS: return rowFor<COMBAT_INFOS, Info::CONVERT_SUCCESS>();
+    }
+    return COMBAT_INFOS[0];
+}
+
+#pragma GCC diagnostic pop
 
 /// The members of a table that is indexed by their values.
 template <class Enumeration, class Table>
@@ -127,7 +200,7 @@ ElementE ElementE::configToEnum(std::string_view config) {
 }
 
 std::string ElementE::enumToConfig(ElementE element) {
-    return std::string(rowOf(ELEMENTS, element.value()));
+    return std::string(rowOf(element));
 }
 
 std::string ElementE::getTexturePath() const {
@@ -143,7 +216,7 @@ RarityE RarityE::configToEnum(std::string_view config) {
 }
 
 std::string RarityE::enumToConfig(RarityE rarity) {
-    return std::string(rowOf(RARITIES, rarity.value()).config);
+    return std::string(rowOf(rarity).config);
 }
 
 RarityE RarityE::dtoToEnum(int dto) {
@@ -151,19 +224,19 @@ RarityE RarityE::dtoToEnum(int dto) {
 }
 
 double RarityE::modifier() const {
-    return rowOf(RARITIES, value()).modifier;
+    return rowOf(*this).modifier;
 }
 
 std::string RarityE::color() const {
-    return rowOf(RARITIES, value()).color;
+    return rowOf(*this).color;
 }
 
 std::string RarityE::letter() const {
-    return rowOf(RARITIES, value()).letter;
+    return rowOf(*this).letter;
 }
 
 int RarityE::sorting() const {
-    return rowOf(RARITIES, value()).sorting;
+    return rowOf(*this).sorting;
 }
 
 std::string RarityE::getTexturePath() const {
@@ -244,15 +317,15 @@ std::string CombatInfoTypeE::textKey() const {
 }
 
 std::string CombatInfoTypeE::color() const {
-    return rowOf(COMBAT_INFOS, value()).color;
+    return rowOf(*this).color;
 }
 
 int CombatInfoTypeE::blink() const {
-    return rowOf(COMBAT_INFOS, value()).blink;
+    return rowOf(*this).blink;
 }
 
 bool CombatInfoTypeE::removeOnClick() const {
-    return rowOf(COMBAT_INFOS, value()).removeOnClick;
+    return rowOf(*this).removeOnClick;
 }
 
 }  // namespace kernel
