@@ -70,10 +70,50 @@ NUMBER_SEPARATOR = re.compile(r"(?<=[\d.])[-,;]")
 
 def table(name):
     path = TABLES / f"{name}.toml"
+    text = path.read_text(encoding="utf-8")
     try:
-        return tomllib.loads(path.read_text(encoding="utf-8"))
+        return tomllib.loads(text)
     except tomllib.TOMLDecodeError as fault:
-        raise ValueError(f"{_shown(path)}: {fault}") from None
+        raise ValueError(f"{_shown(path)}{toml_fault(text, str(fault))}") from None
+
+
+# The place at the end of the TOML reader's words: "(at line 16, column 19)" or "(at end of document)".
+TOML_PLACE = re.compile(r"(.*) \(at (?:line (\d+), column (\d+)|end of document)\)", re.DOTALL)
+
+
+def toml_fault(text, fault):
+    """The commonest faults of a table's syntax in plain words, after ", line N: "; the reader's own words for the
+    rest. `text` is the table's text and `fault` the reader's words."""
+    place = TOML_PLACE.fullmatch(fault)
+    if not place:
+        return f": {fault}"
+    words, line, column = place[1], place[2], place[3]
+    if line is None:
+        if words.startswith(("Unterminated string", "Expected \"'\"", "Expected '\"'")):
+            return ": the file ends within a text that is not closed by its quote"
+        return f": {words}, at the end of the file"
+    lines = text.split("\n")
+    written = lines[int(line) - 1] if int(line) <= len(lines) else ""
+    if declared := re.fullmatch(r"Cannot declare \((.*)\) twice", words):
+        parts = re.findall(r"'([^']*)'|\"([^\"]*)\"", declared[1])
+        parts = [single or double for single, double in parts]
+        named = f"the {parts[0]} {parts[1]}" if len(parts) == 2 else f"the table [{'.'.join(parts)}]"
+        return f", line {line}: {named} is given twice"
+    if words == "Cannot overwrite a value":
+        key = written.partition("=")[0].strip()
+        return f", line {line}: {key or 'a key'} is given twice"
+    if duplicate := re.fullmatch(r"Duplicate inline table key '(.*)'", words):
+        return f", line {line}: {duplicate[1]} is given twice in one {{ }} table"
+    if words.startswith("Expected '=' after a key"):
+        return f", line {line}: there is no \"=\" after the key; a value is written as key = value"
+    before = written[:int(column) - 1]
+    if words == "Illegal character '\\n'" and (before.count('"') % 2 or before.count("'") % 2):
+        return f", line {line}: a text is not closed: its quote is missing before the end of the line"
+    if words == "Unclosed array":
+        return f", line {line}: a list is not closed: \"]\" is expected here"
+    if words == "Unclosed inline table":
+        return f", line {line}: a table in braces is not closed: \"}}\" is expected here"
+    return f", line {line}: {words} (column {column})"
 
 
 def _shown(path):
@@ -141,7 +181,7 @@ class Catalogue:
 
     def versions(self, bundle, key, english):
         """The English and its nine versions, for the table's text `bundle`/`key`."""
-        text = f"{self.table_file}: {bundle}/{key} \"{english}\""
+        text = f"content/game/{self.table_file}: {bundle}/{key} \"{english}\""
         if ENGLISH_END in english or VERSION_END in english:
             raise ValueError(f"{text} holds \"{ENGLISH_END.strip()}\" or \"{VERSION_END}\", "
                              f"which split a line of {self.path.name}")
@@ -177,7 +217,20 @@ def check_numbers(text, kind, place):
     lowest, highest, why = NUMBER_RANGES[kind]
     for part in parts:
         if not lowest <= float(part) <= highest:
-            raise ValueError(f"{place()} is {part}, outside {lowest} to {highest}: {why}")
+            raise ValueError(f"{place(float(part))}: is {part}, outside {lowest} to {highest}: {why}")
+
+
+def _keys_of(number, value, key=""):
+    """The keys of a table's values that are `number`, written as the table's other messages write them:
+    skill.Ember.damage, continent[1].location[2].number."""
+    if isinstance(value, dict):
+        for name, inner in value.items():
+            yield from _keys_of(number, inner, f"{key}.{name}" if key else name)
+    elif isinstance(value, list):
+        for index, inner in enumerate(value, 1):
+            yield from _keys_of(number, inner, f"{key}[{index}]")
+    elif isinstance(value, (int, float)) and not isinstance(value, bool) and value == number:
+        yield key
 
 
 def words_of(key):
@@ -194,21 +247,37 @@ class ConfigOutput:
         self._folder = catalogues
         self._mistakes = mistakes
         self._catalogues = {}
-        # The table that the files being written come from, named when a number is out of range.
+        # The table that the files being written come from, named when a number is out of range, and what it holds.
         self.table_file = None
+        self.tables = {}
 
     def xml(self, name, root):
         path = f"xml/{name}.xml"
         for element in root.iter():
             for attribute, value in element.attrib.items():
                 check_numbers(value, NUMBER_FIELDS.get((element.tag, attribute), "number"),
-                              lambda: f"{self.table_file}: {path}, {element.tag} {attribute}")
+                              lambda part: self._number_place(part, name, attribute, f"{element.tag} {attribute}"))
                 if element.tag == "param" and "=" in value:
                     name_part, _, number = value.partition("=")
-                    check_numbers(number, "number", lambda: f"{self.table_file}: {path}, param {name_part}")
-            check_numbers((element.text or "").strip(), "number", lambda: f"{self.table_file}: {path}, {element.tag}")
+                    check_numbers(number, "number",
+                                  lambda part: self._number_place(part, name, name_part, f"param {name_part}"))
+            check_numbers((element.text or "").strip(), "number",
+                          lambda part: self._number_place(part, name, element.tag, element.tag))
         ET.indent(root)
         self.file(path, ET.tostring(root, encoding="unicode") + "\n")
+
+    def _number_place(self, number, name, field, written_as):
+        """Where a number out of range stands: the table and the key that give it, when one key of the table gives that
+        number as `field` (or one key under the file's name does); else the table, the file written and its field."""
+        shown = f"content/game/{self.table_file}"
+        found = list(_keys_of(number, self.tables.get(Path(self.table_file or "").stem, {})))
+        for narrower in (lambda key: key.rpartition(".")[2].partition("[")[0].lower() == field.lower(),
+                         lambda key: Path(name).name in key.split(".")):
+            if len(found) > 1:
+                found = [key for key in found if narrower(key)] or found
+        if len(found) == 1:
+            return f"{shown}: {found[0]}"
+        return f"{shown} (as xml/{name}.xml): {written_as}"
 
     def texts(self, table_name, bundle, key, entry, title_is_a_name=False):
         """The title (the key in words, unless the entry has a name) and the description of one thing of a table, in
@@ -216,7 +285,7 @@ class ConfigOutput:
         catalogue = self._catalogue(table_name)
         title = entry.get("name") or words_of(key)
         if title_is_a_name:
-            self._out.name(bundle, f"title_{key}", title, where=self.table_file)
+            self._out.name(bundle, f"title_{key}", title, where=f"content/game/{self.table_file}")
         else:
             self._out.text(bundle, f"title_{key}", *catalogue.versions(bundle, f"title_{key}", title),
                            where=catalogue.place_of(title))
@@ -572,7 +641,7 @@ def check_spawns_end(descriptions):
                 next_spawns.pop()
             elif name in path:
                 cycle = " -> ".join(path[path.index(name):] + [name])
-                raise ValueError(f"impacts.toml: {name} spawns itself, which has no end: {cycle}")
+                raise ValueError(f"content/game/impacts.toml: {name} spawns itself, which has no end: {cycle}")
             elif name not in done:
                 path.append(name)
                 next_spawns.append(iter(spawned.get(name, [])))
@@ -761,6 +830,7 @@ def build(pipeline_output, mistakes=FOUND):
         return
     monsters, equipment, economy = tables["monsters"], tables["equipment"], tables["economy"]
     out = ConfigOutput(pipeline_output, mistakes=mistakes)
+    out.tables = tables
     out.table_file = "monsters.toml"
     write_monsters(out, monsters)
     out.table_file = "equipment.toml"

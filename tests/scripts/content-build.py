@@ -57,41 +57,41 @@ class PackList(unittest.TestCase):
         music = "sounds/ambient_app_loading.mp3"
         cases = {
             "a pack's name alone": (LIST + "core\n", FILES, [
-                "packs.txt, line 7: the pack core names no file; a line gives a pack and its patterns, and 'core *' "
-                "would give it every file"]),
+                "content/packs.txt, line 7: the pack core names no file; a line gives a pack and its patterns, and "
+                "'core *' would give it every file"]),
             "a pattern that matches nothing": (LIST.replace("[2-4].mk", "[2-4].mk mk/wolds/*"), FILES, [
-                "packs.txt, line 5: mk/wolds/* matches no file"]),
+                "content/packs.txt, line 5: mk/wolds/* matches no file"]),
             "a file that two packs name": (LIST + "continent_1_1 mk/worlds/stage_*\n", FILES, [
-                "packs.txt, lines 5 and 7: mk/worlds/stage_1_1_2.mk matched by mk/worlds/stage_1_1_[2-4].mk (core, "
-                "line 5) and by mk/worlds/stage_* (continent_1_1, line 7); a file belongs to one pack",
-                "packs.txt, lines 6 and 7: mk/worlds/stage_1_2_1.mk matched by"]),
+                "content/packs.txt, lines 5 and 7: mk/worlds/stage_1_1_2.mk matched by mk/worlds/stage_1_1_[2-4].mk "
+                "(core, line 5) and by mk/worlds/stage_* (continent_1_1, line 7); a file belongs to one pack",
+                "content/packs.txt, lines 6 and 7: mk/worlds/stage_1_2_1.mk matched by"]),
             "a typo that moves the loading music into a pack": (
                 LIST.replace(music, "sounds/ambient_app_loadng.mp3"), FILES, [
-                    "packs.txt, line 2: sounds/ambient_app_loadng.mp3 matches no file",
-                    f"packs.txt: {music} is in the pack bootstrap, but the game reads it before any download: it "
-                    f"belongs to the package"]),
+                    "content/packs.txt, line 2: sounds/ambient_app_loadng.mp3 matches no file",
+                    f"content/packs.txt: {music} is in the pack bootstrap, but the game reads it before any download: "
+                    f"it belongs to the package"]),
             "a start-up file that the content does not make": (
                 LIST.replace("sounds/fx_app_start.mp3 ", ""),
                 {path: content for path, content in FILES.items() if path != "sounds/fx_app_start.mp3"}, [
-                    "packs.txt: the content makes no sounds/fx_app_start.mp3, which the game reads before any "
+                    "content/packs.txt: the content makes no sounds/fx_app_start.mp3, which the game reads before any "
                     "download"]),
             "a pattern beside the one for every other file": (
                 LIST.replace("bootstrap *", "bootstrap * xml/dailyBonus.xml"), FILES, [
-                "packs.txt, line 3: '*' stands alone on its line"]),
+                "content/packs.txt, line 3: '*' stands alone on its line"]),
             "two packs for every other file": (LIST + "core *\n", FILES, [
-                "packs.txt, line 7: a second pack for every other file, after bootstrap on line 3"]),
+                "content/packs.txt, line 7: a second pack for every other file, after bootstrap on line 3"]),
             "no pack for every other file": (LIST.replace("bootstrap *\n", ""), FILES, [
-                "packs.txt: xml/dailyBonus.xml is in no pack"]),
+                "content/packs.txt: xml/dailyBonus.xml is in no pack"]),
             "a pack of a name that the game does not keep": (LIST + "extras xml/dailyBonus.xml\n", FILES, [
-                "packs.txt, line 7: extras is no name of a pack that the game keeps: a pack is named package, or "
-                "bootstrap, core or continent, alone or followed by \"_\" and letters, digits or \"-\", as "
+                "content/packs.txt, line 7: extras is no name of a pack that the game keeps: a pack is named package, "
+                "or bootstrap, core or continent, alone or followed by \"_\" and letters, digits or \"-\", as "
                 "continent_1_2"]),
             "a pack's name with a point": (LIST.replace("continent_1_2 ", "continent_1.2 "), FILES, [
-                "packs.txt, line 6: continent_1.2 is no name of a pack that the game keeps"]),
+                "content/packs.txt, line 6: continent_1.2 is no name of a pack that the game keeps"]),
             "no pack for every other file, which leaves many out": (
                 LIST.replace("bootstrap *\n", ""), FILES | {"xml/news.xml": b"6", "xml/pvp.xml": b"7"}, [
-                    "packs.txt: xml/dailyBonus.xml and 2 more are in no pack; add a pattern for them, or a line "
-                    "'<pack> *'"]),
+                    "content/packs.txt: xml/dailyBonus.xml and 2 more are in no pack; add a pattern for them, or a "
+                    "line '<pack> *'"]),
         }
         for name, (text, files, expected) in cases.items():
             with self.subTest(name):
@@ -233,11 +233,13 @@ class Build(unittest.TestCase):
         self.assertEqual(status, 1, told)
         self.assertNotIn("Traceback", told)
         self.assertEqual(lines[-1], "The content has 7 mistakes; nothing was written.", told)
-        for named in (r"data/wide\.png: wide\.png is 4096 x 8 pixels", rf"texts/shop\.txt, line {buy}: ui/buyAmount",
-                      r"data/sounds/chime\.mp3: holds text", r"data/xml/dailyBonus\.xml, line \d+: not well formed",
-                      r"equipment\.toml: xml/monsterskills/Tackle\.xml, skill damage is 99999999999",
-                      r"data/xml/monsters: this file has the name of a folder that the build also makes",
-                      rf"packs\.txt, line {lone}: the pack core names no file"):
+        for named in (r"^content/data/wide\.png: wide\.png is 4096 x 8 pixels",
+                      rf"^content/texts/shop\.txt, line {buy}: ui/buyAmount",
+                      r"^content/data/sounds/chime\.mp3: holds text",
+                      r"^content/data/xml/dailyBonus\.xml, line \d+: not well formed",
+                      r"^content/game/equipment\.toml: skill\.Tackle\.damage: is 99999999999, outside 0 to 2097151: ",
+                      r"^content/data/xml/monsters: this file has the name of a folder that the build also makes",
+                      rf"^content/packs\.txt, line {lone}: the pack core names no file"):
             self.assertEqual(len([line for line in lines if re.search(named, line)]), 1, f"{named!r} in\n{told}")
         self.assertEqual(snapshot(self.out), self.good)
 

@@ -238,7 +238,22 @@ class Tables(unittest.TestCase):
         cases = {
             "a duplicate monster": (
                 "monsters", "[monster.Sproutle]", "[monster.Cindercub]",
-                "content/game/monsters.toml: Cannot declare ('monster', 'Cindercub') twice (at line 16, column 19)"),
+                "content/game/monsters.toml, line 16: the monster Cindercub is given twice"),
+            "a value given twice": (
+                "economy", "player_xp = [0, 20]", "max_level = 5", "content/game/economy.toml, line 4: max_level is "
+                "given twice"),
+            "a key without its \"=\"": (
+                "economy", "max_level = 20", "max_level 20", "content/game/economy.toml, line 3: there is no \"=\" "
+                "after the key"),
+            "a text that is not closed": (
+                "equipment", "honest charge.\"", "honest charge.", "content/game/equipment.toml, line 18: a text is "
+                "not closed"),
+            "a list that is not closed": (
+                "economy", "player_xp = [0, 20]", "player_xp = [0, 20", "content/game/economy.toml, line 5: a list is "
+                "not closed"),
+            "a mistake of another kind, in the reader's words": (
+                "economy", "max_level = 20", "max_level = 20 21", "content/game/economy.toml, line 3: Expected "
+                "newline or end of document after a statement (column 16)"),
             "a damage written as text": (
                 "equipment", "damage = 24,", "damage = \"24\",", "content/game/equipment.toml: skill.Ember.damage"),
         }

@@ -252,6 +252,23 @@ class Files(unittest.TestCase):
 
 
 
+class Names(unittest.TestCase):
+    def test_a_line_names_its_source_from_the_top_of_the_checkout_and_a_made_file_as_it_is(self):
+        cases = {
+            "data/xml/common.xml, line 4: not well formed": "content/data/xml/common.xml, line 4: not well formed",
+            "packs.txt, line 2: x.mp3 matches no file": "content/packs.txt, line 2: x.mp3 matches no file",
+            "art/map.py: a drawing": "content/art/map.py: a drawing",
+            "content/game/world.toml: continent[1]: is 0": "content/game/world.toml: continent[1]: is 0",
+            "sounds/fanfare.mp3, as the build made it: is empty": "sounds/fanfare.mp3, as the build made it: is empty",
+            "xml/monsters: this file has the name of a folder": "xml/monsters: this file has the name of a folder",
+            "/usr/share/fonts/a.ttf: is cut short": "/usr/share/fonts/a.ttf: is cut short",
+        }
+        found = Mistakes()
+        for line in cases:
+            found.add(line)
+        self.assertEqual(found.lines(), list(cases.values()))
+
+
 class Generators(unittest.TestCase):
     def test_a_fault_of_a_generator_names_the_generator_and_its_line_unless_it_names_its_file(self):
         path = sources.CONTENT / "art" / "made.py"

@@ -53,45 +53,68 @@ class Numbers(unittest.TestCase):
         cases = {
             "the largest damage of 64 bits": (
                 "equipment.toml", lambda out: out.xml("monsterskills/Ember", skill(damage=LARGEST_INT64)),
-                f"equipment.toml: xml/monsterskills/Ember.xml, skill damage is {LARGEST_INT64}, outside 0 to"),
+                f"content/game/equipment.toml (as xml/monsterskills/Ember.xml): skill damage: is {LARGEST_INT64}, "
+                "outside 0 to"),
             "a damage that its factors take past 32 bits": (
                 "equipment.toml", lambda out: out.xml("monsterskills/Ember", skill(damage=config.MOST_DAMAGE + 1)),
-                "skill damage is 2097152, outside 0 to 2097151: a hit multiplies it"),
+                "skill damage: is 2097152, outside 0 to 2097151: a hit multiplies it"),
             "a negative damage": (
                 "equipment.toml", lambda out: out.xml("monsterskills/Ember", skill(damage=-5)),
-                "skill damage is -5"),
+                "skill damage: is -5"),
             "charges below none": (
                 "equipment.toml", lambda out: out.xml("monsterskills/Ember", skill(charges=-2)),
-                "skill maxcharges is -2, outside -1 to"),
+                "skill maxcharges: is -2, outside -1 to"),
             "a price that the levels take past 32 bits": (
                 "economy.toml", levels(price=[0, config.INT32_MAX // 2]),
-                "economy.toml: xml/level.xml, price amount is 3221225469"),
+                "content/game/economy.toml (as xml/level.xml): price amount: is 3221225469"),
             "a chest's minutes past 32 bits of seconds": (
                 "economy.toml",
                 lambda out: out.xml("chests", config.node("chest", duration=config.INT32_MAX // 60 + 1)),
-                "xml/chests.xml, chest duration is 35791395, outside 0 to 35791394: the client counts the time in "
-                "seconds"),
+                "(as xml/chests.xml): chest duration: is 35791395, outside 0 to 35791394: the client counts the time "
+                "in seconds"),
             "a reward range whose upper end is too large": (
                 "economy.toml", lambda out: out.xml("chests", config.node("chest", config.reward(
                     "currency", "free", [40, 2**32]))),
-                "xml/chests.xml, reward amount is 4294967296"),
+                "(as xml/chests.xml): reward amount: is 4294967296"),
             "a lasting effect's turns": (
                 "impacts.toml", lambda out: out.xml("impacts/burning", config.impact_node([
                     {"id": "burning", "type": "debuff", "turns": 2**40}])),
-                "impacts.toml: xml/impacts/burning.xml, continuous count is 1099511627776"),
+                "content/game/impacts.toml (as xml/impacts/burning.xml): continuous count: is 1099511627776"),
             "an unending parameter of a formula": (
                 "impacts.toml", lambda out: out.xml("impacts/rally", config.impact_node([
                     {"id": "rally", "formula": "SkillBaseDamageModifierAttribute α=inf"}])),
-                "xml/impacts/rally.xml, param α is inf"),
+                "(as xml/impacts/rally.xml): param α: is inf"),
             "a number that is no number": (
                 "world.toml", lambda out: out.xml("continent_1_1", config.node("stage", unlockLevel=float("nan"))),
-                "world.toml: xml/continent_1_1.xml, stage unlockLevel is nan"),
+                "content/game/world.toml (as xml/continent_1_1.xml): stage unlockLevel: is nan"),
         }
         for name, (table_file, writer, named) in cases.items():
             with self.subTest(name):
                 with self.assertRaises(ValueError) as refusal:
                     self.write(table_file, writer)
                 self.assertIn(named, str(refusal.exception))
+
+    def test_a_number_out_of_range_is_named_by_the_key_of_the_table_that_gives_it(self):
+        # The key is named where one key gives the number; a number given by no key, or by several, is named by the
+        # file that the build writes and its field.
+        equipment = {"skill": {"Ember": {"damage": -5, "level": -5}, "Spark": {"damage": -5}}}
+        cases = {
+            "one key": ({"skill": {"Ember": {"damage": -5, "level": 1}}}, "content/game/equipment.toml: "
+                        "skill.Ember.damage: is -5, outside 0 to 2097151: a hit multiplies it"),
+            "its field among others of the number": ({"skill": {"Ember": {"level": -5, "damage": -5}}},
+                                                     "content/game/equipment.toml: skill.Ember.damage: is -5"),
+            "its file's name among others of the field": (equipment,
+                                                          "content/game/equipment.toml: skill.Ember.damage: is -5"),
+            "no key": ({"skill": {"Ember": {"damage": 3}}},
+                       "content/game/equipment.toml (as xml/monsterskills/Ember.xml): skill damage: is -5"),
+        }
+        for name, (table, named) in cases.items():
+            with self.subTest(name):
+                out = config.ConfigOutput(Output())
+                out.table_file, out.tables = "equipment.toml", {"equipment": table}
+                with self.assertRaises(ValueError) as refusal:
+                    out.xml("monsterskills/Ember", skill(damage=-5))
+                self.assertTrue(str(refusal.exception).startswith(named), str(refusal.exception))
 
     def test_texts_that_merely_hold_digits_are_no_numbers(self):
         self.write("world.toml", lambda out: out.xml("continent_1_1", config.node(

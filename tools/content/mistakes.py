@@ -6,7 +6,15 @@ found one. A fault of the build's own code is no mistake of the content: it keep
 """
 
 import contextlib
+import re
 import sys
+
+from cache import PROJECT
+
+# The folder whose files the checks name from within it, as data/xml/common.xml or packs.txt.
+CONTENT = PROJECT / "content"
+# The file that a line names first: all before its first ",", ":" or blank.
+FIRST_NAMED = re.compile(r"[^\s,:]+")
 
 
 class Mistake(ValueError):
@@ -19,7 +27,7 @@ class Mistakes:
 
     def add(self, where, what=None):
         """Notes a mistake: `where` is the file and place, `what` what is wrong there (or `where` is the whole line)."""
-        line = f"{where}: {what}" if what else str(where)
+        line = named_from_checkout(f"{where}: {what}" if what else str(where))
         if line not in self._lines:
             self._lines.append(line)
 
@@ -48,6 +56,16 @@ class Mistakes:
         count = len(self._lines)
         print(f"The content has {count} mistake{'s' if count != 1 else ''}; nothing was written.", file=stream)
         sys.exit(1)
+
+
+def named_from_checkout(line):
+    """The line with the file that it names first given from the checkout's root, as an author opens it: a source
+    named from within content/ (data/xml/common.xml, art/hud/hand.svg, packs.txt) is content/data/xml/common.xml. A
+    name that is no source there, as a file that the build made, is left as it is."""
+    first = FIRST_NAMED.match(line)
+    if first and not first[0].startswith(("/", "content/")) and (CONTENT / first[0]).is_file():
+        return f"content/{line}"
+    return line
 
 
 # The one collector of a build. Tests make their own.
