@@ -464,16 +464,9 @@ struct KnownCover {
     const char* reason;
 };
 constexpr KnownCover KNOWN_COVERS[] = {
-    {"afterASurrender", "20x9", "the stage 1_1_6",
-     "The sixth stage lies right above the fifth and the marker on it, near the picture's top: the view that keeps the "
-     "marker and the fifth clear of the menu row leaves the sixth's plate under the gems' counter."},
-    {"afterASurrender", "20x9", "the dungeon 1_1_1",
-     "The dungeon lies at the right edge of that view, which the continent button covers."},
-    {"afterASurrender", "4x3", "the stage 1_1_3",
-     "At 4:3 the fifth stage, its marker above it and the third stage below are taller together than the room between "
-     "the level bar and the menu row: the third stays under the menu buttons."},
-    {"afterASurrender", "4x3", "the player's marker",
-     "The same view leaves the top of the marker's pin under the level bar and the counters."},
+    {"afterASurrender", "4x3", "the decoration 1_1_1",
+     "At 4:3 the view that keeps the fifth stage, its marker and the stages beside it clear leaves the observatory, "
+     "farther off at the left, under the leaderboard button."},
     {"spotsTip", "20x9", "the stage 1_1_5",
      "The fifth stage, locked, lies at the lower right of the spot's view, where its plate meets the shop button."},
 };
