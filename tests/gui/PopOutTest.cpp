@@ -91,6 +91,34 @@ TEST_F(PopOutTest, TheDropDownSlidesItsListOutAndBack) {
     EXPECT_TRUE(dropDown->closed());
 }
 
+TEST_F(PopOutTest, ADropDownThatOpensUpwardKeepsItsOpenerWhereItsGroupHoldsIt) {
+    // A shut list lies behind the opener and reaches below it; a row held by its bottom keeps the opener at its foot
+    // and the open list above it, within the stage, shut or open.
+    auto row = layers->interactionLayer().add<LayoutGroup>(
+        controls::LayoutData{.right = 10, .bottom = 10},
+        controls::HorizontalLayout{.verticalAlign = controls::VAlign::Bottom});
+    auto dropDown = make<DropDownLayerList>(&LayerList::provide<RowProvider>, RowProvider::LAYERS,
+                                            controls::VerticalLayout{.gap = 2}, false);
+    dropDown->setWidth(64);
+    dropDown->button().setHeight(20);
+    row->place(*dropDown, {});
+    dropDown->list().setData({make<Object>(), make<Object>(), make<Object>(), make<Object>(), make<Object>()});
+    dropDown->list().setSize(60, 108);
+    layers->interactionLayer().validate();
+    const double foot = layers->interactionLayer().height() - 10;
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "open" : "shut");
+        if (open) {
+            tapOn(dropDown->opener());
+            advance(1100);
+            layers->interactionLayer().validate();
+            ASSERT_TRUE(dropDown->opened());
+        }
+        EXPECT_NEAR(dropDown->opener().boundsIn(nullptr).bottom(), foot, 1e-9);
+        if (open) EXPECT_NEAR(dropDown->list().boundsIn(nullptr).bottom(), foot - 20 - 2, 1e-9);
+    }
+}
+
 TEST_F(PopOutTest, ADisabledDropDownStaysShut) {
     auto dropDown = make<DropDownLayerList>(&LayerList::provide<RowProvider>, RowProvider::LAYERS,
                                             controls::VerticalLayout{}, false);

@@ -268,6 +268,17 @@ void DropDownLayerList::draw() {
     if (!animating_) layOut();
 }
 
+controls::Arrangement DropDownLayerList::arrangeChildren(const controls::Room& room) {
+    controls::Arrangement arrangement = LayoutGroup::arrangeChildren(room);
+    // A list that opens upward lies behind the opener while it is shut and reaches below it: it takes no room there,
+    // or the drop-down would be as tall as its list and a group that holds it by its bottom would lift the opener,
+    // and the list that opens above it, by as much (off the top of a 4:3 screen).
+    const auto* wrapper = dynamic_cast<const DisplayObject*>(opener_->parent());
+    if (!down_ && wrapper && !isSet(room[controls::Y].fixed))
+        arrangement.box.height = room[controls::Y].clamp(std::max(0.0, wrapper->y() + wrapper->height()));
+    return arrangement;
+}
+
 void DropDownLayerList::layOut() {
     if (!list_ || !isInitialized()) return;
     const double opener = openerHeight();

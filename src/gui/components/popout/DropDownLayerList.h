@@ -99,6 +99,7 @@ protected:
     void draw() override;
     void addedToStage() override;
     void removedFromStage() override;
+    controls::Arrangement arrangeChildren(const controls::Room& room) override;
 
 private:
     void toggle();
