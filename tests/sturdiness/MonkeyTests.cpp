@@ -110,7 +110,7 @@ public:
         for (const kernel::LogVO& record : log.records())
             bytes += sizeof(record) + record.source.size() + record.message.size() + record.stackTrace.size();
         for (const auto& call : server.calls()) bytes += sizeof(call) + call.name.size() + call.request.size();
-        for (const std::string& line : trace) bytes += sizeof(line) + line.size();
+        for (const std::string& line : trace) bytes += sizeof(std::string) + line.size();
         constexpr double BYTES_PER_MB = 1 << 20;
         return fmt::format("Monkey's harness holds {:.2f} MB of log records, calls and trace lines\n",
                            static_cast<double>(bytes) / BYTES_PER_MB);

@@ -21,7 +21,7 @@ std::string MonsterAttributeVO::textureName() const {
 
 Ref<MonsterAttributeVO> MonsterAttributeVO::copy() const {
     auto copy = make<MonsterAttributeVO>(kind);
-    static_cast<MonsterAttributeValues&>(*copy) = *this;
+    static_cast<MonsterAttributeValues&>(*copy) = static_cast<const MonsterAttributeValues&>(*this);
     return copy;
 }
 

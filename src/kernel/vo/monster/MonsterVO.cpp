@@ -221,8 +221,8 @@ void MonsterVO::reduce() {
 
 Ref<MonsterVO> MonsterVO::copyAtLevel(int level) const {
     auto copy = make<MonsterVO>(id_, sku_, ownership);
-    static_cast<monsterRecord::Kind&>(*copy) = *this;
-    static_cast<monsterRecord::Look&>(*copy) = *this;
+    static_cast<monsterRecord::Kind&>(*copy) = static_cast<const monsterRecord::Kind&>(*this);
+    static_cast<monsterRecord::Look&>(*copy) = static_cast<const monsterRecord::Look&>(*this);
     copy->setLevel(level);
     copy->regenerationOutdated_ = true;
     copy->fillHealth();
