@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -10,6 +11,17 @@ namespace gui {
 namespace {
 
 using kernel::CombatInfoTypeE;
+
+/// The texts of a built bundle in a language, by key.
+std::map<std::string, std::string> builtTexts(const std::string& locale, const std::string& bundle) {
+    std::map<std::string, std::string> texts;
+    std::istringstream lines(support::builtContentFile("locale/" + locale + "/" + bundle + ".properties"));
+    for (std::string line; std::getline(lines, line);) {
+        const auto end = line.find('=');
+        if (end != std::string::npos) texts[line.substr(0, end)] = line.substr(end + 1);
+    }
+    return texts;
+}
 
 /// The keys of a built bundle that are the prefix and a number, as in "combatInfo_12".
 std::set<std::string> numberedKeys(const std::string& bundle, const std::string& prefix) {
@@ -32,6 +44,24 @@ TEST(CombatInfoTexts, EveryKindHasItsTextAndEveryTextOfTheKeyAKind) {
         EXPECT_EQ(texts.erase(kind.textKey()), 1U) << "the kind numbered " << kind.value() << " has no text";
     }
     EXPECT_THAT(texts, testing::IsEmpty()) << "texts that no kind of floating text names";
+}
+
+// A mini-game's grade shows on its clock and, at the same time, floats over the monster: the two say it in the same
+// words, or the player reads two verdicts.
+TEST(CombatInfoTexts, AMiniGamesGradeOverTheMonsterReadsAsOnTheGamesClock) {
+    constexpr int GRADES = 5;
+    for (const char* locale : support::LANGUAGES) {
+        SCOPED_TRACE(locale);
+        const auto texts = builtTexts(locale, "ui");
+        for (int grade = 1; grade <= GRADES; ++grade) {
+            const CombatInfoTypeE floating(CombatInfoTypeE::Member(CombatInfoTypeE::MINI_GAME_RESULT_1 + grade - 1));
+            const auto clock = texts.find("miniGameResult_" + std::to_string(grade));
+            const auto over = texts.find(floating.textKey());
+            ASSERT_NE(clock, texts.end()) << "grade " << grade;
+            ASSERT_NE(over, texts.end()) << "grade " << grade;
+            EXPECT_EQ(over->second, clock->second) << "grade " << grade;
+        }
+    }
 }
 
 struct KeyedTexts {
