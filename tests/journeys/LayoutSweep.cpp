@@ -4,6 +4,8 @@
 #include <fmt/ranges.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string_view>
 
@@ -82,17 +84,39 @@ std::string dashed(std::string name) {
     return name;
 }
 
+/// The folder that QUORBITS_READ_TEXTS names, if any.
+std::optional<std::string> readingFolder() {
+    const char* folder = std::getenv("QUORBITS_READ_TEXTS");
+    if (!folder || !*folder) return std::nullopt;
+    return folder;
+}
+
+/// "FirstStartSweep.TheIntro...", without the instantiation's prefix and the place's suffix.
+std::string caseOfThisTest() {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string suite = test->test_suite_name();
+    std::string name = test->name();
+    suite = suite.substr(suite.find('/') + 1);
+    name = name.substr(0, name.find('/'));
+    return suite + "." + name;
+}
+
 }  // namespace
 
 LayoutSweep::LayoutSweep() {
     const auto& [shape, language] = GetParam();
     // Pictures to look at are taken in windows of a phone's size.
-    const int scale = std::getenv("QUORBITS_SCREENSHOTS") ? SCREENSHOT_SCALE : 1;
+    const int scale = std::getenv("QUORBITS_SCREENSHOTS") || readingFolder() ? SCREENSHOT_SCALE : 1;
     game.window = std::pair{shape.width * scale, shape.height * scale};
     runtime::device().preferredLanguages = {language};
+    if (const auto folder = readingFolder()) {
+        reading_ = std::make_unique<Reading>();
+        reading_->file = fmt::format("{}/{}.json", *folder, caseOfThisTest());
+    }
 }
 
 void LayoutSweep::TearDown() {
+    if (reading_) writeReading(true);
     if (!found_.empty())
         ADD_FAILURE() << found_.size() << " layout faults:\n  " << fmt::format("{}", fmt::join(found_, "\n  "));
     Journey::TearDown();
@@ -119,9 +143,45 @@ void LayoutSweep::look(const std::string& stop, double settleMs) {
         }
         found_.push_back(std::move(line));
     }
-    if (std::getenv("QUORBITS_SCREENSHOTS"))
+    if (reading_) {
+        read(stop);
+    } else if (std::getenv("QUORBITS_SCREENSHOTS")) {
         game.screenshot(
             fmt::format("sweep-{}-{}-{}", std::get<0>(GetParam()).name, std::get<1>(GetParam()), dashed(stop)));
+    }
+}
+
+void LayoutSweep::read(const std::string& stop) {
+    // Numbered, for a trip may pass the same stop twice.
+    const std::string picture = fmt::format("{}-{:02}-{}", caseOfThisTest(), reading_->stops.size() + 1, dashed(stop));
+    game.screenshot(picture);
+    runtime::Json texts = runtime::Json::array();
+    for (const support::ReadText& text : reading_->recorder.read(*game.stage())) texts.push(support::toJson(text));
+    reading_->stops.push(runtime::Json::object(
+        {{"stop", stop}, {"screenshot", "journey-" + picture + ".png"}, {"texts", std::move(texts)}}));
+    // Written at each stop, so that a case that stops short still shows where it went.
+    writeReading(false);
+}
+
+void LayoutSweep::writeReading(bool whole) {
+    runtime::Json made = runtime::Json::array();
+    for (const kernel::MadeText& text : reading_->recorder.made())
+        made.push(runtime::Json::object({{"bundle", text.bundle}, {"key", text.key}}));
+    runtime::Json document = runtime::Json::object({{"case", caseOfThisTest()},
+                                                    {"shape", std::get<0>(GetParam()).name},
+                                                    {"language", std::get<1>(GetParam())},
+                                                    {"whole", whole},
+                                                    {"stops", reading_->stops},
+                                                    {"made", std::move(made)}});
+    if (whole) {
+        std::string locale = std::get<1>(GetParam());
+        std::ranges::replace(locale, '-', '_');
+        document.set("counted", support::countedTexts(locale, reading_->recorder.made()));
+    }
+    std::filesystem::create_directories(std::filesystem::path(reading_->file).parent_path());
+    const std::string written = reading_->file + ".part";
+    std::ofstream(written, std::ios::binary) << document.dump();
+    std::filesystem::rename(written, reading_->file);
 }
 
 bool LayoutSweep::visit(const std::vector<Stop>& trip) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "support/gui/LayoutCheck.h"
+#include "support/gui/TextReading.h"
 #include "support/journey/Journey.h"
 #include "support/journey/Monkey.h"
 
@@ -62,7 +64,8 @@ protected:
     /// Lets animations run out. Their time passes with the clock, and one frame at the end shows where they came to:
     /// each frame costs the software renderer more than all else.
     void settle(double ms = SETTLE_MS);
-    /// Looks at what the stage shows, and notes each fault once, at the first stop that shows it.
+    /// Looks at what the stage shows, and notes each fault once, at the first stop that shows it. With
+    /// QUORBITS_READ_TEXTS naming a folder, it also writes there what a player reads at the stop, beside its picture.
     void look(const std::string& stop, double settleMs = SETTLE_MS);
     /// Takes the stops in turn from where the game stands, looking at each. A stop that cannot be reached fails the
     /// test and ends the trip, since the stops after it start where it would have led; false then.
@@ -92,6 +95,16 @@ private:
     std::vector<support::LayoutFault> seen_;
     std::vector<std::string> found_;
     support::Monkey monkey_{game, *this, 1};
+
+    /// What the case has read so far, when it reads.
+    struct Reading {
+        std::string file;
+        support::TextRecorder recorder;
+        runtime::Json stops = runtime::Json::array();
+    };
+    std::unique_ptr<Reading> reading_;
+    void read(const std::string& stop);
+    void writeReading(bool whole);
 };
 
 /// Every window shape in every language.

@@ -148,6 +148,38 @@ TEST_F(ResourcesTest, EachOfTwoCountsTakesItsOwnFormTheFirstFallingBackLast) {
     }
 }
 
+// The texts read what a player reads on the screen: each text as it is made names its bundle, its key or its counted
+// form, and the values that filled it, so that a text shown can be traced to where it came from.
+TEST_F(ResourcesTest, EachTextMadeIsToldWithItsKeyAndWhatFilledIt) {
+    resources.setLocales({"en_US", "pl_PL"});
+    writeBundle("en_US", "ui", "hello=Hello, {0}!\nturns_X={0} turns for {1}");
+    writeBundle("pl_PL", "ui", "hello=Cześć, {0}!\nturns_X={0} tur dla {1}\nturns_few={0} tury dla {1}");
+    resources.setLocaleChain({"pl_PL", "en_US"});
+    load("ui");
+    std::vector<MadeText> made;
+    const auto listener = unowned([&made](const MadeText& text) { made.push_back(text); });
+    ResourceManager::onTextMade.add(listener);
+
+    EXPECT_EQ(localized("ui", "hello", {"Ola"}), "Cześć, Ola!");
+    EXPECT_EQ(localizedCount("ui", "turns", 3, {3, "Cindercub"}), "3 tury dla Cindercub");
+    EXPECT_EQ(localized("ui", "missing"), "");
+    EXPECT_FALSE(resources.hasProperty("ui", "turns"));
+    ResourceManager::onTextMade.remove(listener);
+    EXPECT_EQ(localized("ui", "hello", {"Ola"}), "Cześć, Ola!");
+
+    ASSERT_EQ(made.size(), 2U);
+    EXPECT_EQ(made[0].bundle, "ui");
+    EXPECT_EQ(made[0].key, "hello");
+    EXPECT_EQ(made[0].stem, "");
+    EXPECT_EQ(made[0].parameters, std::vector<std::string>{"Ola"});
+    EXPECT_EQ(made[0].text, "Cześć, Ola!");
+    EXPECT_EQ(made[1].key, "turns_few");
+    EXPECT_EQ(made[1].stem, "turns");
+    EXPECT_EQ(made[1].counts, std::vector<double>{3});
+    EXPECT_EQ(made[1].parameters, (std::vector<std::string>{"3", "Cindercub"}));
+    EXPECT_EQ(made[1].text, "3 tury dla Cindercub");
+}
+
 // An achievement's description was read without its forms, so Polish said "Zdobądź 24 gwiazdek" whatever the bundle
 // wrote for 2 to 4: it takes the form of the number that it shows, after the achievement's formula.
 TEST_F(ResourcesTest, AnAchievementsDescriptionTakesTheFormOfTheNumberItShows) {

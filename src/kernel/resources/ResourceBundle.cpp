@@ -16,6 +16,13 @@ std::string TextParameters::fill(std::string pattern) const {
     return pattern;
 }
 
+std::vector<std::string> TextParameters::texts() const {
+    std::vector<std::string> texts;
+    texts.reserve(values_.size());
+    for (const Value& value : values_) texts.push_back(value.text);
+    return texts;
+}
+
 Properties PropertiesResourceParser::parse(std::string_view data) const {
     if (data.starts_with(BYTE_ORDER_MARK)) data.remove_prefix(BYTE_ORDER_MARK.size());
     Properties properties;

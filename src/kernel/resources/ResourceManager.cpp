@@ -74,7 +74,10 @@ std::optional<std::string> ResourceManager::findString(const std::string& id, co
                                                        const TextParameters& parameters,
                                                        const std::string& locale) const {
     const ResourceBundle* bundle = lookUp(id, key, locale);
-    return bundle ? bundle->getString(key, parameters) : std::nullopt;
+    if (!bundle) return std::nullopt;
+    std::optional<std::string> text = bundle->getString(key, parameters);
+    if (text) told(*bundle, key, parameters, *text);
+    return text;
 }
 
 std::string ResourceManager::getCountedString(const std::string& id, const std::string& stem,
@@ -83,12 +86,21 @@ std::string ResourceManager::getCountedString(const std::string& id, const std::
     for (const std::string& locale : localeChain_) {
         const ResourceBundle* bundle = getBundle(id, locale);
         if (!bundle) continue;
-        if (const auto key = countedKey(*bundle, locale, stem, counts))
-            return bundle->getString(*key, parameters).value_or("");
+        if (const auto key = countedKey(*bundle, locale, stem, counts)) {
+            std::string text = bundle->getString(*key, parameters).value_or("");
+            told(*bundle, *key, parameters, text, stem, counts);
+            return text;
+        }
     }
     Logger::instance().log(LogLevelE::DEBUG, "ResourceBundle",
                            fmt::format("No counted property '{}' in bundle '{}'.", stem, id));
     return {};
+}
+
+void ResourceManager::told(const ResourceBundle& bundle, const std::string& key, const TextParameters& parameters,
+                           const std::string& text, const std::string& stem, const std::vector<double>& counts) {
+    if (onTextMade.empty()) return;
+    onTextMade.emit(MadeText{bundle.id(), key, stem, counts, parameters.texts(), text});
 }
 
 std::optional<std::string> ResourceManager::countedKey(const ResourceBundle& bundle, const std::string& locale,

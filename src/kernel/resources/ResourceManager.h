@@ -12,6 +12,18 @@
 
 namespace kernel {
 
+/// A text as the locale service made it: where it came from and what filled it.
+struct MadeText {
+    std::string bundle;
+    /// The key whose text it is; for a counted text, that of the form that the counts chose ("actionCooldown_few").
+    std::string key;
+    /// For a counted text, its stem and its counts; otherwise empty.
+    std::string stem;
+    std::vector<double> counts;
+    std::vector<std::string> parameters;
+    std::string text;
+};
+
 /// The locale service: every text that the client shows is looked up here, by bundle id and key.
 ///
 /// A look-up tries the locales of the chain in order, unless it names one `locale`, which then has no fallback.
@@ -61,12 +73,18 @@ public:
     Signal<> onChange;
     /// The chain has become a different one.
     Signal<> onLocaleChainChange;
+    /// Hears of every text that a look-up finds, as it is made, to tell which key and which values a text on the
+    /// screen comes from. It outlives the service, and a look-up pays for the record only while someone listens.
+    static inline Event<MadeText> onTextMade;
 
 private:
     ResourceManager();
 
     ResourceBundle* bundleWith(const std::string& id, const std::string& key, const std::string& locale) const;
     ResourceBundle* lookUp(const std::string& id, const std::string& key, const std::string& locale) const;
+    /// Tells `onTextMade` of a text that was found, if anyone listens.
+    static void told(const ResourceBundle& bundle, const std::string& key, const TextParameters& parameters,
+                     const std::string& text, const std::string& stem = {}, const std::vector<double>& counts = {});
     static std::optional<std::string> countedKey(const ResourceBundle& bundle, const std::string& locale,
                                                  const std::string& stem, const std::vector<double>& counts);
 

@@ -26,6 +26,8 @@ public:
 
     /// Replaces one placeholder after the other, so a value may bring in a later one. Those without a value stay.
     std::string fill(std::string pattern) const;
+    /// The values as they fill their placeholders, {0} first.
+    std::vector<std::string> texts() const;
 
 private:
     std::vector<Value> values_;

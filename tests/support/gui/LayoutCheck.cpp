@@ -175,30 +175,9 @@ bool isPlain(const std::string& className) {
     return className == "Container" || className == "LayoutGroup" || className == "Control";
 }
 
-/// The object's screen or popup, then the last named or meaningful steps down to it, and its text.
+/// The control and its text.
 std::string pathOf(const DisplayObject& object) {
-    std::vector<const DisplayObject*> chain;
-    for (const DisplayObject* step = &object; step && !dynamic_cast<const display::Stage*>(step); step = step->parent())
-        chain.push_back(step);
-    std::ranges::reverse(chain);
-    // Below the stage come the layers and then the screen or popup.
-    std::vector<std::string> steps;
-    for (std::size_t index = 0; index < chain.size(); ++index) {
-        const DisplayObject& step = *chain[index];
-        const std::string name = step.className();
-        if (index + 1 < chain.size() && isPlain(name) && step.name().empty()) continue;
-        if (name.ends_with("Layer") || name == "DisplayLayers" || name == "ScreenLayer") continue;
-        steps.push_back(step.name().empty() ? name : name + " '" + step.name() + "'");
-    }
-    constexpr std::size_t MOST_STEPS = 6;
-    std::string path;
-    for (std::size_t index = 0; index < steps.size(); ++index) {
-        if (index > 0 && index < steps.size() - std::min(steps.size(), MOST_STEPS - 1)) {
-            if (index == 1) path += " > ...";
-            continue;
-        }
-        path += (path.empty() ? "" : " > ") + steps[index];
-    }
+    std::string path = controlPath(object);
     const std::string text = textOf(object);
     if (!text.empty()) path += " \"" + text + "\"";
     return path;
@@ -734,6 +713,32 @@ private:
 };
 
 }  // namespace
+
+std::string controlPath(const display::DisplayObject& object) {
+    std::vector<const DisplayObject*> chain;
+    for (const DisplayObject* step = &object; step && !dynamic_cast<const display::Stage*>(step); step = step->parent())
+        chain.push_back(step);
+    std::ranges::reverse(chain);
+    // Below the stage come the layers and then the screen or popup.
+    std::vector<std::string> steps;
+    for (std::size_t index = 0; index < chain.size(); ++index) {
+        const DisplayObject& step = *chain[index];
+        const std::string name = step.className();
+        if (index + 1 < chain.size() && isPlain(name) && step.name().empty()) continue;
+        if (name.ends_with("Layer") || name == "DisplayLayers" || name == "ScreenLayer") continue;
+        steps.push_back(step.name().empty() ? name : name + " '" + step.name() + "'");
+    }
+    constexpr std::size_t MOST_STEPS = 6;
+    std::string path;
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        if (index > 0 && index < steps.size() - std::min(steps.size(), MOST_STEPS - 1)) {
+            if (index == 1) path += " > ...";
+            continue;
+        }
+        path += (path.empty() ? "" : " > ") + steps[index];
+    }
+    return path;
+}
 
 std::string_view nameOf(LayoutFaultKind kind) {
     switch (kind) {

@@ -69,6 +69,9 @@ private:
 /// nothing.
 std::optional<display::Rect> inkOf(const display::DisplayObject& object);
 
+/// The object's screen or popup, then the last named or meaningful steps down to it, as a fault names a control.
+std::string controlPath(const display::DisplayObject& object);
+
 /// Walks the visible display list and returns its faults, each control once.
 std::vector<LayoutFault> findLayoutFaults(display::Stage& stage, const BundleKeys& keys);
 

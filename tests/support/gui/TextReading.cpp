@@ -1,0 +1,393 @@
+#include "support/gui/TextReading.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "gui/components/text/MultiLineLabel.h"
+#include "kernel/resources/ResourceBundle.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "support/folders.h"
+#include "support/gui/LayoutCheck.h"
+
+namespace support {
+namespace {
+
+using display::DisplayObject;
+using display::Rect;
+
+constexpr std::string_view ELLIPSIS = "\u2026";
+/// The fewest letters that a bundle text found inside a longer one must have: a mark or a letter alone would be found
+/// inside almost anything.
+constexpr int FEWEST_LETTERS_INSIDE = 2;
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
+/// Digits and what a language writes between them; a text of only these, with at least one digit, is a number.
+bool isNumber(std::string_view text) {
+    if (std::ranges::none_of(text, [](char c) { return c >= '0' && c <= '9'; })) return false;
+    for (const char32_t c : text::toCodePoints(text)) {
+        const bool digit = c >= U'0' && c <= U'9';
+        const bool mark = c == U'.' || c == U',' || c == U' ' || c == U'\u00a0' || c == U'\u202f' || c == U'\'' ||
+                          c == U'-' || c == U'+' || c == U'\u2212';
+        if (!digit && !mark) return false;
+    }
+    return true;
+}
+
+std::string makingOf(const kernel::MadeText& text) {
+    std::string making = text.bundle + '\n' + text.key;
+    for (const std::string& parameter : text.parameters) making += '\n' + parameter;
+    return making;
+}
+
+std::optional<Rect> intersection(const Rect& a, const Rect& b) {
+    const double left = std::max(a.x, b.x);
+    const double top = std::max(a.y, b.y);
+    const double right = std::min(a.right(), b.right());
+    const double bottom = std::min(a.bottom(), b.bottom());
+    if (right <= left || bottom <= top) return std::nullopt;
+    return Rect{left, top, right - left, bottom - top};
+}
+
+/// A unit of text that the player reads: a text field, or a block of lines that one text was broken into.
+struct Shown {
+    const DisplayObject* control;
+    std::string text;
+    Rect box;
+};
+
+/// Walks the visible display list within the clips of what holds each object and the stage's edges.
+void collect(const DisplayObject& object, std::optional<Rect> clip, std::vector<Shown>& found) {
+    if (!object.visible() || object.alpha() <= 0) return;
+    if (object.clipRect()) {
+        const Rect by = object.matrixTo(nullptr).map(*object.clipRect());
+        clip = clip ? intersection(*clip, by).value_or(Rect{by.x, by.y, 0, 0}) : by;
+    }
+    if (object.mask()) {
+        const Rect by = object.mask()->boundsIn(nullptr);
+        clip = clip ? intersection(*clip, by).value_or(Rect{by.x, by.y, 0, 0}) : by;
+    }
+    const auto* lines = dynamic_cast<const gui::MultiLineLabel*>(&object);
+    const auto* field = dynamic_cast<const display::TextField*>(&object);
+    if (lines || field) {
+        const std::string text = lines ? text::join(lines->lines(), "\n") : field->text();
+        const std::optional<Rect> ink = inkOf(object);
+        const std::optional<Rect> box = ink && clip ? intersection(*ink, *clip) : ink;
+        if (!text::trim(text).empty() && box) found.push_back({&object, text, *box});
+        return;
+    }
+    if (const auto* container = dynamic_cast<const display::Container*>(&object)) {
+        for (const auto& child : container->children()) collect(*child, clip, found);
+    }
+}
+
+}  // namespace
+
+std::string_view nameOf(TextSource source) {
+    switch (source) {
+        case TextSource::Key: return "key";
+        case TextSource::Cut: return "cut";
+        case TextSource::Joined: return "joined in code";
+        case TextSource::Code: return "made in code";
+        case TextSource::Number: return "number";
+    }
+    return "?";
+}
+
+std::string normalizedText(const std::string& text) {
+    const std::string broken = text::replaceAll(text, "<br>", "\n");
+    std::string normal;
+    for (const char c : broken) {
+        if (!isBlank(c)) {
+            normal += c;
+        } else if (!normal.empty() && normal.back() != ' ') {
+            normal += ' ';
+        }
+    }
+    if (!normal.empty() && normal.back() == ' ') normal.pop_back();
+    return normal;
+}
+
+TextRecorder::TextRecorder() {
+    onMade_ = unowned([this](const kernel::MadeText& text) { add(text); });
+    kernel::ResourceManager::onTextMade.add(onMade_);
+}
+
+TextRecorder::~TextRecorder() {
+    kernel::ResourceManager::onTextMade.remove(onMade_);
+}
+
+void TextRecorder::add(const kernel::MadeText& text) {
+    const auto [making, isNew] = byMaking_.try_emplace(makingOf(text), made_.size());
+    if (isNew) made_.push_back(text);
+    byText_[normalizedText(text.text)] = making->second;
+}
+
+const kernel::MadeText* TextRecorder::madeAs(const std::string& normalized) const {
+    const auto found = byText_.find(normalized);
+    return found == byText_.end() ? nullptr : &made_[found->second];
+}
+
+std::vector<Filler> TextRecorder::fillersOf(const kernel::MadeText& text) const {
+    std::vector<Filler> fillers;
+    for (const std::string& parameter : text.parameters) {
+        Filler& filler = fillers.emplace_back(Filler{parameter, {}, {}});
+        const kernel::MadeText* from = isNumber(parameter) ? nullptr : madeAs(normalizedText(parameter));
+        if (from && from != &text) {
+            filler.bundle = from->bundle;
+            filler.key = from->key;
+        }
+    }
+    return fillers;
+}
+
+ReadText TextRecorder::traced(const std::string& shown) const {
+    ReadText read{.shown = shown};
+    const std::string normal = normalizedText(shown);
+    const auto take = [this, &read](const kernel::MadeText& made, TextSource source) {
+        read.source = source;
+        read.bundle = made.bundle;
+        read.key = made.key;
+        read.stem = made.stem;
+        read.counts = made.counts;
+        read.fillers = fillersOf(made);
+    };
+    if (const kernel::MadeText* made = madeAs(normal)) {
+        take(*made, TextSource::Key);
+        return read;
+    }
+    if (normal.ends_with(ELLIPSIS)) {
+        const std::string start = text::trim(normal.substr(0, normal.size() - ELLIPSIS.size()));
+        for (auto made = made_.rbegin(); !start.empty() && made != made_.rend(); ++made) {
+            if (normalizedText(made->text).starts_with(start)) {
+                take(*made, TextSource::Cut);
+                return read;
+            }
+        }
+    }
+    // The bundle texts that stand inside it, the longest first, each where no longer one stands already.
+    std::vector<std::pair<std::size_t, const kernel::MadeText*>> inside;
+    std::vector<std::pair<std::size_t, std::size_t>> taken;
+    std::vector<const kernel::MadeText*> candidates;
+    for (const kernel::MadeText& made : made_) {
+        const std::string part = normalizedText(made.text);
+        if (text::length(part) >= FEWEST_LETTERS_INSIDE && !isNumber(part) && normal.find(part) != std::string::npos)
+            candidates.push_back(&made);
+    }
+    std::ranges::stable_sort(candidates, std::ranges::greater{},
+                             [](const kernel::MadeText* made) { return normalizedText(made->text).size(); });
+    for (const kernel::MadeText* made : candidates) {
+        const std::string part = normalizedText(made->text);
+        for (std::size_t at = normal.find(part); at != std::string::npos; at = normal.find(part, at + 1)) {
+            const bool free = std::ranges::none_of(taken, [&](const auto& span) {
+                return at < span.first + span.second && span.first < at + part.size();
+            });
+            if (!free) continue;
+            taken.emplace_back(at, part.size());
+            inside.emplace_back(at, made);
+            break;
+        }
+    }
+    if (!inside.empty()) {
+        take(*inside.front().second, TextSource::Joined);
+        std::ranges::sort(inside, {}, [](const auto& piece) { return piece.first; });
+        for (const auto& [at, made] : inside) read.pieces.push_back({made->text, made->bundle, made->key});
+        return read;
+    }
+    read.source = isNumber(normal) ? TextSource::Number : TextSource::Code;
+    return read;
+}
+
+std::vector<ReadText> TextRecorder::read(display::Stage& stage) const {
+    std::vector<Shown> shown;
+    collect(stage, Rect{0, 0, stage.stageWidth(), stage.stageHeight()}, shown);
+    std::vector<ReadText> texts;
+    for (const Shown& each : shown) {
+        ReadText& read = texts.emplace_back(traced(each.text));
+        read.path = controlPath(*each.control);
+        read.box = each.box;
+    }
+    inReadingOrder(texts);
+    return texts;
+}
+
+void inReadingOrder(std::vector<ReadText>& texts) {
+    const auto middle = [](const ReadText& text) { return text.box.y + text.box.height / 2; };
+    std::ranges::stable_sort(texts, {}, middle);
+    std::vector<ReadText> ordered;
+    for (std::size_t first = 0; first < texts.size();) {
+        const double reach = texts[first].box.height / 2;
+        std::size_t end = first + 1;
+        while (end < texts.size() && middle(texts[end]) - middle(texts[first]) <= reach) ++end;
+        std::stable_sort(texts.begin() + static_cast<std::ptrdiff_t>(first),
+                         texts.begin() + static_cast<std::ptrdiff_t>(end),
+                         [](const ReadText& a, const ReadText& b) { return a.box.x < b.box.x; });
+        first = end;
+    }
+}
+
+namespace {
+
+runtime::Json toJson(const std::vector<Filler>& fillers) {
+    runtime::Json list = runtime::Json::array();
+    for (const Filler& filler : fillers)
+        list.push(runtime::Json::object({{"value", filler.value}, {"bundle", filler.bundle}, {"key", filler.key}}));
+    return list;
+}
+
+runtime::Json toJson(const std::vector<double>& counts) {
+    runtime::Json list = runtime::Json::array();
+    for (const double count : counts) list.push(count);
+    return list;
+}
+
+}  // namespace
+
+runtime::Json toJson(const ReadText& text) {
+    return runtime::Json::object({{"shown", text.shown},
+                                  {"source", std::string(nameOf(text.source))},
+                                  {"bundle", text.bundle},
+                                  {"key", text.key},
+                                  {"stem", text.stem},
+                                  {"counts", toJson(text.counts)},
+                                  {"fillers", toJson(text.fillers)},
+                                  {"pieces", toJson(text.pieces)},
+                                  {"path", text.path}});
+}
+
+namespace {
+
+/// The forms that end a counted text's key, one for each count ("turns_1", "ready_X_few").
+bool isForm(std::string_view part) {
+    static const std::set<std::string_view> forms = {"1", "X", "zero", "one", "two", "few", "many", "other"};
+    return forms.contains(part);
+}
+
+struct CountedStem {
+    std::string bundle;
+    std::string stem;
+    std::size_t counts = 0;
+};
+
+struct BuiltBundle {
+    std::string id;
+    std::string bytes;
+    kernel::Properties texts;
+};
+
+/// The built bundles of a locale, by the id that the game gives them ("monsters_skills").
+std::vector<BuiltBundle> builtBundles(const std::string& locale) {
+    namespace fs = std::filesystem;
+    const fs::path folder = buildFolder() + "/content/all/data/locale/" + locale;
+    std::vector<BuiltBundle> bundles;
+    if (!fs::is_directory(folder)) return bundles;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() == ".properties") files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    for (const fs::path& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string name = fs::relative(file, folder).replace_extension().generic_string();
+        kernel::Properties texts = kernel::PropertiesResourceParser().parse(bytes);
+        bundles.push_back({text::replaceFirst(name, "/", "_"), std::move(bytes), std::move(texts)});
+    }
+    return bundles;
+}
+
+/// The counted texts of the bundles: a key whose last parts are forms belongs to one, if one of its forms names a
+/// count other than exactly one, or if the stem stands alone as the text for any count.
+std::vector<CountedStem> countedStems(const std::vector<BuiltBundle>& bundles) {
+    std::vector<CountedStem> stems;
+    std::set<std::pair<std::string, std::string>> seen;
+    for (const BuiltBundle& bundle : bundles) {
+        for (const auto& [key, text] : bundle.texts) {
+            std::vector<std::string> parts = text::split(key, "_");
+            std::size_t forms = 0;
+            bool anyCount = false;
+            while (parts.size() > forms + 1 && isForm(parts[parts.size() - 1 - forms])) {
+                anyCount = anyCount || parts[parts.size() - 1 - forms] != "1";
+                ++forms;
+            }
+            if (forms == 0) continue;
+            parts.resize(parts.size() - forms);
+            const std::string stem = text::join(parts, "_");
+            if (!anyCount && !bundle.texts.contains(stem)) continue;
+            if (seen.insert({bundle.id, stem}).second) stems.push_back({bundle.id, stem, forms});
+        }
+    }
+    return stems;
+}
+
+/// The values of a text made at `before`, for the same text at `counts`: a value that was a count becomes the count.
+std::vector<std::string> refilled(const kernel::MadeText* made, const std::vector<double>& counts) {
+    std::vector<std::string> values;
+    if (!made) {
+        for (const double count : counts) values.push_back(numbers::toText(count));
+        return values;
+    }
+    for (const std::string& value : made->parameters) {
+        std::string& now = values.emplace_back(value);
+        for (std::size_t i = 0; i < made->counts.size() && i < counts.size(); ++i) {
+            if (value == numbers::toText(made->counts[i])) {
+                now = numbers::toText(counts[i]);
+                break;
+            }
+        }
+    }
+    return values;
+}
+
+}  // namespace
+
+runtime::Json countedTexts(const std::string& locale, const std::vector<kernel::MadeText>& made) {
+    kernel::ResourceManager& resources = kernel::ResourceManager::getInstance();
+    std::vector<BuiltBundle> english = builtBundles("en_US");
+    std::vector<BuiltBundle> own = builtBundles(locale);
+    // The game holds only the bundles that its screens have needed so far.
+    for (const auto& [each, bundles] : {std::pair{"en_US", &english}, std::pair{locale.c_str(), &own}}) {
+        for (const BuiltBundle& bundle : *bundles) {
+            if (!resources.getBundle(bundle.id, each))
+                resources.addBundle(*make<kernel::ResourceBundle>(each, bundle.id, bundle.bytes), false);
+        }
+    }
+    english.insert(english.end(), own.begin(), own.end());
+    std::string chosen;
+    const auto listener = unowned([&chosen](const kernel::MadeText& text) { chosen = text.key; });
+    kernel::ResourceManager::onTextMade.add(listener);
+    runtime::Json table = runtime::Json::array();
+    for (const CountedStem& stem : countedStems(english)) {
+        const auto latest = std::ranges::find_if(made.rbegin(), made.rend(), [&stem](const kernel::MadeText& text) {
+            return text.bundle == stem.bundle && text.stem == stem.stem;
+        });
+        const kernel::MadeText* filler = latest == made.rend() ? nullptr : &*latest;
+        const std::vector<double> base = filler ? filler->counts : std::vector<double>(stem.counts, 2);
+        runtime::Json rows = runtime::Json::array();
+        std::set<std::vector<double>> done;
+        for (std::size_t position = 0; position < base.size(); ++position) {
+            for (const double count : COUNTS) {
+                std::vector<double> counts = base;
+                counts[position] = count;
+                if (!done.insert(counts).second) continue;
+                chosen.clear();
+                const std::string text = resources.getCountedString(stem.bundle, stem.stem, counts,
+                                                                    kernel::TextParameters(refilled(filler, counts)));
+                rows.push(runtime::Json::object({{"counts", toJson(counts)}, {"key", chosen}, {"text", text}}));
+            }
+        }
+        table.push(runtime::Json::object({{"bundle", stem.bundle},
+                                          {"stem", stem.stem},
+                                          {"filled", filler ? "as shown" : "with the counts alone"},
+                                          {"rows", rows}}));
+    }
+    kernel::ResourceManager::onTextMade.remove(listener);
+    return table;
+}
+
+}  // namespace support
