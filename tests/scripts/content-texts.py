@@ -13,6 +13,7 @@ sys.path[:0] = [str(CHECKOUT / "tools" / "content"), str(CHECKOUT / "content" / 
 
 import build  # noqa: E402
 import config  # noqa: E402
+import glossaries  # noqa: E402
 import sources  # noqa: E402
 import textfiles  # noqa: E402
 import typography  # noqa: E402
@@ -409,6 +410,52 @@ class Typography(unittest.TestCase):
         self.assertRegex(found[0], r"ui.txt, line 2: ui/snow in pl_PL has characters that the fonts cannot draw: "
                                    r"U\+2603 \(snowman\)")
         self.assertRegex(found[1], r"ui.txt, line 4: ui/spaced in fr_FR has a space that breaks")
+
+
+
+class Glossaries(unittest.TestCase):
+    """A word that a language's glossary sets aside for a concept is refused in a text whose English names that concept,
+    with the place that gives the text; a note for the reader, another concept's own word and a text about something
+    else pass."""
+
+    GLOSSARY = textwrap.dedent("""\
+        | English | German | Forms | Not |
+        |---|---|---|---|
+        | fight, battle (of two teams) | Kampf | m | Schlacht, Gefecht (only in the story) |
+        | skill | Fähigkeit | f | Attacke |
+        | talent | Talent | n | Fähigkeit |
+        """)
+
+    def mistakes(self, *texts):
+        folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        (folder / "de.md").write_text(self.GLOSSARY, encoding="utf-8")
+        versions = {("ui", f"text_{number}"): [english, german, *["ok"] * (len(LOCALES) - 2)]
+                    for number, (english, german) in enumerate(texts)}
+        places = {("ui", f"text_{number}"): f"ui.txt, line {number + 2}" for number in range(len(texts))}
+        return list(glossaries.mistakes(versions, places, folder))
+
+    def test_a_word_set_aside_for_the_concept_that_the_english_names_is_refused(self):
+        cases = {  # (English, German): the word refused, or None
+            ("Win two battles!", "Gewinne die Schlacht!"): "Schlacht",
+            ("A new skill!", "Eine neue ATTACKE!"): "Attacke",
+            ("Win the fight!", "Gewinne das Gefecht!"): None,
+            ("Skills and talents", "Fähigkeit und Talent"): None,
+            ("A new move", "Eine neue Attacke"): None,
+            ("Win the fight!", "Gewinne die Schlachten!"): None,
+        }
+        for (english, german), refused in cases.items():
+            with self.subTest(german):
+                found = self.mistakes((english, german))
+                self.assertEqual(len(found), 0 if refused is None else 1, found)
+                if refused:
+                    self.assertIn(f'ui.txt, line 2: ui/text_0 in de_DE writes "{refused}", which ', found[0])
+                    self.assertIn("de.md sets aside for", found[0])
+
+    def test_the_line_names_the_concept_and_the_glossarys_word(self):
+        found = self.mistakes(("Fine.", "Gut."), ("Win two battles!", "Gewinne die Schlacht!"))
+        self.assertEqual(len(found), 1, found)
+        self.assertRegex(found[0], r'^ui.txt, line 3: ui/text_1 in de_DE writes "Schlacht", which \S*de.md sets aside '
+                                   r'for "fight, battle \(of two teams\)": the glossary\'s word is "Kampf"$')
 
 
 if __name__ == "__main__":

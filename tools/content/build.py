@@ -5,6 +5,7 @@ import argparse
 from pathlib import Path
 
 import datafiles
+import glossaries
 import languages
 import packs
 from mistakes import FOUND
@@ -51,6 +52,8 @@ def main():
             for mistake in typography.mistakes(out.texts(), fonts, out.places()):
                 FOUND.add(mistake)
     languages.check_texts(out.texts(), FOUND)
+    for mistake in glossaries.mistakes(out.texts(), out.places()):
+        FOUND.add(mistake)
     check_paths(out.files_so_far(), FOUND)
     # The pack list's own lines; what its patterns match is judged once every file is made.
     packs.read_rules(packs.list_text(), FOUND)
