@@ -274,10 +274,10 @@ TEST_F(AutoLogoutTest, ARestingPlayerSeesTheTimeCountDown) {
 TEST_F(AutoLogoutTest, WithoutDetailsThePlayerSeesTheGeneralTextsAndTapsCopyNothing) {
     auto& popup = logOut({false, "Automatic Logout!", "Come back in {0}!", 300});
     EXPECT_EQ(popup.title(), "Oh no!");
-    EXPECT_EQ(popup.text(), "The monsters are causing problems in our server rooms...");
+    EXPECT_EQ(popup.text(), "The Quorbits are causing problems in our server rooms...");
     EXPECT_TRUE(popup.hasStyleName("small"));
     advance(1000);
-    EXPECT_EQ(popup.text(), "The monsters are causing problems in our server rooms...");
+    EXPECT_EQ(popup.text(), "The Quorbits are causing problems in our server rooms...");
 }
 
 TEST_F(AutoLogoutTest, DetailsNameTheDeviceAndKeepTheRawMessageForTheClipboard) {
