@@ -262,13 +262,13 @@ protected:
 TEST_F(AutoLogoutTest, ARestingPlayerSeesTheTimeCountDown) {
     auto& popup = logOut({true, "Automatic Logout!", "Your Quorbits need to rest! Come back in {0}!", 300});
     EXPECT_EQ(popup.title(), "Automatic Logout!");
-    EXPECT_EQ(popup.text(), "Your Quorbits need to rest! Come back in 4m 59s!") << "a second has passed";
+    EXPECT_EQ(popup.text(), "Your Quorbits need to rest! Come back in 4\u00a0min 59\u00a0s!") << "a second has passed";
     EXPECT_FALSE(DeviceBack::canUseBack());
     screenshot("auto-logout");
     advance(1000);
-    EXPECT_EQ(popup.text(), "Your Quorbits need to rest! Come back in 4m 58s!");
+    EXPECT_EQ(popup.text(), "Your Quorbits need to rest! Come back in 4\u00a0min 58\u00a0s!");
     advance(400'000);
-    EXPECT_EQ(popup.text(), "Your Quorbits need to rest! Come back in 0m 00s!");
+    EXPECT_EQ(popup.text(), "Your Quorbits need to rest! Come back in 0\u00a0min 00\u00a0s!");
 }
 
 TEST_F(AutoLogoutTest, WithoutDetailsThePlayerSeesTheGeneralTextsAndTapsCopyNothing) {

@@ -425,11 +425,11 @@ TEST_F(ClockTest, CountsDownAndThenShowsItsEmptyText) {
     const auto timer = kernel::TimerVO::countdown(65);
     clock->setTimer(timer);
     clock->validate();
-    EXPECT_EQ(clock->text(), "1m 05s");
+    EXPECT_EQ(clock->text(), "1\u00a0min 05\u00a0s");
     screenshot("clock");
     advance(66'000);
     clock->validate();
-    EXPECT_EQ(clock->text(), "0m 00s");
+    EXPECT_EQ(clock->text(), "0\u00a0min 00\u00a0s");
 
     clock->setEmptyText("Ready!");
     clock->validate();

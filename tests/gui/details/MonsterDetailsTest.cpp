@@ -398,9 +398,10 @@ TEST_F(MonsterDetailsTest, EveryLanguageFitsTheSectionHeadings) {
             list->setMonster(monster.get());
             list->validate();
             ASSERT_EQ(list->subTitle(), kernel::localized("ui", "subTitleMonster_" + kind)) << locale;
-            const auto* subTitle = findText(list->subTitle());
-            ASSERT_TRUE(subTitle) << locale << " " << kind;
-            const Rect shown = subTitle->boundsIn(list.get());
+            ASSERT_TRUE(list->subTitleShown()) << locale << " " << kind;
+            const auto* heading = findText(list->heading());
+            ASSERT_TRUE(heading) << locale << " " << kind;
+            const Rect shown = heading->boundsIn(list.get());
             EXPECT_LE(shown.x + shown.width, MonsterEquipmentListComponent::LIST_WIDTH) << locale << " " << kind;
             list->removeFromParent(true);
         }

@@ -80,7 +80,7 @@ TEST_F(MiniGameFrameTest, TheClockShowsNothingUntilItHasTheTitleOrTheTime) {
         advance(500);
         EXPECT_EQ(shown(), shape.beforeTheGo) << "the GO rises";
         advance(600);
-        EXPECT_EQ(shown(), "4s");
+        EXPECT_EQ(shown(), "4\u00a0s");
         module->unmediate(*find<BaseMiniGameScreen>());
         settle();
         messages->clear();

@@ -230,7 +230,7 @@ void MonsterEquipmentDetailsComponent::update() {
     expandedCont_->setVisible(expanded != nullptr);
     expandedCont_->setIncludeInLayout(expanded != nullptr);
     if (expanded) {
-        titleExpanded_->setText(localized("callouts", "combatType_" + expanded->kind()) + ": " + expanded->title());
+        titleExpanded_->setText(localized("callouts", "combatTitle_" + expanded->kind(), {expanded->title()}));
         descriptionExpanded_->setText(expanded->description());
     }
     updateButtons();

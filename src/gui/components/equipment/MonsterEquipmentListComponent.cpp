@@ -34,11 +34,9 @@ void MonsterEquipmentListComponent::initialize() {
         add<LayoutGroup>(HorizontalLayout{.horizontalAlign = HAlign::Center, .verticalAlign = VAlign::Middle});
     header->setBackgroundSkin(make<AtlasImageLoader>("hud/frg/sub_header", SCALED));
     header->setSize(LIST_WIDTH, HEADER_HEIGHT);
-    header->add<Label>("small_bold", localized("ui", "titleMonster_" + kind_));
-    subTitleSymbol_ = header->add<Label>("small_bold", ":  ");
-    subTitle_ = header->add<Label>("small_bold", localized("ui", "subTitleMonster_" + kind_));
-    subTitleSymbol_->setVisible(false);
-    subTitle_->setVisible(false);
+    heading_ = header->add<Label>("small_bold");
+    subTitle_ = localized("ui", "subTitleMonster_" + kind_);
+    showHeading();
 
     list_ = make<TutorialLayerList>(
         &LayerList::provide<MonsterEquipmentProvider>, MonsterEquipmentProvider::LAYERS,
@@ -93,8 +91,8 @@ void MonsterEquipmentListComponent::update() {
     if (!updateEnabled_ || !monster_ || !list_ || !getMap_) return;
     if (monster_->complexity() != kernel::ComplexityE::HIGH) return;
     const bool own = ownedByPlayer(*monster_);
-    subTitleSymbol_->setVisible(own);
-    subTitle_->setVisible(own);
+    subTitleShown_ = own;
+    showHeading();
     if (!built_ || lastOwnership_ != monster_->ownership.value()) return build();
     refreshSubTitle();
     auto keys = comparable();
@@ -128,7 +126,7 @@ void MonsterEquipmentListComponent::watchEntries(bool watching) {
 }
 
 void MonsterEquipmentListComponent::entryChanged() {
-    if (updateEnabled_ && subTitle_) refreshSubTitle();
+    if (updateEnabled_ && heading_) refreshSubTitle();
 }
 
 void MonsterEquipmentListComponent::refreshSubTitle() {
@@ -142,7 +140,14 @@ void MonsterEquipmentListComponent::refreshSubTitle() {
             }
         }
     }
-    subTitle_->setText(text);
+    subTitle_ = text;
+    showHeading();
+}
+
+void MonsterEquipmentListComponent::showHeading() {
+    if (!heading_) return;
+    const std::string title = localized("ui", "titleMonster_" + kind_);
+    heading_->setText(subTitleShown_ ? localized("ui", "sectionHeading", {title, subTitle_}) : title);
 }
 
 std::vector<std::string> MonsterEquipmentListComponent::comparable() const {
@@ -172,12 +177,8 @@ int MonsterEquipmentListComponent::rows() const {
     return (static_cast<int>(list_->data().size()) + COLUMNS - 1) / COLUMNS;
 }
 
-std::string MonsterEquipmentListComponent::subTitle() const {
-    return subTitle_ ? subTitle_->text() : std::string();
-}
-
-bool MonsterEquipmentListComponent::subTitleShown() const {
-    return subTitle_ && subTitle_->visible();
+std::string MonsterEquipmentListComponent::heading() const {
+    return heading_ ? heading_->text() : std::string();
 }
 
 void MonsterEquipmentListComponent::onEquipmentSelected(Object* vo, DisplayObject* part) {

@@ -45,8 +45,11 @@ public:
 
     const std::vector<Ref<Object>>& equipments() const { return equipments_; }
     LayerList& list() const { return *list_; }
-    std::string subTitle() const;
-    bool subTitleShown() const;
+    /// What the section wears, or what it may wear; the heading shows it after the title on the player's own monster.
+    const std::string& subTitle() const { return subTitle_; }
+    bool subTitleShown() const { return subTitleShown_; }
+    /// The heading as shown: the title, and the sub-title joined to it as the language joins a label and its value.
+    std::string heading() const;
     int rows() const;
 
     Signal<kernel::MonsterEquipmentVO*, DisplayObject*> onSelected;
@@ -63,6 +66,7 @@ private:
     void entryChanged();
     void build();
     void refreshSubTitle();
+    void showHeading();
     std::vector<std::string> comparable() const;
     void showEntries(std::vector<Ref<Object>> entries);
     void onEquipmentSelected(Object* vo, DisplayObject* part);
@@ -81,8 +85,9 @@ private:
     int animations_ = 0;
 
     Ref<LayerList> list_;
-    Ref<Label> subTitleSymbol_;
-    Ref<Label> subTitle_;
+    Ref<Label> heading_;
+    std::string subTitle_;
+    bool subTitleShown_ = false;
 };
 
 }  // namespace gui

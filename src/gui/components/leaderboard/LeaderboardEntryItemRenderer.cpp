@@ -2,6 +2,7 @@
 
 #include "assets/Asset.h"
 #include "gui/components/leaderboard/LeaderboardPopup.h"
+#include "kernel/resources/ResourceManager.h"
 #include "kernel/vo/user/LeaderboardVO.h"
 #include "kernel/vo/user/PersonVO.h"
 
@@ -60,7 +61,7 @@ void LeaderboardEntryItemRenderer::commitData() {
     const bool medalled = rank >= 1 && rank <= 3;
     medal_->setVisible(medalled);
     if (medalled) medal_->setTextureName(MEDALS[rank - 1]);
-    rank_->setText(std::to_string(rank) + ".");
+    rank_->setText(kernel::localized("ui", "leaderboardRank", {rank}));
     fullName_ = person.name();
     fitName();
     const std::string flag = "hud/flags/" + entry->country();

@@ -13,7 +13,7 @@ namespace {
 constexpr double REFLECTION_OVERHANG = 12;
 constexpr double SWEEP_SECONDS = 2;
 constexpr double SWEEP_DELAY = 1;
-constexpr double CLOCK_RIGHT = 3;
+constexpr double CLOCK_RIGHT = 1;
 /// Between the health and the countdown, where the bar is too narrow for the health in its middle.
 constexpr double TEXT_GAP = 3;
 constexpr int CLOCK_UNITS = 2;

@@ -3,6 +3,7 @@
 #include "assets/Asset.h"
 #include "kernel/combatEffects/effectActions/CatchEffectAction.h"
 #include "kernel/combatEffects/formulas/HealingFormulas.h"
+#include "kernel/utils/StringUtils.h"
 #include "kernel/vo/combat/ActionVO.h"
 #include "kernel/vo/combat/CombatMonsterVO.h"
 #include "kernel/vo/item/FunctionalItemVO.h"
@@ -16,7 +17,7 @@ FeedbackCatchChanceVO::FeedbackCatchChanceVO(CatchEffectAction* action, CombatMo
 
 std::string FeedbackCatchChanceVO::getText(const std::string& itemId) {
     const double percentage = std::floor(action_->calculateChance(itemId, *opponent_) * 100);
-    return numbers::toText(numbers::clamp(percentage, 0, 100)) + "%";
+    return StringUtils::formatPercent(numbers::clamp(percentage, 0, 100));
 }
 
 bool FeedbackCatchChanceVO::isApplicable(FunctionalItemVO& item) {

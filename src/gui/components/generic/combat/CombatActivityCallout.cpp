@@ -85,7 +85,7 @@ void CombatActivityCallout::initialize() {
     if (const auto* expanded = activity.expanded()) {
         addSeparator();
         add<Label>("callout_bold",
-                   localized("callouts", "combatType_" + expanded->activityKind()) + ": " + expanded->title());
+                   localized("callouts", "combatTitle_" + expanded->activityKind(), {expanded->title()}));
         auto text = add<MultiLineLabel>(percent(100), "callout");
         text->setText(expanded->description());
     }
