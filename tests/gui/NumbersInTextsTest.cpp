@@ -90,6 +90,67 @@ TEST_F(NumbersInTextsTest, NoDurationGluesANumberToItsUnitOrLetsThemPart) {
     }
 }
 
+/// A unit's name as a clock shows it, or as the system's Unicode library writes it after a number: without the number,
+/// the spaces and the abbreviation's dots ("val." gives "val").
+std::string bareUnit(const std::string& shown) {
+    std::string bare;
+    for (const char32_t letter : text::toCodePoints(shown)) {
+        const bool number = letter >= U'0' && letter <= U'9';
+        if (!number && letter != U' ' && letter != U'.' && letter != NO_BREAK_SPACE && letter != U'\u202f')
+            bare += text::fromCodePoints(std::u32string(1, letter));
+    }
+    return bare;
+}
+
+/// Every name that the library gives a unit in a language, narrow, short and whole, for the counts 1, 2 and 5.
+std::vector<std::string> unitNamesOfTheLibrary(const std::string& locale, const icu::MeasureUnit& unit) {
+    std::vector<std::string> names;
+    for (const auto width : {UNUM_UNIT_WIDTH_NARROW, UNUM_UNIT_WIDTH_SHORT, UNUM_UNIT_WIDTH_FULL_NAME}) {
+        for (const int count : {1, 2, 5}) {
+            UErrorCode status = U_ZERO_ERROR;
+            std::string shown;
+            icu::number::NumberFormatter::withLocale(icu::Locale(locale.c_str()))
+                .unit(unit)
+                .unitWidth(width)
+                .formatDouble(count, status)
+                .toString(status)
+                .toUTF8String(shown);
+            if (U_SUCCESS(status)) names.push_back(bareUnit(shown));
+        }
+    }
+    return names;
+}
+
+// A clock's units are the language's own abbreviations, those of the system's Unicode library, so that no column of
+// the texts shows a unit of another language or another unit: a clock's unit begins one of the library's names of it.
+TEST_F(NumbersInTextsTest, EachClockUnitIsOneThatTheLanguageWritesForIt) {
+    const struct {
+        char letter;
+        icu::MeasureUnit unit;
+    } units[] = {{'W', icu::MeasureUnit::getWeek()},
+                 {'D', icu::MeasureUnit::getDay()},
+                 {'H', icu::MeasureUnit::getHour()},
+                 {'M', icu::MeasureUnit::getMinute()},
+                 {'S', icu::MeasureUnit::getSecond()}};
+    // German clocks write the international symbols, which German writes as well, where the library has "Std.",
+    // "Min." and "Sek.", which would widen every clock on a narrow card by half.
+    const std::set<std::pair<std::string, char>> symbols = {{"de_DE", 'H'}, {"de_DE", 'M'}, {"de_DE", 'S'}};
+    const std::vector<std::string> international = {"h", "min", "s"};
+    for (const std::string locale : support::LANGUAGES) {
+        speak(locale);
+        for (const auto& [letter, unit] : units) {
+            const std::string shown = bareUnit(kernel::localized("ui", std::string("time_") + letter, {"7"}));
+            const std::vector<std::string> names =
+                symbols.contains({locale, letter}) ? international : unitNamesOfTheLibrary(locale, unit);
+            const bool known = !shown.empty() && std::ranges::any_of(names, [&](const std::string& name) {
+                return name.starts_with(shown);
+            });
+            EXPECT_TRUE(known) << locale << " time_" << letter << " writes \"" << shown << "\", where the library has "
+                               << testing::PrintToString(names);
+        }
+    }
+}
+
 /// A percentage as the system's Unicode library writes it in a language, with any no-break space as "~".
 std::string percentOfTheLibrary(const std::string& locale, double value) {
     UErrorCode status = U_ZERO_ERROR;
