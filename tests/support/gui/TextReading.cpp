@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 
+#include "gui/components/core/Popup.h"
+#include "gui/components/core/Screen.h"
 #include "gui/components/text/MultiLineLabel.h"
+#include "gui/components/text/ScrollLabel.h"
 #include "kernel/resources/ResourceBundle.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -22,6 +26,9 @@ constexpr std::string_view ELLIPSIS = "\u2026";
 /// The fewest letters that a bundle text found inside a longer one must have: a mark or a letter alone would be found
 /// inside almost anything.
 constexpr int FEWEST_LETTERS_INSIDE = 2;
+/// The fewest letters of a text shown that is taken for a part of a longer bundle text (as the message under a
+/// dialog's title that one text gives both of), and that a text which code fills must write besides its placeholders.
+constexpr int FEWEST_LETTERS_OF_A_PART = 8;
 
 bool isBlank(char c) {
     return c == ' ' || c == '\n' || c == '\r' || c == '\t';
@@ -39,6 +46,26 @@ bool isNumber(std::string_view text) {
     return true;
 }
 
+/// The values that fill the placeholders of `pattern` so that it reads `shown`, {0} first, if any do.
+std::optional<std::vector<std::string>> filledIn(const std::string& pattern, const std::string& shown) {
+    static const std::regex anyPlaceholder(R"(\{[0-9]\})");
+    if (text::length(std::regex_replace(pattern, anyPlaceholder, "")) < FEWEST_LETTERS_OF_A_PART) return std::nullopt;
+    static const std::regex placeholder(R"(\\\{([0-9])\\\})");
+    static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
+    const std::string escaped = std::regex_replace(pattern, special, R"(\$&)");
+    std::vector<int> order;
+    for (auto each = std::sregex_iterator(escaped.begin(), escaped.end(), placeholder); each != std::sregex_iterator();
+         ++each)
+        order.push_back((*each)[1].str()[0] - '0');
+    if (order.empty()) return std::nullopt;
+    std::smatch match;
+    if (!std::regex_match(shown, match, std::regex(std::regex_replace(escaped, placeholder, "(.+?)"))))
+        return std::nullopt;
+    std::vector<std::string> values(static_cast<std::size_t>(*std::ranges::max_element(order)) + 1);
+    for (std::size_t i = 0; i < order.size(); ++i) values[static_cast<std::size_t>(order[i])] = match[i + 1].str();
+    return values;
+}
+
 std::string makingOf(const kernel::MadeText& text) {
     std::string making = text.bundle + '\n' + text.key;
     for (const std::string& parameter : text.parameters) making += '\n' + parameter;
@@ -54,16 +81,34 @@ std::optional<Rect> intersection(const Rect& a, const Rect& b) {
     return Rect{left, top, right - left, bottom - top};
 }
 
-/// A unit of text that the player reads: a text field, or a block of lines that one text was broken into.
+/// A unit of text that the player reads: a text field, or a block of lines that one text was broken into; and the
+/// screen or popup that holds it.
 struct Shown {
     const DisplayObject* control;
     std::string text;
     Rect box;
+    const DisplayObject* holder;
 };
 
+/// The lines of a block that breaks one text into a label a line, if the object is one.
+std::optional<std::vector<std::string>> linesOf(const DisplayObject& object) {
+    if (const auto* block = dynamic_cast<const gui::MultiLineLabel*>(&object)) return block->lines();
+    if (const auto* block = dynamic_cast<const gui::ScrollLabel*>(&object)) return block->lines();
+    return std::nullopt;
+}
+
+/// What the screen's layers and the shell hold: a screen, a popup, a tip, a callout.
+bool isHolder(const DisplayObject& object) {
+    const std::string name = object.className();
+    if (name.ends_with("Layer") || name == "DisplayLayers" || name == "ScreenLayer" || name == "Shell") return false;
+    return !(object.name().empty() && (name == "Container" || name == "LayoutGroup" || name == "Control"));
+}
+
 /// Walks the visible display list within the clips of what holds each object and the stage's edges.
-void collect(const DisplayObject& object, std::optional<Rect> clip, std::vector<Shown>& found) {
+void collect(const DisplayObject& object, std::optional<Rect> clip, const DisplayObject* holder,
+             std::vector<Shown>& found) {
     if (!object.visible() || object.alpha() <= 0) return;
+    if (!holder && !dynamic_cast<const display::Stage*>(&object) && isHolder(object)) holder = &object;
     if (object.clipRect()) {
         const Rect by = object.matrixTo(nullptr).map(*object.clipRect());
         clip = clip ? intersection(*clip, by).value_or(Rect{by.x, by.y, 0, 0}) : by;
@@ -72,18 +117,29 @@ void collect(const DisplayObject& object, std::optional<Rect> clip, std::vector<
         const Rect by = object.mask()->boundsIn(nullptr);
         clip = clip ? intersection(*clip, by).value_or(Rect{by.x, by.y, 0, 0}) : by;
     }
-    const auto* lines = dynamic_cast<const gui::MultiLineLabel*>(&object);
+    const std::optional<std::vector<std::string>> lines = linesOf(object);
     const auto* field = dynamic_cast<const display::TextField*>(&object);
     if (lines || field) {
-        const std::string text = lines ? text::join(lines->lines(), "\n") : field->text();
+        const std::string text = lines ? text::join(*lines, "\n") : field->text();
         const std::optional<Rect> ink = inkOf(object);
         const std::optional<Rect> box = ink && clip ? intersection(*ink, *clip) : ink;
-        if (!text::trim(text).empty() && box) found.push_back({&object, text, *box});
+        if (!text::trim(text).empty() && box) found.push_back({&object, text, *box, holder ? holder : &object});
         return;
     }
     if (const auto* container = dynamic_cast<const display::Container*>(&object)) {
-        for (const auto& child : container->children()) collect(*child, clip, found);
+        for (const auto& child : container->children()) collect(*child, clip, holder, found);
     }
+}
+
+/// A screen or a popup hides what lies under its frame; a tip, a callout or a banner lets it show around itself.
+std::optional<Rect> coverOf(const DisplayObject& holder) {
+    if (!dynamic_cast<const gui::Popup*>(&holder) && !dynamic_cast<const gui::Screen*>(&holder)) return std::nullopt;
+    return holder.boundsIn(nullptr);
+}
+
+bool within(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
 }
 
 }  // namespace
@@ -93,6 +149,8 @@ std::string_view nameOf(TextSource source) {
         case TextSource::Key: return "key";
         case TextSource::Cut: return "cut";
         case TextSource::Joined: return "joined in code";
+        case TextSource::Part: return "part";
+        case TextSource::FilledInCode: return "filled in code";
         case TextSource::Code: return "made in code";
         case TextSource::Number: return "number";
     }
@@ -170,6 +228,19 @@ ReadText TextRecorder::traced(const std::string& shown) const {
             }
         }
     }
+    // A text that code fills itself comes from the service with its placeholders still in it.
+    for (auto made = made_.rbegin(); made != made_.rend(); ++made) {
+        if (made->text.find('{') == std::string::npos) continue;
+        if (auto values = filledIn(normalizedText(made->text), normal)) {
+            take(*made, TextSource::FilledInCode);
+            read.fillers.clear();
+            for (std::string& value : *values) {
+                const kernel::MadeText* from = isNumber(value) ? nullptr : madeAs(value);
+                read.fillers.push_back({std::move(value), from ? from->bundle : "", from ? from->key : ""});
+            }
+            return read;
+        }
+    }
     // The bundle texts that stand inside it, the longest first, each where no longer one stands already.
     std::vector<std::pair<std::size_t, const kernel::MadeText*>> inside;
     std::vector<std::pair<std::size_t, std::size_t>> taken;
@@ -199,20 +270,46 @@ ReadText TextRecorder::traced(const std::string& shown) const {
         for (const auto& [at, made] : inside) read.pieces.push_back({made->text, made->bundle, made->key});
         return read;
     }
+    if (text::length(normal) >= FEWEST_LETTERS_OF_A_PART && !isNumber(normal)) {
+        for (auto made = made_.rbegin(); made != made_.rend(); ++made) {
+            if (normalizedText(made->text).find(normal) != std::string::npos) {
+                take(*made, TextSource::Part);
+                return read;
+            }
+        }
+    }
     read.source = isNumber(normal) ? TextSource::Number : TextSource::Code;
     return read;
 }
 
 std::vector<ReadText> TextRecorder::read(display::Stage& stage) const {
     std::vector<Shown> shown;
-    collect(stage, Rect{0, 0, stage.stageWidth(), stage.stageHeight()}, shown);
-    std::vector<ReadText> texts;
+    collect(stage, Rect{0, 0, stage.stageWidth(), stage.stageHeight()}, nullptr, shown);
+    // The holders as they are drawn, the last on top.
+    std::vector<const DisplayObject*> holders;
     for (const Shown& each : shown) {
-        ReadText& read = texts.emplace_back(traced(each.text));
-        read.path = controlPath(*each.control);
-        read.box = each.box;
+        if (!lists::contains(holders, each.holder)) holders.push_back(each.holder);
     }
-    inReadingOrder(texts);
+    std::vector<ReadText> texts;
+    for (auto holder = holders.rbegin(); holder != holders.rend(); ++holder) {
+        std::vector<ReadText> held;
+        for (const Shown& each : shown) {
+            if (each.holder != *holder) continue;
+            // Under the frame of a screen or popup drawn above it, a text is not to be seen.
+            const auto above = std::find(holders.begin(), holders.end(), *holder) + 1;
+            const bool covered = std::any_of(above, holders.end(), [&each](const DisplayObject* over) {
+                const std::optional<Rect> cover = coverOf(*over);
+                return cover && within(*cover, each.box);
+            });
+            if (covered) continue;
+            ReadText& read = held.emplace_back(traced(each.text));
+            read.path = controlPath(*each.control);
+            read.holder = (*holder)->className();
+            read.box = each.box;
+        }
+        inReadingOrder(held);
+        std::ranges::move(held, std::back_inserter(texts));
+    }
     return texts;
 }
 
@@ -257,7 +354,8 @@ runtime::Json toJson(const ReadText& text) {
                                   {"counts", toJson(text.counts)},
                                   {"fillers", toJson(text.fillers)},
                                   {"pieces", toJson(text.pieces)},
-                                  {"path", text.path}});
+                                  {"path", text.path},
+                                  {"holder", text.holder}});
 }
 
 namespace {

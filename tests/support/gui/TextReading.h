@@ -38,6 +38,10 @@ enum class TextSource {
     Cut,
     /// Put together in code around one or more bundle texts, as a label and its value joined by punctuation.
     Joined,
+    /// A bundle text whose placeholders code filled itself, which the values then name.
+    FilledInCode,
+    /// A part of a longer bundle text, which the control shows apart from the rest, as a message below its title.
+    Part,
     /// Made in code without any bundle text, as a unit glued to a number.
     Code,
     /// A number alone.
@@ -62,6 +66,8 @@ struct ReadText {
     std::vector<Filler> pieces;
     /// The control, as a layout fault names it.
     std::string path;
+    /// The class of the screen, popup, tip or callout that holds it.
+    std::string holder;
     /// Where its letters stand, in stage coordinates.
     display::Rect box;
 };
@@ -75,7 +81,9 @@ public:
     TextRecorder(const TextRecorder&) = delete;
     TextRecorder& operator=(const TextRecorder&) = delete;
 
-    /// Every text that the stage shows to a player, in reading order: top to bottom, and left to right along a line.
+    /// Every text that the stage shows to a player: those of the screen, popup or tip on top first, then those of each
+    /// below it that its frame leaves in sight; each one's in reading order, top to bottom and left to right along a
+    /// line. A block of lines that one text was broken into reads as one text.
     std::vector<ReadText> read(display::Stage& stage) const;
     /// Where a text that reads so came from.
     ReadText traced(const std::string& shown) const;

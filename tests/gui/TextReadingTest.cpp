@@ -1,0 +1,122 @@
+#include "gui/components/core/Popup.h"
+#include "gui/components/text/MultiLineLabel.h"
+#include "kernel/resources/ResourceManager.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/LayoutGroup.h"
+#include "support/gui/GuiFixture.h"
+#include "support/gui/TextReading.h"
+
+namespace gui {
+namespace {
+
+using controls::Label;
+using kernel::localized;
+using support::Filler;
+using support::TextSource;
+
+class TextReadingTest : public support::GuiFixture {
+protected:
+    TextReadingTest() {
+        addTexts("read",
+                 "hello=Hello, {0}!\nname=Gloomoth\nskills=Skills\nturns_1=Next turn\nturns_X={0} turns\n"
+                 "long=A text far too long to stand on one line of its block\ncomeBack=Come back in {0}!\n"
+                 "notice=Out of room<br>Free some room on the device and try again.\ntitle=Shop\nminutes={0} min");
+        root = stage->add<controls::LayoutGroup>();
+        root->setName("screen");
+        root->setSize(stage->stageWidth(), stage->stageHeight());
+    }
+
+    Ref<Label> label(const std::string& text, double x, double y) {
+        auto made = root->add<Label>();
+        made->setText(text);
+        made->setPosition(x, y);
+        return made;
+    }
+
+    struct Expected {
+        std::string shown;
+        TextSource source;
+        std::string key;
+        std::vector<Filler> fillers = {};
+        std::vector<Filler> pieces = {};
+    };
+
+    static void expectRead(const std::vector<support::ReadText>& read, const std::vector<Expected>& expected) {
+        ASSERT_EQ(read.size(), expected.size()) << "read: " << [&read] {
+            std::string all;
+            for (const auto& text : read) all += "\n  " + text.shown;
+            return all;
+        }();
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            SCOPED_TRACE(expected[i].shown);
+            EXPECT_EQ(read[i].shown, expected[i].shown);
+            EXPECT_EQ(read[i].source, expected[i].source) << nameOf(read[i].source);
+            EXPECT_EQ(read[i].key, expected[i].key);
+            EXPECT_EQ(read[i].fillers, expected[i].fillers);
+            EXPECT_EQ(read[i].pieces, expected[i].pieces);
+        }
+    }
+
+    Ref<controls::LayoutGroup> root;
+};
+
+// What a reader of a language checks is the text where it stands: which bundle text made it and with what, and which
+// texts the code put together itself, as a unit glued to a number or a label joined to its value.
+TEST_F(TextReadingTest, ReadsEachTextInReadingOrderWithItsKeyAndFillers) {
+    const support::TextRecorder recorder;
+    // Made out of reading order: a line's texts stand a little higher or lower than one another.
+    label(controls::shortenedToFit(localized("read", "long"), {}, 60), 200, 70);
+    label("45%", 200, 41);
+    label(localized("read", "hello", {localized("read", "name")}), 10, 40);
+    label("12", 200, 8);
+    label(localized("read", "skills") + " : 4", 10, 10);
+    label(kernel::localizedCount("read", "turns", 3, {3}), 10, 72);
+    label(text::replaceAll(localized("read", "comeBack"), "{0}", localized("read", "minutes", {5})), 10, 100);
+    label(text::split(localized("read", "notice"), "<br>").back(), 10, 130);
+    auto block = root->add<MultiLineLabel>();
+    block->setWidth(120);
+    block->setText(localized("read", "long"));
+    block->setPosition(10, 160);
+    label(localized("read", "hello", {"nobody"}), 300, 220)->setVisible(false);
+    settle();
+
+    expectRead(recorder.read(*stage),
+               {
+                   {"Skills : 4", TextSource::Joined, "skills", {}, {{"Skills", "read", "skills"}}},
+                   {"12", TextSource::Number, ""},
+                   {"Hello, Gloomoth!", TextSource::Key, "hello", {{"Gloomoth", "read", "name"}}},
+                   {"45%", TextSource::Code, ""},
+                   {"3 turns", TextSource::Key, "turns_X", {{"3", "", ""}}},
+                   {controls::shortenedToFit(localized("read", "long"), {}, 60), TextSource::Cut, "long"},
+                   {"Come back in 5 min!", TextSource::FilledInCode, "comeBack", {{"5 min", "read", "minutes"}}},
+                   {"Free some room on the device and try again.", TextSource::Part, "notice"},
+                   {text::join(block->lines(), "\n"), TextSource::Key, "long"},
+               });
+    const support::ReadText counted = recorder.traced("3 turns");
+    EXPECT_EQ(counted.stem, "turns");
+    EXPECT_EQ(counted.counts, std::vector<double>{3});
+    EXPECT_EQ(counted.bundle, "read");
+}
+
+// A popup's texts come before those of the screen below it, which its frame hides where it lies over them.
+TEST_F(TextReadingTest, ReadsThePopupOnTopFirstAndNothingUnderItsFrame) {
+    const support::TextRecorder recorder;
+    layers->interactionLayer().addChild(*root);
+    label(localized("read", "skills"), 2, 2);
+    label(localized("read", "name"), stage->stageWidth() / 2, stage->stageHeight() / 2);
+    settle();
+    auto popup = make<Popup>(localized("read", "title"));
+    settle();
+
+    const std::vector<support::ReadText> read = recorder.read(*stage);
+    ASSERT_EQ(read.size(), 2U);
+    EXPECT_EQ(read[0].shown, "Shop");
+    EXPECT_EQ(read[0].holder, "Popup");
+    EXPECT_EQ(read[1].shown, "Skills");
+    EXPECT_EQ(read[1].holder, "LayoutGroup");
+    popup->remove();
+    settle();
+}
+
+}  // namespace
+}  // namespace gui

@@ -1,0 +1,131 @@
+#!/usr/bin/python3
+"""Writes the page of scripts/read-texts from a small run's records and checks what a reader finds on it: the walks in
+the order in which a player meets them, each stop's picture and texts with their keys and fillers, the counted texts
+filled as a screen filled them, and the keys that no stop showed with the reason."""
+
+import json
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+SCRIPT = Path(__file__).resolve().parents[2] / "scripts" / "read-texts"
+
+
+def text(shown, source="key", bundle="ui", key="", fillers=(), pieces=(), holder="HomeScreen", stem="", counts=()):
+    return {"shown": shown, "source": source, "bundle": bundle if key else "", "key": key, "stem": stem,
+            "counts": list(counts), "fillers": [dict(zip(("value", "bundle", "key"), f)) for f in fillers],
+            "pieces": [dict(zip(("value", "bundle", "key"), p)) for p in pieces], "path": f"Shell > {holder} > Label",
+            "holder": holder}
+
+
+def counted(filled, text_at_two):
+    return [{"bundle": "ui", "stem": "days", "filled": filled,
+             "rows": [{"counts": [1], "key": "days_1", "text": "1 dzień"},
+                      {"counts": [2], "key": "days_few", "text": text_at_two}]}]
+
+
+# Written as the sweeps write them, whose names sort otherwise than a player meets their places.
+CASES = {
+    "MiniGameSweep.TheTappingGames": {
+        "case": "MiniGameSweep.TheTappingGames", "whole": True,
+        "stops": [{"stop": "tapping help", "screenshot": "journey-MiniGameSweep.TheTappingGames-01-tapping-help.png",
+                   "texts": []}],
+        "made": [], "counted": counted("with the counts alone", "2 dni"),
+    },
+    "ReturningPlayerSweep.EveryScreen": {
+        "case": "ReturningPlayerSweep.EveryScreen", "whole": False,
+        "stops": [{"stop": "shop", "screenshot": "journey-ReturningPlayerSweep.EveryScreen-01-shop.png", "texts": [
+            text("Sklep", key="shopTitle", holder="ShopScreen"),
+            text("Umiejętności : 4", "joined in code", key="skills", pieces=[("Umiejętności", "ui", "skills")],
+                 holder="ShopScreen"),
+            text("45%", "made in code", holder="ShopScreen"),
+        ]}],
+        "made": [{"bundle": "ui", "key": "shopTitle"}, {"bundle": "ui", "key": "loading"}],
+        "counted": counted("with the counts alone", "2 dni"),
+    },
+    "FirstStartSweep.TheIntro": {
+        "case": "FirstStartSweep.TheIntro", "whole": True,
+        "stops": [
+            {"stop": "sign in", "screenshot": "journey-FirstStartSweep.TheIntro-01-sign-in.png", "texts": [
+                text("Witaj, Gloomoth!", key="hello", fillers=[("Gloomoth", "monsters_monsters", "title_gloomoth")],
+                     holder="StartupSplash"),
+            ]},
+            {"stop": "home", "screenshot": "journey-FirstStartSweep.TheIntro-02-home.png", "texts": [
+                text("Nagroda", key="reward", holder="DailyBonusPopup"),
+                text("Witaj, Gloomoth!", key="hello", fillers=[("Gloomoth", "monsters_monsters", "title_gloomoth")]),
+                text("2 dni", key="days_few", stem="days", counts=[2], fillers=[("2", "", "")]),
+            ]},
+        ],
+        "made": [{"bundle": "ui", "key": "hello"}],
+        "counted": counted("as shown", "2 dni z rzędu"),
+    },
+}
+
+BUNDLES = {
+    "en_US/ui.properties": "hello=Hello, {0}!\nreward=Reward\nshopTitle=Shop\nskills=Skills\nloading=Loading\n"
+                           "days_1=1 day\ndays_X={0} days\nunused=Never seen\n",
+    "pl_PL/ui.properties": "hello=Witaj, {0}!\nreward=Nagroda\nshopTitle=Sklep\nskills=Umiejętności\n"
+                           "loading=Wczytywanie\ndays_1=1 dzień\ndays_X={0} dni\ndays_few={0} dni z rzędu\n",
+    "pl_PL/monsters/monsters.properties": "title_gloomoth=Gloomoth\ntitle_sproutle=Sproutle\n",
+}
+
+
+def main():
+    with tempfile.TemporaryDirectory() as temporary:
+        root = Path(temporary)
+        run = root / "pl_PL-16x9"
+        (run / "cases").mkdir(parents=True)
+        for name, record in CASES.items():
+            (run / "cases" / f"{name}.json").write_text(json.dumps(record, ensure_ascii=False), encoding="utf-8")
+        for name, lines in BUNDLES.items():
+            path = root / "content/all/data/locale" / name
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(lines, encoding="utf-8")
+        done = subprocess.run([str(SCRIPT), "--lang", "pl", "--shape", "16x9", "--assemble", str(run), "--content",
+                               str(root / "content")], capture_output=True, text=True)
+        if done.returncode:
+            sys.exit(f"read-texts failed:\n{done.stdout}{done.stderr}")
+        page = (run / "texts.md").read_text(encoding="utf-8")
+
+    faults = []
+
+    def expect(condition, what):
+        if not condition:
+            faults.append(what)
+
+    expect(page.startswith("# What a player reads in Polski (pl_PL) at 16:9"), "the title names the language and shape")
+    first, returning = page.find("## FirstStartSweep.TheIntro"), page.find("## ReturningPlayerSweep.EveryScreen")
+    expect(0 < first < returning < page.find("## MiniGameSweep.TheTappingGames"),
+           "the first start comes before the returning player's screens, and they before the mini-games")
+    expect(page.find("### 1. sign in") < page.find("### 2. home") < returning, "a walk's stops stand in their order")
+    expect("![sign in](shots/journey-FirstStartSweep.TheIntro-01-sign-in.png)" in page, "each stop links its picture")
+    expect("| 1 | Witaj, Gloomoth! | `ui/hello` | {0} = Gloomoth (`monsters_monsters/title_gloomoth`) | "
+           "Shell > StartupSplash > Label |  |" in page, "a text names its key, its filler and the filler's key")
+    expect("| | **DailyBonusPopup** | | | | |" in page.split("### 2. home")[1],
+           "the texts of each popup or screen stand under its name")
+    expect("| 2 | Witaj, Gloomoth! | `ui/hello` |" in page and "Shell > HomeScreen > Label | 1 |" in page,
+           "a text that an earlier stop showed names that stop")
+    expect("| 3 | 2 dni | `ui/days_few` (counted `days` at 2) |" in page, "a counted text names its stem and count")
+    expect("joined in code from `ui/skills`" in page, "a text joined in code names the bundle texts inside it")
+    expect("| 3 | 45% | made in code |" in page, "a text that no bundle made says so")
+    stopped = page.split("## ReturningPlayerSweep.EveryScreen")[1].split("###")[0]
+    expect("stopped short" in stopped, "a walk that did not end says so")
+    expect("| 2 | `days_few` | 2 dni z rzędu |" in page and "| 2 | `days_few` | 2 dni |" not in page,
+           "the counted table is the one filled as a screen filled it")
+    unshown = page.split("## Texts that no stop showed")[1]
+    for key in ("hello", "reward", "shopTitle", "skills", "title_gloomoth"):
+        expect(f"| `{key}` |" not in unshown, f"{key}, shown or filling a text shown, is not among the unshown")
+    expect("| `loading` | Wczytywanie | made, never on show at a stop |" in unshown,
+           "a text made but never on show says so, in the language")
+    expect("| `unused` | Never seen |  |" in unshown, "a key that the language lacks shows the English")
+    expect("| `days_1` | 1 dzień | in the counted table |" in unshown, "a counted form read only in the table says so")
+    expect("| `title_sproutle` | Sproutle |" in unshown, "the bundles of sub-folders count")
+    if faults:
+        print(page)
+        sys.exit("Faults:\n  " + "\n  ".join(faults))
+    print("1 passed, 0 failed")
+
+
+if __name__ == "__main__":
+    main()
