@@ -5,6 +5,7 @@
 #include "platform/controls/LayoutGroup.h"
 #include "support/gui/GuiFixture.h"
 #include "support/gui/TextReading.h"
+#include "support/gui/builtContent.h"
 
 namespace gui {
 namespace {
@@ -116,6 +117,40 @@ TEST_F(TextReadingTest, ReadsThePopupOnTopFirstAndNothingUnderItsFrame) {
     EXPECT_EQ(read[1].holder, "LayoutGroup");
     popup->remove();
     settle();
+}
+
+// The counted texts are read at the counts that pick each form, filled as a screen filled them. A text that one
+// language writes in forms is counted in each, also where this one writes it alike for every count.
+TEST_F(TextReadingTest, CountsEachCountedTextOfTheLanguageFilledAsAScreenFilledIt) {
+    support::addBuiltTexts("pl_PL");
+    kernel::ResourceManager::getInstance().setLocaleChain({"pl_PL", "en_US"});
+    const auto stemOf = [](const runtime::Json& table, const std::string& stem) {
+        for (const runtime::Json& each : table.items()) {
+            if (each["bundle"].text() == "ui" && each["stem"].text() == stem) return each;
+        }
+        return runtime::Json();
+    };
+    const kernel::MadeText shown{"ui",
+                                 "combatReward_trainingpoints",
+                                 "combatReward_trainingpoints",
+                                 {3},
+                                 {"3", "Cindercub"},
+                                 "Punkty treningu (Cindercub): 3"};
+
+    const runtime::Json alone = stemOf(support::countedTexts("pl_PL", {}), "combatReward_trainingpoints");
+    EXPECT_EQ(alone["filled"].text(), "with the counts alone");
+    const runtime::Json filled = stemOf(support::countedTexts("pl_PL", {shown}), "combatReward_trainingpoints");
+    EXPECT_EQ(filled["filled"].text(), "as shown");
+    ASSERT_EQ(filled["rows"].size(), std::size(support::COUNTS));
+    const runtime::Json& at22 = filled["rows"][std::size(support::COUNTS) - 1];
+    EXPECT_EQ(at22["counts"][0].number(), 22);
+    EXPECT_EQ(at22["key"].text(), "combatReward_trainingpoints");
+    EXPECT_THAT(at22["text"].text(), testing::AllOf(testing::HasSubstr("22"), testing::HasSubstr("Cindercub")));
+
+    const runtime::Json charges = stemOf(support::countedTexts("pl_PL", {}), "chargesLeft");
+    const std::pair<std::size_t, const char*> forms[] = {
+        {0, "chargesLeft"}, {2, "chargesLeft_few"}, {5, "chargesLeft"}, {6, "chargesLeft_few"}};
+    for (const auto& [row, key] : forms) EXPECT_EQ(charges["rows"][row]["key"].text(), key) << row;
 }
 
 }  // namespace

@@ -455,12 +455,25 @@ runtime::Json countedTexts(const std::string& locale, const std::vector<kernel::
                 resources.addBundle(*make<kernel::ResourceBundle>(each, bundle.id, bundle.bytes), false);
         }
     }
-    english.insert(english.end(), own.begin(), own.end());
+    // A form that one language writes makes a counted text of it in every language, as does a count that a screen
+    // picked it by.
+    std::vector<BuiltBundle> every;
+    for (const auto& entry : std::filesystem::directory_iterator(buildFolder() + "/content/all/data/locale")) {
+        for (BuiltBundle& bundle : builtBundles(entry.path().filename().string())) every.push_back(std::move(bundle));
+    }
+    std::vector<CountedStem> stems = countedStems(every);
+    for (const kernel::MadeText& text : made) {
+        const auto same = [&text](const CountedStem& stem) {
+            return stem.bundle == text.bundle && stem.stem == text.stem;
+        };
+        if (!text.stem.empty() && std::ranges::none_of(stems, same))
+            stems.push_back({text.bundle, text.stem, text.counts.size()});
+    }
     std::string chosen;
     const auto listener = unowned([&chosen](const kernel::MadeText& text) { chosen = text.key; });
     kernel::ResourceManager::onTextMade.add(listener);
     runtime::Json table = runtime::Json::array();
-    for (const CountedStem& stem : countedStems(english)) {
+    for (const CountedStem& stem : stems) {
         const auto latest = std::ranges::find_if(made.rbegin(), made.rend(), [&stem](const kernel::MadeText& text) {
             return text.bundle == stem.bundle && text.stem == stem.stem;
         });
