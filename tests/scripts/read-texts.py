@@ -113,6 +113,10 @@ def main():
     expect("stopped short" in stopped, "a walk that did not end says so")
     expect("| 2 | `days_few` | 2 dni z rzędu |" in page and "| 2 | `days_few` | 2 dni |" not in page,
            "the counted table is the one filled as a screen filled it")
+    in_code = page.split("## Texts made or joined in code")[1].split("## Counted texts")[0]
+    expect("| 45% | made in code | Shell > ShopScreen > Label | ReturningPlayerSweep.EveryScreen, 1. shop |" in in_code
+           and "Umiejętności : 4" in in_code and "Witaj" not in in_code and "| 2 dni" not in in_code,
+           "the texts made or joined in code are listed once more together, and no other")
     unshown = page.split("## Texts that no stop showed")[1]
     for key in ("hello", "reward", "shopTitle", "skills", "title_gloomoth"):
         expect(f"| `{key}` |" not in unshown, f"{key}, shown or filling a text shown, is not among the unshown")
