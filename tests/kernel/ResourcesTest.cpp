@@ -180,6 +180,49 @@ TEST_F(ResourcesTest, EachTextMadeIsToldWithItsKeyAndWhatFilledIt) {
     EXPECT_EQ(made[1].text, "3 tury dla Cindercub");
 }
 
+// "New!" stood on monsters, stages and skills alike, in one gender, though Polish writes "Nowy!" for a monster and
+// "Nowa!" for a skill, and Greek "Νέα!" for a stage. A language writes a text for each kind whose words differ and
+// leaves the others to the text without a kind; a language that writes that text alone keeps it for every kind, and
+// one that writes nothing takes the fallback's, kinds and all.
+TEST_F(ResourcesTest, ATextForAKindOfThingFallsBackToTheTextWithoutAKindOfItsOwnLanguage) {
+    resources.setLocales({"en_US", "de_DE", "fr_FR", "pl_PL", "el_GR"});
+    writeBundle("en_US", "ui", "new=New!\nnew.chest=New chest: {0}");
+    writeBundle("de_DE", "ui", "new=Neu!");
+    writeBundle("fr_FR", "ui", "other=Autre");
+    writeBundle("pl_PL", "ui", "new=Nowy!\nnew.skill=Nowa!\nnew.mastery=Nowa!\nnew_skill=Umiejętność");
+    writeBundle("el_GR", "ui", "new=Νέο!\nnew.stage=Νέα!\nnew.boss=Νέος!");
+    load("ui");
+
+    const struct {
+        const char* locale;
+        const char* kind;
+        const char* text;
+    } cases[] = {
+        {"pl_PL", "skill", "Nowa!"}, {"pl_PL", "mastery", "Nowa!"},      {"pl_PL", "monster", "Nowy!"},
+        {"pl_PL", "", "Nowy!"},      {"el_GR", "stage", "Νέα!"},         {"el_GR", "boss", "Νέος!"},
+        {"el_GR", "skill", "Νέο!"},  {"de_DE", "chest", "Neu!"},         {"fr_FR", "chest", "New chest: 7"},
+        {"fr_FR", "skill", "New!"},  {"en_US", "chest", "New chest: 7"},
+    };
+    for (const auto& row : cases) {
+        resources.setLocaleChain({row.locale, "en_US"});
+        advance(1000);  // the language's bundle comes in
+        EXPECT_EQ(localizedFor("ui", "new", row.kind, {7}), row.text) << row.locale << " " << row.kind;
+    }
+    EXPECT_EQ(localizedFor("ui", "nothing", "skill"), "");
+    EXPECT_EQ(log.records().back().message, "Property 'nothing' for 'skill' not found in bundle 'ui'.");
+
+    // A text for one kind is told under its own key, as the bundle holds it.
+    std::vector<MadeText> made;
+    const auto listener = unowned([&made](const MadeText& text) { made.push_back(text); });
+    ResourceManager::onTextMade.add(listener);
+    resources.setLocaleChain({"pl_PL", "en_US"});
+    localizedFor("ui", "new", "skill");
+    ResourceManager::onTextMade.remove(listener);
+    ASSERT_EQ(made.size(), 1U);
+    EXPECT_EQ(made[0].key, "new.skill");
+    EXPECT_EQ(made[0].text, "Nowa!");
+}
+
 // An achievement's description was read without its forms, so Polish said "Zdobądź 24 gwiazdek" whatever the bundle
 // wrote for 2 to 4: it takes the form of the number that it shows, after the achievement's formula.
 TEST_F(ResourcesTest, AnAchievementsDescriptionTakesTheFormOfTheNumberItShows) {

@@ -178,6 +178,39 @@ class TextFiles(unittest.TestCase):
             with self.subTest(name), self.assertRaisesRegex(ValueError, named):
                 self.read(text)
 
+    def test_a_text_for_one_kind_of_thing_is_written_only_by_the_languages_whose_words_differ(self):
+        written = self.read("""\
+            [ui]
+            new = New! | Neu! | Nouveau\u00a0! | Nuovo! | ¡Nuevo! | Nowy! | Yeni! | Novo! | Νέο! | Naujas!
+            new.skill = | | Nouvelle\u00a0! | Nuova! | ¡Nueva! | Nowa! | | Nova! | Νέα! |
+            combatType = Kind: {0} | Art: {0} | Type : {0} | Tipo: {0} | Tipo: {0} | Rodzaj: {0} | Tür: {0} | Tipo: {0} | Είδος: {0} | Rūšis: {0}
+            combatType_skill = skill | Fähigkeit | compétence | abilità | habilidad | umiejętność | beceri | habilidade | ικανότητα | įgūdis
+            """)
+        self.assertEqual(written["pl_PL"]["ui/new.skill"], "Nowa!")
+        self.assertEqual(written["el_GR"]["ui/new.skill"], "Νέα!")
+        for locale in ("en_US", "de_DE", "tr_TR", "lt_LT"):
+            self.assertNotIn("ui/new.skill", written[locale])
+        self.assertEqual(written["lt_LT"]["ui/new"], "Naujas!")
+        self.assertEqual(written["pl_PL"]["ui/combatType_skill"], "umiejętność")
+
+    def test_a_text_for_one_kind_of_thing_needs_its_text_for_every_kind_and_the_same_placeholders(self):
+        some = " | | | | | Nowa {0} | | | | "
+        every = "new = " + " | ".join(["{0}"] * 10) + "\n"
+        cases = {
+            "no text for every kind": (f"[ui]\nnew.skill = {some}\n",
+                                       "ui/new.skill is a text for one kind of thing, but there is no ui/new"),
+            "a kind that is none": (f"[ui]\n{every}new.skil = {some}\n", "ui/new.skil names no kind of thing"),
+            "two kinds": (f"[ui]\n{every}new.skill.item = {some}\n", "ui/new.skill.item names no kind of thing"),
+            "another placeholder": (f"[ui]\n{every}new.skill = {some.replace('0', '1')}\n",
+                                    r"ui/new.skill in pl_PL fills \['\{1\}'\], but the text for every kind fills"),
+            "no language at all": ("[ui]\nnew.skill = | | | | | | | | | \n", "ui/new.skill has 0 versions"),
+            "an empty version of the text for every kind": (
+                "[ui]\nnew = " + " | ".join(["{0}"] * 9) + " | \n" + f"new.skill = {some}\n", "ui/new has 9 versions"),
+        }
+        for name, (text, named) in cases.items():
+            with self.subTest(name), self.assertRaisesRegex(ValueError, named):
+                self.read(text)
+
 
 # A text as the content writes it, in its ten languages, and a catalogue line as the tables' catalogues do.
 READY = ["Yes, please!", "Ja, bitte!", "Oui, merci\u00a0!", "Sì, grazie!", "¡Sí, claro!", "Tak, proszę!",
@@ -205,7 +238,7 @@ class TextMistakes(unittest.TestCase):
         path.write_bytes(content if isinstance(content, bytes) else textwrap.dedent(content).encode())
         out, found = Output(), Mistakes()
         sources._read_texts(path, out, found)
-        for line in out.plural_form_mistakes():
+        for line in [*out.plural_form_mistakes(), *out.kind_form_mistakes()]:
             found.add(line)
         return found.lines()
 

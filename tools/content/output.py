@@ -14,12 +14,22 @@ from raster import Picture, greyed, render_svg
 # A key with one of them as a part ("actionCooldown_few", "ready_few_X") is a form that only some languages need.
 PLURAL_FORMS = {"zero", "one", "two", "few", "many"}
 
+# A text said of a thing may be written for one kind of thing where a language makes it agree with the thing's gender
+# or class: its key is the key of the text for every kind, ".", and the kind ("new.skill" beside "new"). The kinds are
+# those that the client's things name themselves by (`kind()`), "fi" being a functional item such as an orb.
+KIND_SEPARATOR = "."
+KINDS = ("monster", "skill", "talent", "mastery", "item", "fi", "stage", "dungeon", "boss", "chest")
+
 PIXELS_PER_POINT = 3  # The stage is 250 points high, so this is sharp at 720 lines.
 PIXELS_PER_POINT_BY_FACTOR = {1: 1.5, 2: PIXELS_PER_POINT, 3: PIXELS_PER_POINT}
 
 
 def is_plural_form(key):
     return any(part in PLURAL_FORMS for part in key.split("_")[1:])
+
+
+def is_kind_form(key):
+    return KIND_SEPARATOR in key
 
 
 def _placeholders(text):
@@ -63,14 +73,19 @@ class Output:
 
     def text(self, bundle, key, *translations, where=None):
         """A text in each of LOCALES, in their order. Saying the same twice is allowed. A plural form (PLURAL_FORMS)
-        is written only by the languages that need it, and is empty in the others. `where` names the place of the
+        is written only by the languages that need it, and is empty in the others; so is a text for one kind of thing
+        (KINDS), whose empty versions leave the kind to the text for every kind. `where` names the place of the
         source that gives it, for the mistakes that are found later."""
         if len(translations) != len(LOCALES):
             raise ValueError(f"{bundle}/{key} has {_versions(len(translations))} split by \"|\", not one for each of "
                              f"the {len(LOCALES)} languages, in the order {' | '.join(LOCALES)}")
-        complete = any(map(bool, translations)) if is_plural_form(key) else all(translations)
+        partial = is_plural_form(key) or is_kind_form(key)
+        complete = any(map(bool, translations)) if partial else all(translations)
         if not complete and is_plural_form(key):
             raise ValueError(f"{bundle}/{key} has 0 versions: a plural form is written by the languages that need it")
+        if not complete and partial:
+            raise ValueError(f"{bundle}/{key} has 0 versions: a text for one kind of thing is written by the "
+                             f"languages whose words differ for that kind")
         if not complete:
             empty = [locale for locale, text in zip(LOCALES, translations) if not text]
             raise ValueError(f"{bundle}/{key} has {_versions(sum(map(bool, translations)))} that are not empty, not "
@@ -184,7 +199,7 @@ class Output:
         """Returns all files, by path."""
         for path, picture in _rendered(self._loose_pictures).items():
             self.file(path, picture.png)
-        for mistake in self.plural_form_mistakes():
+        for mistake in [*self.plural_form_mistakes(), *self.kind_form_mistakes()]:
             raise ValueError(mistake)
         self._write_bundles()
         self._write_slices()
@@ -211,6 +226,30 @@ class Output:
                 if form and _placeholders(form) != _placeholders(text):
                     yield (f"{place}{bundle}/{key} in {locale} fills {sorted(_placeholders(form))}, but the text "
                            f"for any count fills {sorted(_placeholders(text))}")
+
+    def kind_form_mistakes(self):
+        """The mistakes of the texts for one kind of thing, each in a line that names where the text is given: it
+        names one of KINDS, belongs to a text for every kind of its bundle, which the languages that leave the kind
+        empty fall back to, and fills the same placeholders as that text in each language."""
+        for (bundle, key), forms in self._texts.items():
+            if not is_kind_form(key):
+                continue
+            where = self._places.get((bundle, key))
+            place = f"{where}: " if where else ""
+            base, _, kind = key.rpartition(KIND_SEPARATOR)
+            if kind not in KINDS or not base or KIND_SEPARATOR in base:
+                yield (f"{place}{bundle}/{key} names no kind of thing after its \"{KIND_SEPARATOR}\": a text for one "
+                       f"kind is written as key{KIND_SEPARATOR}kind, the kind one of {', '.join(KINDS)}")
+                continue
+            every = self._texts.get((bundle, base))
+            if every is None:
+                yield (f"{place}{bundle}/{key} is a text for one kind of thing, but there is no {bundle}/{base} for "
+                       f"every kind, which the languages that write no text for {kind} read")
+                continue
+            for locale, form, text in zip(LOCALES, forms, every):
+                if form and text and _placeholders(form) != _placeholders(text):
+                    yield (f"{place}{bundle}/{key} in {locale} fills {sorted(_placeholders(form))}, but the text for "
+                           f"every kind fills {sorted(_placeholders(text))}")
 
     def _write_bundles(self):
         bundles = defaultdict(list)

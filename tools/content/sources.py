@@ -138,6 +138,6 @@ def read_all(mistakes):
             _run_generator(path, out)
         except ValueError as fault:
             mistakes.add(generator_fault(path, fault))
-    for mistake in out.plural_form_mistakes():
+    for mistake in [*out.plural_form_mistakes(), *out.kind_form_mistakes()]:
         mistakes.add(mistake)
     return out

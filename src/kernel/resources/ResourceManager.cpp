@@ -8,6 +8,9 @@ namespace kernel {
 namespace {
 
 std::optional<ResourceManager> manager;
+/// Joins a text's key to the kind of thing that it is written for. No other key holds it, so a text for one kind is
+/// never taken for one of the texts that name a kind after "_", as "combatType_skill" names the kind of a skill.
+constexpr auto KIND_SEPARATOR = ".";
 const core::OnReset forgetManager([] { manager.reset(); });
 
 }  // namespace
@@ -97,6 +100,23 @@ std::string ResourceManager::getCountedString(const std::string& id, const std::
     return {};
 }
 
+std::string ResourceManager::getKindString(const std::string& id, const std::string& key, const std::string& kind,
+                                           const TextParameters& parameters) const {
+    const std::string ofKind = key + KIND_SEPARATOR + kind;
+    for (const std::string& locale : localeChain_) {
+        const ResourceBundle* bundle = getBundle(id, locale);
+        if (!bundle) continue;
+        const std::string& found = !kind.empty() && bundle->hasProperty(ofKind) ? ofKind : key;
+        if (!bundle->hasProperty(found)) continue;
+        std::string text = bundle->getString(found, parameters).value_or("");
+        told(*bundle, found, parameters, text);
+        return text;
+    }
+    Logger::instance().log(LogLevelE::DEBUG, "ResourceBundle",
+                           fmt::format("Property '{}' for '{}' not found in bundle '{}'.", key, kind, id));
+    return {};
+}
+
 void ResourceManager::told(const ResourceBundle& bundle, const std::string& key, const TextParameters& parameters,
                            const std::string& text, const std::string& stem, const std::vector<double>& counts) {
     if (onTextMade.empty()) return;
@@ -172,6 +192,11 @@ std::string localizedCount(const std::string& bundleId, const std::string& stem,
 std::string localizedCount(const std::string& bundleId, const std::string& stem, double count,
                            const TextParameters& parameters) {
     return localizedCount(bundleId, stem, std::vector{count}, parameters);
+}
+
+std::string localizedFor(const std::string& bundleId, const std::string& key, const std::string& kind,
+                         const TextParameters& parameters) {
+    return ResourceManager::getInstance().getKindString(bundleId, key, kind, parameters);
 }
 
 }  // namespace kernel

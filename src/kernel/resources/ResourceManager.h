@@ -64,6 +64,14 @@ public:
     /// when there is no such text.
     std::string getCountedString(const std::string& id, const std::string& stem, const std::vector<double>& counts,
                                  const TextParameters& parameters = {}) const;
+    /// The text of `key` said of a thing of one kind: "monster", "stage", "skill", "item", "chest", as the thing's
+    /// `kind()` names it. Where a language makes the text agree with the thing's gender or class, it writes a text for
+    /// that kind under `key` followed by "." and the kind ("new.skill" says "Nowa!" where "new" says "Nowy!"); where it
+    /// needs no difference it writes `key` alone, for every kind. Both come from the first bundle of the chain that has
+    /// either, so a language that writes `key` alone never borrows another's text for the kind. An empty kind asks for
+    /// `key`. Empty when there is no such text.
+    std::string getKindString(const std::string& id, const std::string& key, const std::string& kind,
+                              const TextParameters& parameters = {}) const;
     int getInt(const std::string& id, const std::string& key, const std::string& locale = {}) const;
     double getNumber(const std::string& id, const std::string& key, const std::string& locale = {}) const;
     std::optional<std::string> getObject(const std::string& id, const std::string& key,
@@ -113,5 +121,9 @@ std::string localizedCount(const std::string& bundleId, const std::string& stem,
 /// For one count.
 std::string localizedCount(const std::string& bundleId, const std::string& stem, double count,
                            const TextParameters& parameters = {});
+/// Short for `ResourceManager::getInstance().getKindString(...)`: the one way to pick a text by the kind of thing it
+/// names or describes.
+std::string localizedFor(const std::string& bundleId, const std::string& key, const std::string& kind,
+                         const TextParameters& parameters = {});
 
 }  // namespace kernel
