@@ -485,6 +485,52 @@ TEST_F(MonsterDetailsTest, ASkillCardsWaitAfterUseTakesItsLanguagesPluralForm) {
     resources.setLocaleChain({"en_US"});
 }
 
+// "Nowe!" stood on every new piece of equipment and "Rzadkość: Pospolity" on a skill's card, though Polish makes both
+// agree with the thing, and a skill is feminine where a talent is masculine. The badge and the card's rarity take the
+// words that each language writes for the kind, and its one text where it needs no difference.
+TEST_F(MonsterDetailsTest, TheNewBadgeAndTheRarityOfEquipmentAgreeWithItsKind) {
+    auto& resources = kernel::ResourceManager::getInstance();
+    auto monster = support::sampleMonster();
+    auto skill = make<kernel::MonsterSkillVO>("Ember", monster.get());
+    auto talent = make<kernel::MonsterTalentVO>("KeenEye", monster.get());
+    for (kernel::MonsterCombatRarityEquipmentVO* each :
+         {static_cast<kernel::MonsterCombatRarityEquipmentVO*>(skill.get()),
+          static_cast<kernel::MonsterCombatRarityEquipmentVO*>(talent.get())}) {
+        each->setRarity(kernel::RarityE::RARE);
+        each->setNewUnseen(true);
+    }
+    const struct {
+        const char* locale;
+        kernel::MonsterEquipmentVO* equipment;
+        const char* badge;
+        const char* rarity;
+    } cases[] = {
+        {"pl_PL", skill.get(), "Nowa!", "Rzadkość: Rzadka"},  {"pl_PL", talent.get(), "Nowy!", "Rzadkość: Rzadki"},
+        {"el_GR", skill.get(), "Νέα!", "Σπανιότητα: Σπάνια"}, {"el_GR", talent.get(), "Νέο!", "Σπανιότητα: Σπάνιο"},
+        {"it_IT", skill.get(), "Nuova!", "Rarità: Rara"},     {"lt_LT", skill.get(), "Naujas!", "Retumas: Retas"},
+        {"de_DE", skill.get(), "Neu!", "Seltenheit: Selten"}, {"en_US", talent.get(), "New!", "Rarity: Rare"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::string(row.locale) + " " + row.equipment->kind());
+        support::addBuiltTexts(row.locale, "ui");
+        support::addBuiltTexts(row.locale, "callouts");
+        resources.setLocaleChain({row.locale, "en_US"});
+        auto badge = make<MonsterEquipmentComponent>(row.equipment);
+        auto card = make<MonsterEquipmentDetailsComponent>();
+        stage->addChild(*badge);
+        stage->addChild(*card);
+        card->setEquipment(row.equipment);
+        badge->validate();
+        card->validate();
+        EXPECT_TRUE(badge->newShown());
+        EXPECT_EQ(badge->newText(), row.badge);
+        EXPECT_EQ(card->rarityText(), row.rarity);
+        badge->removeFromParent(true);
+        card->removeFromParent(true);
+    }
+    resources.setLocaleChain({"en_US"});
+}
+
 /// In Greek the line of a skill's cooldown, "ready again 5 turns after use" in many words, ran under the skill's
 /// picture beside the lines. Every line keeps to its column, in every language.
 TEST_F(MonsterDetailsTest, ASkillCardKeepsItsLinesLeftOfItsPicture) {

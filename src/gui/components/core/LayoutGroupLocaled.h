@@ -7,6 +7,7 @@ namespace gui {
 
 using kernel::localized;
 using kernel::localizedCount;
+using kernel::localizedFor;
 
 /// Makes a control follow the locale bundles, from its initialisation until it is disposed.
 template <class Base>

@@ -67,7 +67,7 @@ void MonsterEquipmentComponent::initialize() {
     minLevel_->add<AtlasImageLoader>({.left = -4, .centerY = 0}, "hud/frg/mf_arrow_blue");
     newFlag_ = add<LayoutGroup>({.top = 0, .left = 0}, HorizontalLayout{.padding = Insets::sides(LABEL_PADDING)});
     newFlag_->setBackgroundSkin(make<AtlasImageLoader>("hud/bkg/mf_label_new", SCALED));
-    newFlag_->add<Label>("small_bold", kernel::localized("ui", "new"));
+    newLabel_ = newFlag_->add<Label>("small_bold");
     newFlag_->setVisible(false);
     update();
 }
@@ -77,7 +77,7 @@ void MonsterEquipmentComponent::dispose() {
     icon_ = addIcon_ = miniIcon_ = frame_ = elementIcon_ = lock_ = nullptr;
     rarityFrame_ = nullptr;
     minLevel_ = newFlag_ = nullptr;
-    minLevelLabel_ = nullptr;
+    minLevelLabel_ = newLabel_ = nullptr;
     LayoutGroup::dispose();
 }
 
@@ -101,6 +101,7 @@ void MonsterEquipmentComponent::update() {
     lock_->setVisible(locked);
     minLevel_->setVisible(locked);
     minLevelLabel_->setText(std::to_string(equipment.minLevel()));
+    newLabel_->setText(kernel::localizedFor("ui", "new", equipment.kind()));
     newFlag_->setVisible(equipment.newUnseen());
 }
 
@@ -130,6 +131,10 @@ bool MonsterEquipmentComponent::plusShown() const {
 
 bool MonsterEquipmentComponent::newShown() const {
     return newFlag_ && newFlag_->visible();
+}
+
+std::string MonsterEquipmentComponent::newText() const {
+    return newLabel_ ? newLabel_->text() : std::string();
 }
 
 bool MonsterEquipmentComponent::cornersColoured() const {

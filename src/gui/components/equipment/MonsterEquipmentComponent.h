@@ -30,6 +30,8 @@ public:
     bool outlineShown() const;
     bool plusShown() const;
     bool newShown() const;
+    /// The words of the "new" badge, shown or not.
+    std::string newText() const;
     bool cornersColoured() const;
 
 protected:
@@ -49,6 +51,7 @@ private:
     Ref<LayoutGroup> minLevel_;
     Ref<Label> minLevelLabel_;
     Ref<LayoutGroup> newFlag_;
+    Ref<Label> newLabel_;
 };
 
 /// The element badge of combat equipment with an element; empty otherwise.

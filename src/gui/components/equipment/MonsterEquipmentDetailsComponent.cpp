@@ -213,8 +213,9 @@ void MonsterEquipmentDetailsComponent::update() {
         elementLabel_->setText(
             localized("callouts", "combatElement", {localized("ui", "element_" + std::to_string(element->value()))}));
     const auto rarity = equipment.rarity();
-    rarityLabel_->setText(localized("callouts", "combatRarity",
-                                    {localized("ui", "rarity_" + std::to_string(rarity ? rarity->value() : 0))}));
+    rarityLabel_->setText(
+        localized("callouts", "combatRarity",
+                  {localizedFor("ui", "rarity_" + std::to_string(rarity ? rarity->value() : 0), equipment.kind())}));
     updateLines();
 
     description_->setText(equipment.description());
@@ -520,6 +521,10 @@ std::string MonsterEquipmentDetailsComponent::titleText() const {
 
 std::string MonsterEquipmentDetailsComponent::typeText() const {
     return type_ ? type_->text() : std::string();
+}
+
+std::string MonsterEquipmentDetailsComponent::rarityText() const {
+    return rarityLabel_ ? rarityLabel_->text() : std::string();
 }
 
 std::string MonsterEquipmentDetailsComponent::damageText() const {

@@ -51,6 +51,7 @@ public:
     bool equipPulses() const;
     std::string titleText() const;
     std::string typeText() const;
+    std::string rarityText() const;
     std::string damageText() const;
     std::string cooldownText() const;
     std::string activityText() const;

@@ -74,7 +74,7 @@ void MonsterEquipmentProvider::destructor() {
     iconPart_ = hudIcons_ = details_ = frg_ = labels_ = newLabel_ = nullptr;
     icon_ = addIcon_ = miniIcon_ = minLevel_ = minLevelArrow_ = frame_ = elementIcon_ = lock_ = newFlag_ = nullptr;
     rarityFrame_ = nullptr;
-    minLevelLabel_ = nullptr;
+    minLevelLabel_ = newWord_ = nullptr;
     onTutorialInteraction.removeAll();
 }
 
@@ -180,10 +180,7 @@ Ref<DisplayObject> MonsterEquipmentProvider::createContent(int layerIndex) {
                                                            .verticalAlign = VAlign::Middle});
             newLabel_->setHeight(NEW_HEIGHT);
             newLabel_->setMinWidth(NEW_MIN_WIDTH);
-            auto word = newLabel_->add<Label>("small_bold", kernel::localized("ui", "new"));
-            // A long word would carry the tag past the tile's edge, where the list's clip cuts it: it shrinks instead.
-            word->validate();
-            if (word->width() > NEW_ROOM) word->setScale(NEW_ROOM / word->width());
+            newWord_ = newLabel_->add<Label>("small_bold");
             newLabel_->setVisible(false);
             part->addChild(*newLabel_);
             minLevelLabel_ = make<Label>("small_bold");
@@ -259,6 +256,12 @@ void MonsterEquipmentProvider::updateHudFrg() {
 void MonsterEquipmentProvider::updateLabels() {
     if (!labels_ || !equipment_) return;
     newLabel_->setVisible(equipment_->newUnseen());
+    // A language may word the tag for each kind of equipment, and the tile may come to show another kind.
+    newWord_->setText(kernel::localizedFor("ui", "new", equipment_->kind()));
+    newWord_->setScale(1);
+    // A long word would carry the tag past the tile's edge, where the list's clip cuts it: it shrinks instead.
+    newWord_->validate();
+    if (newWord_->width() > NEW_ROOM) newWord_->setScale(NEW_ROOM / newWord_->width());
     minLevelLabel_->setVisible(locked());
     minLevelLabel_->setText(std::to_string(equipment_->minLevel()));
     minLevelLabel_->validate();

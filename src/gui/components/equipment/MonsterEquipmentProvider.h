@@ -77,6 +77,7 @@ private:
     Ref<AtlasImageLoader> newFlag_;
     Ref<LayoutGroup> labels_;
     Ref<LayoutGroup> newLabel_;
+    Ref<Label> newWord_;
     Ref<Label> minLevelLabel_;
 };
 

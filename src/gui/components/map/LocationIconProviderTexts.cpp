@@ -177,7 +177,7 @@ void LocationIconProvider::buildLabels(LayoutGroup& inner) {
     cooldownClock_->setScale(S);
     cooldownClock_->setVisible(false);
     inner.addChild(*cooldownClock_);
-    newLabel_ = make<Label>("small_bold", kernel::localized("ui", "new"));
+    newLabel_ = make<Label>("small_bold");
     newLabel_->setPadding({.top = NEW_TEXT_PADDING, .right = NEW_TEXT_PADDING, .left = NEW_TEXT_PADDING});
     newLabel_->setScale(NEW_TEXT_SCALE);
     newLabel_->setY(NEW_TEXT_Y);
@@ -219,7 +219,7 @@ void LocationIconProvider::refreshLabels() {
         newLabel_->setVisible(false);
         return;
     }
-    newLabel_->setText(kernel::localized("ui", "new"));
+    newLabel_->setText(kernel::localizedFor("ui", "new", combat->kind()));
     newLabel_->validate();
     newLabel_->setX(-newLabel_->width() / 2);
     if (newSign_) {

@@ -88,7 +88,7 @@ void MonsterCardComponent::initialize() {
     ribbon_->setBackgroundSkin(make<AtlasImageLoader>("hud/bkg/mf_label_new", SCALED));
     ribbon_->setHeight(RIBBON_HEIGHT);
     ribbon_->setMinWidth(RIBBON_MIN_WIDTH);
-    ribbon_->add<Label>("small_bold", localized("ui", "new"));
+    ribbon_->add<Label>("small_bold", localizedFor("ui", "new", kernel::MonsterVO::KIND));
     ribbon_->setVisible(false);
     addChild(*ribbon_);
 

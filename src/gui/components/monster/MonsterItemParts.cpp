@@ -233,7 +233,7 @@ void MonsterItemParts::buildLabels(LayoutGroup& inner) {
     newLabel_->setName("newTag");
     newLabel_->setHeight(NEW_HEIGHT);
     newLabel_->setMinWidth(NEW_MIN_WIDTH);
-    newLabel_->add<Label>("small_bold", localized("ui", "new"));
+    newLabel_->add<Label>("small_bold", localizedFor("ui", "new", kernel::MonsterVO::KIND));
     newLabel_->setPosition(NEW_LEFT, -NEW_ABOVE);
     inner.addChild(*newLabel_);
     newLabel_->setVisible(false);

@@ -101,6 +101,8 @@ public:
     using Items = decltype(items_);
 
     static constexpr auto BUNDLE = "monsters_monsters";
+    /// The kind of thing that a text said of a monster is written for, as a stage's or a skill's `kind()` names theirs.
+    static constexpr auto KIND = "monster";
     static constexpr auto ATLAS = "monstercards/default";
 
     static std::string createTextureName(const std::string& sku, UserSideE side);

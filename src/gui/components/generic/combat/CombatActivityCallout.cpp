@@ -127,8 +127,10 @@ void CombatActivityCallout::addFacts(const kernel::ICombatActivityVO& activity, 
                                                        VerticalLayout{.gap = GAP, .horizontalAlign = HAlign::Right});
     const auto* expanded = activity.expanded();
     if (const auto rarity = activity.rarity()) {
-        left->add<Label>("callout", localized("callouts", "combatRarity",
-                                              {localized("ui", "rarity_" + std::to_string(rarity->value()))}));
+        left->add<Label>(
+            "callout",
+            localized("callouts", "combatRarity",
+                      {localizedFor("ui", "rarity_" + std::to_string(rarity->value()), activity.activityKind())}));
     }
     const int damage = activity.activityDamage();
     if (damage > 0 || (expanded && expanded->activityDamage() > 0)) {
