@@ -25,8 +25,18 @@ def counted(filled, text_at_two):
                       {"counts": [2], "key": "days_few", "text": text_at_two}]}]
 
 
-# Written as the sweeps write them, whose names sort otherwise than a player meets their places.
+# Written as the sweeps write them, whose names sort otherwise than a player meets their places: the test program
+# lists the intro before the downloads.
+ORDER = ["Everywhere/FirstStartSweep.TheIntro/shape16x9_pl", "Everywhere/FirstStartSweep.TheDownloads/shape16x9_pl",
+         "Everywhere/MiniGameSweep.TheTappingGames/shape16x9_pl",
+         "Everywhere/ReturningPlayerSweep.EveryScreen/shape16x9_pl"]
 CASES = {
+    "FirstStartSweep.TheDownloads": {
+        "case": "FirstStartSweep.TheDownloads", "whole": True,
+        "stops": [{"stop": "downloads", "screenshot": "journey-FirstStartSweep.TheDownloads-01-downloads.png",
+                   "texts": []}],
+        "made": [], "counted": [],
+    },
     "MiniGameSweep.TheTappingGames": {
         "case": "MiniGameSweep.TheTappingGames", "whole": True,
         "stops": [{"stop": "tapping help", "screenshot": "journey-MiniGameSweep.TheTappingGames-01-tapping-help.png",
@@ -76,6 +86,7 @@ def main():
         root = Path(temporary)
         run = root / "pl_PL-16x9"
         (run / "cases").mkdir(parents=True)
+        (run / "cases" / "order.txt").write_text("\n".join(ORDER) + "\n", encoding="utf-8")
         for name, record in CASES.items():
             (run / "cases" / f"{name}.json").write_text(json.dumps(record, ensure_ascii=False), encoding="utf-8")
         for name, lines in BUNDLES.items():
@@ -96,8 +107,10 @@ def main():
 
     expect(page.startswith("# What a player reads in Polski (pl_PL) at 16:9"), "the title names the language and shape")
     first, returning = page.find("## FirstStartSweep.TheIntro"), page.find("## ReturningPlayerSweep.EveryScreen")
-    expect(0 < first < returning < page.find("## MiniGameSweep.TheTappingGames"),
-           "the first start comes before the returning player's screens, and they before the mini-games")
+    expect(0 < first < page.find("## FirstStartSweep.TheDownloads") < returning
+           < page.find("## MiniGameSweep.TheTappingGames"),
+           "the first start comes first, its walks in the program's order, then the returning player's screens, and "
+           "they before the mini-games")
     expect(page.find("### 1. sign in") < page.find("### 2. home") < returning, "a walk's stops stand in their order")
     expect("![sign in](shots/journey-FirstStartSweep.TheIntro-01-sign-in.png)" in page, "each stop links its picture")
     expect("| 1 | Witaj, Gloomoth! | `ui/hello` | {0} = Gloomoth (`monsters_monsters/title_gloomoth`) | "
