@@ -181,6 +181,9 @@ TEST_F(NumbersInTextsTest, EveryPercentageIsWrittenAsTheLanguageWritesIt) {
         ASSERT_TRUE(std::regex_search(chance, number, std::regex("[0-9]+"))) << locale << ": " << chance;
         EXPECT_EQ(chance, kernel::StringUtils::formatPercent(std::stod(number.str())))
             << locale << ": the catch chance";
+        // The catch panel weighs its suggestion by the number that the chance shows.
+        EXPECT_EQ(kernel::StringUtils::previewNumber(chance, "%"), std::stoul(number.str()))
+            << locale << ": " << chance;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "kernel/utils/StringUtils.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "kernel/resources/ResourceManager.h"
@@ -56,6 +58,16 @@ std::string StringUtils::formatNumber(double value) {
 std::string StringUtils::formatPercent(double value) {
     const std::string number = formatNumber(value);
     return ResourceManager::getInstance().findString("generic", "percent", {number}).value_or(number + "%");
+}
+
+std::optional<unsigned> StringUtils::previewNumber(std::string shown, std::string_view sign) {
+    for (const std::string_view part :
+         {sign, std::string_view(" "), std::string_view("\u00a0"), std::string_view("\u202f")})
+        shown = text::replaceAll(shown, std::string(part), "");
+    if (shown.empty() ||
+        !std::ranges::all_of(shown, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+        return std::nullopt;
+    return numbers::toUint32(numbers::fromText(shown));
 }
 
 std::string StringUtils::buildList(const std::vector<std::string>& elements) {

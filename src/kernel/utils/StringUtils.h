@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kernel {
@@ -21,6 +23,10 @@ struct StringUtils {
     static std::string formatNumber(double value);
     /// A share in percent, in that form and with the language's percent sign: "35%", "35 %", "%35".
     static std::string formatPercent(double value);
+    /// The whole number that a preview shows, read back without its sign and the blanks that the language sets beside
+    /// it: 66 for "66%", "66 %" or "%66" with the sign "%", 20 for "+20" with "+". Nothing where it shows anything
+    /// else.
+    static std::optional<unsigned> previewNumber(std::string shown, std::string_view sign);
 };
 
 }  // namespace kernel

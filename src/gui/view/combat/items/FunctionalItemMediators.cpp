@@ -4,6 +4,7 @@
 #include "kernel/combatEffects/effectActions/CatchEffectAction.h"
 #include "kernel/combatEffects/formulas/HealingFormulas.h"
 #include "kernel/messages/KernelNotifications.h"
+#include "kernel/utils/StringUtils.h"
 #include "kernel/vo/combat/CombatDataVO.h"
 #include "kernel/vo/combat/CombatFunctionalItemVO.h"
 #include "kernel/vo/combat/CombatMonsterVO.h"
@@ -19,6 +20,7 @@ namespace {
 using kernel::CombatMonsterVO;
 using kernel::KernelNotifications;
 using kernel::PreconditionVO;
+using kernel::StringUtils;
 
 constexpr const char* PRECONDITION_TYPES[] = {PreconditionVO::SELF_KO,         PreconditionVO::TARGET_KO,
                                               PreconditionVO::SELF_DEBUFF,     PreconditionVO::TARGET_DEBUFF,
@@ -46,14 +48,6 @@ void setHealable(PreconditionVO& precondition, const CombatMonsterVO& monster) {
 void setCatchable(PreconditionVO& precondition, const CombatMonsterVO& monster) {
     const bool catchable = monster.monster && monster.monster->isCatchable();
     precondition.setup(catchable, monster.monster, monster.monster ? monster.monster->uncatchableReason() : "");
-}
-
-/// The whole number in a preview such as "66%" or "+20".
-std::optional<unsigned> previewNumber(std::string text, char sign) {
-    std::erase(text, sign);
-    if (text.empty() || !std::ranges::all_of(text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
-        return std::nullopt;
-    return numbers::toUint32(numbers::fromText(text));
 }
 
 }  // namespace
@@ -176,7 +170,7 @@ void GroupedConvertsMediator::updateSuggestion() {
         kernel::FunctionalItemVO* item = each->item();
         const bool open = opponent && !opponent->isDead && !opponent->isCaught;
         if (open && item && item->amount() > 0 && each->feedback()) {
-            best = std::max(best, previewNumber(each->feedback()->getText(item->id), '%').value_or(0));
+            best = std::max(best, StringUtils::previewNumber(each->feedback()->getText(item->id), "%").value_or(0));
         }
     }
     // Every slot shows the chance of the moment.
@@ -207,7 +201,7 @@ void GroupedMediPacksMediator::updateSuggestion() {
     for (const auto& each : grouped().list()) {
         kernel::FunctionalItemVO* item = each->item();
         if (!item || item->amount() == 0 || !each->feedback()) continue;
-        const auto heal = previewNumber(each->feedback()->getText(item->id), '+');
+        const auto heal = StringUtils::previewNumber(each->feedback()->getText(item->id), "+");
         if (heal) smallest = smallest ? std::min(*smallest, *heal) : *heal;
     }
     const CombatMonsterVO* player = combatData()->playerActive();
