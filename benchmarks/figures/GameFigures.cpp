@@ -23,6 +23,7 @@
 #include "measures.h"
 #include "platform/display/Stage.h"
 #include "platform/gpu/Context.h"
+#include "platform/gpu/PageBudget.h"
 #include "platform/gpu/Surface.h"
 #include "platform/runtime/loop.h"
 #include "support/display.h"
@@ -198,6 +199,30 @@ TEST_F(Figures, Start) {
     report("start_in_frames_ms", inFrames, "ms");
     report("start_costliest_frame_ms", figures::percentile(meter->handledMs(), 1), "ms");
     report("start_between_frames_ms", elapsed - rasterizing - inFrames - lastRasterizing, "ms");
+}
+
+// The map in real time from the moment that it first takes taps, untouched, while it decodes ahead what the grouping
+// screen will draw: its frames' times, and what the decoded pages and the process hold at the end. Meant to be run
+// under a CPU quota too (docs/performance.md).
+TEST_F(Figures, MapAtRest) {
+    using namespace std::chrono_literals;
+    constexpr auto RESTING = 6s;
+    game.startAs(support::players::afterTutorial);
+    ASSERT_EQ(road.play(false), support::Road::Outcome::Played);
+    const auto meter = make<figures::FrameMeter>();
+    meter->start();
+    const RealClock::time_point began = RealClock::now();
+    ASSERT_TRUE(runInRealTime([&] { return RealClock::now() - began > RESTING; }));
+    meter->stop();
+    std::vector<double> gaps;
+    const std::vector<figures::FrameMeter::Frame>& drawn = meter->frames();
+    for (std::size_t i = 1; i < drawn.size(); ++i) gaps.push_back(drawn[i].atMs - drawn[i - 1].atMs);
+    report("map_rest_frames", static_cast<double>(drawn.size()), "frames");
+    report("map_rest_frame_ms", figures::percentile(meter->wholeMs(), 0.5), "ms");
+    report("map_rest_longest_frame_ms", figures::percentile(meter->wholeMs(), 1), "ms");
+    report("map_rest_longest_frame_gap_ms", figures::percentile(gaps, 1), "ms");
+    report("map_rest_pages_mb", static_cast<double>(gpu::PageBudget::held()) / (1 << 20), "MB");
+    report("map_rest_memory_mb", figures::residentMegabytes(), "MB");
 }
 
 // From the tap on the first stage to the fight's first turn, in real time: how long a frame that the screens' fade

@@ -82,6 +82,10 @@ void Asset::atlasDisinterest(const AtlasList& atlases) {
     keeper().releaseInterest(atlases);
 }
 
+std::vector<Ref<display::TexturePage>> Asset::pagesOf(const AtlasList& atlases) {
+    return keeper().pages(atlases);
+}
+
 display::Texture* Asset::getTexture(const std::string& name) {
     traceIfAtlasMissing(name, "subtexture");
     display::Texture* texture = service.store ? service.store->texture(name) : nullptr;

@@ -7,6 +7,10 @@
 #include "assets/IAssetProvider.h"
 #include "platform/display/AssetStore.h"
 
+namespace display {
+class TexturePage;
+}
+
 namespace assets {
 
 class AtlasImage;
@@ -44,6 +48,9 @@ public:
     static void atlasInterest(Callback<> callback, const AtlasList& atlases);
     /// Gives up one interest in each atlas; the last one frees it.
     static void atlasDisinterest(const AtlasList& atlases);
+
+    /// The pages of those of the atlases that are loaded.
+    static std::vector<Ref<display::TexturePage>> pagesOf(const AtlasList& atlases);
 
     /// Null for a name that no loaded atlas holds.
     static display::Texture* getTexture(const std::string& name);

@@ -3,6 +3,8 @@
 #include "assets/IAtlasDependency.h"
 #include "assets/placeholders.h"
 #include "platform/display/Stage.h"
+#include "platform/display/Texture.h"
+#include "platform/display/render/TexturePage.h"
 
 namespace assets {
 
@@ -125,6 +127,19 @@ void AtlasKeeper::addDependant(IAtlasDependency& dependant) {
 bool AtlasKeeper::loaded(const std::string& path) const {
     const auto atlas = atlases_.find(path);
     return atlas != atlases_.end() && atlas->second.interest > 0 && !atlas->second.loading;
+}
+
+std::vector<Ref<display::TexturePage>> AtlasKeeper::pages(const AtlasList& paths) const {
+    std::vector<Ref<display::TexturePage>> pages;
+    for (const std::string& path : paths) {
+        if (!loaded(path)) continue;
+        for (int page = 1; Asset::provider().hasKey(pageFile(path, page, ".atf")); ++page) {
+            const display::TextureAtlas* atlas =
+                Asset::manager().atlas(AssetStore::baseName(pageFile(path, page, ".atf")));
+            if (atlas) pages.emplace_back(atlas->page().page());
+        }
+    }
+    return pages;
 }
 
 void AtlasKeeper::removeDependant(IAtlasDependency& dependant) {

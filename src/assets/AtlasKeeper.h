@@ -17,6 +17,7 @@ public:
     void addDependant(IAtlasDependency& dependant);
     void removeDependant(IAtlasDependency& dependant);
     bool loaded(const std::string& path) const;
+    std::vector<Ref<display::TexturePage>> pages(const AtlasList& paths) const;
 
     const AtlasProperties& properties() const { return properties_; }
 

@@ -20,6 +20,7 @@
 #include "kernel/vo/monster/MonsterTeamVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
 #include "kernel/vo/world/CombatLocationVO.h"
+#include "platform/gpu/PageBudget.h"
 #include "support/display.h"
 #include "support/journey/Journey.h"
 
@@ -190,6 +191,29 @@ TEST_F(Journey, GroupingFromAStageToTheFight) {
     game.screenshot("grouping");
     game.tap("GROUPING_FIGHT_BUTTON");
     game.waitUntil([&] { return game.find<gui::GroupingScreen>() == nullptr; }, "the grouping screen to go");
+}
+
+// The pages that the screen draws from the atlases that the map holds are decoded while the map rests, so that the
+// frames behind the screen's black cover have none of their large pages to decode. Only the page of its own combat
+// atlas, loaded after the tap, and the chests' small page are left (0.6 MB decoded).
+TEST_F(Journey, GroupingFindsThePagesOfTheMapsAtlasesDecodedWhileTheMapRested) {
+    constexpr double REST_MS = 3000;
+    constexpr double PAGES_AFTER_THE_TAP_MB = 1;
+    game.startAs(afterTutorial);
+    auto* home = game.waitFor<gui::HomeScreen>();
+    ASSERT_TRUE(home);
+    game.waitUntil([home] { return home->map().tapsEnabled(); }, "the map to take taps");
+    game.dragIntoReach("MAP_STAGE_PROVIDER_1_1_1");
+    advance(REST_MS);
+
+    const auto held = [] { return static_cast<double>(gpu::PageBudget::held()) / (1 << 20); };
+    const double heldAtTheTap = held();
+    game.tap("MAP_STAGE_PROVIDER_1_1_1");
+    auto* screen = game.waitFor<gui::GroupingScreen>();
+    ASSERT_TRUE(screen);
+    game.waitUntil([screen] { return screen->checkedIn(); }, "the grouping screen to check in");
+    advance(GroupingSteps::SHORT_MS);
+    EXPECT_LT(held() - heldAtTheTap, PAGES_AFTER_THE_TAP_MB);
 }
 
 // A kind of monster may stand in several of a stage's teams at different levels. Each card shows its own team's

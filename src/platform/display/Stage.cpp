@@ -3,6 +3,7 @@
 #include "platform/display/FrameScheduler.h"
 #include "platform/display/render/Painter.h"
 #include "platform/display/render/Renderer.h"
+#include "platform/display/render/TexturePage.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/input.h"
@@ -95,6 +96,21 @@ void Stage::draw(gpu::Context& context) {
     const int callsBefore = context.counts().drawCalls;
     renderer_->drawFrame();
     drawCount_ = context.counts().drawCalls - callsBefore;
+    preparePagesAhead();
+}
+
+void Stage::preparePagesAhead(const std::vector<Ref<TexturePage>>& pages) {
+    pagesAhead_.assign(pages.begin(), pages.end());
+}
+
+void Stage::preparePagesAhead() {
+    std::size_t allowance = AHEAD_BYTES_PER_FRAME;
+    std::size_t done = 0;
+    for (; done < pagesAhead_.size() && allowance > 0; ++done) {
+        TexturePage* page = pagesAhead_[done];
+        if (page && !page->prepareAhead(*renderer_, allowance)) break;
+    }
+    pagesAhead_.erase(pagesAhead_.begin(), pagesAhead_.begin() + static_cast<std::ptrdiff_t>(done));
 }
 
 const gpu::Context* Stage::context() const {

@@ -14,6 +14,7 @@ struct PointerEvent;
 namespace display {
 
 class Renderer;
+class TexturePage;
 
 /// The root of the display list, measured in points and shown in a view port of the window. It has no loop of its
 /// own: its owner calls `nextFrame` after the 3D scene has been drawn. It starts out stopped.
@@ -52,6 +53,12 @@ public:
     void draw(gpu::Context& context);
     /// The one that was last drawn into, if any.
     const gpu::Context* context() const;
+    /// Pages that a screen about to come will draw: after drawing each frame, the stage does `AHEAD_BYTES_PER_FRAME`
+    /// of their preparing, in the order given, so that the frame that first draws them has less to do. Replaces the
+    /// pages given before; none stops it.
+    void preparePagesAhead(const std::vector<Ref<TexturePage>>& pages);
+    /// About a millisecond's decoding on a desktop: a small part of a frame, also on a slow device.
+    static constexpr std::size_t AHEAD_BYTES_PER_FRAME = std::size_t{1} << 20;
     /// The draw calls of the last `draw`.
     int drawCount() const { return drawCount_; }
     /// The seconds that the stage has been advanced by.
@@ -79,6 +86,7 @@ private:
     Touch* findTouch(int id);
     void deliver(Touch& touch);
     void cancelTouch(Touch& touch);
+    void preparePagesAhead();
 
     Point size_;
     Rect viewPort_;
@@ -88,6 +96,7 @@ private:
     int drawCount_ = 0;
     std::vector<Touch> touches_;
     Ref<Renderer> renderer_;
+    std::vector<Weak<TexturePage>> pagesAhead_;
 };
 
 }  // namespace display

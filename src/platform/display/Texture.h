@@ -73,6 +73,8 @@ public:
     Texture* texture(const std::string& name) const;
     /// Adds the textures whose names begin with `prefix`.
     void collect(const std::string& prefix, std::map<std::string, Ref<Texture>>& found) const;
+    /// The whole page.
+    Texture& page() const { return *page_; }
     void dispose() { page_->dispose(); }
 
 private:

@@ -135,26 +135,6 @@ PngRead readPlainPng(png_structp png, png_infop info, PngInput& input, std::vect
     return PngRead::Done;
 }
 
-/// The rows of a picture that is not interlaced come in the order of the file, so a band can be handed on as soon as
-/// it is read. `band` and `last` (for the rows left at the end) are made before the `setjmp`.
-PngRead readPlainPngInBands(png_structp png, png_infop info, PngInput& input, Size size, Bitmap& band, Bitmap& last,
-                            const std::function<void(Bitmap&, int)>& take) {
-    if (setjmp(png_jmpbuf(png))) return PngRead::Damaged;
-    if (const PngRead started = startPlainPng(png, info, input, size); started != PngRead::Done) return started;
-    png_read_update_info(png, info);
-    std::array<png_bytep, 1> row{};
-    for (int top = 0; top < size.height; top += band.height()) {
-        Bitmap& into = size.height - top < band.height() ? last : band;
-        for (int y = 0; y < into.height(); ++y) {
-            row[0] = into.data() + static_cast<std::size_t>(y) * size.width * Bitmap::CHANNELS;
-            png_read_rows(png, row.data(), nullptr, 1);
-        }
-        take(into, top);
-    }
-    png_read_end(png, nullptr);
-    return PngRead::Done;
-}
-
 /// A reader and its information, destroyed together however the reading ends.
 struct PngReading {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, stopReadingPng, ignorePngWarning);
@@ -177,15 +157,49 @@ std::optional<Size> bandableSize(std::string_view bytes) {
     return size;
 }
 
-PngRead decodePlainPngInBands(std::string_view bytes, Size size, int rows,
-                              const std::function<void(Bitmap&, int)>& take) {
+/// A plain PNG read a band at a time. The band and the one for the rows left at the end are made before any
+/// `setjmp`.
+struct BandReading {
+    BandReading(std::string_view bytes, Size size, int rows)
+        : input{bytes},
+          size(size),
+          band(size.width, std::clamp(rows, 1, size.height)),
+          last(size.width, size.height % band.height()) {}
+
     PngReading reading;
-    if (!reading.info) return PngRead::Damaged;
-    const int bandRows = std::clamp(rows, 1, size.height);
-    Bitmap band(size.width, bandRows);
-    Bitmap last(size.width, size.height % bandRows);
-    PngInput input{bytes};
-    return readPlainPngInBands(reading.png, reading.info, input, size, band, last, take);
+    PngInput input;
+    Size size;
+    Bitmap band;
+    Bitmap last;
+    int top = 0;
+    bool started = false;
+};
+
+/// The rows of a picture that is not interlaced come in the order of the file, so a band can be handed on as soon as
+/// it is read. libpng reports damage by jumping back to the `setjmp`, so nothing that needs destroying is made after
+/// it.
+PngRead readNextBand(BandReading& read, const std::function<void(Bitmap&, int)>& take) {
+    png_structp png = read.reading.png;
+    if (!read.reading.info) return PngRead::Damaged;
+    if (setjmp(png_jmpbuf(png))) return PngRead::Damaged;
+    if (!read.started) {
+        if (const PngRead started = startPlainPng(png, read.reading.info, read.input, read.size);
+            started != PngRead::Done) {
+            return started;
+        }
+        png_read_update_info(png, read.reading.info);
+        read.started = true;
+    }
+    Bitmap& into = read.size.height - read.top < read.band.height() ? read.last : read.band;
+    std::array<png_bytep, 1> row{};
+    for (int y = 0; y < into.height(); ++y) {
+        row[0] = into.data() + static_cast<std::size_t>(y) * read.size.width * Bitmap::CHANNELS;
+        png_read_rows(png, row.data(), nullptr, 1);
+    }
+    take(into, read.top);
+    read.top += into.height();
+    if (read.top >= read.size.height) png_read_end(png, nullptr);
+    return PngRead::Done;
 }
 
 PngRead decodePlainPng(std::string_view bytes, Size size, std::optional<Bitmap>& bitmap) {
@@ -279,21 +293,46 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
 }
 
 bool Bitmap::decodeInBands(std::string_view bytes, int rows, const std::function<void(Bitmap&, int)>& take) {
-    std::string_view picture = bytes;
-    std::optional<TextureFile> header;
-    if (TextureFile::hasSignature(bytes)) {
-        header = TextureFile::readHeader(bytes);
-        if (!header) return false;
-        picture = bytes.substr(TextureFile::HEADER_SIZE);
+    BandDecoder decoder(bytes, rows);
+    BandDecoder::Step step = BandDecoder::Step::More;
+    while (step == BandDecoder::Step::More) step = decoder.next(take);
+    return step == BandDecoder::Step::Done;
+}
+
+struct Bitmap::BandDecoder::Reading : BandReading {
+    using BandReading::BandReading;
+};
+
+Bitmap::BandDecoder::BandDecoder(std::string_view bytes, int rows) : bytes_(bytes), rows_(rows) {}
+
+Bitmap::BandDecoder::~BandDecoder() = default;
+
+Bitmap::BandDecoder::Step Bitmap::BandDecoder::next(const std::function<void(Bitmap&, int)>& take) {
+    if (state_ != Step::More) return state_;
+    if (!reading_) {
+        std::string_view picture = bytes_;
+        std::optional<TextureFile> header;
+        if (TextureFile::hasSignature(bytes_)) {
+            header = TextureFile::readHeader(bytes_);
+            if (!header) return state_ = Step::Damaged;
+            picture = bytes_.substr(TextureFile::HEADER_SIZE);
+        }
+        const std::optional<Size> size = bandableSize(picture);
+        if (size && header && (size->width != header->width || size->height != header->height)) {
+            return state_ = Step::Damaged;
+        }
+        if (size) reading_ = std::make_unique<Reading>(picture, *size, rows_);
     }
-    if (const std::optional<Size> size = bandableSize(picture)) {
-        if (header && (size->width != header->width || size->height != header->height)) return false;
-        const PngRead read = decodePlainPngInBands(picture, *size, rows, take);
-        if (read != PngRead::NotPlain) return read == PngRead::Done;
+    if (reading_) {
+        const PngRead read = readNextBand(*reading_, take);
+        if (read == PngRead::Damaged) return state_ = Step::Damaged;
+        if (read == PngRead::Done) return state_ = reading_->top < reading_->size.height ? Step::More : Step::Done;
     }
-    std::optional<Bitmap> whole = decode(bytes);
-    if (whole) take(*whole, 0);
-    return whole.has_value();
+    // Anything that cannot be read in bands comes whole, in one.
+    std::optional<Bitmap> whole = decode(bytes_);
+    if (!whole) return state_ = Step::Damaged;
+    take(*whole, 0);
+    return state_ = Step::Done;
 }
 
 bool Bitmap::savePng(const std::string& path) const {

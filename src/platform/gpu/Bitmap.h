@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ public:
     static bool decodeInBands(std::string_view bytes, int rows, const std::function<void(Bitmap& band, int top)>& take);
     bool savePng(const std::string& path) const;
 
+    class BandDecoder;
+
     int width() const { return width_; }
     int height() const { return height_; }
     const std::uint8_t* data() const { return bytes_.data(); }
@@ -56,6 +59,30 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint8_t> bytes_;
+};
+
+/// Decodes a picture as `Bitmap::decodeInBands` does, one band at each call, so that the work can be spread over
+/// several turns. The bytes must stay as they are until it is done.
+class Bitmap::BandDecoder {
+public:
+    enum class Step { More, Done, Damaged };
+
+    BandDecoder(std::string_view bytes, int rows);
+    ~BandDecoder();
+    BandDecoder(const BandDecoder&) = delete;
+    BandDecoder& operator=(const BandDecoder&) = delete;
+
+    /// Hands the next band to `take`. `Done` once the last band has been taken; `Damaged` where the bytes turn out
+    /// damaged, from then on.
+    Step next(const std::function<void(Bitmap& band, int top)>& take);
+
+private:
+    struct Reading;
+
+    std::string_view bytes_;
+    int rows_;
+    std::unique_ptr<Reading> reading_;
+    Step state_ = Step::More;
 };
 
 }  // namespace gpu

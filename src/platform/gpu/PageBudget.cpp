@@ -76,6 +76,11 @@ bool PageBudget::reserve(Object& page, std::size_t bytes, const Callback<>& letG
     return room;
 }
 
+bool PageBudget::fits(std::size_t bytes) {
+    ledger.forgetDeleted();
+    return ledger.held() + bytes <= ledger.limit;
+}
+
 void PageBudget::use(Object& page) {
     if (Holding* own = ledger.find(page)) own->lastFrame = ledger.frame;
 }

@@ -21,6 +21,8 @@ public:
     /// holds the new amount instead. `letGo` frees the pixels of a page that can decode them again, and leaves the
     /// page holding none. False where no room can be made, and the page then holds none.
     static bool reserve(Object& page, std::size_t bytes, const Callback<>& letGo = {});
+    /// Whether that many more bytes fit without letting any page go.
+    static bool fits(std::size_t bytes);
     /// The page is drawn in the current frame, which no page is let go for.
     static void use(Object& page);
     static void release(Object& page);

@@ -2,6 +2,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/display/render/Rasterizer.h"
+#include "platform/display/render/TexturePage.h"
 #include "platform/gpu/Context.h"
 #include "platform/gpu/PageBudget.h"
 #include "platform/runtime/Xml.h"
@@ -231,6 +232,103 @@ TEST_F(Drawing, PagesFromFilesStayWithinTheirBudgetAndThoseNotDrawnGiveWayToThos
     EXPECT_THAT(frame({true, true, true}), ElementsAre(RED, GREEN, BLACK));
     EXPECT_THAT(frame({true, false, true}), ElementsAre(RED, BLACK, BLUE));
     EXPECT_THAT(platformWarnings, ElementsAre(HasSubstr("30 x 30 texture page finds no room")));
+}
+
+/// Pages of 1024 x 512 pixels, 2 MB each decoded: two frames' share of preparing ahead. Each is red in its top half
+/// and green below, so that a band out of place shows.
+class PagesAhead : public Drawing {
+protected:
+    static constexpr int WIDTH = 1024;
+    static constexpr int HEIGHT = 512;
+    static constexpr std::size_t PAGE_BYTES = std::size_t{WIDTH} * HEIGHT * gpu::Bitmap::CHANNELS;
+
+    static Ref<Texture> page() {
+        gpu::Bitmap halves(WIDTH, HEIGHT, OPAQUE | RED);
+        for (int y = HEIGHT / 2; y < HEIGHT; ++y) {
+            for (int x = 0; x < WIDTH; ++x) halves.setPixel(x, y, OPAQUE | GREEN);
+        }
+        return Texture::fromFile(support::texturePage(halves, 1));
+    }
+    static StoredPage& stored(const Ref<Texture>& texture) { return dynamic_cast<StoredPage&>(texture->page()); }
+    static bool prepared(const std::vector<Ref<Texture>>& pages, std::size_t index) {
+        return stored(pages[index]).isPrepared();
+    }
+    /// Draws a frame and hands it over, which ends the frame for the page budget.
+    void frame() {
+        stage.render();
+        stage.context().present();
+    }
+};
+
+TEST_F(PagesAhead, AreDecodedAPieceAFrameAfterDrawingAndThenDrawnAsDecoded) {
+    static_assert(PAGE_BYTES == 2 * Stage::AHEAD_BYTES_PER_FRAME);
+    const std::vector<Ref<Texture>> pages{page(), page()};
+    stage->preparePagesAhead({pages[0]->page(), pages[1]->page()});
+
+    const std::vector<std::pair<bool, bool>> afterEachFrame{{false, false}, {true, false}, {true, false}, {true, true}};
+    for (const auto& [first, second] : afterEachFrame) {
+        frame();
+        EXPECT_EQ(prepared(pages, 0), first);
+        EXPECT_EQ(prepared(pages, 1), second);
+    }
+    EXPECT_EQ(gpu::PageBudget::held(), 2 * PAGE_BYTES);
+
+    // Drawn at an eighth: each band that a frame decoded lies in its place.
+    const auto image = stage->add<Image>(pages[1]);
+    image->setScale(1.0 / 8);
+    EXPECT_THAT(at(10, 5), Shows(RED));
+    EXPECT_THAT(at(10, 31), Shows(RED));
+    EXPECT_THAT(at(10, 33), Shows(GREEN));
+    EXPECT_THAT(at(10, 60), Shows(GREEN));
+    EXPECT_EQ(gpu::PageBudget::held(), 2 * PAGE_BYTES);
+}
+
+TEST_F(PagesAhead, TakeOnlyFreeRoomAndAPageDrawnBeforeTheirFrameLetsThemFinish) {
+    gpu::PageBudget::limitTo(2 * PAGE_BYTES);
+    const std::vector<Ref<Texture>> shown{page(), page()};
+    std::vector<Image*> images;
+    for (const Ref<Texture>& texture : shown) images.push_back(stage->add<Image>(texture));
+    frame();
+    for (Image* image : images) image->setVisible(false);
+
+    // The full budget is held by pages that the last frame drew: one given ahead lets none of them go.
+    const Ref<Texture> ahead = page();
+    stage->preparePagesAhead({ahead->page()});
+    frame();
+    EXPECT_FALSE(stored(ahead).isPrepared());
+    EXPECT_TRUE(prepared(shown, 0) && prepared(shown, 1));
+
+    // With room, one begun ahead and drawn before it is done is finished in that frame.
+    gpu::PageBudget::limitTo(3 * PAGE_BYTES);
+    const Ref<Texture> begun = page();
+    stage->preparePagesAhead({begun->page()});
+    frame();
+    EXPECT_FALSE(stored(begun).isPrepared());
+    stage->add<Image>(begun)->setScale(1.0 / 8);
+    EXPECT_THAT(at(10, 60), Shows(GREEN));
+    EXPECT_TRUE(stored(begun).isPrepared());
+    EXPECT_EQ(gpu::PageBudget::held(), 3 * PAGE_BYTES);
+    EXPECT_THAT(platformWarnings, testing::IsEmpty());
+}
+
+TEST_F(PagesAhead, ThatTurnOutDamagedAreReportedOnceAndLeftOut) {
+    gpu::Bitmap noise(WIDTH, HEIGHT);
+    for (int y = 0; y < HEIGHT; ++y) {
+        for (int x = 0; x < WIDTH; ++x)
+            noise.setPixel(x, y, OPAQUE | static_cast<std::uint32_t>(x * 7919 ^ y * 104729));
+    }
+    const std::string whole = support::texturePage(noise, 1);
+    int reports = 0;
+    const Ref<Texture> cut = Texture::fromFile(whole.substr(0, whole.size() * 3 / 4), 1, unowned([&] { ++reports; }));
+    ASSERT_TRUE(cut);
+    const Ref<Texture> next = page();
+    stage->preparePagesAhead({cut->page(), next->page()});
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(cut->isDisposed());
+    EXPECT_TRUE(stored(next).isPrepared());
+    EXPECT_EQ(gpu::PageBudget::held(), PAGE_BYTES);
+    EXPECT_THAT(platformWarnings, ElementsAre(HasSubstr("texture page are damaged")));
 }
 
 TEST_F(Drawing, ThePictureComesBackAfterAContextLoss) {

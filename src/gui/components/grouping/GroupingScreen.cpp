@@ -39,6 +39,9 @@ using kernel::DeviceBack;
 
 namespace {
 
+constexpr const char* OWN_ATLASES[] = {"assets/{X}/combat", "assets/{X}/fi", "assets/{X}/monstercards",
+                                       "assets/{X}/monsterstuff"};
+
 constexpr double EDGE = 5;
 constexpr double HEADER_GAP = 15;
 constexpr double BANNER_TOP = 30;
@@ -96,7 +99,13 @@ void GroupingScreen::initializeNow() {
 }
 
 std::vector<std::string> GroupingScreen::listAtlasInterest() const {
-    return {"assets/{X}/combat", "assets/{X}/fi", "assets/{X}/monstercards", "assets/{X}/monsterstuff"};
+    return {std::begin(OWN_ATLASES), std::end(OWN_ATLASES)};
+}
+
+std::vector<std::string> GroupingScreen::atlasesToDecodeAhead() {
+    std::vector<std::string> atlases{std::begin(OWN_ATLASES), std::end(OWN_ATLASES)};
+    atlases.emplace_back("assets/{X}/hud");
+    return atlases;
 }
 
 void GroupingScreen::initialize() {

@@ -66,6 +66,9 @@ public:
     GroupingCollectionComponent& collection() const { return *collection_; }
 
     std::vector<std::string> listAtlasInterest() const override;
+    /// Those and the HUD's: the atlases that hold the large pages which the screen draws once it shows. (Of the
+    /// chests' it draws only a sticker, from a small page, but none of their large one.)
+    static std::vector<std::string> atlasesToDecodeAhead();
     void initCombat();
     void downloadComplete();
     void addInitProgress(double amount);

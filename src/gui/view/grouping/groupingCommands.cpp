@@ -6,11 +6,16 @@
 #include "gui/view/grouping/GroupingOpponentsMediator.h"
 #include "gui/view/grouping/GroupingScreenMediator.h"
 #include "gui/view/grouping/GroupingTeamMediator.h"
+#include "platform/display/Stage.h"
+#include "platform/display/render/TexturePage.h"
 
 namespace gui {
 
 void ShowGroupingScreenCommand::execute(const kernel::CombatLocationChoice& choice) {
     if (!choice.location) return;
+    // What the map had not yet decoded ahead for this screen is decoded when drawn; decoding the rest ahead would
+    // only slow the frames of the screen's fade-in.
+    if (display::Stage* stage = display::Stage::current()) stage->preparePagesAhead({});
     // Tutorials and stories wait while this screen is open.
     sendKernel(KernelNotifications::TUTORIAL_PREVENTION_POPUP_OPENED, GroupingScreenMediator::HOLDER);
     // Given back with the first product reply.

@@ -1,6 +1,7 @@
 #include "gui/view/home/HomeScreenMediator.h"
 
 #include "assets/Asset.h"
+#include "gui/components/grouping/GroupingScreen.h"
 #include "gui/components/map/MapScreen.h"
 #include "gui/utils/GuiSounds.h"
 #include "gui/view/map/MapScreenMediator.h"
@@ -9,6 +10,8 @@
 #include "kernel/vo/common/HomeNotificator.h"
 #include "kernel/vo/monster/MonsterRequests.h"
 #include "kernel/vo/world/ContinentMapVO.h"
+#include "platform/display/Stage.h"
+#include "platform/display/render/TexturePage.h"
 
 namespace gui {
 namespace {
@@ -142,12 +145,18 @@ void HomeScreenMediator::shown() {
     view().map().onScreenShown.execute(SCREEN_ID);
     sendKernel(KernelNotifications::REQUEST_CHAMBER);
     askForTutorial();
+    // A tap on a stage opens the grouping screen, whose first frame would otherwise decode its pages while its black
+    // cover stands: on a slow device for a good part of a second.
+    if (display::Stage* stage = display::Stage::current()) {
+        stage->preparePagesAhead(assets::Asset::pagesOf(GroupingScreen::atlasesToDecodeAhead()));
+    }
 }
 
 void HomeScreenMediator::hidden() {
     visible_ = false;
     view().unregisterRewardAnimationParticipants();
     view().map().onScreenHidden.execute(SCREEN_ID);
+    if (display::Stage* stage = display::Stage::current()) stage->preparePagesAhead({});
 }
 
 void HomeScreenMediator::reactive() {

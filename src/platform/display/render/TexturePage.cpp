@@ -28,12 +28,18 @@ StoredPage::~StoredPage() = default;
 
 gpu::Texture* StoredPage::prepare(Renderer& renderer) {
     if (isDisposed() || width() == 0 || height() == 0) return nullptr;
-    if (texture_ && texture_->isValid() && uploaded_) {
+    if (isPrepared()) {
         if (!file_.empty()) gpu::PageBudget::use(*this);
         return texture_;
     }
+    if (decoder_ && texture_ && texture_->isValid()) {
+        // Begun ahead, in room reserved then.
+        gpu::PageBudget::use(*this);
+        return finishDecoding() ? texture_.get() : nullptr;
+    }
 
-    if (!file_.empty() && !gpu::PageBudget::reserve(*this, decodedSize(), bind(this, &StoredPage::letGo))) {
+    decoder_.reset();
+    if (!file_.empty() && !reserveRoom()) {
         // Drawn without it, and asked again in the next frame, when room may have been given back.
         if (!std::exchange(refusedRoom_, true)) {
             runtime::warn(
@@ -41,19 +47,37 @@ gpu::Texture* StoredPage::prepare(Renderer& renderer) {
         }
         return nullptr;
     }
-    if (!texture_ || !texture_->isValid()) texture_ = renderer.context().createTexture(width(), height());
     if (file_.empty()) {
+        if (!texture_ || !texture_->isValid()) texture_ = renderer.context().createTexture(width(), height());
         if (!std::exchange(premultiplied_, true)) bitmap_.premultiply();
         texture_->upload(bitmap_);
-    } else if (!uploadFile()) {
-        runtime::warn(fmt::format("the pixels of a {} x {} texture page are damaged", width(), height()));
-        const Callback<> report = onDamaged_;
-        dispose();
-        report();
-        return nullptr;
+        uploaded_ = true;
+        return texture_;
     }
-    uploaded_ = true;
-    return texture_;
+    startDecoding(renderer);
+    return finishDecoding() ? texture_.get() : nullptr;
+}
+
+bool StoredPage::prepareAhead(Renderer& renderer, std::size_t& allowance) {
+    if (isDisposed() || file_.empty() || width() == 0 || height() == 0 || isPrepared()) return true;
+    if (!decoder_ || !texture_ || !texture_->isValid()) {
+        if (!gpu::PageBudget::fits(decodedSize()) || !reserveRoom()) return true;
+        startDecoding(renderer);
+    }
+    const std::size_t bandBytes = static_cast<std::size_t>(width()) * UPLOAD_BAND_ROWS * gpu::Bitmap::CHANNELS;
+    while (allowance > 0) {
+        allowance -= std::min(allowance, bandBytes);
+        if (decodeBand() != Step::More) return true;
+    }
+    return false;
+}
+
+bool StoredPage::isPrepared() const {
+    return texture_ && texture_->isValid() && uploaded_;
+}
+
+bool StoredPage::reserveRoom() {
+    return gpu::PageBudget::reserve(*this, decodedSize(), bind(this, &StoredPage::letGo));
 }
 
 std::size_t StoredPage::decodedSize() const {
@@ -63,14 +87,38 @@ std::size_t StoredPage::decodedSize() const {
 void StoredPage::letGo() {
     texture_ = nullptr;
     uploaded_ = false;
+    decoder_.reset();
 }
 
 /// A band at a time, so that a large page is never held decoded beside its texture.
-bool StoredPage::uploadFile() {
-    return gpu::Bitmap::decodeInBands(file_, UPLOAD_BAND_ROWS, [this](gpu::Bitmap& band, int top) {
+void StoredPage::startDecoding(Renderer& renderer) {
+    if (!texture_ || !texture_->isValid()) texture_ = renderer.context().createTexture(width(), height());
+    uploaded_ = false;
+    decoder_ = std::make_unique<gpu::Bitmap::BandDecoder>(file_, UPLOAD_BAND_ROWS);
+}
+
+StoredPage::Step StoredPage::decodeBand() {
+    const Step step = decoder_->next([this](gpu::Bitmap& band, int top) {
         if (!isOpaque()) band.premultiply();
         texture_->uploadRows(band, top);
     });
+    if (step == Step::More) return step;
+    decoder_.reset();
+    if (step == Step::Done) {
+        uploaded_ = true;
+        return step;
+    }
+    runtime::warn(fmt::format("the pixels of a {} x {} texture page are damaged", width(), height()));
+    const Callback<> report = onDamaged_;
+    dispose();
+    report();
+    return step;
+}
+
+bool StoredPage::finishDecoding() {
+    Step step = Step::More;
+    while (step == Step::More) step = decodeBand();
+    return step == Step::Done;
 }
 
 void StoredPage::replacePixels(gpu::Bitmap bitmap) {
@@ -87,6 +135,7 @@ void StoredPage::replacePixels(gpu::Bitmap bitmap) {
 void StoredPage::dispose() {
     TexturePage::dispose();
     bitmap_ = {};
+    decoder_.reset();
     std::string().swap(file_);
     texture_ = nullptr;
     onDamaged_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/core/core.h"
@@ -27,6 +28,9 @@ public:
 
     /// The pixels on the GPU, with premultiplied alpha; null if there are none to draw.
     virtual gpu::Texture* prepare(Renderer& renderer) = 0;
+    /// Does some of the work of `prepare` before the page is first drawn, at most `allowance` bytes of pixels, which
+    /// it counts down. True once nothing is left to do ahead: the page is ready, or cannot be made ready ahead.
+    virtual bool prepareAhead(Renderer&, std::size_t& /*allowance*/) { return true; }
     virtual void dispose() { disposed_ = true; }
     bool isDisposed() const { return disposed_; }
 
@@ -53,6 +57,11 @@ public:
     ~StoredPage() override;
 
     gpu::Texture* prepare(Renderer& renderer) override;
+    /// A page from a file is decoded a band at a time, into room that the budget has free: a page drawn now is never
+    /// let go for one that may be drawn later.
+    bool prepareAhead(Renderer& renderer, std::size_t& allowance) override;
+    /// Whether its pixels are on the GPU, so that drawing it decodes nothing.
+    bool isPrepared() const;
     void dispose() override;
     /// Takes a new picture of the same size, which goes into the same GPU texture when it is next drawn.
     void replacePixels(gpu::Bitmap bitmap);
@@ -61,7 +70,14 @@ private:
     /// Half a MB of a page 2048 pixels wide.
     static constexpr int UPLOAD_BAND_ROWS = 64;
 
-    bool uploadFile();
+    using Step = gpu::Bitmap::BandDecoder::Step;
+
+    bool reserveRoom();
+    /// Begins decoding the file into the page's texture.
+    void startDecoding(Renderer& renderer);
+    Step decodeBand();
+    /// Decodes the bands left; false, with the page disposed, where its pixels turn out damaged.
+    bool finishDecoding();
     /// Gives the budget back the pixels of a page from a file, which can be decoded again.
     void letGo();
     std::size_t decodedSize() const;
@@ -74,6 +90,8 @@ private:
     Callback<> onDamaged_;
     bool refusedRoom_ = false;
     Ref<gpu::Texture> texture_;
+    /// The decoding of the file under way, begun ahead of the first drawing or in it.
+    std::unique_ptr<gpu::Bitmap::BandDecoder> decoder_;
 };
 
 }  // namespace display
