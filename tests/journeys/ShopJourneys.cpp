@@ -353,8 +353,8 @@ TEST_F(Journey, ShopBuysAnItemFromHomeThroughItsConfirmation) {
     ASSERT_TRUE(game.waitForScreen("home"));
 }
 
-// A monster is had once. Bought in the shop, its tile turns grey with the word for a reached limit, as an item's does
-// when the bag is full; a tap on it then says that the monster is in the player's collection.
+// A monster is had once. Bought in the shop, its tile turns grey and says that the player owns it, where it once said
+// "Full" as an item's tile does when the bag is full; a tap on it then says that the monster is in the collection.
 TEST_F(Journey, ShopSaysThatABoughtMonsterIsInTheCollection) {
     game.startAs(afterTutorial);
     ShopVisit visit{*this, game, server};
@@ -368,7 +368,7 @@ TEST_F(Journey, ShopSaysThatABoughtMonsterIsInTheCollection) {
 
     auto* section = shop->section("monster");
     ASSERT_TRUE(section);
-    EXPECT_EQ(greyPriceOf(game, *section, "AdoptPuddlefin"), kernel::localized("ui", "buttonLabelFull"));
+    EXPECT_EQ(greyPriceOf(game, *section, "AdoptPuddlefin"), "Owned");
     advance(800);
     game.screenshot("shop-monster-bought");
 

@@ -150,7 +150,10 @@ Ref<DisplayObject> DefaultProductProvider::createContent(int layerIndex) {
 
 std::string DefaultProductProvider::priceLabel() const {
     if (product_->boughtAmountRestriction().isRestricted()) return kernel::localized("ui", "buttonLabelBought");
-    if (product_->stockAmountRestriction().isRestricted()) return kernel::localized("ui", "buttonLabelFull");
+    // A monster is had once: its limit is reached once it is in the collection, which its own text says.
+    if (product_->stockAmountRestriction().isRestricted()) {
+        return kernel::localizedFor("ui", "buttonLabelFull", product_->tag());
+    }
     if (product_->levelRestriction().isRestricted()) {
         const auto* lock = product_->highestLevelRestriction();
         return kernel::localized("ui", "level", {lock ? lock->unlockLevel() : 0});
