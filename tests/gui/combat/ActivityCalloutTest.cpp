@@ -3,9 +3,11 @@
 #include <sstream>
 
 #include "gui/components/generic/combat/CombatActivityCallout.h"
+#include "gui/components/text/MultiLineLabel.h"
 #include "kernel/resources/ResourceManager.h"
 #include "kernel/vo/combat/ActionAndEffectSourceVO.h"
 #include "kernel/vo/combat/ActionVO.h"
+#include "kernel/vo/item/FunctionalItemVO.h"
 #include "kernel/vo/monster/MonsterVO.h"
 #include "support/folders.h"
 #include "support/gui/GuiFixture.h"
@@ -31,6 +33,28 @@ void collectLabels(const display::DisplayObject& root, std::vector<std::pair<std
     }
 }
 
+/// The texts of the blocks of lines under `root`, as a player reads each whole.
+void collectBlocks(const display::DisplayObject& root, std::vector<std::string>& found) {
+    if (const auto* block = dynamic_cast<const MultiLineLabel*>(&root); block && !block->text().empty()) {
+        found.push_back(block->text());
+    }
+    if (const auto* container = dynamic_cast<const display::Container*>(&root)) {
+        for (const auto& child : container->children()) collectBlocks(*child, found);
+    }
+}
+
+bool contains(const std::vector<std::string>& texts, const std::string& text) {
+    return std::ranges::find(texts, text) != texts.end();
+}
+
+std::vector<std::string> textsOfLabels(const display::DisplayObject& root) {
+    std::vector<std::pair<std::string, display::Rect>> labels;
+    collectLabels(root, labels);
+    std::vector<std::string> texts;
+    for (const auto& [text, box] : labels) texts.push_back(text);
+    return texts;
+}
+
 /// A skill with every fact that the callout shows, explained in the language of the test.
 class ActivityCalloutTest : public support::GuiFixture, public testing::WithParamInterface<const char*> {
 protected:
@@ -42,8 +66,12 @@ protected:
         const auto monster = make<kernel::MonsterVO>("Cindercub", "Cindercub", kernel::OwnershipE::USER);
         auto action = make<kernel::ActionVO>();
         action->uid = "Mend";
-        action->source = make<kernel::ActionAndEffectSourceVO>(kernel::ActionAndEffectSourceVO::Fields{
-            .id = "Mend", .activityCharges = 2, .activityCooldownMax = 3, .activityDamage = 20});
+        action->source =
+            make<kernel::ActionAndEffectSourceVO>(kernel::ActionAndEffectSourceVO::Fields{.id = "Mend",
+                                                                                          .activityKind = "skill",
+                                                                                          .activityCharges = 2,
+                                                                                          .activityCooldownMax = 3,
+                                                                                          .activityDamage = 20});
         action->setElement(kernel::ElementE::NEUTRAL);
         action->setRarity(kernel::RarityE::COMMON);
         callout = make<CombatActivityCallout>(*action, *monster);
@@ -57,6 +85,7 @@ protected:
     Ref<CombatActivityCallout> callout;
 };
 using CooldownWordsTest = support::GuiFixture;
+using CalloutFactsTest = support::GuiFixture;
 
 /// The facts stand in two columns, the rarity and damage on the left, the element, charges and cooldown on the right.
 /// Where a language words a pair of them too long for one line, they still do not lie over one another.
@@ -93,6 +122,63 @@ TEST_P(ActivityCalloutTest, FactsThatStandOneUnderAnotherShareTheirLeftEdge) {
     if (sideBySide) return;
     for (const auto& [text, box] : facts) {
         EXPECT_NEAR(box.x, facts.front().second.x, 0.5) << '"' << text << "\" is not in line with the facts above it";
+    }
+}
+
+/// An orb's callout once read "Rodzaj:" with nothing after it, as no language had a word for the kind of a consumable,
+/// and "Użycia na walkę: 7" for the seven orbs in the bag, which are no uses per fight. In every language it now names
+/// its kind, counts what the bag holds, and says what a tap on it does.
+TEST_P(ActivityCalloutTest, AnOrbNamesItsKindAndCountsWhatTheBagHolds) {
+    for (const auto* bundle : {"ui", "callouts"}) addTexts(bundle, textsOf(GetParam(), bundle));
+    const auto monster = make<kernel::MonsterVO>("Sproutle", "Sproutle", kernel::OwnershipE::FREE);
+    const auto orb = make<kernel::FunctionalItemVO>("Convert_Small");
+    orb->setAmount(7);
+    const auto callout = make<CombatActivityCallout>(*orb, *monster);
+    layers->popupLayer().addChild(*callout);
+    settle();
+
+    const auto labels = textsOfLabels(*callout);
+    const std::string kind = kernel::localized("callouts", "combatType_fi");
+    const std::string held = kernel::localized("callouts", "combatCharges.fi", {7});
+    ASSERT_FALSE(kind.empty());
+    ASSERT_FALSE(held.empty());
+    EXPECT_EQ(labels.front(), kernel::localized("callouts", "combatType", {kind}));
+    EXPECT_TRUE(contains(labels, held)) << held;
+    EXPECT_FALSE(contains(labels, kernel::localized("callouts", "combatCharges", {7})));
+    std::vector<std::string> blocks;
+    collectBlocks(*callout, blocks);
+    EXPECT_TRUE(contains(
+        blocks, kernel::localized("callouts", "combatActivity_fi_usable", {orb->title(), monster->title(), -1})))
+        << "what a tap does";
+}
+
+/// A fact whose value the language has no text for is left out, rather than shown as its label alone ("Kind: ");
+/// the heading of a mastery without a word for its kind is its title alone.
+TEST_F(CalloutFactsTest, AFactWithoutItsValueIsLeftOutRatherThanShownAsALabelAlone) {
+    addTexts("ui", "element_1=fire\n");
+    addTexts("callouts",
+             "combatType=Kind: {0}\ncombatRarity=Rarity: {0}\ncombatElement=Element: {0}\n"
+             "combatCharges=Uses per fight: {0}\n");
+    const auto monster = make<kernel::MonsterVO>("Cindercub", "Cindercub", kernel::OwnershipE::USER);
+    auto action = make<kernel::ActionVO>();
+    action->uid = "Mend";
+    const auto mastery = make<kernel::ActionVO>();
+    mastery->source = make<kernel::ActionAndEffectSourceVO>(
+        kernel::ActionAndEffectSourceVO::Fields{.id = "Soothe", .activityKind = "mastery"});
+    action->source = make<kernel::ActionAndEffectSourceVO>(kernel::ActionAndEffectSourceVO::Fields{
+        .id = "Mend", .activityKind = "skill", .activityCharges = 2, .expanded = mastery});
+    action->setRarity(kernel::RarityE::COMMON);
+    action->setElement(kernel::ElementE::FIRE);
+    const auto callout = make<CombatActivityCallout>(*action, *monster);
+    layers->popupLayer().addChild(*callout);
+    settle();
+
+    const auto labels = textsOfLabels(*callout);
+    EXPECT_TRUE(contains(labels, "Element: fire"));
+    EXPECT_TRUE(contains(labels, "Uses per fight: 2"));
+    for (const std::string& text : labels) {
+        EXPECT_FALSE(text.starts_with("Kind") || text.starts_with("Rarity") || text.starts_with(":"))
+            << '"' << text << '"';
     }
 }
 

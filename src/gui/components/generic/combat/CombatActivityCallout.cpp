@@ -29,13 +29,37 @@ std::string miniGameName(const kernel::MonsterVO& monster, const std::string& ga
     return localized("miniGames", "title_" + game);
 }
 
+std::optional<std::string> nonEmpty(std::string text) {
+    if (text.empty()) return std::nullopt;
+    return text;
+}
+
+/// A text that fills a fact, or nothing where the language has none or leaves it empty.
+std::optional<std::string> valueText(const std::string& bundle, const std::string& key) {
+    return nonEmpty(kernel::ResourceManager::getInstance().findString(bundle, key).value_or(""));
+}
+
+/// The fact "label: value" as `key` words it, or nothing without a value: a callout never shows a label alone.
+std::optional<std::string> fact(const std::string& key, const std::optional<std::string>& value) {
+    if (!value) return std::nullopt;
+    return localized("callouts", key, {*value});
+}
+
+std::optional<std::string> typeLine(const kernel::ICombatActivityVO& activity, const kernel::MonsterVO& monster) {
+    if (activity.miniGame().empty()) {
+        return fact("combatType", valueText("callouts", "combatType_" + activity.activityKind()));
+    }
+    const std::string name = miniGameName(monster, activity.miniGame());
+    return fact("combatTypeMinigame", name.empty() ? std::nullopt : std::optional(name));
+}
+
 }  // namespace
 
-std::string changedValueText(const std::string& key, int base, int expanded) {
+std::string changedValueText(const std::string& key, int base, int expanded, const std::string& kind) {
     if (expanded > -1 && expanded != base) {
-        return localized("callouts", key, {changedArgument(base, expanded), expanded});
+        return kernel::localizedFor("callouts", key, kind, {changedArgument(base, expanded), expanded});
     }
-    return localized("callouts", key, {base});
+    return kernel::localizedFor("callouts", key, kind, {base});
 }
 
 std::string cooldownText(const kernel::ICombatActivityVO& activity) {
@@ -76,16 +100,16 @@ void CombatActivityCallout::initialize() {
     addSeparator();
     auto description = add<MultiLineLabel>(percent(100), "callout", HAlign::Center);
     description->setText(activity.description());
-    if (activity.displayActivityKind()) {
-        auto usage = add<MultiLineLabel>(percent(100), "callout");
-        usage->setText(localized("callouts",
-                                 "combatActivity_" + activity.activityKind() + "_" + activity.activitySubKind(),
-                                 {activity.title(), monster_->title(), activity.minLevel()}));
+    const std::string usage = "combatActivity_" + activity.activityKind() + "_" + activity.activitySubKind();
+    if (activity.displayActivityKind() && valueText("callouts", usage)) {
+        add<MultiLineLabel>(percent(100), "callout")
+            ->setText(localized("callouts", usage, {activity.title(), monster_->title(), activity.minLevel()}));
     }
     if (const auto* expanded = activity.expanded()) {
         addSeparator();
-        add<Label>("callout_bold",
-                   localized("callouts", "combatTitle_" + expanded->activityKind(), {expanded->title()}));
+        const std::string heading = "combatTitle_" + expanded->activityKind();
+        add<Label>("callout_bold", valueText("callouts", heading) ? localized("callouts", heading, {expanded->title()})
+                                                                  : expanded->title());
         auto text = add<MultiLineLabel>(percent(100), "callout");
         text->setText(expanded->description());
     }
@@ -117,20 +141,19 @@ void CombatActivityCallout::addHeader(const kernel::ICombatActivityVO& activity)
 
 void CombatActivityCallout::addFacts(const kernel::ICombatActivityVO& activity, const kernel::MonsterVO& monster) {
     auto facts = add<LayoutGroup>(percent(100), AnchorLayout{});
-    const std::string type =
-        activity.miniGame().empty()
-            ? localized("callouts", "combatType", {localized("callouts", "combatType_" + activity.activityKind())})
-            : localized("callouts", "combatTypeMinigame", {miniGameName(monster, activity.miniGame())});
-    facts->add<Label>({.top = 0, .centerX = 0}, "callout", type);
-    auto left = leftFacts_ = facts->add<LayoutGroup>({.top = COLUMNS_TOP, .left = 0}, VerticalLayout{.gap = GAP});
-    auto right = rightFacts_ = facts->add<LayoutGroup>({.top = COLUMNS_TOP, .right = 0},
+    const auto type = typeLine(activity, monster);
+    if (type) facts->add<Label>({.top = 0, .centerX = 0}, "callout", *type);
+    // Without a type line the columns take its place.
+    columnsTop_ = type ? COLUMNS_TOP : 0;
+    auto left = leftFacts_ = facts->add<LayoutGroup>({.top = columnsTop_, .left = 0}, VerticalLayout{.gap = GAP});
+    auto right = rightFacts_ = facts->add<LayoutGroup>({.top = columnsTop_, .right = 0},
                                                        VerticalLayout{.gap = GAP, .horizontalAlign = HAlign::Right});
     const auto* expanded = activity.expanded();
     if (const auto rarity = activity.rarity()) {
-        left->add<Label>(
-            "callout",
-            localized("callouts", "combatRarity",
-                      {localizedFor("ui", "rarity_" + std::to_string(rarity->value()), activity.activityKind())}));
+        const auto line = fact(
+            "combatRarity",
+            nonEmpty(kernel::localizedFor("ui", "rarity_" + std::to_string(rarity->value()), activity.activityKind())));
+        if (line) left->add<Label>("callout", *line);
     }
     const int damage = activity.activityDamage();
     if (damage > 0 || (expanded && expanded->activityDamage() > 0)) {
@@ -138,13 +161,15 @@ void CombatActivityCallout::addFacts(const kernel::ICombatActivityVO& activity, 
                          changedValueText("combatDamage", damage, expanded ? expanded->activityDamage() : -1));
     }
     if (const auto element = activity.element()) {
-        right->add<Label>("callout", localized("callouts", "combatElement",
-                                               {localized("ui", "element_" + std::to_string(element->value()))}));
+        const auto line = fact("combatElement", valueText("ui", "element_" + std::to_string(element->value())));
+        if (line) right->add<Label>("callout", *line);
     }
+    // A consumable counts what the player holds rather than uses per fight: its kind may word the line apart.
     const int charges = activity.activityCharges();
     if (charges > 0 || (expanded && expanded->activityCharges() > 0)) {
         right->add<Label>("callout",
-                          changedValueText("combatCharges", charges, expanded ? expanded->activityCharges() : -1));
+                          changedValueText("combatCharges", charges, expanded ? expanded->activityCharges() : -1,
+                                           activity.activityKind()));
     }
     if (activity.activityCooldownMax() > 0 || (expanded && expanded->activityCooldownMax() > 0)) {
         right->add<Label>("callout", cooldownText(activity));
@@ -168,10 +193,10 @@ void CombatActivityCallout::stackFactsWhereTheyMeet() {
         meet = meet || lefts[line]->width() + GAP + rights[line]->width() > width();
     }
     if (meet) {
-        rightFacts_->setLayoutData({.top = COLUMNS_TOP + leftFacts_->height() + GAP, .left = 0});
+        rightFacts_->setLayoutData({.top = columnsTop_ + leftFacts_->height() + GAP, .left = 0});
         rightFacts_->setLayout(VerticalLayout{.gap = GAP});
     } else {
-        rightFacts_->setLayoutData({.top = COLUMNS_TOP, .right = 0});
+        rightFacts_->setLayoutData({.top = columnsTop_, .right = 0});
         rightFacts_->setLayout(VerticalLayout{.gap = GAP, .horizontalAlign = HAlign::Right});
     }
 }
