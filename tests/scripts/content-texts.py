@@ -2,6 +2,7 @@
 """Runs the content's text loaders on tiny tables, catalogues and text files, and shows that a text which would reach
 a player in English only, or a catalogue line that nothing uses, stops the build with a message that names it."""
 
+import re
 import sys
 import tempfile
 import textwrap
@@ -489,6 +490,55 @@ class Glossaries(unittest.TestCase):
         self.assertEqual(len(found), 1, found)
         self.assertRegex(found[0], r'^ui.txt, line 3: ui/text_1 in de_DE writes "Schlacht", which \S*de.md sets aside '
                                    r'for "fight, battle \(of two teams\)": the glossary\'s word is "Kampf"$')
+
+
+class TextsThatNameWhatTheGameShows(unittest.TestCase):
+    """A tip that names a button, or a text that quotes a name, says it as the game writes it in that language: a
+    player who is told to tap "Pradėk atrakinti" looks for a button of that name, and finds "Pradėti atrakinti"."""
+
+    # Tips that name a button, each with the text of that button: (bundle/key of the tip, bundle/key of the button).
+    TIPS_NAMING_A_BUTTON = [
+        ("tutorials/FirstChest/title_3", "ui/startDecrypt"),
+        ("tutorials/FirstStage/description_2", "ui/buttonLabelCombat"),
+        ("tutorials/Training/title_3", "ui/buttonLabelUpgrade"),
+        ("tutorials/Training/description_3", "ui/buttonLabelUpgrade"),
+    ]
+    # The marks that each language quotes a name with, opening and closing.
+    QUOTES = re.compile(r"[„“\"«]\s?([^„“”\"«»]+?)\s?[“”\"»]")
+
+    @classmethod
+    def setUpClass(cls):
+        out, mistakes = Output(), Mistakes()
+        for path in sorted((CHECKOUT / "content" / "texts").glob("*.txt")):
+            sources._read_texts(path, out, mistakes)
+        cls.texts = {f"{bundle}/{key}": versions for (bundle, key), versions in out.texts().items()}
+        # The names of the tables' things in each language: English, then the catalogue's versions.
+        cls.names = []
+        for path in sorted((CHECKOUT / "content" / "game" / "texts").glob("*.txt")):
+            for line in path.read_text(encoding="utf-8").splitlines():
+                english, separator, others = line.partition(" = ")
+                if separator and not line.startswith("#"):
+                    cls.names.append([english.strip(), *(other.strip() for other in others.split("|"))])
+
+    def test_a_tip_names_its_button_as_the_button_reads(self):
+        for tip, button in self.TIPS_NAMING_A_BUTTON:
+            for locale, said, label in zip(LOCALES, self.texts[tip], self.texts[button]):
+                with self.subTest(tip=tip, locale=locale):
+                    # "¡Luchar!" is named as "Toca Luchar", "Μάχη!" as "Πάτα «Μάχη!»".
+                    self.assertIn(label.strip("¡!\u00a0 ").casefold(), said.casefold(),
+                                  f"{tip} names the button {button} otherwise")
+
+    def test_a_quoted_name_is_a_text_that_the_game_shows_in_that_language(self):
+        for column, locale in enumerate(LOCALES):
+            shown = {versions[column] for versions in self.texts.values()}
+            shown |= {names[column] for names in self.names if len(names) == len(LOCALES)}
+            shown |= {text.rstrip("!.\u00a0 ") for text in shown}
+            for key, versions in self.texts.items():
+                for quoted in self.QUOTES.findall(versions[column]):
+                    if "{" in quoted:
+                        continue
+                    with self.subTest(key=key, locale=locale):
+                        self.assertTrue(quoted in shown, f"{key} quotes \"{quoted}\", which no text of {locale} reads")
 
 
 if __name__ == "__main__":
