@@ -307,6 +307,35 @@ TEST_P(FirstStartSweep, TheTipsOfTheFirstTrainingAndTheFirstSpotShowTheirTextsWh
     });
 }
 
+/// The tutorial fight is won, and its chest waits in the chamber, not yet unlocked: the chest's tips lead to the
+/// chamber, to the start of the unlock and to the chest once it is unlocked.
+void wonTheFirstChest(devserver::Call& call) {
+    devserver::players::afterTutorial(call);
+    call.player.tutorials = {"FirstChest", "SettingOut"};
+    call.player.chests = {{0, {}}};
+    call.player.name = std::string(sweep::LONGEST_NAME);
+}
+
+TEST_P(FirstStartSweep, TheTipsOfTheFirstChestShowTheirTextsWhole) {
+    game.startAs(wonTheFirstChest);
+    visit({
+        {"chest tip chamber", [&] { return game.waitForScreen("home", WAIT_MS) && tutorialShows(true); }},
+        {"chest tip slot", [&] { return tapTheTutorial(true); }},
+        // The tip over the popup's button does not outlast time that passes without frames, as a look's settling
+        // lets it pass: the popup opens frame by frame first.
+        {"chest tip start",
+         [&] {
+             if (!tapTheTutorial(true)) return false;
+             advance(sweep::SETTLE_MS);
+             return tutorialShows(true);
+         },
+         50},
+        {"chest tip wait", [&] { return tapTheTutorial(false) && tutorialShows(false); }},
+        // The unlock of the tutorial's chest takes a few seconds; then the tip points at the chest to be opened.
+        {"chest tip unlocked", [&] { return tapTheTutorial(true); }},
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Everywhere, FirstStartSweep, sweep::everywhere(), sweep::caseName);
 
 }  // namespace

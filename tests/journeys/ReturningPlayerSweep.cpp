@@ -198,7 +198,8 @@ TEST_P(ReturningPlayerSweep, EveryScreenAndPopupShowsItsTextsWhole) {
                                  "the products");
           }},
          // The screen scrolls to a section as it does when another screen sends the player there; the stop is
-         // reached once the section's top shows in the shop's scroller.
+         // reached once the section's top shows in the shop's scroller. The player has Zapkit, whose tile says so.
+         {"shop monsters", [&] { return scrolledTo("monster", shop->section("monster")); }},
          {"shop store", [&] { return scrolledTo(gui::ShopScreen::STORE_TAG, &shop->billingList()); }},
          {"shop items", [&] { return scrolledTo("functionalitem", shop->section("functionalitem")); }},
          {"buy product",
@@ -347,6 +348,18 @@ TEST_P(ReturningPlayerSweep, EveryScreenAndPopupShowsItsTextsWhole) {
               if (!list) return false;
               support::tap(support::centerOf(list->button()));
               return until([list] { return list->opened() && !list->animating(); }, "the drop-down to open");
+          }},
+         // A long press on an orb tells what it is and how many the bag holds; the callout goes with the drop-down.
+         {"convert callout",
+          [&] {
+              auto* list = game.find<gui::CombatScreen>()->converts().dropList();
+              const auto slot = list->list().getBoundsOf(*list->list().data().front());
+              if (!slot) return false;
+              const display::Point centre = list->list().localToGlobal(slot->center());
+              support::press(centre);
+              advance(gui::LayerList::longPressDuration + 100);
+              support::lift(centre);
+              return game.waitFor<gui::CombatActivityCallout>(WAIT_MS) != nullptr;
           }},
          {"elements",
           [&] {
