@@ -14,9 +14,12 @@
 #include "gui/components/screens/combat/CombatScreen.h"
 #include "gui/components/tutorial/TutorialScreen.h"
 #include "kernel/vo/combat/CombatResultVO.h"
+#include "kernel/vo/world/BossVO.h"
 #include "kernel/vo/world/CombatLocationVO.h"
 #include "kernel/vo/world/ContinentVO.h"
 #include "kernel/vo/world/DecorationVO.h"
+#include "kernel/vo/world/DungeonVO.h"
+#include "kernel/vo/world/StageVO.h"
 #include "platform/controls/Callout.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Device.h"
@@ -452,24 +455,78 @@ protected:
         if (home) game.waitUntil([home] { return home->map().tapsEnabled(); }, "the map to take taps");
         return home;
     }
+
+    /// What the marks in view leave under a control while the player's marker bobs: it is looked at over a whole rise
+    /// and fall.
+    std::vector<std::string> coveredOverABob(const gui::MapScreen& map) {
+        std::vector<std::string> covered;
+        for (int look = 0; look < MapScreenDelays::BOB_LOOKS; ++look) {
+            for (std::string& found : marksCoveredAtRest(map)) {
+                if (!lists::contains(covered, found)) covered.push_back(std::move(found));
+            }
+            this->advance(MapScreenDelays::BOB_MS / MapScreenDelays::BOB_LOOKS);
+        }
+        return covered;
+    }
 };
 
-/// A view that the map does not yet keep clear: the opening, the shape, the mark that a control covers there, and why
-/// it is left. A case fails on a mark covered that the list does not name, and on one that it names but finds clear,
-/// so that the entry goes once the view is mended.
+/// A view that the map does not yet keep clear: the opening or the surrender that leads there, the shape, the mark that
+/// a control covers there, and why it is left. A case fails on a mark covered that the list does not name, and on one
+/// that it names but finds clear, so that the entry goes once the view is mended.
 struct KnownCover {
-    const char* opening;
+    const char* view;
     const char* shape;
     const char* mark;
     const char* reason;
 };
-constexpr KnownCover KNOWN_COVERS[] = {
-    {"afterASurrender", "4x3", "the decoration 1_1_1",
-     "At 4:3 the view that keeps the fifth stage, its marker and the stages beside it clear leaves the observatory, "
-     "farther off at the left, under the leaderboard button."},
-    {"spotsTip", "20x9", "the stage 1_1_5",
-     "The fifth stage, locked, lies at the lower right of the spot's view, where its plate meets the shop button."},
+/// Why the views after a surrender leave what they leave.
+struct WhyCovered {
+    static constexpr const char* HIGH =
+        "The sixth stage lies high on the map: its marker holds the view at the top of the map's range, so that the "
+        "places below come down to the row of buttons, or those at the left to the column of buttons.";
+    static constexpr const char* MARKER_UP =
+        "The marker stands high above its place, and the places below it hold the view down, under the counters.";
+    static constexpr const char* CROWDED =
+        "The places lie closer together than the room between the controls: the view that keeps the place, its marker "
+        "and those beside it clear leaves one farther off under a control.";
 };
+constexpr KnownCover KNOWN_COVERS[] = {
+    {"a surrender at s_1_1_6", "16x9", "the decoration 1_1_1", WhyCovered::HIGH},
+    {"a surrender at s_1_1_6", "16x9", "the dungeon 1_1_1", WhyCovered::HIGH},
+    {"a surrender at s_1_1_7", "16x9", "the stage 1_1_6", WhyCovered::CROWDED},
+    {"a surrender at b_1_1_1", "16x9", "the stage 1_1_6", WhyCovered::CROWDED},
+    {"a surrender at b_1_1_1", "16x9", "the player's marker", WhyCovered::MARKER_UP},
+    {"a surrender at s_1_1_6", "4x3", "the decoration 1_1_1", WhyCovered::HIGH},
+    {"a surrender at s_1_1_6", "4x3", "the dungeon 1_1_1", WhyCovered::HIGH},
+    {"a surrender at s_1_1_6", "4x3", "the player's marker", WhyCovered::HIGH},
+    {"a surrender at s_1_1_7", "4x3", "the stage 1_1_5", WhyCovered::CROWDED},
+    {"a surrender at s_1_1_7", "4x3", "the dungeon 1_1_1", WhyCovered::CROWDED},
+    {"a surrender at d_1_1_1", "4x3", "the stage 1_1_6", WhyCovered::CROWDED},
+    {"a surrender at b_1_1_1", "4x3", "the stage 1_1_7", WhyCovered::CROWDED},
+    {"a surrender at b_1_1_1", "4x3", "the dungeon 1_1_1", WhyCovered::CROWDED},
+    {"a surrender at b_1_1_1", "4x3", "the player's marker", WhyCovered::MARKER_UP},
+    {"a surrender at s_1_1_4", "20x9", "the stage 1_1_1", WhyCovered::CROWDED},
+    {"a surrender at s_1_1_6", "20x9", "the spot 1_1_1", WhyCovered::HIGH},
+    {"a surrender at s_1_1_6", "20x9", "the pin of spot 1_1_1", WhyCovered::HIGH},
+    {"a surrender at s_1_1_7", "20x9", "the decoration 1_1_1", WhyCovered::CROWDED},
+    {"a surrender at b_1_1_1", "20x9", "the stage 1_1_7", WhyCovered::CROWDED},
+    {"a surrender at b_1_1_1", "20x9", "the stage 1_1_5", WhyCovered::CROWDED},
+};
+
+/// Fails on a cover found that the known covers do not name for the view and the shape, and on one that they name and
+/// that was not found.
+void expectOnlyTheKnownCovers(std::string_view view, std::string_view shape, std::vector<std::string> covered) {
+    for (const KnownCover& known : KNOWN_COVERS) {
+        if (known.view != view || known.shape != shape) continue;
+        const auto named = [&known](const std::string& found) {
+            return found.ends_with(std::string(" over ") + known.mark);
+        };
+        EXPECT_TRUE(std::ranges::any_of(covered, named))
+            << "now clear, which the known covers still name: " << known.mark;
+        std::erase_if(covered, named);
+    }
+    EXPECT_THAT(covered, testing::IsEmpty()) << "in the view " << view;
+}
 
 class MapOpening : public MapJourneyIn<Opening> {
 protected:
@@ -519,31 +576,49 @@ TEST_P(MapOpening, ShowsThePlayersMarkerAndThePlacesInViewClearOfTheButtons) {
     game.screenshot(shot);
     // A tap on the map reaches what lies under the tip; the tip takes no part in what covers the marks.
     if (tip) tip->setVisible(false);
-    // The marker bobs: it is looked at over a whole rise and fall.
-    std::vector<std::string> covered;
-    for (int look = 0; look < MapScreenDelays::BOB_LOOKS; ++look) {
-        for (std::string& found : marksCoveredAtRest(home->map())) {
-            if (!lists::contains(covered, found)) covered.push_back(std::move(found));
-        }
-        advance(MapScreenDelays::BOB_MS / MapScreenDelays::BOB_LOOKS);
-    }
+    std::vector<std::string> covered = coveredOverABob(home->map());
     if (tip) tip->setVisible(true);
-    for (const KnownCover& known : KNOWN_COVERS) {
-        if (std::string_view(known.opening) != opening.name || std::string_view(known.shape) != place.name) continue;
-        const auto named = [&known](const std::string& found) {
-            return found.ends_with(std::string(" over ") + known.mark);
-        };
-        EXPECT_TRUE(std::ranges::any_of(covered, named))
-            << "now clear, which the known covers still name: " << known.mark;
-        std::erase_if(covered, named);
-    }
-    EXPECT_THAT(covered, testing::IsEmpty());
+    expectOnlyTheKnownCovers(opening.name, place.name, std::move(covered));
 }
 
 INSTANTIATE_TEST_SUITE_P(WhereSeen, MapOpening,
                          testing::Combine(testing::ValuesIn(PLACES), testing::ValuesIn(OPENINGS)),
                          [](const testing::TestParamInfo<std::tuple<Place, Opening>>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+class MapAfterASurrender : public MapJourneyIn<int> {};
+
+/// A fight left at any place brings the player back to a map whose marker walks from where it stood to that place,
+/// and a view chosen for it. The places of a returning player's continent are taken in turn, each as a surrender there
+/// leaves the map: the marker's place is set as the fight sets it, and the map takes its return step as when the home
+/// screen shows again. That leaves the view where a surrender through the fight leaves it (the opening
+/// "afterASurrender" goes through one at the fifth stage), in a small part of the time.
+TEST_P(MapAfterASurrender, LeavesThePlaceItsMarkerAndThePlacesInViewClearOfTheButtons) {
+    const Place& place = std::get<0>(GetParam());
+    game.startAs(support::players::veteran);
+    auto* home = homeTakingTaps();
+    ASSERT_TRUE(home);
+    gui::MapScreen& map = home->map();
+    advance(MapScreenDelays::SETTLE_MS);
+    std::vector<std::string> places;
+    for (const auto& [key, stage] : map.continent()->stages) places.push_back(stage->kindId());
+    for (const auto& [key, dungeon] : map.continent()->dungeons) places.push_back(dungeon->kindId());
+    for (const auto& [key, boss] : map.continent()->bosses) places.push_back(boss->kindId());
+    for (const std::string& at : places) {
+        map.lastLocation = at;
+        map.updateLocations();
+        // Until the marker has arrived and the map, which settles its view once more as it takes taps, rests.
+        game.waitUntil([&map] { return map.tapsEnabled() && !map.isScrolling(); }, "the map to rest");
+        ASSERT_EQ(map.lastLocation, at);
+        game.screenshot(fmt::format("map-surrender-at-{}-{}", at, place.name));
+        expectOnlyTheKnownCovers("a surrender at " + at, place.name, coveredOverABob(map));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WhereSeen, MapAfterASurrender, testing::Combine(testing::ValuesIn(PLACES), testing::Values(0)),
+                         [](const testing::TestParamInfo<std::tuple<Place, int>>& info) {
+                             return std::string(std::get<0>(info.param).name);
                          });
 
 /// The newcomer, the veteran, and the veteran on the next continent.
