@@ -360,9 +360,10 @@ std::string nameOfHit(const display::DisplayObject& hit) {
 }
 
 /// Where the map rests after a scroll of its own: what else a tap on a mark that the view shows for the most part
-/// would reach. Taps are tried every two points over the part of the mark in view, so a control counts whether the
-/// screen calls it a button or not.
-std::vector<std::string> marksCoveredAtRest(const gui::MapScreen& map) {
+/// would reach, and, in a view chosen for the player's place, the player's marker where the view shows half of it or
+/// less. Taps are tried every two points over the part of the mark in view, so a control counts whether the screen
+/// calls it a button or not.
+std::vector<std::string> marksCoveredAtRest(const gui::MapScreen& map, bool forThePlayersPlace) {
     const display::Rect view = map.boundsIn(nullptr);
     const display::Point scroll{map.horizontalScrollPosition(), map.verticalScrollPosition()};
     std::vector<std::string> covered;
@@ -370,7 +371,11 @@ std::vector<std::string> marksCoveredAtRest(const gui::MapScreen& map) {
         const display::Rect box{mark.box.x - scroll.x + view.x, mark.box.y - scroll.y + view.y, mark.box.width,
                                 mark.box.height};
         const display::Rect seen = box.intersection(view);
-        if (seen.width * seen.height <= box.width * box.height / 2) continue;
+        if (seen.width * seen.height <= box.width * box.height / 2) {
+            // A marker mostly beyond the edge of the view chosen for it leaves the player looking for it.
+            if (mark.isPlayer && forThePlayersPlace) covered.push_back("'the view's edge' over the player's marker");
+            continue;
+        }
         std::vector<std::string> takers;
         constexpr double STEP = 2;
         for (double x = seen.x + STEP / 2; x < seen.right(); x += STEP) {
@@ -458,10 +463,10 @@ protected:
 
     /// What the marks in view leave under a control while the player's marker bobs: it is looked at over a whole rise
     /// and fall.
-    std::vector<std::string> coveredOverABob(const gui::MapScreen& map) {
+    std::vector<std::string> coveredOverABob(const gui::MapScreen& map, bool forThePlayersPlace = true) {
         std::vector<std::string> covered;
         for (int look = 0; look < MapScreenDelays::BOB_LOOKS; ++look) {
-            for (std::string& found : marksCoveredAtRest(map)) {
+            for (std::string& found : marksCoveredAtRest(map, forThePlayersPlace)) {
                 if (!lists::contains(covered, found)) covered.push_back(std::move(found));
             }
             this->advance(MapScreenDelays::BOB_MS / MapScreenDelays::BOB_LOOKS);
@@ -485,7 +490,8 @@ struct WhyCovered {
         "The sixth stage lies high on the map: its marker holds the view at the top of the map's range, so that the "
         "places below come down to the row of buttons, or those at the left to the column of buttons.";
     static constexpr const char* MARKER_UP =
-        "The marker stands high above its place, and the places below it hold the view down, under the counters.";
+        "The marker stands high above its place, and the places below it hold the view down, so that the marker runs "
+        "under the counters or beyond the top of the view.";
     static constexpr const char* CROWDED =
         "The places lie closer together than the room between the controls: the view that keeps the place, its marker "
         "and those beside it clear leaves one farther off under a control.";
@@ -494,6 +500,7 @@ constexpr KnownCover KNOWN_COVERS[] = {
     {"a surrender at s_1_1_6", "16x9", "the decoration 1_1_1", WhyCovered::HIGH},
     {"a surrender at s_1_1_6", "16x9", "the dungeon 1_1_1", WhyCovered::HIGH},
     {"a surrender at s_1_1_7", "16x9", "the stage 1_1_6", WhyCovered::CROWDED},
+    {"a surrender at s_1_1_7", "16x9", "the player's marker", WhyCovered::MARKER_UP},
     {"a surrender at b_1_1_1", "16x9", "the stage 1_1_6", WhyCovered::CROWDED},
     {"a surrender at b_1_1_1", "16x9", "the player's marker", WhyCovered::MARKER_UP},
     {"a surrender at s_1_1_6", "4x3", "the decoration 1_1_1", WhyCovered::HIGH},
@@ -509,6 +516,7 @@ constexpr KnownCover KNOWN_COVERS[] = {
     {"a surrender at s_1_1_6", "20x9", "the spot 1_1_1", WhyCovered::HIGH},
     {"a surrender at s_1_1_6", "20x9", "the pin of spot 1_1_1", WhyCovered::HIGH},
     {"a surrender at s_1_1_7", "20x9", "the decoration 1_1_1", WhyCovered::CROWDED},
+    {"a surrender at s_1_1_7", "20x9", "the player's marker", WhyCovered::MARKER_UP},
     {"a surrender at b_1_1_1", "20x9", "the stage 1_1_7", WhyCovered::CROWDED},
     {"a surrender at b_1_1_1", "20x9", "the stage 1_1_5", WhyCovered::CROWDED},
 };
@@ -576,7 +584,8 @@ TEST_P(MapOpening, ShowsThePlayersMarkerAndThePlacesInViewClearOfTheButtons) {
     game.screenshot(shot);
     // A tap on the map reaches what lies under the tip; the tip takes no part in what covers the marks.
     if (tip) tip->setVisible(false);
-    std::vector<std::string> covered = coveredOverABob(home->map());
+    // The spot's tip shows the spot, and may leave the player's marker beyond the view.
+    std::vector<std::string> covered = coveredOverABob(home->map(), tip == nullptr);
     if (tip) tip->setVisible(true);
     expectOnlyTheKnownCovers(opening.name, place.name, std::move(covered));
 }
