@@ -1,10 +1,12 @@
 #include "assets/Asset.h"
 #include "assets/AtlasImage.h"
+#include "gui/components/common/ResourceButton.h"
 #include "gui/components/core/LayerList.h"
 #include "gui/components/decorators/PushDecorator.h"
 #include "gui/components/generic/combat/AnimatedCombatInfoComponent.h"
 #include "gui/components/map/MapLocators.h"
 #include "gui/components/map/MapScreen.h"
+#include "gui/components/popout/DropDownLayerList.h"
 #include "kernel/resources/ResourceManager.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ImageLoader.h"
@@ -112,6 +114,69 @@ public:
     static inline double overhang = 0;
 };
 
+/// A row of a drop-down's list: a name of 60 x 13, as a language in the settings.
+class NameRowProvider final : public TwoLayerProvider {
+public:
+    static constexpr double WIDTH = 60;
+    static constexpr double HEIGHT = 13;
+
+    Ref<DisplayObject> createContent(int layerIndex) override {
+        auto row = make<LayoutGroup>(controls::AnchorLayout{});
+        row->setSize(WIDTH, HEIGHT);
+        if (layerIndex == 1) row->add<Label>(controls::LayoutData{.left = 2, .centerY = 0}, "small_bold", "Lietuvių");
+        return row;
+    }
+};
+
+/// A drop-down that opens downward with two rows of names in a list of `margin` points on each side, whose height
+/// holds the margins when `withMargins`; open and at rest.
+Ref<DropDownLayerList> openDropDown(LayoutGroup& parent, bool withMargins) {
+    constexpr double MARGIN = 3;
+    auto dropDown =
+        parent.add<DropDownLayerList>(controls::LayoutData{.top = 20, .left = 20}, &LayerList::provide<NameRowProvider>,
+                                      2, controls::VerticalLayout{.padding = controls::Insets::all(MARGIN)});
+    dropDown->setSize(NameRowProvider::WIDTH + 2 * MARGIN + 4, 20);
+    dropDown->list().setData({make<Item>(), make<Item>()});
+    dropDown->list().setSize(NameRowProvider::WIDTH + 2 * MARGIN,
+                             2 * NameRowProvider::HEIGHT + (withMargins ? 2 * MARGIN : 0));
+    dropDown->validate();
+    dropDown->open();
+    return dropDown;
+}
+
+/// A card of a list, 70 x 100, with its price tag of 30 x 14 near its lower right corner, 8 points from the side, and
+/// the coin at the tag's right end reaching `overhang` points past it.
+void pricedTile(LayoutGroup& parent, double overhang) {
+    auto tile = parent.add<controls::ItemRenderer>();
+    tile->setPosition(20, 20);
+    tile->setSize(70, 100);
+    auto tag = tile->add<LayoutGroup>();
+    tag->setName("priceTag");
+    tag->setPosition(32, 70);
+    tag->setSize(30, 14);
+    tag->add<display::Quad>(30, 14, 0x202040);
+    tag->add<display::Quad>(14, 14, 0xFFC020)->setPosition(16 + overhang, 0);
+}
+
+/// A card of 80 x 100 framed by a stretched picture, as a monster's frame, with a button of 60 x 16 near its foot
+/// whose coin reaches `overhang` points past the button's right edge, 4 points within the card's.
+Ref<ResourceButton> pricedButtonOnACard(LayoutGroup& parent, double overhang) {
+    auto card = parent.add<LayoutGroup>(controls::AnchorLayout{});
+    card->setName("card");
+    auto frame = make<controls::ImageLoader>(display::Texture::fromColor(12, 12, 0xFF3060C0).get());
+    frame->setMaintainAspectRatio(false);
+    frame->setScale9Grid(display::Rect{4, 4, 4, 4});
+    card->setBackgroundSkin(frame.get());
+    card->setPosition(40, 40);
+    card->setSize(80, 100);
+    auto button = card->add<ResourceButton>(controls::LayoutData{.right = 4, .bottom = 6});
+    button->setTagsOverhang(overhang);
+    button->setLabel("Train");
+    button->setSize(60, 16);
+    button->resource("free", 360);
+    return button;
+}
+
 Ref<LayoutGroup> footerOf20() {
     auto footer = make<LayoutGroup>(controls::AnchorLayout{});
     footer->setHeight(20);
@@ -216,6 +281,23 @@ TEST_F(LayoutCheckTest, FindsNothingInASoundLayout) {
     field->setSize(60, 20);
     field->setText("A name typed longer than its field");
     EXPECT_EQ(faults(), std::vector<support::LayoutFault>{}) << describe(faults());
+}
+
+/// Price tags and a drop-down's rows within the rims of their frames: a card's tag and coin, a button's tags on a card,
+/// and the rows of an open list whose height holds its margins.
+TEST_F(LayoutCheckTest, FindsNothingOnTheRimsOfSoundFrames) {
+    const std::pair<const char*, std::function<void(LayoutGroup&)>> sound[] = {
+        {"a card's price tag", [](LayoutGroup& root) { pricedTile(root, 0); }},
+        {"a button's price tag on a card", [](LayoutGroup& root) { pricedButtonOnACard(root, 0); }},
+        {"a drop-down's rows", [](LayoutGroup& root) { openDropDown(root, true); }},
+    };
+    for (const auto& [what, plant] : sound) {
+        SCOPED_TRACE(what);
+        root->removeChildren(true);
+        plant(*root);
+        advance(1000);
+        EXPECT_EQ(faults(), std::vector<support::LayoutFault>{}) << describe(faults());
+    }
 }
 
 struct Planted {
@@ -362,6 +444,22 @@ TEST_F(LayoutCheckTest, NamesTheControlOfEachPlantedFault) {
              list->setPosition(80, 20);
              list->setData({make<Item>()});
              return "'ribbon'";
+         }},
+        {"the coin of a card's price tag on the rim of the card", LayoutFaultKind::OnBorder,
+         [](LayoutCheckTest&, LayoutGroup& root) {
+             pricedTile(root, 7);
+             return "'priceTag'";
+         }},
+        {"the coin of a button's price tag past the frame of the card that holds the button", LayoutFaultKind::OnBorder,
+         [](LayoutCheckTest&, LayoutGroup& root) {
+             pricedButtonOnACard(root, ResourceButton::TAGS_OVERHANG);
+             return "ResourceComponent 'free'";
+         }},
+        {"a drop-down's last row on the rim of its list, which leaves out the margins", LayoutFaultKind::OnBorder,
+         [](LayoutCheckTest& test, LayoutGroup& root) {
+             openDropDown(root, false);
+             test.advance(1000);
+             return "DropDownLayerList";
          }},
         {"a box in a popup's footer, on the frame at the popup's side", LayoutFaultKind::OnBorder,
          [](LayoutCheckTest&, LayoutGroup& root) {

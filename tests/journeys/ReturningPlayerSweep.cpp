@@ -1,5 +1,6 @@
 #include "devserver/players.h"
 #include "devserver/rules/Call.h"
+#include "devserver/rules/monsters.h"
 #include "gui/components/bonus/BonusChestPopup.h"
 #include "gui/components/bonus/DailyBonusPopup.h"
 #include "gui/components/chest/ChamberScreen.h"
@@ -13,6 +14,7 @@
 #include "gui/components/combat/popups/CombatMonsterPopup.h"
 #include "gui/components/combat/popups/PreconditionUnfulfilledPopup.h"
 #include "gui/components/core/LayerList.h"
+#include "gui/components/core/LayerListDropTarget.h"
 #include "gui/components/details/MonsterDetailsScreen.h"
 #include "gui/components/details/MonsterPopup.h"
 #include "gui/components/details/MonsterSkillPopup.h"
@@ -22,8 +24,12 @@
 #include "gui/components/generic/combat/monsterStatus/MonsterStatusComponent.h"
 #include "gui/components/grouping/GroupingOpponentMonsterProvider.h"
 #include "gui/components/grouping/GroupingScreen.h"
+#include "gui/components/grouping/GroupingTeamComponent.h"
+#include "gui/components/grouping/GroupingTeamMonsterFrame.h"
+#include "gui/components/grouping/GroupingUserMonsterProvider.h"
 #include "gui/components/leaderboard/LeaderboardPopup.h"
 #include "gui/components/lists/ItemRendererList.h"
+#include "gui/components/monster/MonsterItemRenderer.h"
 #include "gui/components/popout/DropDownLayerList.h"
 #include "gui/components/popups/ElementsPopup.h"
 #include "gui/components/popups/NeedMoreCashPopup.h"
@@ -73,6 +79,17 @@ void sweepPlayer(devserver::Call& call) {
     call.player.boughtProducts["StarterKit"] = 1;
     // The dungeon rests five more minutes: the map counts the rest down, and its grouping offers to skip it.
     call.player.locations["d1_1_1"].readyAt = call.now + 300;
+    // A team mate out of breath, so that the team's frame prices its healing.
+    devserver::setHealth(call, "Shellsurge", devserver::maxHealth(call, "Shellsurge") / 2);
+}
+
+/// The first card of the collection's grid that shows a price, once the grid has scrolled to the end.
+gui::MonsterCollectionItemRenderer* pricedCard(gui::MonsterCollectionScreen& collection) {
+    for (const auto& renderer : collection.grid().renderers()) {
+        auto* card = dynamic_cast<gui::MonsterCollectionItemRenderer*>(renderer.get());
+        if (card && card->visible() && card->priceShown()) return card;
+    }
+    return nullptr;
 }
 
 class ReturningPlayerSweep : public sweep::LayoutSweep {};
@@ -87,6 +104,7 @@ TEST_P(ReturningPlayerSweep, EveryScreenAndPopupShowsItsTextsWhole) {
     gui::MonsterDetailsScreen* details = nullptr;
     gui::ChamberScreen* chamber = nullptr;
     gui::QuestionPopup* question = nullptr;
+    gui::GroupingScreen* grouping = nullptr;
     const std::string opponentPrefix = std::string(gui::GroupingOpponentMonsterProvider::HIGHLIGHT_PREFIX) + "_";
     const auto scrolledTo = [&](const std::string& tag, const display::DisplayObject* section) {
         if (!section) return false;
@@ -171,6 +189,23 @@ TEST_P(ReturningPlayerSweep, EveryScreenAndPopupShowsItsTextsWhole) {
               game.tap("MONSTER_EQUIPMENT_FRAME_EQUIP_BUTTON_skill", WAIT_MS);
               auto* popup = game.waitFor<gui::MonsterSkillPopup>(WAIT_MS);
               return popup && until([popup] { return !popup->masteries().equipments().empty(); }, "the masteries");
+          }}},
+        // The monsters for sale come last in the grid, each card with its price, and the frame of one offers to buy it.
+        {{"collection for sale",
+          [&] {
+              collection = open<gui::MonsterCollectionScreen>("HOME_MONSTER_COLLECTION_BUTTON");
+              if (!collection ||
+                  !until([collection] { return !collection->grid().dataProvider().empty(); }, "the collection"))
+                  return false;
+              auto& grid = collection->grid();
+              grid.validate();
+              grid.scrollToPosition(0, grid.maxVerticalScrollPosition());
+              return until([collection] { return pricedCard(*collection) != nullptr; }, "a card with a price");
+          }},
+         {"collection frame for sale",
+          [&] {
+              support::tap(support::centerOf(*pricedCard(*collection)));
+              return until([&] { return collection->frame().visible() && collection->selected(); }, "the frame");
           }}},
         {{"home", [] { return true; }},
          {"leaderboard", [&] { return open<gui::LeaderboardPopup>("home-leaderboard"); }}},
@@ -266,11 +301,26 @@ TEST_P(ReturningPlayerSweep, EveryScreenAndPopupShowsItsTextsWhole) {
         {{"grouping",
           [&] {
               game.dragIntoReach("MAP_STAGE_PROVIDER_1_1_1");
-              auto* grouping = open<gui::GroupingScreen>("MAP_STAGE_PROVIDER_1_1_1");
+              grouping = open<gui::GroupingScreen>("MAP_STAGE_PROVIDER_1_1_1");
               return grouping && until([grouping] { return grouping->checkedIn(); }, "the check-in");
+          }},
+         // The frame of a team mate in want of health, whose Heal button shows the price.
+         {"team frame",
+          [&] {
+              auto& team = grouping->team();
+              auto& place = dynamic_cast<gui::GroupingUserMonsterProvider&>(team.slotList()->providerAt(1)).parts();
+              support::tap(support::centerOf(*place.background()));
+              return until(
+                  [&team] {
+                      const auto* frame = team.frame();
+                      return frame && frame->visible() && frame->healButton() && !frame->healButton()->tags().empty();
+                  },
+                  "the frame with the price of healing");
           }},
          {"opponent",
           [&] {
+              game.pressBack();
+              until([&] { return !grouping->team().frame()->visible(); }, "the frame to close");
               if (!until([&] { return tapTheFirst(opponentPrefix); }, "an opponent")) return false;
               auto* popup = game.waitFor<gui::MonsterPopup>(WAIT_MS);
               return popup && until([popup] { return popup->sections().size() > 1; }, "its equipment");

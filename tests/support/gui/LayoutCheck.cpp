@@ -7,7 +7,9 @@
 
 #include "assets/Asset.h"
 #include "assets/AtlasImage.h"
+#include "gui/components/common/LevelComponent.h"
 #include "gui/components/common/ProgressBarComponent.h"
+#include "gui/components/common/ResourceButton.h"
 #include "gui/components/core/DisplayLayers.h"
 #include "gui/components/core/LayerList.h"
 #include "gui/components/decorators/PushDecorator.h"
@@ -46,6 +48,10 @@ using display::Rect;
 /// Points that two boxes may share, or by which a box may pass an edge, before it shows: a line of text is 1.2 times
 /// its size high, so stacked labels share a sliver of their boxes without their letters touching.
 constexpr double TOLERANCE = 1.5;
+/// How far the rim of a card's or a list's frame reaches into its picture: what is drawn there lies on the rim.
+constexpr double FRAME_RIM = 2;
+/// What two edges that meet may differ by in the arithmetic of their layouts.
+constexpr double EDGE_ROUNDING = 0.01;
 
 /// Controls that are meant to lie over their siblings, each with the reason. Keep it short: every entry hides the
 /// faults of its kind.
@@ -234,6 +240,8 @@ public:
         if (!container) return;
         if (const auto* panel = dynamic_cast<const controls::Panel*>(container)) checkFooter(*panel);
         if (const auto* list = dynamic_cast<const gui::LayerList*>(container)) checkTiles(*list);
+        if (const auto* dropDown = dynamic_cast<const gui::DropDownLayerList*>(container)) checkRows(*dropDown);
+        if (isPriceTag(object)) checkPriceTag(object);
         checkSiblings(*container, clip);
         for (const auto& child : container->children()) visit(*child, clip, scrolled);
     }
@@ -377,6 +385,103 @@ private:
                     add(LayoutFaultKind::OutOfTile, *child,
                         fmt::format("drawn at {}, out of its tile {}", format(box), format(tile)));
                 }
+            }
+        }
+    }
+
+    /// The part of a frame's picture within its rim, in stage coordinates: the rim is drawn at the picture's scale.
+    static Rect withinTheRim(const DisplayObject& picture, const Rect& frame) {
+        const double rim = FRAME_RIM * picture.matrixTo(nullptr).map(Rect{0, 0, 1, 1}).width;
+        return {frame.x + rim, frame.y + rim, frame.width - 2 * rim, frame.height - 2 * rim};
+    }
+
+    /// The text that a part of a list's row shows, if any: the row is known by it.
+    static const DisplayObject* textIn(const DisplayObject& part) {
+        if (const auto* field = dynamic_cast<const display::TextField*>(&part)) return &textControl(*field);
+        if (const auto* group = dynamic_cast<const display::Container*>(&part)) {
+            for (const auto& child : group->children()) {
+                if (const DisplayObject* text = textIn(*child)) return text;
+            }
+        }
+        return nullptr;
+    }
+
+    /// A price: the tags of a button's costs, or the tag that a card of a list shows by that name.
+    static bool isPriceTag(const DisplayObject& object) {
+        return is<gui::ResourceComponent>(object) || object.name() == "priceTag";
+    }
+
+    static Rect boxOf(const controls::Control& control) {
+        return control.matrixTo(nullptr).map(Rect{0, 0, control.actualWidth(), control.actualHeight()});
+    }
+
+    /// The frame in a monster's colours that a card draws within its edge, if it shows one.
+    static const gui::RarityFrameComponent* rarityFrameIn(const DisplayObject& object) {
+        if (!shown(object)) return nullptr;
+        if (const auto* frame = dynamic_cast<const gui::RarityFrameComponent*>(&object)) return frame;
+        const auto* group = dynamic_cast<const display::Container*>(&object);
+        if (!group) return nullptr;
+        for (const auto& child : group->children()) {
+            if (const auto* frame = rarityFrameIn(*child)) return frame;
+        }
+        return nullptr;
+    }
+
+    /// Within the rim of the frame of the card that a tag stands on, as the stage shows it: a list's tile, whose frame
+    /// is drawn to the tile's box, or to the box of the frame in the monster's colours that it draws within; or the
+    /// nearest control around the tag whose skin is a stretched picture.
+    static std::optional<Rect> cardFrameOf(const DisplayObject& tag) {
+        for (const DisplayObject* step = tag.parent(); step; step = step->parent()) {
+            if (const auto* tile = dynamic_cast<const controls::ItemRenderer*>(step)) {
+                if (const auto* frame = rarityFrameIn(*tile)) return withinTheRim(*frame, boxOf(*frame));
+                return withinTheRim(*tile, boxOf(*tile));
+            }
+            const auto* control = dynamic_cast<const controls::Control*>(step);
+            const DisplayObject* skin = control ? control->backgroundSkin() : nullptr;
+            if (skin && isFrame(*skin)) return withinTheRim(*skin, frameBox(*skin));
+        }
+        return std::nullopt;
+    }
+
+    /// A price tag, its coin too, keeps within the sides of its card's frame, inside the rim: on the rim, or past it,
+    /// the coin reads as belonging to the card beside it or to nothing. Above its button's corner a tag may rise over
+    /// the upper edge of a bar that holds the button.
+    void checkPriceTag(const DisplayObject& tag) {
+        const std::optional<Rect> inner = cardFrameOf(tag);
+        const std::optional<Rect> box = shownBox(tag);
+        if (!inner || !box || isEmpty(*inner)) return;
+        if (box->x >= inner->x - EDGE_ROUNDING && box->right() <= inner->right() + EDGE_ROUNDING) return;
+        add(LayoutFaultKind::OnBorder, tag,
+            fmt::format("drawn at {}, out of its card's frame within the rim {}", format(*box), format(*inner)));
+    }
+
+    /// An opened drop-down draws its rows on its background: each row keeps within the rim of the background that it
+    /// lies on (a list beside a narrow opener has a second one).
+    void checkRows(const gui::DropDownLayerList& dropDown) {
+        if (!dropDown.opened() || dropDown.animating()) return;
+        std::vector<Rect> backgrounds;
+        for (const DisplayObject* background : {dropDown.background(), dropDown.additionalBackground()}) {
+            if (background && shown(*background) && !isEmpty(frameBox(*background)))
+                backgrounds.push_back(withinTheRim(*background, frameBox(*background)));
+        }
+        if (backgrounds.empty()) return;
+        for (const auto& layer : dropDown.list().children()) {
+            const auto* parts = dynamic_cast<const display::Container*>(layer.get());
+            if (!parts || !shown(*parts)) continue;
+            for (const auto& part : parts->children()) {
+                const std::optional<Rect> row = shownBox(*part);
+                if (!row) continue;
+                const auto sharedWith = [&row](const Rect& background) {
+                    const auto shared = intersection(background, *row);
+                    return shared ? shared->width * shared->height : 0.0;
+                };
+                const Rect& inner = *std::ranges::max_element(
+                    backgrounds, [&](const Rect& a, const Rect& b) { return sharedWith(a) < sharedWith(b); });
+                if (holds(inner, *row)) continue;
+                const DisplayObject* text = textIn(*part);
+                add(LayoutFaultKind::OnBorder, text ? *text : *part,
+                    fmt::format("a row drawn at {}, out of its list's background within the rim {}", format(*row),
+                                format(inner)));
             }
         }
     }

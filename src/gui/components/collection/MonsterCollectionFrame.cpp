@@ -87,6 +87,7 @@ Ref<ResourceButton> MonsterCollectionFrame::button(Ref<ResourceButton>& held, co
     if (!held) {
         held = make<TutorialResourceButton>(highlightId);
         held->setHeight(BUTTON_HEIGHT);
+        held->setTagsOverhang(-TAGS_WITHIN_BUTTON);
         held->on(TRIGGERED).add(bind(this, [this, id] { onAction.execute(id); }));
     }
     held->setStyleName(style);

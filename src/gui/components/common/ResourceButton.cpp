@@ -85,7 +85,7 @@ void ResourceButton::initialize() {
     lock_->setPosition(-20, -10);
     lock_->setTouchable(false);
     addChild(*lock_);
-    row_ = add<LayoutGroup>({.top = -TAGS_RISE, .right = -TAGS_OVERHANG}, HorizontalLayout{.gap = TAG_GAP});
+    row_ = add<LayoutGroup>({.top = -TAGS_RISE, .right = -tagsOverhang_}, HorizontalLayout{.gap = TAG_GAP});
     row_->setTouchable(false);
 }
 
@@ -95,6 +95,11 @@ void ResourceButton::dispose() {
     amounts_.clear();
     enabled_.clear();
     LayoutGroup::dispose();
+}
+
+void ResourceButton::setTagsOverhang(double overhang) {
+    tagsOverhang_ = overhang;
+    if (row_) row_->setLayoutData({.top = -TAGS_RISE, .right = -overhang});
 }
 
 void ResourceButton::setLabel(const std::string& label) {

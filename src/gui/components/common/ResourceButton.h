@@ -64,6 +64,10 @@ public:
     ResourceButton& setShowLock(bool show);
     bool showResourcesWhenDisabled() const { return showResourcesWhenDisabled_; }
     ResourceButton& setShowResourcesWhenDisabled(bool show);
+    /// How far the tags reach past the button's right edge: `TAGS_OVERHANG`, or less for a button at the side of a
+    /// card, whose frame the tags keep within.
+    double tagsOverhang() const { return tagsOverhang_; }
+    void setTagsOverhang(double overhang);
 
     /// The tags, in the order of the row.
     std::vector<ResourceComponent*> tags() const;
@@ -83,6 +87,7 @@ private:
     Ref<LayoutGroup> row_;
     bool showLock_ = false;
     bool showResourcesWhenDisabled_ = false;
+    double tagsOverhang_ = TAGS_OVERHANG;
 };
 
 }  // namespace gui

@@ -9,7 +9,9 @@
 namespace gui {
 
 GroupingTeamMonsterFrame::GroupingTeamMonsterFrame()
-    : MonsterSelectionFrame(VerticalLayout{.gap = ResourceButton::STACKED_GAP, .padding = Insets::all(2)}) {
+    // The buttons take the card's width within the row's padding: as wide as the card, they reached past its frame.
+    : MonsterSelectionFrame(VerticalLayout{
+          .gap = ResourceButton::STACKED_GAP, .padding = Insets::all(2), .horizontalAlign = HAlign::Justify}) {
     mainTouchAction = SELECT;
     onHide.add(bind(this, [this] { kernel::DeviceBack::removePopup(*this); }));
 }
@@ -37,7 +39,8 @@ Ref<ResourceButton> GroupingTeamMonsterFrame::button(const std::string& label, c
     auto made = make<ResourceButton>();
     made->setStyleNames({"small_primary_green"});
     made->setLabel(label);
-    made->setSize(mainWidth(), BUTTON_HEIGHT);
+    made->setHeight(BUTTON_HEIGHT);
+    made->setTagsOverhang(-TAGS_WITHIN_BUTTON);
     made->button().on(TRIGGERED).add(bind(this, [this, action] { onAction.execute(action); }));
     return made;
 }

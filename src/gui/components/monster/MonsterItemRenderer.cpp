@@ -150,11 +150,15 @@ void MonsterCollectionItemRenderer::initialize() {
     MonsterItemRenderer::initialize();
     auto& labels = *parts().inner(MonsterItemParts::LABEL_LAYER);
     price_ = make<LayoutGroup>(AnchorLayout{});
+    // The layout check knows the tag by this name: it keeps within the card's frame.
+    price_->setName("priceTag");
     priceBackground_ = price_->add<AtlasImageLoader>(fill(), "hud/frg/pricelabel_gold", SCALED);
     priceIcon_ = price_->add<AtlasImageLoader>({.right = -PRICE_ICON_SIZE / 2, .centerY = 0}, "hud/icons/icon_gold");
     priceLabel_ = price_->add<Label>(centered(-3, 1), "small_bold");
     price_->setSize(PRICE_WIDTH, PRICE_HEIGHT);
-    price_->setPosition(MonsterItemParts::WIDTH - PRICE_RIGHT - PRICE_WIDTH,
+    // The coin is centred on the tag's right end: the price with its coin keeps its distance from the card's side, or
+    // the coin lay on the frame's rim.
+    price_->setPosition(MonsterItemParts::WIDTH - PRICE_RIGHT - PRICE_ICON_SIZE / 2 - PRICE_WIDTH,
                         MonsterItemParts::HEIGHT - PRICE_BOTTOM - PRICE_HEIGHT);
     price_->setVisible(false);
     labels.addChild(*price_);

@@ -73,6 +73,9 @@ public:
 
     Button& button() const { return opener_->button(); }
     LayerList& list() const { return *list_; }
+    /// The picture behind the opener and the open list, and the second one beside a narrow opener, if any.
+    const AtlasImageLoader* background() const { return background_.get(); }
+    const AtlasImageLoader* additionalBackground() const { return additionalBackground_.get(); }
     DropDownButton& opener() const { return *opener_; }
     void setIsEnabled(bool enabled) override;
     /// "primary", "secondary", or a plain press.

@@ -13,6 +13,9 @@ class TutorialButton;
 class MonsterSelectionFrame : public SelectionFrame {
 public:
     static constexpr auto DETAILS_BUTTON_ID = "MONSTER_SELECTION_FRAME_DETAILS_BUTTON";
+    /// How far a button's price tags end within the button's right edge: the buttons fill the frame's width, and tags
+    /// that reached past them would lie on the frame's rim.
+    static constexpr double TAGS_WITHIN_BUTTON = 2;
 
     explicit MonsterSelectionFrame(Layout bottomButtonLayout);
     void dispose() override;

@@ -347,8 +347,10 @@ void SettingsPopup::showLanguages() {
         languageList_->button().setLabel(language->title());
     }
     const auto [columns, rows] = languageGrid(static_cast<int>(choices.size()));
+    // The margins are at the sides only: the list is as high as its rows, and rows pushed down by a margin at the top
+    // ended on the frame's lower rim.
     languageList_->list().setListLayout(TiledRowsLayout{.gap = 0,
-                                                        .padding = Insets::all(LIST_MARGIN),
+                                                        .padding = Insets::sides(LIST_MARGIN),
                                                         .horizontalAlign = HAlign::Left,
                                                         .requestedColumnCount = columns});
     languageList_->list().setSize(2 * LIST_MARGIN + LanguageProvider::WIDTH * columns, LanguageProvider::HEIGHT * rows);
