@@ -11,6 +11,7 @@
 
 #include "gui/components/chest/ChestOpeningScreen.h"
 #include "gui/components/popups/NeedMoreCashPopup.h"
+#include "gui/components/screens/combat/CombatOverScreen.h"
 #include "gui/components/tutorial/ITutorialComponent.h"
 #include "gui/components/tutorial/TellBubbleComponent.h"
 #include "gui/components/tutorial/TutorialScreen.h"
@@ -79,6 +80,13 @@ std::optional<support::LayoutFault> tipOverItsControl(const gui::TutorialScreen*
             tip.x, tip.y, tip.width, tip.height, control.x, control.y, control.width, control.height)};
 }
 
+/// The result's strips slide in one after another from its column's edge, which cuts a strip in its slide as it
+/// should: a look while the reveal runs, at a banner that comes during it, leaves those cuts aside.
+bool cutInItsSlide(const support::LayoutFault& fault, const gui::CombatOverScreen* result) {
+    return result && !result->done() && fault.kind == support::LayoutFaultKind::TextCutOff &&
+           fault.control.find("CombatOverRewardLine") != std::string::npos;
+}
+
 std::string dashed(std::string name) {
     std::ranges::replace(name, ' ', '-');
     return name;
@@ -132,8 +140,9 @@ void LayoutSweep::look(const std::string& stop, double settleMs) {
     auto faults = support::findLayoutFaults(*game.stage(), keys_);
     for (auto& fault : watch_.take()) faults.push_back(std::move(fault));
     if (auto tip = tipOverItsControl(game.findAnywhere<gui::TutorialScreen>())) faults.push_back(std::move(*tip));
+    const auto* result = game.find<gui::CombatOverScreen>();
     for (const auto& fault : faults) {
-        if (std::ranges::find(seen_, fault) != seen_.end()) continue;
+        if (std::ranges::find(seen_, fault) != seen_.end() || cutInItsSlide(fault, result)) continue;
         seen_.push_back(fault);
         std::string line = fmt::format("{}, {}, {}: {}: {} ({})", stop, std::get<0>(GetParam()).name,
                                        std::get<1>(GetParam()), nameOf(fault.kind), fault.control, fault.detail);

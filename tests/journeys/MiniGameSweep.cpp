@@ -11,6 +11,8 @@
 #include "gui/components/minigames/WhackAMoleScreen.h"
 #include "gui/components/screens/combat/CombatScreen.h"
 #include "journeys/LayoutSweep.h"
+#include "kernel/enums/CombatEnums.h"
+#include "kernel/resources/ResourceManager.h"
 #include "support/display.h"
 #include "support/journey/fights.h"
 #include "support/journey/miniGames.h"
@@ -24,6 +26,12 @@ using sweep::WAIT_MS;
 
 /// Short enough that the result is still shown: the game hands it to the fight and goes a second after it comes.
 constexpr double RESULT_SETTLE_MS = 400;
+/// How much of the bubble the player grows, and how much of the rune is traced: short of what a perfect grade takes,
+/// so that the four games show grades of their own (all but the good one).
+constexpr double CLICKED_SHARE = 0.4;
+constexpr double TRACED_SHARE = 0.7;
+/// The grades that a game's result can have, from weak to perfect.
+constexpr int GRADES = 5;
 /// Between two taps of a quick finger.
 constexpr double TAP_MS = 60;
 /// How often the sweep looks while a game plays: each frame drawn costs more than all else, and the game's own
@@ -114,6 +122,10 @@ protected:
                                   "the result");
              },
              RESULT_SETTLE_MS},
+            // Back in the fight, the game's grade rises over the monster.
+            {names_.emplace_back(name + " grade").c_str(),
+             [this] { return playUntil([this] { return gradeRises(); }, "the grade over the monster"); },
+             RESULT_SETTLE_MS},
         };
     }
 
@@ -128,6 +140,18 @@ protected:
     }
 
     gui::AnimatedCombatInfoComponent* floating() const { return game.findAnywhere<gui::AnimatedCombatInfoComponent>(); }
+
+    /// Whether the fight shows a game's grade as a floating text, once the game's screen has gone.
+    bool gradeRises() const {
+        if (game.findAnywhere<gui::BaseMiniGameScreen>() || !floating()) return false;
+        using Info = kernel::CombatInfoTypeE;
+        return std::ranges::any_of(floating()->playing(), [](const gui::CombatInfoAnimation* text) {
+            for (int grade = Info::MINI_GAME_RESULT_1; grade < Info::MINI_GAME_RESULT_1 + GRADES; ++grade) {
+                if (text->text() == kernel::localized("ui", Info(Info::Member(grade)).textKey())) return true;
+            }
+            return false;
+        });
+    }
 
     /// What a player does in the first second of each game.
     void playSome() {
@@ -144,18 +168,18 @@ protected:
         // The timing game's one tap would end it at once: its pointer swings on.
     }
 
-    /// What the player does until the time is over: a bubble not quite grown, a dial not tapped, symbols hit, and a
-    /// rune traced whole without lifting the finger.
+    /// What the player does until the time is over: a bubble grown a little over half, a dial not tapped, symbols hit,
+    /// and a rune traced in part without lifting the finger.
     void playOn() {
         if (auto* rapid = dynamic_cast<gui::RapidClickingScreen*>(played_.get())) {
-            while (rapid->clicks() < rapid->neededClicks() - 1) {
+            while (rapid->clicks() < rapid->neededClicks() * CLICKED_SHARE) {
                 support::tap(support::centerOf(*rapid->bubbleGroup()));
                 skip(TAP_MS);
             }
         } else if (auto* whack = dynamic_cast<gui::WhackAMoleScreen*>(played_.get())) {
             whackFor(*whack, WAIT_MS);
         } else if (auto* drawing = dynamic_cast<gui::DrawingScreen*>(played_.get())) {
-            traceRows(*drawing, 0.5, 1);
+            traceRows(*drawing, 0.5, TRACED_SHARE);
             playUntil([this] { return wrote(*played_, "display result"); }, "the time to run out");
             auto& canvas = *drawing->canvas();
             support::lift(canvas.localToGlobal({canvas.width(), canvas.height()}));

@@ -1,6 +1,7 @@
 #include "devserver/players.h"
 #include "devserver/rules/Call.h"
 #include "devserver/rules/monsters.h"
+#include "devserver/state/GameConfig.h"
 #include "gui/components/bonus/BonusChestPopup.h"
 #include "gui/components/bonus/DailyBonusPopup.h"
 #include "gui/components/chest/ChamberScreen.h"
@@ -13,6 +14,7 @@
 #include "gui/components/combat/items/BaseGroupedFunctionalItemsComponent.h"
 #include "gui/components/combat/popups/CombatMonsterPopup.h"
 #include "gui/components/combat/popups/PreconditionUnfulfilledPopup.h"
+#include "gui/components/common/LevelXpComponent.h"
 #include "gui/components/core/LayerList.h"
 #include "gui/components/core/LayerListDropTarget.h"
 #include "gui/components/details/MonsterDetailsScreen.h"
@@ -30,6 +32,7 @@
 #include "gui/components/leaderboard/LeaderboardPopup.h"
 #include "gui/components/lists/ItemRendererList.h"
 #include "gui/components/monster/MonsterItemRenderer.h"
+#include "gui/components/monster/unlock/LocationMonsterUnlockAnimation.h"
 #include "gui/components/popout/DropDownLayerList.h"
 #include "gui/components/popups/ElementsPopup.h"
 #include "gui/components/popups/NeedMoreCashPopup.h"
@@ -45,6 +48,7 @@
 #include "gui/utils/MonsterEquipmentListUtils.h"
 #include "journeys/LayoutSweep.h"
 #include "kernel/combat/AnimatedCombatInfo.h"
+#include "kernel/resources/ResourceManager.h"
 #include "kernel/vo/chest/ChamberSlotVO.h"
 #include "kernel/vo/combat/CombatFunctionalItemVO.h"
 #include "kernel/vo/combat/CombatMonsterVO.h"
@@ -64,6 +68,12 @@
 namespace {
 
 using sweep::WAIT_MS;
+
+/// The new level's banner has grown to its size and not yet begun to fade, and the rings that spread from the
+/// player's picture, past the screen's corner, have faded.
+constexpr double LEVEL_UP_SETTLE_MS = 800;
+/// The unlock's banner stands in the middle of the screen, its monster unlocked, before it rises away.
+constexpr double UNLOCK_SETTLE_MS = 1200;
 
 /// A veteran whose daily bonus waits to be claimed, so that its popups open at the start, under the longest name.
 void sweepPlayer(devserver::Call& call) {
@@ -461,7 +471,85 @@ TEST_P(ReturningPlayerSweep, EveryScreenAndPopupShowsItsTextsWhole) {
               auto* grouping = open<gui::GroupingScreen>("MAP_DUNGEON_PROVIDER_1_1_1");
               return grouping && until([grouping] { return grouping->checkedIn(); }, "the check-in");
           }}},
-        {{"home again", [] { return true; }}},
+        {{"home again", [] { return true; }},
+         // A tap on the header's level tells how far the next level is.
+         {"level callout",
+          [&] {
+              auto* level = game.find<gui::LevelXpComponent>();
+              if (!level) return false;
+              support::tap(support::centerOf(*level));
+              return until([this] { return game.find<controls::Callout>() != nullptr; }, "the callout");
+          }}},
+    });
+}
+
+/// A veteran a point of experience short of the next level, whose next win at the first stage brings its second star
+/// and the monster that the star unlocks, into a chamber full of chests: one unlocking, one unlocked and waiting to be
+/// opened, two waiting for their turn.
+void rewardsDue(devserver::Call& call) {
+    devserver::players::veteran(call);
+    call.player.name = std::string(sweep::LONGEST_NAME);
+    const devserver::Xml level = call.config["userlevel"].childWith("value", std::to_string(call.player.level));
+    call.player.xp = devserver::intOf(level, "xp") - 1;
+    call.player.locations["1_1_1"] = {.stars = 1, .progress = 139, .defeated = true};
+    call.player.chests = {{0, {.rarity = "common", .level = 3, .opensAt = call.now + 600}},
+                          {1, {.rarity = "rare", .level = 8, .opensAt = call.now - 1}},
+                          {2, {.rarity = "epic", .level = 10}},
+                          {3, {.rarity = "uncommon", .level = 5}}};
+}
+
+TEST_P(ReturningPlayerSweep, TheBannersOfAWinAndAFullChamberShowTheirTextsWhole) {
+    game.startAs(rewardsDue);
+    ASSERT_TRUE(game.waitForScreen("home"));
+    gui::CombatOverScreen* over = nullptr;
+    gui::ChamberScreen* chamber = nullptr;
+    const auto unlockShown = [this] {
+        const auto* overlay = game.find<gui::StageMonsterUnlockOverlayAnimation>();
+        return overlay && overlay->started();
+    };
+    walk({
+        // The win fills the level's bar, and the new level's banner pops up over the header for a moment.
+        {{"level up",
+          [&] {
+              auto* fight = support::enterFightAt(game, "MAP_STAGE_PROVIDER_1_1_1");
+              if (!fight) return false;
+              support::fightByTouches(game, *fight);
+              over = game.waitFor<gui::CombatOverScreen>(WAIT_MS);
+              const std::string levelUp = kernel::localized("ui", "levelup");
+              return over && until([&] { return game.find(levelUp) != nullptr; }, "the new level's banner");
+          },
+          LEVEL_UP_SETTLE_MS},
+         // The star won unlocks the stage's next monster, which its banner names in the middle of the screen.
+         {"unlock banner", [&] { return until(unlockShown, "the unlock's banner"); }, UNLOCK_SETTLE_MS},
+         // The chest won finds no room in the chamber: the result offers to open it at once.
+         {"chest won into a full chamber",
+          [&] {
+              return until([&] { return !unlockShown() && over->done(); }, "the rewards to be shown") &&
+                     over->chest() != nullptr;
+          }}},
+        {{"chamber queue",
+          [&] {
+              chamber = open<gui::ChamberScreen>("HOME_CHAMBER_BUTTON");
+              return chamber && until([chamber] { return chamber->slots().size() >= 4; }, "the slots");
+          }},
+         // The chest that unlocks counts its wait down, and offers to open at once for gems. (The unlocked one beside
+         // it opens at a tap.)
+         {"chest unlocking",
+          [&] {
+              support::tap(support::centerOf(*chamber->slotView(*chamber->slots().at(0))));
+              auto* popup = game.waitFor<gui::ChestPopup>(WAIT_MS);
+              return popup && until([popup] { return popup->startPulsing(); }, "the popup to open");
+          }},
+         // The chest that waits for the one unlocking.
+         {"chest waiting its turn",
+          [&] {
+              game.pressBack();
+              if (!until([this] { return !game.find<gui::ChestPopup>(); }, "the popup to close")) return false;
+              settle();
+              support::tap(support::centerOf(*chamber->slotView(*chamber->slots().at(2))));
+              auto* popup = game.waitFor<gui::ChestPopup>(WAIT_MS);
+              return popup && until([popup] { return popup->startPulsing(); }, "the popup to open");
+          }}},
     });
 }
 
