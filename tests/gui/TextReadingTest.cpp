@@ -3,6 +3,7 @@
 #include "kernel/resources/ResourceManager.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/LayoutGroup.h"
+#include "platform/core/numbers.h"
 #include "support/gui/GuiFixture.h"
 #include "support/gui/TextReading.h"
 #include "support/gui/builtContent.h"
@@ -151,6 +152,33 @@ TEST_F(TextReadingTest, CountsEachCountedTextOfTheLanguageFilledAsAScreenFilledI
     const std::pair<std::size_t, const char*> forms[] = {
         {0, "chargesLeft"}, {2, "chargesLeft_few"}, {5, "chargesLeft"}, {6, "chargesLeft_few"}};
     for (const auto& [row, key] : forms) EXPECT_EQ(charges["rows"][row]["key"].text(), key) << row;
+}
+
+TEST_F(TextReadingTest, CountedTextsReadTheShownTextsOfARecorderThatGoesOnRecording) {
+    // The sweeps hand over their recorder's list while it still listens, and each count read adds a text to it. With
+    // every counted text shown once and the list full to its capacity, the first count read makes the list move.
+    support::addBuiltTexts("tr_TR");
+    kernel::ResourceManager& texts = kernel::ResourceManager::getInstance();
+    texts.setLocaleChain({"tr_TR", "en_US"});
+    support::TextRecorder recorder;
+    const runtime::Json alone = support::countedTexts("tr_TR", {});
+    for (const runtime::Json& stem : alone.items()) {
+        std::vector<double> counts;
+        std::vector<std::string> values;
+        for (const runtime::Json& count : stem["rows"][0]["counts"].items()) {
+            counts.push_back(count.number() + 3);
+            values.push_back(numbers::toText(count.number() + 3));
+        }
+        texts.getCountedString(stem["bundle"].text(), stem["stem"].text(), counts, kernel::TextParameters(values));
+    }
+    for (int padding = 0; recorder.made().size() < recorder.made().capacity(); ++padding)
+        texts.getCountedString("ui", "cumulativeLogins", {40}, kernel::TextParameters{"pad", padding});
+    const std::vector<kernel::MadeText> shown = recorder.made();
+
+    const runtime::Json fromTheRecorder = support::countedTexts("tr_TR", recorder.made());
+    const runtime::Json fromACopy = support::countedTexts("tr_TR", shown);
+    ASSERT_EQ(fromTheRecorder.size(), fromACopy.size());
+    for (std::size_t i = 0; i < fromACopy.size(); ++i) EXPECT_EQ(fromTheRecorder[i].dump(), fromACopy[i].dump());
 }
 
 }  // namespace

@@ -114,9 +114,9 @@ void inReadingOrder(std::vector<ReadText>& texts);
 runtime::Json toJson(const ReadText& text);
 
 /// Every counted text of the locale's built bundles, made at the counts of `COUNTS`, each count in turn while the
-/// others keep theirs; filled as the latest of `made` filled it, with the count in place of each value that was the
+/// others keep theirs; filled as the latest of `shown` filled it, with the count in place of each value that was the
 /// count, or else with the counts alone. Each row names the form that the counts chose.
 inline constexpr double COUNTS[] = {0, 1, 2, 5, 12, 21, 22};
-runtime::Json countedTexts(const std::string& locale, const std::vector<kernel::MadeText>& made);
+runtime::Json countedTexts(const std::string& locale, const std::vector<kernel::MadeText>& shown);
 
 }  // namespace support
