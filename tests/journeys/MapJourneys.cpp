@@ -512,11 +512,9 @@ constexpr KnownCover KNOWN_COVERS[] = {
     {"a surrender at b_1_1_1", "4x3", "the stage 1_1_7", WhyCovered::CROWDED},
     {"a surrender at b_1_1_1", "4x3", "the dungeon 1_1_1", WhyCovered::CROWDED},
     {"a surrender at b_1_1_1", "4x3", "the player's marker", WhyCovered::MARKER_UP},
-    {"a surrender at s_1_1_4", "20x9", "the stage 1_1_1", WhyCovered::CROWDED},
     {"a surrender at s_1_1_6", "20x9", "the spot 1_1_1", WhyCovered::HIGH},
     {"a surrender at s_1_1_6", "20x9", "the pin of spot 1_1_1", WhyCovered::HIGH},
     {"a surrender at s_1_1_7", "20x9", "the decoration 1_1_1", WhyCovered::CROWDED},
-    {"a surrender at s_1_1_7", "20x9", "the player's marker", WhyCovered::MARKER_UP},
     {"a surrender at b_1_1_1", "20x9", "the stage 1_1_7", WhyCovered::CROWDED},
     {"a surrender at b_1_1_1", "20x9", "the stage 1_1_5", WhyCovered::CROWDED},
 };
