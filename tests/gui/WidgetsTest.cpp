@@ -306,6 +306,27 @@ TEST_F(WidgetsTest, TheLoadingLooksTileTheirFillWithinTheFramesMask) {
     EXPECT_FALSE(fill.mask()) << "the other looks stretch their fill unmasked";
 }
 
+// The splash's bar and the download rows take their width from their holder: the frame's mask follows that width,
+// else the fill stays masked away and the bar reads a figure over an empty frame.
+TEST_F(WidgetsTest, AMaskedFillFollowsTheWidthThatTheLayoutGivesTheBar) {
+    auto holder = layers->interactionLayer().add<LayoutGroup>(controls::LayoutData{.top = 100, .left = 40});
+    holder->setLayout(controls::AnchorLayout{});
+    holder->setSize(200, 14);
+    auto bar = holder->add<ProgressBarComponent>(controls::fill());
+    bar->setStyle("splash");
+    bar->setCurrent(92);
+    bar->setMax(100);
+    holder->validate();
+    const display::DisplayObject& fill = bar->childAt(1);
+    ASSERT_TRUE(fill.mask());
+    EXPECT_EQ(fill.mask()->width(), 197.5) << "the frame, as wide as the bar less 2.5";
+    EXPECT_TRUE(fill.visible());
+
+    holder->setWidth(300);
+    holder->validate();
+    EXPECT_EQ(fill.mask()->width(), 297.5) << "a bar made wider keeps its frame's mask as wide";
+}
+
 TEST_F(WidgetsTest, WithoutAProportionTextTheBarJoinsTheNumbersItself) {
     addTexts("ui", "buttonLabelOk=OK");
     auto bar = make<ProgressBarComponent>();

@@ -169,9 +169,13 @@ void ProgressBarComponent::applyLook() {
 Ref<display::DisplayObject> ProgressBarComponent::frameMask(const std::string& frame) const {
     const auto mask = make<AtlasImageLoader>(frame, SCALED);
     mask->setPosition(MASK_OFFSET.x, MASK_OFFSET.y);
-    mask->setWidth(std::max(0.0, actualWidth() - MASK_NARROWING));
-    mask->validate();
+    fitMask(*mask);
     return mask;
+}
+
+void ProgressBarComponent::fitMask(display::DisplayObject& mask) const {
+    mask.setWidth(std::max(0.0, actualWidth() - MASK_NARROWING));
+    if (auto* frame = dynamic_cast<controls::Control*>(&mask)) frame->validate();
 }
 
 void ProgressBarComponent::draw() {
@@ -181,6 +185,9 @@ void ProgressBarComponent::draw() {
         const double width = std::max(0.0, (actualWidth() - leftPadding_ - rightPadding_) * fill_);
         fillImage_->setWidth(width);
         fillImage_->setVisible(width > 0);
+        // A bar that its holder's layout widens after the look was applied would keep a mask of its old width, which
+        // hides the fill.
+        if (display::DisplayObject* mask = fillImage_->mask()) fitMask(*mask);
     }
     LayoutGroupLocaled::draw();
 }

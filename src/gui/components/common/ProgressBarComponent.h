@@ -54,6 +54,8 @@ private:
     void applyLook();
     /// The look's frame as the alpha mask of the tiled fill, as wide as the bar measures now.
     Ref<display::DisplayObject> frameMask(const std::string& frame) const;
+    /// Makes the frame's mask as wide as the bar measures now.
+    void fitMask(display::DisplayObject& mask) const;
 
     double current_ = 0;
     double max_ = numbers::NOT_SET;
