@@ -1,5 +1,6 @@
 #include "gui/components/core/Popup.h"
 #include "gui/components/text/MultiLineLabel.h"
+#include "gui/components/tutorial/TellBubbleComponent.h"
 #include "kernel/resources/ResourceManager.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/LayoutGroup.h"
@@ -118,6 +119,30 @@ TEST_F(TextReadingTest, ReadsThePopupOnTopFirstAndNothingUnderItsFrame) {
     EXPECT_EQ(read[1].holder, "LayoutGroup");
     popup->remove();
     settle();
+}
+
+// A control's background is drawn beneath its children without being one of them; a bubble keeps its hint to tap on
+// in it, and that hint is read with the bubble's own text, and not while the bubble hides it.
+TEST_F(TextReadingTest, ReadsTheTextsOfAControlsBackground) {
+    const support::TextRecorder recorder;
+    addTexts("generic", "tutorialBubbleTabToContinue=Tap to continue.\ntutorialBubbleWaitForContinue=Please wait.");
+    auto bubble = make<TellBubbleComponent>();
+    bubble->setDescription(localized("read", "long"));
+    bubble->setShowTouchHint(true);
+    bubble->setWidth(300);
+    layers->tutorialLayer().place(*bubble, {.top = 40, .left = 20});
+    settle();
+    const auto keys = [&recorder, this] {
+        std::vector<std::string> read;
+        for (const support::ReadText& text : recorder.read(*stage)) read.push_back(text.bundle + "/" + text.key);
+        std::ranges::sort(read);
+        return read;
+    };
+    EXPECT_EQ(keys(), (std::vector<std::string>{"generic/tutorialBubbleTabToContinue", "read/long"}));
+
+    bubble->setShowTouchHint(false);
+    settle();
+    EXPECT_EQ(keys(), std::vector<std::string>{"read/long"});
 }
 
 // The counted texts are read at the counts that pick each form, filled as a screen filled them. A text that one

@@ -11,6 +11,7 @@
 #include "gui/components/text/MultiLineLabel.h"
 #include "gui/components/text/ScrollLabel.h"
 #include "kernel/resources/ResourceBundle.h"
+#include "platform/controls/Control.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "support/folders.h"
@@ -125,6 +126,12 @@ void collect(const DisplayObject& object, std::optional<Rect> clip, const Displa
         const std::optional<Rect> box = ink && clip ? intersection(*ink, *clip) : ink;
         if (!text::trim(text).empty() && box) found.push_back({&object, text, *box, holder ? holder : &object});
         return;
+    }
+    // A control's background lies beneath its children without being one of them, and may hold texts of its own, as
+    // a bubble's hint to tap on.
+    if (const auto* control = dynamic_cast<const controls::Control*>(&object)) {
+        const DisplayObject* skin = control->backgroundSkin();
+        if (skin && skin->parent() == control) collect(*skin, clip, holder, found);
     }
     if (const auto* container = dynamic_cast<const display::Container*>(&object)) {
         for (const auto& child : container->children()) collect(*child, clip, holder, found);
