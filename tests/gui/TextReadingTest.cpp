@@ -1,6 +1,8 @@
 #include "gui/components/core/Popup.h"
 #include "gui/components/text/MultiLineLabel.h"
 #include "gui/components/tutorial/TellBubbleComponent.h"
+#include "kernel/combat/BattleLog.h"
+#include "kernel/combatEffects/battleLines.h"
 #include "kernel/resources/ResourceManager.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/LayoutGroup.h"
@@ -143,6 +145,28 @@ TEST_F(TextReadingTest, ReadsTheTextsOfAControlsBackground) {
     bubble->setShowTouchHint(false);
     settle();
     EXPECT_EQ(keys(), std::vector<std::string>{"read/long"});
+}
+
+// The battle log's lines for the player are read with their keys and fillers, on the side that each is about; those for
+// a developer are not the player's to read.
+TEST_F(TextReadingTest, ReadsTheBattleLogsLinesForThePlayer) {
+    const support::TextRecorder recorder;
+    support::BattleLogReader log(recorder);
+    addTexts("battlelog", "dodges={0} dodges!\nsendsOut={0} sends out {1}!");
+    const std::string name = localized("read", "name");
+    kernel::battleLines::localized(kernel::BattleLog::OPPONENT, "sendsOut", {"Ria", name});
+    kernel::battleLines::technical(kernel::BattleLog::PLAYER, "User selected skill bite");
+    kernel::battleLines::localized(kernel::BattleLog::PLAYER, "dodges", {name});
+
+    const std::vector<support::ReadText> read = log.take();
+    expectRead(
+        read,
+        {{"Ria sends out Gloomoth!", TextSource::Key, "sendsOut", {{"Ria", "", ""}, {"Gloomoth", "read", "name"}}},
+         {"Gloomoth dodges!", TextSource::Key, "dodges", {{"Gloomoth", "read", "name"}}}});
+    EXPECT_EQ(read[0].bundle, "battlelog");
+    EXPECT_EQ(read[0].path, "BattleLog > opponent");
+    EXPECT_EQ(read[1].path, "BattleLog > player");
+    EXPECT_TRUE(log.take().empty()) << "a line is taken once";
 }
 
 // The counted texts are read at the counts that pick each form, filled as a screen filled them. A text that one

@@ -109,6 +109,12 @@ std::string caseOfThisTest() {
     return suite + "." + name;
 }
 
+runtime::Json listed(const std::vector<support::ReadText>& texts) {
+    runtime::Json list = runtime::Json::array();
+    for (const support::ReadText& text : texts) list.push(support::toJson(text));
+    return list;
+}
+
 }  // namespace
 
 LayoutSweep::LayoutSweep() {
@@ -131,6 +137,8 @@ void LayoutSweep::TearDown() {
 }
 
 void LayoutSweep::settle(double ms) {
+    // A game started anew has a battle log that nobody listens to.
+    if (reading_) reading_->log.listen();
     skip(ms);
     frames(2);
 }
@@ -164,10 +172,10 @@ void LayoutSweep::read(const std::string& stop) {
     // Numbered, for a trip may pass the same stop twice.
     const std::string picture = fmt::format("{}-{:02}-{}", caseOfThisTest(), reading_->stops.size() + 1, dashed(stop));
     game.screenshot(picture);
-    runtime::Json texts = runtime::Json::array();
-    for (const support::ReadText& text : reading_->recorder.read(*game.stage())) texts.push(support::toJson(text));
-    reading_->stops.push(runtime::Json::object(
-        {{"stop", stop}, {"screenshot", "journey-" + picture + ".png"}, {"texts", std::move(texts)}}));
+    reading_->stops.push(runtime::Json::object({{"stop", stop},
+                                                {"screenshot", "journey-" + picture + ".png"},
+                                                {"texts", listed(reading_->recorder.read(*game.stage()))},
+                                                {"battleLog", listed(reading_->log.take())}}));
     // Written at each stop, so that a case that stops short still shows where it went.
     writeReading(false);
 }
@@ -183,6 +191,7 @@ void LayoutSweep::writeReading(bool whole) {
                                                     {"stops", reading_->stops},
                                                     {"made", std::move(made)}});
     if (whole) {
+        document.set("battleLogAfterTheLastStop", listed(reading_->log.take()));
         std::string locale = std::get<1>(GetParam());
         std::ranges::replace(locale, '-', '_');
         document.set("counted", support::countedTexts(locale, reading_->recorder.made()));

@@ -100,6 +100,7 @@ private:
     struct Reading {
         std::string file;
         support::TextRecorder recorder;
+        support::BattleLogReader log{recorder};
         runtime::Json stops = runtime::Json::array();
     };
     std::unique_ptr<Reading> reading_;

@@ -19,6 +19,12 @@ def text(shown, source="key", bundle="ui", key="", fillers=(), pieces=(), holder
             "holder": holder}
 
 
+def line(shown, key, about, fillers):
+    """A line that the battle log wrote for the player, as the sweeps record it."""
+    return dict(text(shown, bundle="battlelog", key=key, fillers=fillers, holder="BattleLog"),
+                path=f"BattleLog > {about}")
+
+
 def counted(filled, text_at_two):
     return [{"bundle": "ui", "stem": "days", "filled": filled,
              "rows": [{"counts": [1], "key": "days_1", "text": "1 dzień"},
@@ -65,8 +71,15 @@ CASES = {
                 text("Nagroda", key="reward", holder="DailyBonusPopup"),
                 text("Witaj, Gloomoth!", key="hello", fillers=[("Gloomoth", "monsters_monsters", "title_gloomoth")]),
                 text("2 dni", key="days_few", stem="days", counts=[2], fillers=[("2", "", "")]),
+            ], "battleLog": [
+                line("Pojawia się dziki Sproutle!", "wildAppears", "opponent",
+                     [("Sproutle", "monsters_monsters", "title_sproutle")]),
+                line("Gloomoth wykonuje unik!", "dodges", "player",
+                     [("Gloomoth", "monsters_monsters", "title_gloomoth")]),
             ]},
         ],
+        "battleLogAfterTheLastStop": [line("Ani Gloomoth, ani Sproutle nie ma przewagi żywiołu.", "elementEqual",
+                                           "neutral", [("Gloomoth", "", ""), ("Sproutle", "", "")])],
         "made": [{"bundle": "ui", "key": "hello"}],
         "counted": counted("as shown", "2 dni z rzędu"),
     },
@@ -77,7 +90,11 @@ BUNDLES = {
                            "days_1=1 day\ndays_X={0} days\nunused=Never seen\n",
     "pl_PL/ui.properties": "hello=Witaj, {0}!\nreward=Nagroda\nshopTitle=Sklep\nskills=Umiejętności\n"
                            "loading=Wczytywanie\ndays_1=1 dzień\ndays_X={0} dni\ndays_few={0} dni z rzędu\n",
-    "pl_PL/monsters/monsters.properties": "title_gloomoth=Gloomoth\ntitle_sproutle=Sproutle\n",
+    "pl_PL/monsters/monsters.properties": "title_gloomoth=Gloomoth\ntitle_sproutle=Sproutle\n"
+                                          "title_fluffin=Fluffin\n",
+    "pl_PL/battlelog.properties": "wildAppears=Pojawia się dziki {0}!\ndodges={0} wykonuje unik!\n"
+                                  "elementEqual=Ani {0}, ani {1} nie ma przewagi żywiołu.\n"
+                                  "usesItem={0} używa: {1}.\n",
 }
 
 
@@ -130,14 +147,28 @@ def main():
     expect("| 45% | made in code | Shell > ShopScreen > Label | ReturningPlayerSweep.EveryScreen, 1. shop |" in in_code
            and "Umiejętności : 4" in in_code and "Witaj" not in in_code and "| 2 dni" not in in_code,
            "the texts made or joined in code are listed once more together, and no other")
+    home = page.split("### 2. home")[1].split("## ")[0]
+    expect("The battle log's lines written since the stop before:" in home
+           and "| 1 | Pojawia się dziki Sproutle! | `battlelog/wildAppears` | {0} = Sproutle "
+               "(`monsters_monsters/title_sproutle`) | opponent |" in home
+           and home.find("Pojawia się") < home.find("| 2 | Gloomoth wykonuje unik! | `battlelog/dodges` |"),
+           "a stop lists the battle log's lines written before it, in order, with their keys, fillers and sides")
+    expect("The battle log's lines written since" not in page.split("### 2. home")[0],
+           "a stop before which the log wrote nothing has no list")
+    intro = page.split("## FirstStartSweep.TheIntro")[1].split("## FirstStartSweep.TheDownloads")[0]
+    expect("The battle log's lines written after the last stop:" in intro
+           and "| 1 | Ani Gloomoth, ani Sproutle nie ma przewagi żywiołu. | `battlelog/elementEqual` |" in intro,
+           "the lines written after a walk's last stop close the walk")
     unshown = page.split("## Texts that no stop showed")[1]
-    for key in ("hello", "reward", "shopTitle", "skills", "title_gloomoth"):
+    for key in ("hello", "reward", "shopTitle", "skills", "title_gloomoth", "title_sproutle", "wildAppears", "dodges",
+                "elementEqual"):
         expect(f"| `{key}` |" not in unshown, f"{key}, shown or filling a text shown, is not among the unshown")
     expect("| `loading` | Wczytywanie | made, never on show at a stop |" in unshown,
            "a text made but never on show says so, in the language")
     expect("| `unused` | Never seen |  |" in unshown, "a key that the language lacks shows the English")
     expect("| `days_1` | 1 dzień | in the counted table |" in unshown, "a counted form read only in the table says so")
-    expect("| `title_sproutle` | Sproutle |" in unshown, "the bundles of sub-folders count")
+    expect("| `title_fluffin` | Fluffin |" in unshown, "the bundles of sub-folders count")
+    expect("| `usesItem` | {0} używa: {1}. |" in unshown, "a line that the battle log never wrote stays unshown")
     if faults:
         print(page)
         sys.exit("Faults:\n  " + "\n  ".join(faults))

@@ -1,5 +1,7 @@
 #include "support/gui/TextReading.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +12,7 @@
 #include "gui/components/core/Screen.h"
 #include "gui/components/text/MultiLineLabel.h"
 #include "gui/components/text/ScrollLabel.h"
+#include "kernel/combat/BattleLog.h"
 #include "kernel/resources/ResourceBundle.h"
 #include "platform/controls/Control.h"
 #include "platform/display/Stage.h"
@@ -318,6 +321,23 @@ std::vector<ReadText> TextRecorder::read(display::Stage& stage) const {
         std::ranges::move(held, std::back_inserter(texts));
     }
     return texts;
+}
+
+BattleLogReader::BattleLogReader(const TextRecorder& recorder) : recorder_(recorder) {
+    onLine_ = unowned([this](const std::string& line, int side, int level) {
+        if (level != kernel::BattleLog::READABLE) return;
+        ReadText& read = lines_.emplace_back(recorder_.traced(line));
+        const std::string_view about = side == kernel::BattleLog::PLAYER     ? "player"
+                                       : side == kernel::BattleLog::OPPONENT ? "opponent"
+                                                                             : "neutral";
+        read.path = fmt::format("BattleLog > {}", about);
+        read.holder = "BattleLog";
+    });
+    listen();
+}
+
+void BattleLogReader::listen() {
+    kernel::BattleLog::instance().addCallback(onLine_);
 }
 
 void inReadingOrder(std::vector<ReadText>& texts) {

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "kernel/resources/ResourceManager.h"
@@ -101,6 +102,25 @@ private:
     std::unordered_map<std::string, std::size_t> byMaking_;
     std::unordered_map<std::string, std::size_t> byText_;
     Callback<kernel::MadeText> onMade_;
+};
+
+/// Keeps the lines that the battle log writes for the player, each traced as the recorder traces a text on the stage,
+/// until they are taken. The game shows the log to nobody, but a reader reads its lines as its players' support does.
+class BattleLogReader {
+public:
+    explicit BattleLogReader(const TextRecorder& recorder);
+    BattleLogReader(const BattleLogReader&) = delete;
+    BattleLogReader& operator=(const BattleLogReader&) = delete;
+
+    /// Listens to the log, again after the game was started anew, which makes the log forget its listener.
+    void listen();
+    /// The lines written since the last take, in order; the side that a line is about in place of its control.
+    std::vector<ReadText> take() { return std::exchange(lines_, {}); }
+
+private:
+    const TextRecorder& recorder_;
+    std::vector<ReadText> lines_;
+    Callback<std::string, int, int> onLine_;
 };
 
 /// A text as it is compared with what the stage shows: a "<br>", a line break and every run of blanks read as one
