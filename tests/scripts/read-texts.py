@@ -168,7 +168,8 @@ def main():
     expect("| `unused` | Never seen |  |" in unshown, "a key that the language lacks shows the English")
     expect("| `days_1` | 1 dzień | in the counted table |" in unshown, "a counted form read only in the table says so")
     expect("| `title_fluffin` | Fluffin |" in unshown, "the bundles of sub-folders count")
-    expect("| `usesItem` | {0} używa: {1}. |" in unshown, "a line that the battle log never wrote stays unshown")
+    expect("| `usesItem` | {0} używa: {1}. | no fight of the walks wrote it |" in unshown,
+           "a line that the battle log never wrote stays unshown, and says why")
     if faults:
         print(page)
         sys.exit("Faults:\n  " + "\n  ".join(faults))
