@@ -27,8 +27,9 @@ using sweep::WAIT_MS;
 /// Short enough that the result is still shown: the game hands it to the fight and goes a second after it comes.
 constexpr double RESULT_SETTLE_MS = 400;
 /// How much of the bubble the player grows, and how much of the rune is traced: short of what a perfect grade takes,
-/// so that the four games show grades of their own (all but the good one).
+/// so that the four games show grades of their own (all but the good one, which a second bubble grown further shows).
 constexpr double CLICKED_SHARE = 0.4;
+constexpr double CLICKED_WELL_SHARE = 0.65;
 constexpr double TRACED_SHARE = 0.7;
 /// The grades that a game's result can have, from weak to perfect.
 constexpr int GRADES = 5;
@@ -43,11 +44,14 @@ struct MiniGame {
     /// A monster whose skills include the game.
     const char* monster;
     const char* id;
+    /// How much of the bubble the player grows, where the game has one.
+    double clicked = CLICKED_SHARE;
 };
 constexpr MiniGame GAMES[] = {{"rapid clicking", "Cindercub", "rapidclicking"},
                               {"timing", "Puddlefin", "timing"},
                               {"whack-a-mole", "Sproutle", "whackamole"},
-                              {"drawing", "Zapkit", "drawing"}};
+                              {"drawing", "Zapkit", "drawing"},
+                              {"rapid clicking well", "Cindercub", "rapidclicking", CLICKED_WELL_SHARE}};
 
 bool wrote(const gui::BaseMiniGameScreen& screen, std::string_view line) {
     return std::ranges::any_of(screen.history(),
@@ -72,10 +76,12 @@ protected:
         for (const MiniGame& played : games) {
             ASSERT_TRUE(enterFight(played, first)) << "No fight for " << played.name;
             first = false;
+            playing_ = &played;
             visit(stopsOf(played));
         }
         tutorial_ = nullptr;
         played_ = nullptr;
+        playing_ = nullptr;
     }
 
     /// Into a fight at the first stage with the game's monster, which has not played it yet. A second game comes
@@ -168,11 +174,11 @@ protected:
         // The timing game's one tap would end it at once: its pointer swings on.
     }
 
-    /// What the player does until the time is over: a bubble grown a little over half, a dial not tapped, symbols hit,
+    /// What the player does until the time is over: a bubble grown in part, a dial not tapped, symbols hit,
     /// and a rune traced in part without lifting the finger.
     void playOn() {
         if (auto* rapid = dynamic_cast<gui::RapidClickingScreen*>(played_.get())) {
-            while (rapid->clicks() < rapid->neededClicks() * CLICKED_SHARE) {
+            while (rapid->clicks() < rapid->neededClicks() * playing_->clicked) {
                 support::tap(support::centerOf(*rapid->bubbleGroup()));
                 skip(TAP_MS);
             }
@@ -208,12 +214,13 @@ protected:
     // Held, since a game's screen goes by itself once it has handed its result over.
     Ref<gui::BaseMiniGamesTutorialPopup> tutorial_;
     Ref<gui::BaseMiniGameScreen> played_;
+    const MiniGame* playing_ = nullptr;
     std::deque<std::string> names_;
 };
 
-// Two games a case, so that each case stays short.
+// Two or three games a case, so that each case stays short.
 TEST_P(MiniGameSweep, TheTappingGamesShowTheirHelpPlayAndResultWhole) {
-    playEach({GAMES[0], GAMES[1]});
+    playEach({GAMES[0], GAMES[1], GAMES[4]});
 }
 
 TEST_P(MiniGameSweep, TheWhackingAndDrawingGamesShowTheirHelpPlayAndResultWhole) {

@@ -20,6 +20,7 @@
 #include "gui/components/details/MonsterDetailsScreen.h"
 #include "gui/components/details/MonsterPopup.h"
 #include "gui/components/details/MonsterSkillPopup.h"
+#include "gui/components/details/detailsWidgets.h"
 #include "gui/components/equipment/MonsterEquipmentDetailsComponent.h"
 #include "gui/components/equipment/MonsterEquipmentListComponent.h"
 #include "gui/components/generic/combat/CombatActivityCallout.h"
@@ -124,6 +125,16 @@ TEST_P(ReturningPlayerSweep, EveryScreenAndPopupShowsItsTextsWhole) {
         const double top = section->boundsIn(nullptr).y;
         return top >= view.y - 1 && top < view.bottom();
     };
+    // The first tap may only take away a callout already shown.
+    const auto calloutOn = [this](display::DisplayObject& origin) {
+        for (int taps = 0; taps < 2; ++taps) {
+            support::tap(support::centerOf(origin));
+            settle();
+            const auto* shown = game.find<controls::Callout>();
+            if (shown && shown->origin() == &origin) return true;
+        }
+        return false;
+    };
     const auto combatMonsterShown = [this] {
         auto* popup = game.waitFor<gui::CombatMonsterPopup>(WAIT_MS);
         return popup && until([popup] { return !popup->sections().empty(); }, "its sections");
@@ -162,6 +173,9 @@ TEST_P(ReturningPlayerSweep, EveryScreenAndPopupShowsItsTextsWhole) {
               support::tap(tiles.localToGlobal({bounds->x + bounds->width / 2, bounds->y + bounds->height / 2}));
               return until([this] { return game.find<controls::Callout>() != nullptr; }, "the callout");
           }},
+         // A tap on the training points' box tells how many the next level takes. (The level's bar beside it lies
+         // under the button that trains, while the monster has the points.)
+         {"training points callout", [&] { return calloutOn(details->trainingBox()); }},
          {"equipment card",
           [&] {
               auto* skill = dynamic_cast<kernel::MonsterEquipmentVO*>(details->skills().equipments().front().get());
