@@ -32,6 +32,7 @@
 #include "gui/components/grouping/GroupingUserMonsterProvider.h"
 #include "gui/components/leaderboard/LeaderboardPopup.h"
 #include "gui/components/lists/ItemRendererList.h"
+#include "gui/components/map/CombatLocationPreviewIcon.h"
 #include "gui/components/monster/MonsterItemRenderer.h"
 #include "gui/components/monster/unlock/LocationMonsterUnlockAnimation.h"
 #include "gui/components/popout/DropDownLayerList.h"
@@ -484,6 +485,12 @@ TEST_P(ReturningPlayerSweep, EveryScreenAndPopupShowsItsTextsWhole) {
               game.dragIntoReach("MAP_DUNGEON_PROVIDER_1_1_1");
               auto* grouping = open<gui::GroupingScreen>("MAP_DUNGEON_PROVIDER_1_1_1");
               return grouping && until([grouping] { return grouping->checkedIn(); }, "the check-in");
+          }},
+         // A tap on the place's picture tells of the place.
+         {"location callout",
+          [&] {
+              auto* icon = game.find<gui::CombatLocationPreviewIcon>();
+              return icon && calloutOn(*icon);
           }}},
         {{"home again", [] { return true; }},
          // A tap on the header's level tells how far the next level is.
