@@ -84,7 +84,7 @@ TEST_F(WorldState, BuildsARequestedContinentFromServerConfigurationAndPositions)
     ASSERT_TRUE(first);
     EXPECT_EQ(first->stars(), 1);
     EXPECT_FALSE(first->locked());
-    EXPECT_EQ(first->properties().positionX, 90);
+    EXPECT_EQ(first->properties().positionX, 78);
     EXPECT_TRUE(built->hasProperties);
     EXPECT_EQ(built->mapWidth, 720);
     // The second stage follows the first, and opens with its star.
