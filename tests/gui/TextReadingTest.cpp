@@ -222,7 +222,7 @@ TEST_F(TextReadingTest, CountedTextsReadTheShownTextsOfARecorderThatGoesOnRecord
     }
     for (int padding = 0; recorder.made().size() < recorder.made().capacity(); ++padding)
         texts.getCountedString("ui", "cumulativeLogins", {40}, kernel::TextParameters{"pad", padding});
-    const std::vector<kernel::MadeText> shown = recorder.made();
+    const std::vector<kernel::MadeText> shown(recorder.made().begin(), recorder.made().end());
 
     const runtime::Json fromTheRecorder = support::countedTexts("tr_TR", recorder.made());
     const runtime::Json fromACopy = support::countedTexts("tr_TR", shown);

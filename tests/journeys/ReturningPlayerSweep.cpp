@@ -92,7 +92,8 @@ void sweepPlayer(devserver::Call& call) {
     // The dungeon rests five more minutes: the map counts the rest down, and its grouping offers to skip it.
     call.player.locations["d1_1_1"].readyAt = call.now + 300;
     // A team mate out of breath, so that the team's frame prices its healing.
-    devserver::setHealth(call, "Shellsurge", devserver::maxHealth(call, "Shellsurge") / 2);
+    const int half = devserver::maxHealth(call, "Shellsurge") / 2;
+    devserver::setHealth(call, "Shellsurge", half);
 }
 
 /// The first card of the collection's grid that shows a price, once the grid has scrolled to the end.

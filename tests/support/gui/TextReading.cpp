@@ -473,7 +473,7 @@ std::vector<std::string> refilled(const kernel::MadeText* made, const std::vecto
 
 runtime::Json countedTexts(const std::string& locale, const std::vector<kernel::MadeText>& shown) {
     // A recorder that still listens adds to its list with each text made below, so the list is read from a copy.
-    const std::vector<kernel::MadeText> made = shown;
+    const std::vector<kernel::MadeText> made(shown.begin(), shown.end());
     kernel::ResourceManager& resources = kernel::ResourceManager::getInstance();
     std::vector<BuiltBundle> english = builtBundles("en_US");
     std::vector<BuiltBundle> own = builtBundles(locale);
