@@ -178,8 +178,8 @@ TEST_F(CombatOverScreenTest, TheStageFillsItsProgressGainsAStarAndGoesOnFromNoug
     result->progressDetails = kernel::ProgressDetailsVO{.survived = 80};
     show(false, 10);
 
-    // The survival line comes third, after experience and catches: it starts at 0.75 s, slides, and its icon lands
-    // at 1.5 s; the star needs 60 of its 80 points, three quarters of a line's time.
+    // The survival line comes third, after experience and catches: it starts at 750 ms, slides, and its icon lands
+    // at 1500 ms; the star needs 60 of its 80 points, three quarters of a line's time.
     advance(1700);
     EXPECT_EQ(before->stars(), 1);
     EXPECT_GT(before->starProgress(), 40);
@@ -229,7 +229,7 @@ TEST_F(CombatOverScreenTest, ALineSlidesInThenThrowsItsIconOntoItsTargetWhichKee
     EXPECT_GT(training.width(), 0);
     EXPECT_EQ(training.stripX(), training.width()) << "waits beyond the right edge";
 
-    // The third line starts at 0.75 s and has slid in 0.375 s later; then its icon flies for as long again.
+    // The third line starts at 750 ms and has slid in 375 ms later; then its icon flies for as long again.
     advance(1200);
     EXPECT_EQ(training.stripX(), 0);
     ASSERT_NE(training.flyingIcon(), nullptr);
@@ -440,11 +440,11 @@ protected:
 };
 
 TEST_F(CombatOverSkipTest, ASkipAtAnyMomentOfTheRevealEndsWhereTheRevealEnds) {
-    // Lines start 0.375 s apart, slide for as long and then throw their icon for as long again: experience at 0,
-    // the three scores at 0.375, 0.75 and 1.125, the monster at 1.5, training at 1.875 and the chest at 2.25. The
-    // header counts from 0.75 s on; the stage moves by each score from 1.125 s on and gains its star at 1.8 s; the card
-    // is trained from 2.625 s for 0.5 s, and the bar rises from 2.625 s to 3.125 s, while the star's monster still
-    // shows.
+    // Lines start 375 ms apart, slide for as long and then throw their icon for as long again: experience at 0 ms,
+    // the three scores at 375, 750 and 1125 ms, the monster at 1500 ms, training at 1875 ms and the chest at 2250 ms.
+    // The header counts from 750 ms on; the stage moves by each score from 1125 ms on and gains its star at 1800 ms;
+    // the card is trained from 2625 ms for 500 ms, and the bar rises from 2625 ms to 3125 ms, while the star's monster
+    // still shows.
     struct Moment {
         const char* name;
         double ms;
