@@ -55,6 +55,10 @@ public:
     LayerList* attributesList() const { return attributesList_; }
     LayerList* actionsList() const { return actionsList_; }
     const std::string& ownerCallout() const;
+    /// The icons that explain the monster's owner, rarity and element when tapped.
+    LayoutGroupCallout* ownerIcon() const { return ownerIcon_; }
+    LayoutGroupCallout* rarityIcon() const { return rarityIcon_; }
+    LayoutGroupCallout* elementIcon() const { return elementIcon_; }
     MonsterPowerComponent* power() const { return power_; }
 
 protected:
