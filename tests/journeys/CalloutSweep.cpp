@@ -3,12 +3,20 @@
 #include "gui/components/combat/items/BaseGroupedFunctionalItemsComponent.h"
 #include "gui/components/combat/popups/CombatMonsterPopup.h"
 #include "gui/components/core/LayerList.h"
+#include "gui/components/core/LayerListDropTarget.h"
 #include "gui/components/core/LayoutGroupCallout.h"
 #include "gui/components/generic/combat/CombatActivityCallout.h"
 #include "gui/components/generic/combat/CombatEffectCallout.h"
 #include "gui/components/generic/combat/monsterStatus/MonsterStatusComponent.h"
+#include "gui/components/grouping/GroupingScreen.h"
+#include "gui/components/grouping/GroupingTeamComponent.h"
+#include "gui/components/grouping/GroupingTeamMonsterFrame.h"
+#include "gui/components/grouping/GroupingUserMonsterProvider.h"
+#include "gui/components/monster/MonsterPowerComponent.h"
 #include "gui/components/popout/DropDownLayerList.h"
 #include "gui/components/screens/combat/CombatScreen.h"
+#include "gui/components/tutorial/TutorialLayoutGroup.h"
+#include "gui/components/tutorial/TutorialResourceButton.h"
 #include "journeys/LayoutSweep.h"
 #include "kernel/vo/combat/ActionVO.h"
 #include "kernel/vo/combat/CombatFunctionalItemVO.h"
@@ -197,6 +205,7 @@ TEST_P(CalloutSweep, TheCalloutsOfAFightTellWhatEachThingIs) {
              if (!bounds) return false;
              return calloutAt(tiles->localToGlobal(bounds->center()));
          }},
+        {"fighter power", [&] { return calloutOn(popup->power()); }},
         {"fighter rarity", [&] { return calloutOn(popup->rarityIcon()); }},
         {"fighter element", [&] { return calloutOn(popup->elementIcon()); }},
         // A team mate waiting on the bench.
@@ -213,6 +222,34 @@ TEST_P(CalloutSweep, TheCalloutsOfAFightTellWhatEachThingIs) {
              support::tap(support::centerOf(screen().opponentStatus()));
              popup = monsterPopup();
              return popup && calloutOn(popup->ownerIcon());
+         }},
+    });
+}
+
+TEST_P(CalloutSweep, TheCalloutsOfTheTeamBeforeAFightTellWhatEachThingIs) {
+    game.startAs(calloutPlayer);
+    ASSERT_TRUE(game.waitForScreen("home"));
+    gui::GroupingScreen* grouping = nullptr;
+    visit({
+        {"callout grouping",
+         [&] {
+             game.dragIntoReach("MAP_STAGE_PROVIDER_1_1_1");
+             grouping = open<gui::GroupingScreen>("MAP_STAGE_PROVIDER_1_1_1");
+             return grouping && until([grouping] { return grouping->checkedIn(); }, "the check-in");
+         }},
+        // The experience beside the fight's button tells when a win earns it.
+        {"experience reward", [&] { return calloutOn(grouping->xpReward()); }},
+        // The fighter is in full health: its frame's Heal button says there is nothing to heal.
+        {"heal not needed",
+         [&] {
+             auto& team = grouping->team();
+             auto& place = dynamic_cast<gui::GroupingUserMonsterProvider&>(team.slotList()->providerAt(0)).parts();
+             support::tap(support::centerOf(*place.background()));
+             if (!until([&team] { return team.frame() && team.frame()->visible() && team.frame()->healButton(); },
+                        "the frame"))
+                 return false;
+             settle();
+             return calloutOn(team.frame()->healButton());
          }},
     });
 }

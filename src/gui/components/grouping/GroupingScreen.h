@@ -64,6 +64,8 @@ public:
     GroupingTeamComponent& team() const { return *team_; }
     GroupingOpponentsComponent& opponents() const { return *opponents_; }
     GroupingCollectionComponent& collection() const { return *collection_; }
+    /// The experience that a win here earns, which tells when it is earned when tapped.
+    LayoutGroupCallout* xpReward() const { return xpReward_; }
 
     std::vector<std::string> listAtlasInterest() const override;
     /// Those and the HUD's: the atlases that hold the large pages which the screen draws once it shows. (Of the
