@@ -6,7 +6,6 @@
 #include "gui/components/core/LayerListDropTarget.h"
 #include "gui/components/core/LayoutGroupCallout.h"
 #include "gui/components/generic/combat/CombatActivityCallout.h"
-#include "gui/components/generic/combat/CombatEffectCallout.h"
 #include "gui/components/generic/combat/monsterStatus/MonsterStatusComponent.h"
 #include "gui/components/grouping/GroupingScreen.h"
 #include "gui/components/grouping/GroupingTeamComponent.h"
@@ -38,16 +37,20 @@ constexpr int COOLDOWN_SLOT = 2;
 constexpr int WAITING_SLOT = 3;
 constexpr int EMPTY_SLOT = 4;
 /// The attribute tiles of a fighter: health, regeneration, damage, luck.
+constexpr std::size_t REGENERATION_TILE = 1;
 constexpr std::size_t DAMAGE_TILE = 2;
+constexpr std::size_t LUCK_TILE = 3;
 /// The catch item that the bag has run out of.
 constexpr const char* SPENT_ITEM = "Convert_Large";
 
 /// A veteran whose fighter wears an attack, a boost with a cooldown, a heal that waits until its health is down and
-/// leaves the fourth slot empty; the bag holds no more of the best orb.
+/// leaves the fourth slot empty, with a talent that sharpens its eye for the whole fight; the bag holds no more of the
+/// best orb.
 void calloutPlayer(devserver::Call& call) {
     devserver::players::veteran(call);
     call.player.name = std::string(sweep::LONGEST_NAME);
     call.player.monsters["Cindercub"].skills = {"Tackle", "Rally", "Mend", ""};
+    call.player.monsters["Cindercub"].talent = "KeenEye";
     call.player.items[SPENT_ITEM] = 0;
 }
 
@@ -65,6 +68,13 @@ protected:
             if (shown && shown != before) return true;
         }
         return false;
+    }
+
+    /// Taps the tile of that place in the list until its callout shows.
+    bool calloutOnTile(gui::LayerList* list, std::size_t place) {
+        if (!list || list->data().size() <= place) return false;
+        const auto bounds = list->getBoundsOf(*list->data().at(place));
+        return bounds && calloutAt(list->localToGlobal(bounds->center()));
     }
 
     bool tapSlot(int slot) {
@@ -188,23 +198,12 @@ TEST_P(CalloutSweep, TheCalloutsOfAFightTellWhatEachThingIs) {
              popup = monsterPopup();
              return popup && calloutOn(popup->ownerIcon());
          }},
-        {"fighter effect",
-         [&] {
-             auto* effects = popup->effectsList();
-             if (!effects || effects->data().empty()) return false;
-             const auto bounds = effects->getBoundsOf(*effects->data().front());
-             if (!bounds) return false;
-             support::tap(effects->localToGlobal(bounds->center()));
-             return game.waitFor<gui::CombatEffectCallout>(WAIT_MS) != nullptr;
-         }},
-        {"fighter damage",
-         [&] {
-             auto* tiles = popup->attributesList();
-             if (!tiles || tiles->data().size() <= DAMAGE_TILE) return false;
-             const auto bounds = tiles->getBoundsOf(*tiles->data().at(DAMAGE_TILE));
-             if (!bounds) return false;
-             return calloutAt(tiles->localToGlobal(bounds->center()));
-         }},
+        // The boost, which lasts some turns, and the talent's, which lasts the fight.
+        {"fighter effect", [&] { return calloutOnTile(popup->effectsList(), 0); }},
+        {"fighter lasting effect", [&] { return calloutOnTile(popup->effectsList(), 1); }},
+        {"fighter regeneration", [&] { return calloutOnTile(popup->attributesList(), REGENERATION_TILE); }},
+        {"fighter damage", [&] { return calloutOnTile(popup->attributesList(), DAMAGE_TILE); }},
+        {"fighter luck", [&] { return calloutOnTile(popup->attributesList(), LUCK_TILE); }},
         {"fighter power", [&] { return calloutOn(popup->power()); }},
         {"fighter rarity", [&] { return calloutOn(popup->rarityIcon()); }},
         {"fighter element", [&] { return calloutOn(popup->elementIcon()); }},
