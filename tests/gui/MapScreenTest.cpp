@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "assets/Asset.h"
 #include "gui/components/common/ClockComponent.h"
 #include "gui/components/core/LayerList.h"
@@ -11,8 +13,10 @@
 #include "kernel/resources/ResourceManager.h"
 #include "kernel/vo/user/PersonVO.h"
 #include "kernel/vo/user/UserVO.h"
+#include "kernel/vo/world/BossVO.h"
 #include "kernel/vo/world/ContinentVO.h"
 #include "kernel/vo/world/DecorationVO.h"
+#include "kernel/vo/world/DungeonVO.h"
 #include "kernel/vo/world/SpotVO.h"
 #include "kernel/vo/world/StageVO.h"
 #include "platform/controls/Callout.h"
@@ -70,6 +74,30 @@ protected:
         advance(2100);
     }
 
+    /// Reads the map's texts in `locale`, with English where it has none.
+    static void speak(const std::string& locale) {
+        auto& resources = kernel::ResourceManager::getInstance();
+        resources.setLocales({locale, "en_US"});
+        resources.addBundle(*make<kernel::ResourceBundle>(
+            locale, "ui", support::builtContentFile("locale/" + locale + "/ui.properties")));
+        resources.setLocaleChain({locale, "en_US"});
+    }
+
+    /// The texts that a location's labels show, its number, level plate and "new" sign among them.
+    std::vector<std::string> shownTexts(const kernel::LocationVO& location) const {
+        std::vector<std::string> found;
+        std::vector<display::DisplayObject*> open{providerOf(location)->layer(Layer::Labels)};
+        for (std::size_t next = 0; next < open.size(); ++next) {
+            if (const auto* label = dynamic_cast<controls::Label*>(open[next]); label && label->visible()) {
+                found.push_back(label->text());
+            }
+            if (const auto* container = dynamic_cast<display::Container*>(open[next])) {
+                for (const auto& child : container->children()) open.push_back(child.get());
+            }
+        }
+        return found;
+    }
+
     LocationIconProvider* providerOf(const kernel::LocationVO& location) const {
         for (auto* list : {&map->ground(), &map->environment(), &map->sky()}) {
             for (int index = 0; index < list->numProviders(); ++index) {
@@ -108,32 +136,12 @@ TEST_F(MapScreenTest, BuildsTheContinentWithLocksAndStarsAndPutsTheMarkerAtTheBe
 }
 
 TEST_F(MapScreenTest, TheLevelPlatesReadTheirTextAgainInANewLanguage) {
-    auto& resources = kernel::ResourceManager::getInstance();
-    const auto speak = [&resources](const std::string& locale) {
-        resources.setLocales({locale, "en_US"});
-        resources.addBundle(*make<kernel::ResourceBundle>(
-            locale, "ui", support::builtContentFile("locale/" + locale + "/ui.properties")));
-        resources.setLocaleChain({locale, "en_US"});
-    };
     speak("en_US");
     Continent continent(*user, "1_1", 8);
     show(continent);
     // The stage's texts: its number and, while it is locked, the plate's level.
-    const auto texts = [&] {
-        std::vector<std::string> found;
-        std::vector<display::DisplayObject*> open{providerOf(continent.stage(4))->layer(Layer::Labels)};
-        for (std::size_t next = 0; next < open.size(); ++next) {
-            if (const auto* label = dynamic_cast<controls::Label*>(open[next]); label && label->visible()) {
-                found.push_back(label->text());
-            }
-            if (const auto* container = dynamic_cast<display::Container*>(open[next])) {
-                for (const auto& child : container->children()) open.push_back(child.get());
-            }
-        }
-        return found;
-    };
     const auto plateText = [&] {
-        for (const auto& text : texts()) {
+        for (const auto& text : shownTexts(continent.stage(4))) {
             if (text.size() > 1 && text.back() == '4') return text;
         }
         return std::string();
@@ -143,6 +151,48 @@ TEST_F(MapScreenTest, TheLevelPlatesReadTheirTextAgainInANewLanguage) {
     speak("fr_FR");
     advance(100);
     EXPECT_EQ(plateText(), "Niveau 4");
+}
+
+// One "New!" stood over stages, dungeons and bosses alike, though their nouns differ in gender in Greek, French and
+// Spanish: the sign over a new place agrees with its kind, and a language or kind that needs no word of its own keeps
+// the one for every kind.
+TEST_F(MapScreenTest, TheNewSignAgreesWithTheKindOfPlaceItStandsOver) {
+    Continent continent(*user, "1_1", 8);
+    const kernel::CombatLocationConfig open{.levelRestriction = make<kernel::RestrictionByLevel>(user.get(), 1)};
+    auto dungeon = make<kernel::DungeonVO>(*continent.vo, "1_1_1", open);
+    dungeon->setActiveIn(0);
+    continent.vo->dungeons.set("1_1_1", dungeon);
+    auto boss = make<kernel::BossVO>(*continent.vo, "1_1_1", open);
+    continent.vo->bosses.set("1_1_1", boss);
+    continent.vo->applyPositions(support::builtContentFile("assets/properties/positions/continent_1_1.properties"));
+    kernel::CombatLocationVO* stage = &continent.stage(1);
+    for (kernel::CombatLocationVO* place : {stage, static_cast<kernel::CombatLocationVO*>(dungeon.get()),
+                                            static_cast<kernel::CombatLocationVO*>(boss.get())}) {
+        place->isNew = true;
+    }
+    const struct {
+        const char* locale;
+        kernel::CombatLocationVO* place;
+        const char* sign;
+    } cases[] = {
+        {"el_GR", stage, "Νέα!"},                 // a stage's own
+        {"el_GR", boss.get(), "Νέος!"},           // a boss's own
+        {"el_GR", dungeon.get(), "Νέο!"},         // the one for every kind
+        {"fr_FR", stage, "Nouvelle\u00a0!"},      // a stage's own
+        {"fr_FR", boss.get(), "Nouveau\u00a0!"},  // the one for every kind
+        {"es_ES", dungeon.get(), "¡Nueva!"},      // a dungeon's own
+        {"es_ES", stage, "¡Nuevo!"},              // the one for every kind
+        {"pt_PT", dungeon.get(), "Nova!"},        // a dungeon's own
+    };
+    speak("en_US");
+    show(continent);
+    for (const auto& each : cases) {
+        speak(each.locale);
+        advance(100);
+        ASSERT_NE(providerOf(*each.place), nullptr) << each.place->kindId();
+        EXPECT_THAT(shownTexts(*each.place), testing::Contains(std::string(each.sign)))
+            << each.locale << ", " << each.place->kind();
+    }
 }
 
 TEST_F(MapScreenTest, ReturningAfterALevelUpWalksTheMarkerAndPlaysTheUnlockOnce) {

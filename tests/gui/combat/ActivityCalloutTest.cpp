@@ -182,6 +182,41 @@ TEST_F(CalloutFactsTest, AFactWithoutItsValueIsLeftOutRatherThanShownAsALabelAlo
     }
 }
 
+/// "Rzadkość: Pospolity" on a skill, a feminine word in Polish: a skill's or a mastery's rarity agrees with its kind in
+/// the languages that have a word for it, and the others keep the one word of a monster's rarity.
+TEST_F(CalloutFactsTest, TheRarityAgreesWithTheKindOfWhatItQualifies) {
+    const struct {
+        const char* locale;
+        const char* kind;
+        kernel::RarityE rarity;
+        const char* shown;
+    } cases[] = {
+        {"pl_PL", "skill", kernel::RarityE::COMMON, "Rzadkość: Pospolita"},
+        {"pl_PL", "mastery", kernel::RarityE::RARE, "Rzadkość: Rzadka"},
+        {"el_GR", "skill", kernel::RarityE::COMMON, "Σπανιότητα: Κοινή"},
+        {"fr_FR", "skill", kernel::RarityE::COMMON, "Rareté\u00a0: Commune"},
+        {"es_ES", "mastery", kernel::RarityE::LEGENDARY, "Rareza: Legendaria"},
+        {"de_DE", "skill", kernel::RarityE::COMMON, "Seltenheit: Gewöhnlich"},
+    };
+    const auto monster = make<kernel::MonsterVO>("Cindercub", "Cindercub", kernel::OwnershipE::USER);
+    for (const auto& each : cases) {
+        for (const auto* bundle : {"ui", "callouts"}) support::addBuiltTexts(each.locale, bundle);
+        kernel::ResourceManager::getInstance().setLocaleChain({each.locale, "en_US"});
+        auto action = make<kernel::ActionVO>();
+        action->uid = "Mend";
+        action->source = make<kernel::ActionAndEffectSourceVO>(
+            kernel::ActionAndEffectSourceVO::Fields{.id = "Mend", .activityKind = each.kind});
+        action->setRarity(each.rarity);
+        const auto callout = make<CombatActivityCallout>(*action, *monster);
+        layers->popupLayer().addChild(*callout);
+        settle();
+        const auto labels = textsOfLabels(*callout);
+        EXPECT_TRUE(contains(labels, each.shown))
+            << each.locale << ", " << each.kind << ": " << testing::PrintToString(labels);
+        callout->removeFromParent(true);
+    }
+}
+
 /// A skill that cools down for 5 turns, picked in turn 3, is missed for four turns and can be picked again in turn 8.
 /// Its slot counts "4 turns" from the pick; the callout and the skill's card once said that it rests 5 "rounds".
 TEST_F(CooldownWordsTest, TheSkillsTextsSayWhenItIsReadyAgainInTheSlotsWordsAndCount) {
