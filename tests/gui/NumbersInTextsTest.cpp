@@ -187,6 +187,33 @@ TEST_F(NumbersInTextsTest, EveryPercentageIsWrittenAsTheLanguageWritesIt) {
     }
 }
 
+/// A number as the system's Unicode library writes it in a language, grouped as the language groups it.
+std::string numberOfTheLibrary(const std::string& locale, double value) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::string shown;
+    icu::number::NumberFormatter::withLocale(icu::Locale(locale.c_str()))
+        .formatDouble(value, status)
+        .toString(status)
+        .toUTF8String(shown);
+    if (U_FAILURE(status)) return "(" + std::string(u_errorName(status)) + ")";
+    return shown;
+}
+
+// The marks that group a number's thousands and part its decimals, and the length from which a language groups
+// (Spanish and Polish write 1234 but 12 345), come from the table of languages. They are those that the system's
+// Unicode library has for each language, so that a price or a score reads as the language writes a number.
+TEST_F(NumbersInTextsTest, NumbersAreGroupedAndPointedAsTheLanguageWritesThem) {
+    const double values[] = {0, 7, 999, 1234, 12345, 1234.5, 1000000, 98765.25};
+    for (const std::string locale : support::LANGUAGES) {
+        speak(locale);
+        for (const double value : values) {
+            EXPECT_EQ(text::replaceAll(shownBreaks(kernel::StringUtils::formatNumber(value)), "\u202f", "^"),
+                      text::replaceAll(shownBreaks(numberOfTheLibrary(locale, value)), "\u202f", "^"))
+                << locale << ", " << value << " (a no-break space is ~, a narrow one ^)";
+        }
+    }
+}
+
 // "Umiejętności :  do 4 w użyciu": a section's heading put its title and what the section holds apart with a colon of
 // its own. The language joins them, with the French space before the colon.
 TEST_F(NumbersInTextsTest, ASectionHeadingJoinsItsTitleAndItsValueAsTheLanguageDoes) {
