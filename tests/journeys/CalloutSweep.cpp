@@ -1,16 +1,27 @@
+#include <algorithm>
+#include <deque>
+
 #include "devserver/players.h"
 #include "devserver/rules/Call.h"
+#include "devserver/state/GameConfig.h"
+#include "gui/components/collection/MonsterCollectionFrame.h"
+#include "gui/components/collection/MonsterCollectionScreen.h"
 #include "gui/components/combat/items/BaseGroupedFunctionalItemsComponent.h"
 #include "gui/components/combat/popups/CombatMonsterPopup.h"
 #include "gui/components/core/LayerList.h"
 #include "gui/components/core/LayerListDropTarget.h"
 #include "gui/components/core/LayoutGroupCallout.h"
+#include "gui/components/details/MonsterDetailsScreen.h"
+#include "gui/components/details/detailsWidgets.h"
+#include "gui/components/equipment/MonsterEquipmentDetailsComponent.h"
+#include "gui/components/equipment/MonsterEquipmentListComponent.h"
 #include "gui/components/generic/combat/CombatActivityCallout.h"
 #include "gui/components/generic/combat/monsterStatus/MonsterStatusComponent.h"
 #include "gui/components/grouping/GroupingScreen.h"
 #include "gui/components/grouping/GroupingTeamComponent.h"
 #include "gui/components/grouping/GroupingTeamMonsterFrame.h"
 #include "gui/components/grouping/GroupingUserMonsterProvider.h"
+#include "gui/components/lists/ItemRendererList.h"
 #include "gui/components/monster/MonsterPowerComponent.h"
 #include "gui/components/popout/DropDownLayerList.h"
 #include "gui/components/screens/combat/CombatScreen.h"
@@ -19,6 +30,7 @@
 #include "journeys/LayoutSweep.h"
 #include "kernel/vo/combat/ActionVO.h"
 #include "kernel/vo/combat/CombatFunctionalItemVO.h"
+#include "kernel/vo/equipment/MonsterEquipmentVO.h"
 #include "kernel/vo/item/FunctionalItemVO.h"
 #include "platform/controls/Callout.h"
 #include "platform/display/Stage.h"
@@ -251,6 +263,104 @@ TEST_P(CalloutSweep, TheCalloutsOfTheTeamBeforeAFightTellWhatEachThingIs) {
              return calloutOn(team.frame()->healButton());
          }},
     });
+}
+
+/// The veteran, its fighter wearing a mastery on its attack and a point of training short of the next level.
+void detailsPlayer(devserver::Call& call) {
+    calloutPlayer(call);
+    auto& monster = call.player.monsters["Cindercub"];
+    monster.masteries[0] = "Power";
+    const int needed = devserver::intOf(call.config.monsterLevel(monster.level), "tpBase");
+    call.player.trainingPoints["Cindercub"] = needed - 1;
+}
+
+/// The first point of the object, row by row, where a finger touches the object itself and nothing that lies over it.
+std::optional<display::Point> touchPointOf(display::Stage& stage, display::Container& object) {
+    constexpr int STEPS = 12;
+    const display::Rect bounds = object.boundsIn(nullptr);
+    for (int row = 1; row < STEPS; ++row) {
+        for (int column = 1; column < STEPS; ++column) {
+            const display::Point point{bounds.x + bounds.width * column / STEPS,
+                                       bounds.y + bounds.height * row / STEPS};
+            auto* hit = stage.hitTest(point);
+            if (hit && (hit == &object || object.contains(*hit))) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+/// The first point of the area, row by row, that the cover leaves in sight.
+std::optional<display::Point> pointBeside(const display::Rect& area, const display::Rect& cover) {
+    constexpr int STEPS = 8;
+    for (int row = 1; row < STEPS; ++row) {
+        for (int column = 1; column < STEPS; ++column) {
+            const display::Point point{area.x + area.width * column / STEPS, area.y + area.height * row / STEPS};
+            if (!cover.contains(point)) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+TEST_P(CalloutSweep, TheCalloutsOfAMonstersDetailsTellWhatEachThingIs) {
+    game.startAs(detailsPlayer);
+    ASSERT_TRUE(game.waitForScreen("home"));
+    ASSERT_TRUE(home());
+    gui::MonsterCollectionScreen* collection = nullptr;
+    gui::MonsterDetailsScreen* details = nullptr;
+    const bool reached = visit({
+        {"callout details",
+         [&] {
+             collection = open<gui::MonsterCollectionScreen>("HOME_MONSTER_COLLECTION_BUTTON");
+             if (!collection ||
+                 !until([collection] { return !collection->grid().dataProvider().empty(); }, "the collection"))
+                 return false;
+             settle();
+             game.tap("MONSTER_COLLECTION_PROVIDER_Cindercub", WAIT_MS);
+             if (!until([&] { return collection->frame().visible() && collection->selected(); }, "the frame"))
+                 return false;
+             details = open<gui::MonsterDetailsScreen>("MONSTER_SELECTION_FRAME_DETAILS_BUTTON");
+             return details && until([details] { return !details->skills().equipments().empty(); }, "the skills");
+         }},
+        // The Train button lies over a part of the level's bar: the finger finds the part that shows.
+        {"monster level",
+         [&] {
+             const auto point = touchPointOf(*game.stage(), details->levelBar());
+             return point && calloutAt(*point);
+         }},
+        {"training point short", [&] { return calloutOn(&details->trainingBox()); }},
+    });
+    if (!reached) return;
+    // The card of one skill and talent of each standing that the monster has: worn, free to wear, locked.
+    std::vector<Stop> cards;
+    std::deque<std::string> names;  // A stop keeps its name as a pointer.
+    for (auto* list : {&details->skills(), &details->talents()}) {
+        std::vector<std::string> standings;
+        for (const auto& entry : list->equipments()) {
+            auto* equipment = dynamic_cast<kernel::MonsterEquipmentVO*>(entry.get());
+            if (!equipment || std::ranges::find(standings, equipment->subKind()) != standings.end()) continue;
+            standings.push_back(equipment->subKind());
+            const Ref<kernel::MonsterEquipmentVO> shown = equipment;
+            names.push_back(equipment->kind() + " card " + equipment->subKind());
+            cards.push_back(
+                {names.back().c_str(), [this, details, shown] {
+                     auto& card = details->details();
+                     const std::string id = "MONSTER_EQUIPMENT_PROVIDER_" + shown->kind() + "_" + shown->sku;
+                     // The finger goes to a part of the tile that the open card leaves in sight; a tap beside the card
+                     // only closes it. Where the card covers the whole tile, a tap on the monster closes it first.
+                     for (int taps = 0; taps < 3 && !(card.visible() && card.equipment() == shown.get()); ++taps) {
+                         const auto* tile = game.find(id);
+                         const auto point =
+                             tile ? pointBeside(tile->boundsIn(nullptr),
+                                                card.visible() ? card.card().boundsIn(nullptr) : display::Rect{})
+                                  : std::nullopt;
+                         support::tap(point ? *point : support::centerOf(details->monsterArea()));
+                         settle();
+                     }
+                     return card.visible() && card.equipment() == shown.get();
+                 }});
+        }
+    }
+    visit(cards);
 }
 
 INSTANTIATE_TEST_SUITE_P(Everywhere, CalloutSweep, sweep::everywhere(), sweep::caseName);
