@@ -95,6 +95,7 @@ BUNDLES = {
     "pl_PL/battlelog.properties": "wildAppears=Pojawia się dziki {0}!\ndodges={0} wykonuje unik!\n"
                                   "elementEqual=Ani {0}, ani {1} nie ma przewagi żywiołu.\n"
                                   "usesItem={0} używa: {1}.\n",
+    "pl_PL/callouts.properties": "actionPassive=Ta umiejętność działa sama.\n",
 }
 
 
@@ -170,6 +171,8 @@ def main():
     expect("| `title_fluffin` | Fluffin |" in unshown, "the bundles of sub-folders count")
     expect("| `usesItem` | {0} używa: {1}. | no fight of the walks wrote it |" in unshown,
            "a line that the battle log never wrote stays unshown, and says why")
+    expect("| `actionPassive` | Ta umiejętność działa sama. | no slot shows a passive skill" in unshown,
+           "a text that no screen can show says why")
     if faults:
         print(page)
         sys.exit("Faults:\n  " + "\n  ".join(faults))
