@@ -460,9 +460,9 @@ class Glossaries(unittest.TestCase):
         | talent | Talent | n | Fähigkeit |
         """)
 
-    def mistakes(self, *texts):
+    def mistakes(self, *texts, glossary=GLOSSARY):
         folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
-        (folder / "de.md").write_text(self.GLOSSARY, encoding="utf-8")
+        (folder / "de.md").write_text(glossary, encoding="utf-8")
         versions = {("ui", f"text_{number}"): [english, german, *["ok"] * (len(LOCALES) - 2)]
                     for number, (english, german) in enumerate(texts)}
         places = {("ui", f"text_{number}"): f"ui.txt, line {number + 2}" for number in range(len(texts))}
@@ -484,6 +484,18 @@ class Glossaries(unittest.TestCase):
                 if refused:
                     self.assertIn(f'ui.txt, line 2: ui/text_0 in de_DE writes "{refused}", which ', found[0])
                     self.assertIn("de.md sets aside for", found[0])
+
+    def test_a_word_set_aside_stays_so_whatever_the_row_before_ends_with(self):
+        # The last word of one row's own and the first of the next do not make a phrase that passes as an own word.
+        glossary = textwrap.dedent("""\
+            | English | Portuguese | Forms | Not |
+            |---|---|---|---|
+            | catch | apanhar; captura | | |
+            | orb | orbe | m. (o orbe) | a orbe, esfera |
+            """)
+        found = self.mistakes(("Use an orb!", "Usa a orbe!"), glossary=glossary)
+        self.assertEqual(len(found), 1, found)
+        self.assertIn('writes "a orbe"', found[0])
 
     def test_the_line_names_the_concept_and_the_glossarys_word(self):
         found = self.mistakes(("Fine.", "Gut."), ("Win two battles!", "Gewinne die Schlacht!"))

@@ -50,9 +50,10 @@ def concepts(text):
         cells = [cell.strip() for cell in row.strip("|").split("|")]
         if len(cells) >= 4:
             found.append(Concept(cells[0], cells[1], cells[-1]))
-    own = " ".join(concept.own.lower() for concept in found)
+    # Each row's own words apart, so that the end of one and the start of the next make no phrase of their own.
+    own = [concept.own.lower() for concept in found]
     for concept in found:
-        concept.shunned = [word for word in concept.shunned if word.lower() not in own]
+        concept.shunned = [word for word in concept.shunned if not any(word.lower() in words for words in own)]
     return found
 
 
