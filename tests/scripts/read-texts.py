@@ -94,7 +94,8 @@ BUNDLES = {
                                           "title_fluffin=Fluffin\n",
     "pl_PL/battlelog.properties": "wildAppears=Pojawia się dziki {0}!\ndodges={0} wykonuje unik!\n"
                                   "elementEqual=Ani {0}, ani {1} nie ma przewagi żywiołu.\n"
-                                  "usesItem={0} używa: {1}.\n",
+                                  "usesItem={0} używa: {1}.\n"
+                                  "healsOther={0} zostaje uleczony o {1}.\n",
     "pl_PL/callouts.properties": "actionPassive=Ta umiejętność działa sama.\n",
 }
 
@@ -173,6 +174,8 @@ def main():
            "a line that the battle log never wrote stays unshown, and says why")
     expect("| `actionPassive` | Ta umiejętność działa sama. | no slot shows a passive skill" in unshown,
            "a text that no screen can show says why")
+    expect("| `healsOther` | {0} zostaje uleczony o {1}. | every heal of the content" in unshown,
+           "a line that no fight the game can have writes names its own reason")
     if faults:
         print(page)
         sys.exit("Faults:\n  " + "\n  ".join(faults))

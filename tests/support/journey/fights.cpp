@@ -26,8 +26,9 @@ bool barShown(const gui::CombatScreen& screen) {
     return screen.actionBar() && screen.actionBar()->alpha() >= 1;
 }
 
-/// Taps the first slot that takes a tap, one that `prefer` accepts first, else the skip button.
-void tapUsableSlot(Game& game, gui::CombatScreen& screen, const std::function<bool(const kernel::ActionVO&)>& prefer) {
+}  // namespace
+
+void chooseOnce(Game& game, gui::CombatScreen& screen, const std::function<bool(const kernel::ActionVO&)>& prefer) {
     game.waitUntil([&screen] { return barShown(screen); }, "the action buttons to land");
     const int slots = std::min(4, static_cast<int>(screen.actions().size()));
     for (const bool preferredOnly : {true, false}) {
@@ -40,8 +41,6 @@ void tapUsableSlot(Game& game, gui::CombatScreen& screen, const std::function<bo
     }
     game.tap("COMBAT_SKIP_BUTTON");
 }
-
-}  // namespace
 
 gui::CombatScreen* enterFirstStageFight(Game& game) {
     return enterFightAt(game, "MAP_STAGE_PROVIDER_1_1_1");
@@ -69,7 +68,7 @@ void fightByTouches(Game& game, gui::CombatScreen& screen, const std::function<b
     const auto over = [&game] { return game.findAnywhere<gui::CombatOverScreen>() != nullptr; };
     while (!over()) {
         if (!game.waitUntil([&] { return screen.enabled() || over(); }, "the player's turn")) return;
-        if (!over()) tapUsableSlot(game, screen, prefer);
+        if (!over()) chooseOnce(game, screen, prefer);
     }
 }
 

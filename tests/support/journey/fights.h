@@ -21,6 +21,9 @@ class Game;
 gui::CombatScreen* enterFirstStageFight(Game& game);
 /// The same for the map location that carries that highlight id.
 gui::CombatScreen* enterFightAt(Game& game, const std::string& location);
+/// Once the action buttons have landed, taps the first action that may be used, one that `prefer` accepts first, else
+/// the skip button.
+void chooseOnce(Game& game, gui::CombatScreen& screen, const std::function<bool(const kernel::ActionVO&)>& prefer = {});
 /// Chooses each time the screen lets the player: the first action that may be used, else the skip button, until the
 /// fight is over. Where `prefer` is given, the first usable action that it accepts comes before the others.
 void fightByTouches(Game& game, gui::CombatScreen& screen,
