@@ -17,6 +17,7 @@
 #include "gui/components/equipment/MonsterEquipmentListComponent.h"
 #include "gui/components/generic/combat/CombatActivityCallout.h"
 #include "gui/components/generic/combat/monsterStatus/MonsterStatusComponent.h"
+#include "gui/components/grouping/GroupingOpponentsComponent.h"
 #include "gui/components/grouping/GroupingScreen.h"
 #include "gui/components/grouping/GroupingTeamComponent.h"
 #include "gui/components/grouping/GroupingTeamMonsterFrame.h"
@@ -250,6 +251,9 @@ TEST_P(CalloutSweep, TheCalloutsOfTheTeamBeforeAFightTellWhatEachThingIs) {
          }},
         // The experience beside the fight's button tells when a win earns it.
         {"experience reward", [&] { return calloutOn(grouping->xpReward()); }},
+        // The mark between the opponent's teams tells that the fight draws one of them.
+        {"opponent teams",
+         [&] { return grouping->opponents().questionMarkShown() && calloutOn(grouping->opponents().questionMark()); }},
         // The fighter is in full health: its frame's Heal button says there is nothing to heal.
         {"heal not needed",
          [&] {
@@ -263,6 +267,33 @@ TEST_P(CalloutSweep, TheCalloutsOfTheTeamBeforeAFightTellWhatEachThingIs) {
              return calloutOn(team.frame()->healButton());
          }},
     });
+    // A dungeon gives its experience for every win.
+    walk({{{"callout dungeon",
+            [&] {
+                game.dragIntoReach("MAP_DUNGEON_PROVIDER_1_1_1");
+                grouping = open<gui::GroupingScreen>("MAP_DUNGEON_PROVIDER_1_1_1");
+                return grouping && until([grouping] { return grouping->checkedIn(); }, "the check-in");
+            }},
+           {"dungeon experience reward", [&] { return calloutOn(grouping->xpReward()); }}}});
+}
+
+/// The veteran with no monster in its team.
+void emptyTeamPlayer(devserver::Call& call) {
+    devserver::players::veteran(call);
+    call.player.offense = {};
+}
+
+TEST_P(CalloutSweep, TheFightButtonOfAnEmptyTeamTellsWhatItWants) {
+    game.startAs(emptyTeamPlayer);
+    ASSERT_TRUE(game.waitForScreen("home"));
+    gui::GroupingScreen* grouping = nullptr;
+    walk({{{"empty team",
+            [&] {
+                game.dragIntoReach("MAP_STAGE_PROVIDER_1_1_1");
+                grouping = open<gui::GroupingScreen>("MAP_STAGE_PROVIDER_1_1_1");
+                return grouping && until([grouping] { return grouping->checkedIn(); }, "the check-in");
+            }},
+           {"fight without a team", [&] { return calloutOn(game.find("GROUPING_FIGHT_BUTTON")); }}}});
 }
 
 /// The veteran, its fighter wearing a mastery on its attack and a point of training short of the next level.
