@@ -296,6 +296,24 @@ TEST_P(CalloutSweep, TheFightButtonOfAnEmptyTeamTellsWhatItWants) {
            {"fight without a team", [&] { return calloutOn(game.find("GROUPING_FIGHT_BUTTON")); }}}});
 }
 
+TEST_P(CalloutSweep, TheCalloutsOfAWildTeamTellWhoWaits) {
+    game.startAs(devserver::players::veteran);
+    ASSERT_TRUE(game.waitForScreen("home"));
+    ASSERT_TRUE(home());
+    gui::CombatScreen* fight = nullptr;
+    gui::CombatMonsterPopup* popup = nullptr;
+    visit({
+        {"wild team", [&] { return (fight = support::enterFightAt(game, "MAP_DUNGEON_PROVIDER_1_1_1")) != nullptr; }},
+        // The dungeon's wild team waits on its bench for its turn.
+        {"wild bench owner",
+         [&] {
+             popup = benchCard(fight->opponentReserveList(), 0);
+             return popup && calloutOn(popup->ownerIcon());
+         }},
+        {"wild bench element", [&] { return calloutOn(popup->elementIcon()); }},
+    });
+}
+
 /// The veteran, its fighter wearing a mastery on its attack and a point of training short of the next level.
 void detailsPlayer(devserver::Call& call) {
     calloutPlayer(call);
