@@ -104,6 +104,13 @@ protected:
         return game.waitFor<Content>(WAIT_MS) != nullptr;
     }
 
+    /// The grouping screen of the map's place, once it has checked in.
+    gui::GroupingScreen* groupingAt(const std::string& location) {
+        game.dragIntoReach(location);
+        auto* grouping = open<gui::GroupingScreen>(location);
+        return grouping && until([grouping] { return grouping->checkedIn(); }, "the check-in") ? grouping : nullptr;
+    }
+
     gui::CombatScreen& screen() { return *game.find<gui::CombatScreen>(); }
 
     bool closePopup() {
@@ -243,12 +250,7 @@ TEST_P(CalloutSweep, TheCalloutsOfTheTeamBeforeAFightTellWhatEachThingIs) {
     ASSERT_TRUE(game.waitForScreen("home"));
     gui::GroupingScreen* grouping = nullptr;
     visit({
-        {"callout grouping",
-         [&] {
-             game.dragIntoReach("MAP_STAGE_PROVIDER_1_1_1");
-             grouping = open<gui::GroupingScreen>("MAP_STAGE_PROVIDER_1_1_1");
-             return grouping && until([grouping] { return grouping->checkedIn(); }, "the check-in");
-         }},
+        {"callout grouping", [&] { return (grouping = groupingAt("MAP_STAGE_PROVIDER_1_1_1")) != nullptr; }},
         // The experience beside the fight's button tells when a win earns it.
         {"experience reward", [&] { return calloutOn(grouping->xpReward()); }},
         // The mark between the opponent's teams tells that the fight draws one of them.
@@ -268,12 +270,7 @@ TEST_P(CalloutSweep, TheCalloutsOfTheTeamBeforeAFightTellWhatEachThingIs) {
          }},
     });
     // A dungeon gives its experience for every win.
-    walk({{{"callout dungeon",
-            [&] {
-                game.dragIntoReach("MAP_DUNGEON_PROVIDER_1_1_1");
-                grouping = open<gui::GroupingScreen>("MAP_DUNGEON_PROVIDER_1_1_1");
-                return grouping && until([grouping] { return grouping->checkedIn(); }, "the check-in");
-            }},
+    walk({{{"callout dungeon", [&] { return (grouping = groupingAt("MAP_DUNGEON_PROVIDER_1_1_1")) != nullptr; }},
            {"dungeon experience reward", [&] { return calloutOn(grouping->xpReward()); }}}});
 }
 
@@ -287,12 +284,7 @@ TEST_P(CalloutSweep, TheFightButtonOfAnEmptyTeamTellsWhatItWants) {
     game.startAs(emptyTeamPlayer);
     ASSERT_TRUE(game.waitForScreen("home"));
     gui::GroupingScreen* grouping = nullptr;
-    walk({{{"empty team",
-            [&] {
-                game.dragIntoReach("MAP_STAGE_PROVIDER_1_1_1");
-                grouping = open<gui::GroupingScreen>("MAP_STAGE_PROVIDER_1_1_1");
-                return grouping && until([grouping] { return grouping->checkedIn(); }, "the check-in");
-            }},
+    walk({{{"empty team", [&] { return (grouping = groupingAt("MAP_STAGE_PROVIDER_1_1_1")) != nullptr; }},
            {"fight without a team", [&] { return calloutOn(game.find("GROUPING_FIGHT_BUTTON")); }}}});
 }
 
