@@ -17,6 +17,7 @@ constexpr double BOB_SECONDS = 0.5;
 constexpr double BOB_HEIGHT = -15 * SCALE;
 constexpr double FADE_SECONDS = 0.5;
 constexpr double TOUCH_SLOP = 10;
+constexpr double BADGE_WIDTH = 26;
 
 /// Follows one touch on `marker`: true once it ends on it, and `pressed` in between.
 template <class Look>
@@ -73,6 +74,8 @@ void AvatarLocator::initialize() {
     icon_->setScale(SCALE);
     const auto badge = arrow_->add<LayoutGroup>(centered(-3, 20), AnchorLayout{});
     badge->setBackgroundSkin(make<AtlasImageLoader>("map/locator/level_bar", SCALED));
+    // Wide enough for a level of two digits beside the star.
+    badge->setWidth(BADGE_WIDTH);
     level_ = badge->add<Label>({.top = 0, .right = 3, .bottom = 0, .left = 10}, "small_bold");
     star_ = badge->add<AtlasImageLoader>({.left = -5, .centerY = 0}, "");
     refresh();
