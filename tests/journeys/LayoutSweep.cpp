@@ -17,6 +17,7 @@
 #include "gui/components/tutorial/TutorialScreen.h"
 #include "kernel/utils/Languages.h"
 #include "platform/controls/PopUpManager.h"
+#include "platform/native/desktop/desktop.h"
 #include "platform/runtime/Device.h"
 #include "shell/Shell.h"
 #include "support/display.h"
@@ -175,9 +176,34 @@ void LayoutSweep::read(const std::string& stop) {
     reading_->stops.push(runtime::Json::object({{"stop", stop},
                                                 {"screenshot", "journey-" + picture + ".png"},
                                                 {"texts", listed(reading_->recorder.read(*game.stage()))},
-                                                {"battleLog", listed(reading_->log.take())}}));
+                                                {"battleLog", listed(reading_->log.take())},
+                                                {"notifications", newNotifications()}}));
     // Written at each stop, so that a case that stops short still shows where it went.
     writeReading(false);
+}
+
+runtime::Json LayoutSweep::newNotifications() {
+    std::vector<support::ReadText> texts;
+    std::map<int, std::pair<std::string, std::string>> now;
+    for (const auto& [id, notification] : native::desktop().localNotifications->scheduled) {
+        now[id] = {notification.title, notification.body};
+        const auto before = reading_->notifications.find(id);
+        if (before != reading_->notifications.end() && before->second == now[id]) continue;
+        for (const auto& [part, line] : {std::pair{"title", &notification.title}, {"body", &notification.body}}) {
+            const std::string& shown = *line;
+            support::ReadText text = reading_->recorder.traced(shown);
+            // The game hands each notification a label that its texts may not use; the list shows only what they do.
+            std::erase_if(text.fillers, [&shown](const support::Filler& filler) {
+                return shown.find(filler.value) == std::string::npos;
+            });
+            text.path = fmt::format("notification {}{} > {}", id,
+                                    notification.payload.empty() ? "" : " (" + notification.payload + ")", part);
+            text.holder = "the device's notification list";
+            texts.push_back(std::move(text));
+        }
+    }
+    reading_->notifications = std::move(now);
+    return listed(texts);
 }
 
 void LayoutSweep::writeReading(bool whole) {

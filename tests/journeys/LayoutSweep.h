@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -102,9 +103,14 @@ private:
         support::TextRecorder recorder;
         support::BattleLogReader log{recorder};
         runtime::Json stops = runtime::Json::array();
+        /// The device's notification list as the last stop found it: by id, the title and the body.
+        std::map<int, std::pair<std::string, std::string>> notifications;
     };
     std::unique_ptr<Reading> reading_;
     void read(const std::string& stop);
+    /// The notifications that the game scheduled since the stop before, title and body of each as the device's list
+    /// shows them, traced as the texts on the stage are.
+    runtime::Json newNotifications();
     void writeReading(bool whole);
 };
 

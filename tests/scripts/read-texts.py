@@ -76,6 +76,9 @@ CASES = {
                      [("Sproutle", "monsters_monsters", "title_sproutle")]),
                 line("Gloomoth wykonuje unik!", "dodges", "player",
                      [("Gloomoth", "monsters_monsters", "title_gloomoth")]),
+            ], "notifications": [
+                dict(text("Dzienny bonus czeka", bundle="notifications", key="title_dailyBonusAvailable"),
+                     path="notification 103 (bonus) > title", holder="the device's notification list"),
             ]},
         ],
         "battleLogAfterTheLastStop": [line("Ani Gloomoth, ani Sproutle nie ma przewagi żywiołu.", "elementEqual",
@@ -97,6 +100,7 @@ BUNDLES = {
                                   "usesItem={0} używa: {1}.\n"
                                   "healsOther={0} zostaje uleczony o {1}.\n",
     "pl_PL/callouts.properties": "actionPassive=Ta umiejętność działa sama.\n",
+    "pl_PL/notifications.properties": "title_dailyBonusAvailable=Dzienny bonus czeka\n",
 }
 
 
@@ -155,6 +159,10 @@ def main():
                "(`monsters_monsters/title_sproutle`) | opponent |" in home
            and home.find("Pojawia się") < home.find("| 2 | Gloomoth wykonuje unik! | `battlelog/dodges` |"),
            "a stop lists the battle log's lines written before it, in order, with their keys, fillers and sides")
+    expect("The notifications that the game scheduled since the stop before" in home
+           and "| 1 | Dzienny bonus czeka | `notifications/title_dailyBonusAvailable` |  | "
+               "notification 103 (bonus) > title |" in home,
+           "a stop lists the notifications that the game scheduled before it, with their keys")
     expect("The battle log's lines written since" not in page.split("### 2. home")[0],
            "a stop before which the log wrote nothing has no list")
     intro = page.split("## FirstStartSweep.TheIntro")[1].split("## FirstStartSweep.TheDownloads")[0]
@@ -163,7 +171,7 @@ def main():
            "the lines written after a walk's last stop close the walk")
     unshown = page.split("## Texts that no stop showed")[1]
     for key in ("hello", "reward", "shopTitle", "skills", "title_gloomoth", "title_sproutle", "wildAppears", "dodges",
-                "elementEqual"):
+                "elementEqual", "title_dailyBonusAvailable"):
         expect(f"| `{key}` |" not in unshown, f"{key}, shown or filling a text shown, is not among the unshown")
     expect("| `loading` | Wczytywanie | made, never on show at a stop |" in unshown,
            "a text made but never on show says so, in the language")
