@@ -5,17 +5,23 @@
 #include "gui/components/core/LayoutGroupCallout.h"
 #include "gui/components/settings/SettingsPopup.h"
 #include "gui/components/settings/SliderComponent.h"
+#include "gui/components/shop/BuyProductPopup.h"
+#include "gui/components/shop/ProductListComponent.h"
+#include "gui/components/shop/ShopScreen.h"
 #include "gui/components/splash/SplashScreen.h"
 #include "journeys/LayoutSweep.h"
 #include "kernel/vo/common/SettingsVO.h"
+#include "kernel/vo/shop/ProductVO.h"
 #include "platform/controls/Callout.h"
 #include "platform/controls/scroll/Scroller.h"
+#include "platform/native/desktop/DesktopDialogs.h"
 #include "platform/native/desktop/desktop.h"
 #include "support/display.h"
 
-// What the game tells a returning player outside its screens: the daily bonus that waits at the start, and the
-// notifications that it leaves in the device's list for when the player is away: the reminders to come back, a chest
-// whose unlock ends and a meteorite that refills.
+// What the game tells a player outside its screens, and the system's own states: the daily bonus that waits at the
+// start with the notifications that the game leaves in the device's list (the reminders to come back, a chest whose
+// unlock ends, a meteorite that refills), the settings of a player signed in with the game services, the alerts of a
+// start that cannot reach the server or needs an update, and the packs of the shop.
 
 namespace {
 
@@ -130,6 +136,71 @@ TEST_P(DeviceNoticeSweep, TheSettingsOfAPlayerSignedInWithTheGameServices) {
                 support::tap(support::centerOf(settings->notificationsSwitch()));
                 return until([settings] { return settings->settings() && !settings->settings()->notifications; },
                              "the notifications off");
+            }}});
+}
+
+// The start cannot fetch the version of the game that it needs, then cannot sign in, and asks each time to try again.
+// Started anew when a newer version is out, the game asks the player to update it.
+TEST_P(DeviceNoticeSweep, AStartThatCannotReachTheServerAndThenNeedsAnUpdate) {
+    constexpr auto VERSION_FILE = "content/latest/appVersion.txt";
+    // The device's stand-ins are made anew at each start.
+    const auto dialogs = [] { return native::desktop().dialogs; };
+    // Each alert in turn, once its texts are drawn; the one before it is answered with its first option.
+    const auto next = [&] {
+        // Told apart by their texts: a new alert may take the place in memory of the one before.
+        const std::string before = dialogs()->showing() ? dialogs()->showing()->message : std::string();
+        if (dialogs()->showing()) dialogs()->choose(0);
+        return until([&] { return dialogs()->showing() && dialogs()->showing()->message != before; }, "the alert");
+    };
+    server.injectFault(devserver::Fault::fail(), VERSION_FILE);
+    server.injectFault(devserver::Fault::fail(), "auth");
+    game.startAs(devserver::players::afterTutorial);
+    visit({{"no version check at the start", next},
+           {"no sign-in at the start", next},
+           {"update required", [&] {
+                server.injectFault(devserver::Fault::answer(200, "android=99.0.0\n", "text/plain"), VERSION_FILE);
+                dialogs()->choose(0);
+                game.restart();
+                return until([&] { return dialogs()->showing() != nullptr; }, "the offer of the update");
+            }}});
+}
+
+// In the shop the player holds a finger on the explorer's pack, whose callout says what it is, and taps the pack of
+// the rift, whose popup asks whether to buy it.
+TEST_P(DeviceNoticeSweep, ThePacksOfTheShop) {
+    game.startAs(devserver::players::veteran);
+    ASSERT_TRUE(game.waitForScreen("home") && home());
+    gui::ShopScreen* shop = nullptr;
+    // The pack's tile in the shop's section of packs, in sight.
+    const auto tileOf = [&](const std::string& sku) -> std::optional<display::Point> {
+        shop->selectTagExternal("bundle");
+        settle();
+        auto* packs = shop->section("bundle");
+        if (!packs) return std::nullopt;
+        for (const auto& entry : packs->list().data()) {
+            const auto* product = dynamic_cast<kernel::ProductVO*>(entry.get());
+            if (!product || product->sku() != sku) continue;
+            if (const auto bounds = packs->list().getBoundsOf(*product))
+                return packs->list().localToGlobal(bounds->center());
+        }
+        return std::nullopt;
+    };
+    visit({{"pack's callout in the shop",
+            [&] {
+                shop = open<gui::ShopScreen>("home-shop");
+                if (!shop || !until([shop] { return shop->section("bundle") != nullptr; }, "the packs")) return false;
+                const auto tile = tileOf("StarterKit");
+                if (!tile) return false;
+                support::press(*tile);
+                advance(gui::LayerList::longPressDuration + 100);
+                support::lift(*tile);
+                return until([this] { return game.find<controls::Callout>() != nullptr; }, "the callout");
+            }},
+           {"buying a pack", [&] {
+                const auto tile = tileOf("RiftKit");
+                if (!tile) return false;
+                support::tap(*tile);
+                return game.waitFor<gui::BuyProductPopup>(WAIT_MS) != nullptr;
             }}});
 }
 
