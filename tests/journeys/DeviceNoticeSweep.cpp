@@ -171,11 +171,11 @@ TEST_P(DeviceNoticeSweep, ThePacksOfTheShop) {
     game.startAs(devserver::players::veteran);
     ASSERT_TRUE(game.waitForScreen("home") && home());
     gui::ShopScreen* shop = nullptr;
-    // The pack's tile in the shop's section of packs, in sight.
-    const auto tileOf = [&](const std::string& sku) -> std::optional<display::Point> {
-        shop->selectTagExternal("bundle");
+    // The product's tile in its section of the shop, in sight.
+    const auto tileOf = [&](const std::string& sku, const std::string& tag) -> std::optional<display::Point> {
+        shop->selectTagExternal(tag);
         settle();
-        auto* packs = shop->section("bundle");
+        auto* packs = shop->section(tag);
         if (!packs) return std::nullopt;
         for (const auto& entry : packs->list().data()) {
             const auto* product = dynamic_cast<kernel::ProductVO*>(entry.get());
@@ -185,23 +185,41 @@ TEST_P(DeviceNoticeSweep, ThePacksOfTheShop) {
         }
         return std::nullopt;
     };
+    // A finger held on the tile opens its callout; the first may only take away the callout of the tile before.
+    const auto calloutOf = [&](const std::optional<display::Point>& tile) {
+        if (!tile) return false;
+        const auto onTile = [&] {
+            const auto* shown = game.find<controls::Callout>();
+            return shown && shown->origin() && shown->origin()->boundsIn(nullptr).contains(*tile);
+        };
+        for (int presses = 0; presses < 2 && !onTile(); ++presses) {
+            support::press(*tile);
+            advance(gui::LayerList::longPressDuration + 100);
+            support::lift(*tile);
+            settle();
+        }
+        return onTile();
+    };
+    std::vector<Stop> coins;
+    for (const auto& [sku, stop] : {std::pair{"CoinPouch", "callout of the pouch of coins"},
+                                    {"CoinChest", "callout of the chest of coins"},
+                                    {"CoinVault", "callout of the vault of coins"}})
+        coins.push_back({stop, [&, product = sku] { return calloutOf(tileOf(product, "currency")); }});
     visit({{"pack's callout in the shop",
             [&] {
                 shop = open<gui::ShopScreen>("home-shop");
-                if (!shop || !until([shop] { return shop->section("bundle") != nullptr; }, "the packs")) return false;
-                const auto tile = tileOf("StarterKit");
-                if (!tile) return false;
-                support::press(*tile);
-                advance(gui::LayerList::longPressDuration + 100);
-                support::lift(*tile);
-                return until([this] { return game.find<controls::Callout>() != nullptr; }, "the callout");
+                return shop && until([shop] { return shop->section("bundle") != nullptr; }, "the packs") &&
+                       calloutOf(tileOf("StarterKit", "bundle"));
             }},
            {"buying a pack", [&] {
-                const auto tile = tileOf("RiftKit");
+                const auto tile = tileOf("RiftKit", "bundle");
                 if (!tile) return false;
                 support::tap(*tile);
                 return game.waitFor<gui::BuyProductPopup>(WAIT_MS) != nullptr;
             }}});
+    // The coins for gems, each with its callout.
+    game.pressBack();
+    if (until([this] { return !game.find<gui::BuyProductPopup>(); }, "the popup to close")) visit(coins);
 }
 
 INSTANTIATE_TEST_SUITE_P(Everywhere, DeviceNoticeSweep, sweep::everywhere(), sweep::caseName);

@@ -101,6 +101,7 @@ BUNDLES = {
                                   "healsOther={0} zostaje uleczony o {1}.\n",
     "pl_PL/callouts.properties": "actionPassive=Ta umiejętność działa sama.\n",
     "pl_PL/notifications.properties": "title_dailyBonusAvailable=Dzienny bonus czeka\n",
+    "pl_PL/news.properties": "title_welcome=Witaj na Orbisie\n",
 }
 
 
@@ -184,6 +185,8 @@ def main():
            "a text that no screen can show says why")
     expect("| `healsOther` | {0} zostaje uleczony o {1}. | every heal of the content" in unshown,
            "a line that no fight the game can have writes names its own reason")
+    expect("| `title_welcome` | Witaj na Orbisie | no screen of the game shows them |" in unshown,
+           "a text of a bundle that no screen shows says so")
     if faults:
         print(page)
         sys.exit("Faults:\n  " + "\n  ".join(faults))
