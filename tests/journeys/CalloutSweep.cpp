@@ -371,17 +371,20 @@ TEST_P(CalloutSweep, TheCalloutsOfAMonstersDetailsTellWhatEachThingIs) {
         {"training point short", [&] { return calloutOn(&details->trainingBox()); }},
     });
     if (!reached) return;
-    // The card of one skill and talent of each standing that the monster has: worn, free to wear, locked.
+    // The card of one skill and talent of each standing that the monster has (worn, free to wear, locked), and of one
+    // of each standing that a mini-game plays.
     std::vector<Stop> cards;
     std::deque<std::string> names;  // A stop keeps its name as a pointer.
     for (auto* list : {&details->skills(), &details->talents()}) {
         std::vector<std::string> standings;
         for (const auto& entry : list->equipments()) {
             auto* equipment = dynamic_cast<kernel::MonsterEquipmentVO*>(entry.get());
-            if (!equipment || std::ranges::find(standings, equipment->subKind()) != standings.end()) continue;
-            standings.push_back(equipment->subKind());
+            if (!equipment) continue;
+            const std::string standing = equipment->subKind() + (equipment->miniGame().empty() ? "" : " mini-game");
+            if (std::ranges::find(standings, standing) != standings.end()) continue;
+            standings.push_back(standing);
             const Ref<kernel::MonsterEquipmentVO> shown = equipment;
-            names.push_back(equipment->kind() + " card " + equipment->subKind());
+            names.push_back(equipment->kind() + " card " + standing);
             cards.push_back(
                 {names.back().c_str(), [this, details, shown] {
                      auto& card = details->details();
