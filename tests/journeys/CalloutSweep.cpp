@@ -8,6 +8,7 @@
 #include "gui/components/collection/MonsterCollectionScreen.h"
 #include "gui/components/combat/items/BaseGroupedFunctionalItemsComponent.h"
 #include "gui/components/combat/popups/CombatMonsterPopup.h"
+#include "gui/components/common/LevelXpComponent.h"
 #include "gui/components/core/LayerList.h"
 #include "gui/components/core/LayerListDropTarget.h"
 #include "gui/components/core/LayoutGroupCallout.h"
@@ -274,16 +275,21 @@ TEST_P(CalloutSweep, TheCalloutsOfTheTeamBeforeAFightTellWhatEachThingIs) {
            {"dungeon experience reward", [&] { return calloutOn(grouping->xpReward()); }}}});
 }
 
-/// The veteran with no monster in its team.
+/// The veteran with no monster in its team, a point of experience short of the next level.
 void emptyTeamPlayer(devserver::Call& call) {
     devserver::players::veteran(call);
     call.player.offense = {};
+    const devserver::Xml level = call.config["userlevel"].childWith("value", std::to_string(call.player.level));
+    call.player.xp = devserver::intOf(level, "xp") - 1;
 }
 
-TEST_P(CalloutSweep, TheFightButtonOfAnEmptyTeamTellsWhatItWants) {
+TEST_P(CalloutSweep, TheCalloutsOfAPlayerShortOfATeamAndAPointTellWhatIsMissing) {
     game.startAs(emptyTeamPlayer);
     ASSERT_TRUE(game.waitForScreen("home"));
     gui::GroupingScreen* grouping = nullptr;
+    // The header's level tells how little the next level wants.
+    walk({{{"home a point short", [] { return true; }},
+           {"level a point short", [&] { return calloutOn(game.find<gui::LevelXpComponent>()); }}}});
     walk({{{"empty team", [&] { return (grouping = groupingAt("MAP_STAGE_PROVIDER_1_1_1")) != nullptr; }},
            {"fight without a team", [&] { return calloutOn(game.find("GROUPING_FIGHT_BUTTON")); }}}});
 }
