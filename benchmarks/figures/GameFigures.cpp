@@ -7,29 +7,37 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "gui/components/common/ProgressBarComponent.h"
+#include "gui/components/core/DisplayLayers.h"
 #include "gui/components/grouping/GroupingScreen.h"
 #include "gui/components/home/HomeScreen.h"
 #include "gui/components/map/MapScreen.h"
+#include "gui/components/minigames/TimingScreen.h"
 #include "gui/components/screens/combat/CombatOverScreen.h"
 #include "gui/components/screens/combat/CombatScreen.h"
 #include "measures.h"
 #include "platform/display/Stage.h"
+#include "platform/gpu/Bitmap.h"
 #include "platform/gpu/Context.h"
 #include "platform/gpu/PageBudget.h"
 #include "platform/gpu/Surface.h"
 #include "platform/runtime/loop.h"
+#include "platform/tween/Tween.h"
 #include "support/display.h"
 #include "support/journey/Journey.h"
 #include "support/journey/Road.h"
 #include "support/journey/fights.h"
+#include "support/journey/miniGames.h"
 
 namespace {
 
@@ -311,6 +319,207 @@ TEST_F(Figures, StageToFight) {
     report("fight_load_bar_still_ms", longestStill, "ms");
     report("tap_to_fight_ms", drawn.empty() ? 0 : drawn.back().atMs, "ms");
     report("tap_to_fight_frames", static_cast<double>(drawn.size()), "frames");
+}
+
+/// Where the timing game's pointer stands in a frame, read from the frame's pixels: along arcs about the dial's middle,
+/// how far each pixel differs from a frame of the same dial without the pointer; the pointer is the angle of the
+/// strongest difference, weighted over the few degrees about it, so that whatever else changes near the dial does not
+/// count. Straight up is 0, straight down pi, as the pointer's rotation counts.
+class DrawnPointer {
+public:
+    static constexpr double STEP_DEGREES = 0.25;
+    /// Below this difference (of 255, over the three colours) a pixel counts as the dial's own.
+    static constexpr int LEAST_DIFFERENCE = 60;
+    /// The pointer's half width and more, in steps.
+    static constexpr int AROUND_PEAK = 24;
+    static constexpr double SHARES_OF_LENGTH[] = {0.45, 0.6, 0.75};
+
+    explicit DrawnPointer(const gui::TimingScreen& game) {
+        const display::Stage& stage = *game.stage();
+        const display::Rect& port = stage.viewPort();
+        const double length = game.pointer()->localBounds().height;
+        for (double degrees = -10; degrees <= 190; degrees += STEP_DEGREES) {
+            const double angle = degrees / 180 * std::numbers::pi;
+            angles_.push_back(angle);
+            for (const double share : SHARES_OF_LENGTH) {
+                const display::Point at =
+                    game.dial()->localToGlobal({gui::TimingScreen::CIRCLE_OFFSET + share * length * std::sin(angle),
+                                                -share * length * std::cos(angle)});
+                spots_.push_back({static_cast<int>(at.x * stage.contentScale() + port.x),
+                                  static_cast<int>(at.y * port.height / stage.stageHeight() + port.y)});
+            }
+        }
+    }
+
+    /// Takes the frame last presented as the dial without its pointer.
+    void takeEmptyDial() { empty_ = colours(); }
+
+    /// The pointer's angle in the frame last presented, or none where no pixel differs.
+    std::optional<double> read() const {
+        const std::vector<std::uint32_t> now = colours();
+        if (now.size() != empty_.size()) return std::nullopt;
+        const std::size_t perAngle = std::size(SHARES_OF_LENGTH);
+        std::vector<double> profile(angles_.size());
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            int difference = 0;
+            for (const int shift : {0, 8, 16}) {
+                difference +=
+                    std::abs(static_cast<int>(now[i] >> shift & 0xFF) - static_cast<int>(empty_[i] >> shift & 0xFF));
+            }
+            if (difference >= LEAST_DIFFERENCE) profile[i / perAngle] += difference;
+        }
+        const auto peak = std::max_element(profile.begin(), profile.end());
+        if (peak == profile.end() || *peak == 0) return std::nullopt;
+        const auto at = peak - profile.begin();
+        double weights = 0;
+        double sum = 0;
+        for (auto i = std::max<std::ptrdiff_t>(0, at - AROUND_PEAK);
+             i <= std::min<std::ptrdiff_t>(std::ssize(profile) - 1, at + AROUND_PEAK); ++i) {
+            weights += profile[i];
+            sum += profile[i] * angles_[i];
+        }
+        return sum / weights;
+    }
+
+private:
+    struct Spot {
+        int x;
+        int y;
+    };
+
+    std::vector<std::uint32_t> colours() const {
+        std::vector<std::uint32_t> found;
+        gpu::Context* context = gpu::Surface::instance().context();
+        if (!context) return found;
+        const gpu::Bitmap frame = context->drawToBitmap();
+        for (const Spot& spot : spots_) {
+            const bool inside = spot.x >= 0 && spot.y >= 0 && spot.x < frame.width() && spot.y < frame.height();
+            found.push_back(inside ? frame.pixel(spot.x, spot.y) : 0);
+        }
+        return found;
+    }
+
+    std::vector<double> angles_;
+    std::vector<Spot> spots_;
+    std::vector<std::uint32_t> empty_;
+};
+
+// Taps on the timing game at random moments of real time, over a fight that waits for the player's choice: for each,
+// the pointer's angle in the frame last presented before the tap (read from its pixels), the points that angle is
+// worth, and the points and angle that the game scored. Meant to be run under a CPU quota, as on a slow device, where
+// a frame lasts long (docs/performance.md). `FIGURES_TIMING_TAPS` sets the number of taps (default 40).
+TEST_F(Figures, TimingTaps) {
+    constexpr double PI = std::numbers::pi;
+    const char* setting = std::getenv("FIGURES_TIMING_TAPS");
+    const int taps = setting ? std::atoi(setting) : 40;
+    game.startAs(support::fightingWith("Puddlefin", "timing"));
+    gui::CombatScreen* fight = support::enterFirstStageFight(game);
+    ASSERT_TRUE(fight);
+    auto* layer = game.findAnywhere<gui::InteractionLayer>();
+    ASSERT_TRUE(layer);
+    std::mt19937 chance(52);
+    std::uniform_real_distribution<double> moment(0.6, 2.4);
+
+    // Each game is played as its screen plays it; the pointer is read after each frame.
+    Ref<gui::TimingScreen> played;
+    std::optional<DrawnPointer> drawn;
+    std::optional<double> lastDrawn;
+    const auto meter = make<figures::FrameMeter>();
+    meter->sample = [&] {
+        if (drawn) lastDrawn = drawn->read();
+        return 0.0;
+    };
+    const auto newGame = [&](int round) {
+        played = make<gui::TimingScreen>();
+        played->difficulty = kernel::DifficultyE::Member(round % 5 + 1);
+        played->time = 10;
+        played->setPosition({game.stage()->stageWidth() * 0.3, game.stage()->stageHeight() / 2});
+        layer->addChild(*played);
+        frames(2);
+        drawn.emplace(*played);
+        drawn->takeEmptyDial();
+        lastDrawn.reset();
+    };
+    const auto endGame = [&] {
+        layer->removeChild(*played, true);
+        played = nullptr;
+        drawn.reset();
+        frames(2);
+    };
+
+    // The reading itself, on a pointer held still at known angles.
+    newGame(0);
+    played->start();
+    double worstReading = 0;
+    for (double degrees = 1; degrees < 180; degrees += 2.5) {
+        tween::killTweensOf(*played->pointer());
+        played->pointer()->setAlpha(1);
+        played->pointer()->setRotation(degrees / 180 * PI);
+        frames(1);
+        const std::optional<double> read = drawn->read();
+        ASSERT_TRUE(read) << "no pointer seen at " << degrees;
+        worstReading = std::max(worstReading, std::abs(*read / PI * 180 - degrees));
+    }
+    endGame();
+
+    std::vector<double> apart;
+    std::vector<double> pointsApart;
+    int scoredOtherwise = 0;
+    // Of those, the taps whose scored angle lies farther from the drawn one than the reading can be wrong.
+    int scoredOtherwiseBeyondReading = 0;
+    meter->start();
+    for (int round = 0; round < taps; ++round) {
+        newGame(round);
+        played->start();
+        const RealClock::time_point tapAt = RealClock::now() + std::chrono::duration_cast<RealClock::duration>(
+                                                                   std::chrono::duration<double>(moment(chance)));
+        std::optional<double> seen;
+        ASSERT_TRUE(runInRealTime([&] {
+            if (RealClock::now() < tapAt) return false;
+            seen = lastDrawn;
+            const display::Point middle = played->dial()->localToGlobal({gui::TimingScreen::CIRCLE_OFFSET, 0});
+            support::press(middle);
+            support::lift(middle);
+            return true;
+        }));
+        double scoredPoints = -1;
+        double scoredDegrees = 0;
+        // The game's own line: "got 0.9 points at 100.4°".
+        for (const std::string& line : played->history()) {
+            if (const char* got = std::strstr(line.c_str(), "got ")) {
+                std::sscanf(got, "got %lf points at %lf", &scoredPoints, &scoredDegrees);
+            }
+        }
+        ASSERT_GE(scoredPoints, 0) << "the tap of round " << round << " was not scored";
+        ASSERT_TRUE(seen) << "no pointer seen before the tap of round " << round;
+        const double seenPoints = gui::TimingScreen::pointsAt(gui::TimingScreen::tableOf(played->colorLayout()), *seen);
+        apart.push_back(std::abs(scoredDegrees - *seen / PI * 180));
+        pointsApart.push_back(std::abs(scoredPoints - seenPoints));
+        if (scoredPoints != seenPoints) {
+            ++scoredOtherwise;
+            if (apart.back() > worstReading) ++scoredOtherwiseBeyondReading;
+        }
+        std::fprintf(stderr, "tap %2d, layout %d: drawn at %6.1f° for %.2f, scored %6.1f° for %.2f\n", round,
+                     played->colorLayout(), *seen / PI * 180, seenPoints, scoredDegrees, scoredPoints);
+        endGame();
+    }
+    meter->stop();
+    double sumApart = 0;
+    double sumPoints = 0;
+    for (std::size_t i = 0; i < apart.size(); ++i) {
+        sumApart += apart[i];
+        sumPoints += pointsApart[i];
+    }
+    const double count = std::max<double>(1, static_cast<double>(apart.size()));
+    report("timing_reading_worst_degrees", worstReading, "degrees");
+    report("timing_taps", static_cast<double>(apart.size()), "taps");
+    report("timing_taps_scored_otherwise", scoredOtherwise, "taps");
+    report("timing_taps_scored_otherwise_beyond_reading", scoredOtherwiseBeyondReading, "taps");
+    report("timing_points_apart_mean", sumPoints / count, "points");
+    report("timing_points_apart_max", figures::percentile(pointsApart, 1), "points");
+    report("timing_degrees_apart_mean", sumApart / count, "degrees");
+    report("timing_degrees_apart_max", figures::percentile(apart, 1), "degrees");
+    report("timing_frame_ms", figures::percentile(meter->wholeMs(), 0.5), "ms");
 }
 
 TEST_F(Figures, Growth) {
