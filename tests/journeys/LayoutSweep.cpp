@@ -15,6 +15,7 @@
 #include "gui/components/tutorial/ITutorialComponent.h"
 #include "gui/components/tutorial/TellBubbleComponent.h"
 #include "gui/components/tutorial/TutorialScreen.h"
+#include "kernel/time/ClockUtils.h"
 #include "kernel/utils/Languages.h"
 #include "platform/controls/PopUpManager.h"
 #include "platform/native/desktop/desktop.h"
@@ -115,6 +116,21 @@ runtime::Json listed(const std::vector<support::ReadText>& texts) {
     for (const support::ReadText& text : texts) list.push(support::toJson(text));
     return list;
 }
+
+/// Waits of a few lengths, from seconds to weeks, for the table of durations.
+constexpr int MINUTE = 60;
+constexpr int HOUR = 60 * MINUTE;
+constexpr int DAY = 24 * HOUR;
+constexpr int WEEK = 7 * DAY;
+constexpr int DURATIONS[] = {45,
+                             3 * MINUTE + 5,
+                             2 * HOUR + 41 * MINUTE + 3,
+                             23 * HOUR + 41 * MINUTE,
+                             5 * DAY,
+                             3 * DAY + 5 * HOUR + 20 * MINUTE,
+                             2 * WEEK,
+                             2 * WEEK + 3 * DAY,
+                             2 * WEEK + 3 * DAY + 4 * HOUR + 10 * MINUTE};
 
 }  // namespace
 
@@ -221,11 +237,30 @@ void LayoutSweep::writeReading(bool whole) {
         std::string locale = std::get<1>(GetParam());
         std::ranges::replace(locale, '-', '_');
         document.set("counted", support::countedTexts(locale, reading_->recorder.made()));
+        document.set("durations", durations());
     }
     std::filesystem::create_directories(std::filesystem::path(reading_->file).parent_path());
     const std::string written = reading_->file + ".part";
     std::ofstream(written, std::ios::binary) << document.dump();
     std::filesystem::rename(written, reading_->file);
+}
+
+runtime::Json LayoutSweep::durations() {
+    runtime::Json rows = runtime::Json::array();
+    // Only once the game has its texts: a start that ended early has none.
+    if (!kernel::ResourceManager::getInstance().hasProperty("ui", "time_W")) return rows;
+    std::vector<std::string> seen;
+    for (int units = 1; units <= 3; ++units) {
+        for (const int seconds : DURATIONS) {
+            const std::string text = kernel::ClockUtils::createTimeString(units, seconds);
+            if (std::ranges::find(seen, text) != seen.end()) continue;
+            seen.push_back(text);
+            const support::ReadText read = reading_->recorder.traced(text);
+            rows.push(runtime::Json::object(
+                {{"seconds", seconds}, {"units", units}, {"bundle", read.bundle}, {"key", read.key}, {"text", text}}));
+        }
+    }
+    return rows;
 }
 
 bool LayoutSweep::visit(const std::vector<Stop>& trip) {

@@ -111,6 +111,9 @@ private:
     /// The notifications that the game scheduled since the stop before, title and body of each as the device's list
     /// shows them, traced as the texts on the stage are.
     runtime::Json newNotifications();
+    /// Each form of a duration that the game's own formatting writes for waits from seconds to weeks, with one to
+    /// three units in sight: a clock shows the long ones only for waits that the content may not have.
+    runtime::Json durations();
     void writeReading(bool whole);
 };
 

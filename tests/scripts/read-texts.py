@@ -85,12 +85,13 @@ CASES = {
                                            "neutral", [("Gloomoth", "", ""), ("Sproutle", "", "")])],
         "made": [{"bundle": "ui", "key": "hello"}],
         "counted": counted("as shown", "2 dni z rzędu"),
+        "durations": [{"seconds": 185, "units": 2, "bundle": "ui", "key": "time_MS", "text": "3 min 05 s"}],
     },
 }
 
 BUNDLES = {
     "en_US/ui.properties": "hello=Hello, {0}!\nreward=Reward\nshopTitle=Shop\nskills=Skills\nloading=Loading\n"
-                           "days_1=1 day\ndays_X={0} days\nunused=Never seen\n",
+                           "days_1=1 day\ndays_X={0} days\nunused=Never seen\ntime_MS={0} min {1} s\n",
     "pl_PL/ui.properties": "hello=Witaj, {0}!\nreward=Nagroda\nshopTitle=Sklep\nskills=Umiejętności\n"
                            "loading=Wczytywanie\ndays_1=1 dzień\ndays_X={0} dni\ndays_few={0} dni z rzędu\n",
     "pl_PL/monsters/monsters.properties": "title_gloomoth=Gloomoth\ntitle_sproutle=Sproutle\n"
@@ -185,6 +186,12 @@ def main():
            "a text that no screen can show says why")
     expect("| `healsOther` | {0} zostaje uleczony o {1}. | every heal of the content" in unshown,
            "a line that no fight the game can have writes names its own reason")
+    durations = page.split("## Durations")[1].split("## ")[0] if "## Durations" in page else ""
+    expect("| 185 | 2 | `ui/time_MS` | 3 min 05 s |" in durations and page.find("## Counted texts")
+           < page.find("## Durations") < page.find("## Texts that no stop showed"),
+           "the durations that the game writes stand in a table of their own after the counted texts")
+    expect("| `time_MS` | {0} min {1} s | in the durations table |" in unshown,
+           "a form of a duration read only in that table says so")
     expect("| `title_welcome` | Witaj na Orbisie | no screen of the game shows them |" in unshown,
            "a text of a bundle that no screen shows says so")
     if faults:
