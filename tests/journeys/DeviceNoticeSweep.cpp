@@ -1,6 +1,8 @@
 #include "devserver/players.h"
 #include "devserver/rules/Call.h"
 #include "gui/components/bonus/DailyBonusPopup.h"
+#include "gui/components/chest/ChamberScreen.h"
+#include "gui/components/chest/ChestPopup.h"
 #include "gui/components/core/LayerList.h"
 #include "gui/components/core/LayoutGroupCallout.h"
 #include "gui/components/settings/SettingsPopup.h"
@@ -29,15 +31,16 @@ using sweep::WAIT_MS;
 
 constexpr int HOUR = 3600;
 
-/// A veteran whose bonus of the third day in a row waits, with a chest an hour from unlocked and the gems' meteorite
-/// refilling.
+/// A veteran whose bonus of the third day in a row waits, with an uncommon chest an hour from unlocked, a legendary one
+/// that waits for its turn, and the gems' meteorite refilling.
 void bonusDueWithWaitsRunning(devserver::Call& call) {
     devserver::players::veteran(call);
     devserver::Player& player = call.player;
     player.bonus.claimed = false;
     player.bonus.streak = 3;
     player.bonus.daysPlayed = 8;
-    player.chests = {{0, {.rarity = "uncommon", .level = 3, .opensAt = call.now + HOUR}}};
+    player.chests = {{0, {.rarity = "uncommon", .level = 3, .opensAt = call.now + HOUR}},
+                     {1, {.rarity = "legendary", .level = 3}}};
     player.spotsReadyAt["1_1_2"] = call.now + HOUR / 2;
     // Where the map rests clear of the balances at every shape.
     player.lastLocation = "1_1_1";
@@ -88,6 +91,7 @@ private:
 
 // The daily bonus is offered at the start, while the device's list holds the reminders and the ends of the waits;
 // a tap on each day of the rewards for days played says what it brings. On a day that brings one, the popup says so.
+// In the chamber, the chest that unlocks and the one that waits for it tell of their turns.
 TEST_P(DeviceNoticeSweep, TheDailyBonusAndTheNotificationsOfAReturningPlayer) {
     game.startAs(bonusDueWithWaitsRunning);
     std::vector<Stop> trip{{"daily bonus with the device's notifications",
@@ -106,7 +110,24 @@ TEST_P(DeviceNoticeSweep, TheDailyBonusAndTheNotificationsOfAReturningPlayer) {
                                             },
                                             "the reward of the day");
                     }});
-    visit(trip);
+    if (!visit(trip)) return;
+    // The chamber: the chest that unlocks, and the one that must wait until it is open.
+    gui::ChamberScreen* chamber = nullptr;
+    const auto chestAt = [&](std::size_t slot) {
+        support::tap(support::centerOf(*chamber->slotView(*chamber->slots().at(slot))));
+        auto* popup = game.waitFor<gui::ChestPopup>(WAIT_MS);
+        return popup && until([popup] { return popup->startPulsing(); }, "the popup to open");
+    };
+    walk({{{"chamber with a chest unlocking",
+            [&] {
+                chamber = open<gui::ChamberScreen>("HOME_CHAMBER_BUTTON");
+                return chamber && until([chamber] { return chamber->slots().size() > 1; }, "the slots");
+            }},
+           {"chest unlocking", [&] { return chestAt(0); }},
+           {"chest waiting for the one that unlocks", [&] {
+                game.pressBack();
+                return until([this] { return !game.find<gui::ChestPopup>(); }, "the popup to close") && chestAt(1);
+            }}}});
 }
 
 // A player signed in with the device's game services opens the settings, which say so, turns the notifications off
