@@ -5,6 +5,7 @@
 #include "gui/components/chest/ChestPopup.h"
 #include "gui/components/core/LayerList.h"
 #include "gui/components/core/LayoutGroupCallout.h"
+#include "gui/components/popups/NeedMoreCashPopup.h"
 #include "gui/components/settings/SettingsPopup.h"
 #include "gui/components/settings/SliderComponent.h"
 #include "gui/components/shop/BuyProductPopup.h"
@@ -44,6 +45,12 @@ void bonusDueWithWaitsRunning(devserver::Call& call) {
     player.spotsReadyAt["1_1_2"] = call.now + HOUR / 2;
     // Where the map rests clear of the balances at every shape.
     player.lastLocation = "1_1_1";
+}
+
+/// A veteran who has spent nearly all coins, and keeps the gems.
+void shortOfCoins(devserver::Call& call) {
+    devserver::players::veteran(call);
+    call.player.balances["free"] = 10;
 }
 
 class DeviceNoticeSweep : public sweep::LayoutSweep {
@@ -186,10 +193,11 @@ TEST_P(DeviceNoticeSweep, AStartThatCannotReachTheServerAndThenNeedsAnUpdate) {
             }}});
 }
 
-// In the shop the player holds a finger on the explorer's pack, whose callout says what it is, and taps the pack of
-// the rift, whose popup asks whether to buy it.
+// In the shop the player holds a finger on the explorer's pack, whose callout says what it is, taps the pack of the
+// rift, whose popup asks whether to buy it, reads the callouts of the coins for gems, and buys orbs for more coins than
+// are left, which the game offers to make up with gems.
 TEST_P(DeviceNoticeSweep, ThePacksOfTheShop) {
-    game.startAs(devserver::players::veteran);
+    game.startAs(shortOfCoins);
     ASSERT_TRUE(game.waitForScreen("home") && home());
     gui::ShopScreen* shop = nullptr;
     // The product's tile in its section of the shop, in sight.
@@ -238,7 +246,24 @@ TEST_P(DeviceNoticeSweep, ThePacksOfTheShop) {
                 support::tap(*tile);
                 return game.waitFor<gui::BuyProductPopup>(WAIT_MS) != nullptr;
             }}});
-    // The coins for gems, each with its callout.
+    // The coins for gems, each with its callout; then orbs for coins that the player lacks, which gems make up for.
+    coins.push_back({"need more coins, made up with gems", [&] {
+                         const auto tile = tileOf("SmallOrbs", "functionalitem");
+                         if (!tile) return false;
+                         support::tap(*tile);
+                         auto* buy = game.waitFor<gui::BuyProductPopup>(WAIT_MS);
+                         if (!buy || !until([buy] { return buy->actionButton() != nullptr; }, "the buy button"))
+                             return false;
+                         settle();
+                         support::tap(support::centerOf(*buy->actionButton()));
+                         // The popup reads the balances first.
+                         return until(
+                             [this] {
+                                 const auto* popup = game.find<gui::NeedMoreCashPopup>();
+                                 return popup && popup->proceed() && !game.loaderShown();
+                             },
+                             "the offer of gems");
+                     }});
     game.pressBack();
     if (until([this] { return !game.find<gui::BuyProductPopup>(); }, "the popup to close")) visit(coins);
 }
