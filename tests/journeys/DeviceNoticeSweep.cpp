@@ -214,8 +214,9 @@ TEST_P(DeviceNoticeSweep, ThePacksOfTheShop) {
         }
         return std::nullopt;
     };
-    // A finger held on the tile opens its callout; the first may only take away the callout of the tile before.
-    const auto calloutOf = [&](const std::optional<display::Point>& tile) {
+    // A finger held on the tile opens its callout, or a tap where the tile says why it cannot be bought; the first may
+    // only take away the callout of the tile before.
+    const auto calloutOf = [&](const std::optional<display::Point>& tile, bool hold = true) {
         if (!tile) return false;
         const auto onTile = [&] {
             const auto* shown = game.find<controls::Callout>();
@@ -223,7 +224,7 @@ TEST_P(DeviceNoticeSweep, ThePacksOfTheShop) {
         };
         for (int presses = 0; presses < 2 && !onTile(); ++presses) {
             support::press(*tile);
-            advance(gui::LayerList::longPressDuration + 100);
+            if (hold) advance(gui::LayerList::longPressDuration + 100);
             support::lift(*tile);
             settle();
         }
@@ -246,6 +247,9 @@ TEST_P(DeviceNoticeSweep, ThePacksOfTheShop) {
                 support::tap(*tile);
                 return game.waitFor<gui::BuyProductPopup>(WAIT_MS) != nullptr;
             }}});
+    // A tap on a monster that the player owns already says why it cannot be bought again.
+    coins.push_back(
+        {"callout of a monster owned already", [&] { return calloutOf(tileOf("AdoptZapkit", "monster"), false); }});
     // The coins for gems, each with its callout; then orbs for coins that the player lacks, which gems make up for.
     coins.push_back({"need more coins, made up with gems", [&] {
                          const auto tile = tileOf("SmallOrbs", "functionalitem");
