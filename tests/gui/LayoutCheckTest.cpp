@@ -578,6 +578,35 @@ TEST_F(LayoutCheckTest, ForgivesAScrollingListOnlyTheCutsAlongItsScrolling) {
     EXPECT_NE(found.front().control.find("far too wide"), std::string::npos) << describe(found);
 }
 
+/// Cards in rows whose rims touch, in a list scrolled until only a sliver of the first row shows: the sliver lies all
+/// under the next row's rim, which hides none of the card; a row over a third of the one before still does.
+TEST_F(LayoutCheckTest, WeighsACardsOverlapAgainstTheWholeCardInAScrolledList) {
+    for (const double gap : {-2.0, -30.0}) {
+        SCOPED_TRACE(gap);
+        root->removeChildren(true);
+        auto list = root->add<controls::ScrollContainer>(controls::VerticalLayout{.gap = gap});
+        list->setScrollPolicy(controls::ScrollPolicy::Off, controls::ScrollPolicy::On);
+        list->setPosition(40, 40);
+        list->setSize(100, 100);
+        for (const char* name : {"first", "second", "third", "fourth"}) {
+            auto card = list->add<controls::ItemRenderer>();
+            card->setName(name);
+            card->setSize(60, 80);
+            card->add<display::Quad>(60, 80, 0x808080);
+        }
+        list->validate();
+        // The first row's foot shows a point more than the rim that the second lays over it.
+        list->scrollToPosition(0, 80 + gap - 3);
+        const auto found = faults();
+        if (gap > -10) {
+            EXPECT_EQ(found, std::vector<support::LayoutFault>{}) << describe(found);
+        } else {
+            ASSERT_FALSE(found.empty());
+            EXPECT_EQ(found.front().kind, LayoutFaultKind::Overlap) << describe(found);
+        }
+    }
+}
+
 TEST_F(LayoutCheckTest, TellsOfTexturesAndTextsAskedForInVain) {
     support::ContentWatch watch;
     root->addChild(*assets::Asset::getImage("hud/bkg/no_such_picture"));

@@ -1,8 +1,10 @@
 #include "gui/components/common/LevelComponent.h"
 #include "gui/components/popups/AutoLogoutPopup.h"
+#include "gui/components/text/FittingLabel.h"
 #include "gui/components/text/MultiLineLabel.h"
 #include "gui/components/text/ScrollLabel.h"
 #include "kernel/combat/BattleLog.h"
+#include "platform/display/TextField.h"
 #include "platform/native/services.h"
 #include "platform/native/system.h"
 #include "support/display.h"
@@ -44,6 +46,27 @@ TEST_F(TextBlocksTest, AScrollLabelShowsItsLinesATenthOfASecondLater) {
     EXPECT_TRUE(label->lines().empty());
     advance(ScrollLabel::APPLY_DELAY_MS + 10);
     EXPECT_THAT(label->lines(), ElementsAre("Lines come a little later."));
+}
+
+/// A name on a plate or a level on a badge: a text wider than its box is set smaller until it fits, and a short text
+/// that follows takes the style's size again.
+TEST_F(TextBlocksTest, AFittingLabelShrinksAWideTextToItsBoxAndNoOther) {
+    auto label = layers->interactionLayer().add<FittingLabel>(controls::LayoutData{}, "small");
+    label->setText("1");
+    label->validate();
+    const double styleSize = label->textFormat().size;
+    const double oneDigit = label->width();
+    label->setWidth(oneDigit + 1);
+    for (const auto& [text, shrinks] : {std::pair{"12", true}, {"1", false}, {"Mossgolem", true}, {"7", false}}) {
+        SCOPED_TRACE(text);
+        label->setText(text);
+        label->validate();
+        label->validate();
+        const double needed = make<display::TextField>(std::string(text), label->textFormat())->measure().x +
+                              label->padding().horizontal();
+        EXPECT_LE(needed, label->width() + 0.01);
+        EXPECT_EQ(label->textFormat().size < styleSize, shrinks) << label->textFormat().size;
+    }
 }
 
 TEST_F(TextBlocksTest, ACopyButtonCopiesOnTheNextTapOnly) {

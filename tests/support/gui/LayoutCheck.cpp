@@ -747,13 +747,17 @@ private:
                 const DisplayObject& below = *children[first];
                 const DisplayObject& above = *children[second];
                 if (!isCard(above) || below.className() != above.className()) continue;
-                const auto one = clipped(shownBox(below), clip);
-                const auto other = clipped(shownBox(above), clip);
+                const auto whole = shownBox(below);
+                const auto wholeOther = shownBox(above);
+                const auto one = clipped(whole, clip);
+                const auto other = clipped(wholeOther, clip);
                 if (!one || !other) continue;
-                // Their shadows and rims may touch; a card over a fifth of the other hides what is drawn there.
+                // Their shadows and rims may touch; a card over a fifth of the other hides what is drawn there. The
+                // fifth is of the whole card: a card that its list has scrolled nearly out of sight keeps only a
+                // sliver, which the rim of the next touches all along.
                 constexpr double HIDES = 0.2;
                 const auto shared = intersection(*one, *other);
-                const double smaller = std::min(one->width * one->height, other->width * other->height);
+                const double smaller = std::min(whole->width * whole->height, wholeOther->width * wholeOther->height);
                 if (!shared || shared->width * shared->height < HIDES * smaller) continue;
                 add(LayoutFaultKind::Overlap, above, fmt::format("lies over {} at {}", pathOf(below), format(*shared)));
             }

@@ -173,7 +173,7 @@ bool Game::inReach(display::DisplayObject& control) const {
     return false;
 }
 
-void Game::dragIntoReach(const std::string& control) {
+void Game::dragIntoReach(const std::string& control, std::optional<display::Point> start) {
     constexpr int MOST_DRAGS = 4;
     constexpr int STEPS = 20;
     constexpr double STEP_MS = 16;
@@ -212,9 +212,10 @@ void Game::dragIntoReach(const std::string& control) {
         untilAtRest();
         display::DisplayObject* target = find(control);
         if (!target || inReach(*target)) return;
-        // The finger goes down in the middle of the stage and moves as far as the control lies from there, which
-        // brings the control to the middle as far as the screen under the finger scrolls.
-        const display::Point from{stage()->stageWidth() / 2, stage()->stageHeight() / 2};
+        // The finger goes down in the middle of the stage (or where asked) and moves as far as the control lies from
+        // there, which brings the control to the middle as far as the screen under the finger scrolls.
+        const display::Point from =
+            start.value_or(display::Point{stage()->stageWidth() / 2, stage()->stageHeight() / 2});
         const display::Point at = centerOf(*target);
         const display::Point by{from.x - at.x, from.y - at.y};
         press(from);

@@ -81,8 +81,9 @@ public:
     void tap(const std::string& control, double limitMs = DEFAULT_WAIT_MS);
     /// As a player does with what lies off the screen or under another control: drags what is under the middle of the
     /// stage, the map for one, until a touch at the control's middle reaches the control. Fails the test when some
-    /// drags do not bring it there.
-    void dragIntoReach(const std::string& control);
+    /// drags do not bring it there. A finger put down elsewhere (`from`) drags what lies there, as a column that
+    /// scrolls beside a part that stands still.
+    void dragIntoReach(const std::string& control, std::optional<display::Point> from = std::nullopt);
     void pressBack();
 
     /// These fail the test and return false when the wait is over first.

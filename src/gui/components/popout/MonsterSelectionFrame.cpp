@@ -2,6 +2,7 @@
 
 #include "gui/components/decorators/PrimaryDecorator.h"
 #include "gui/components/monster/MonsterCardComponent.h"
+#include "gui/components/text/FittingLabel.h"
 #include "gui/components/tutorial/TutorialButton.h"
 #include "kernel/vo/monster/MonsterVO.h"
 
@@ -36,8 +37,9 @@ Ref<LayoutGroup> MonsterSelectionFrame::generateMain() {
     card_ = generateMonsterCard();
     main->place(*card_, fill());
     const bool upgrades = card_->withUpgrades();
-    title_ =
-        main->add<Label>({.right = 4, .bottom = (upgrades ? 18.0 : 3.0) + titleLift(), .left = 4}, "bold_centered");
+    // A name longer than the plate is set smaller.
+    title_ = main->add<FittingLabel>({.right = 4, .bottom = (upgrades ? 18.0 : 3.0) + titleLift(), .left = 4},
+                                     "bold_centered");
     title_->setBackgroundSkin(make<AtlasImageLoader>("hud/frg/mf_monstername_label", SCALED));
     main->setSize(mainWidth(), upgrades ? mainHeight() : mainHeight() - UPGRADE_BAR_HEIGHT);
     setWidth(mainWidth() + FRAME_INSETS);
