@@ -8,10 +8,12 @@
 #include "devserver/rules/monsters.h"
 #include "gui/components/collection/MonsterCollectionFrame.h"
 #include "gui/components/collection/MonsterCollectionScreen.h"
+#include "gui/components/common/ResourceButton.h"
 #include "gui/components/details/MonsterDetailsScreen.h"
 #include "gui/components/details/detailsWidgets.h"
 #include "gui/components/equipment/MonsterEquipmentDetailsComponent.h"
 #include "gui/components/equipment/MonsterEquipmentListComponent.h"
+#include "gui/components/equipment/MonsterEquipmentUnlockAnimation.h"
 #include "gui/components/grouping/GroupingScreen.h"
 #include "gui/components/home/HomeScreen.h"
 #include "gui/components/lists/ItemRendererList.h"
@@ -39,6 +41,11 @@
 namespace {
 
 using sweep::WAIT_MS;
+
+/// The trainings that it takes to unlock a thing of each kind that a banner announces.
+constexpr int MOST_TRAININGS = 2;
+/// An unlock's banner has come to rest in the middle of the screen with the thing learnt, before it goes.
+constexpr double UNLOCK_SETTLE_MS = 300;
 
 /// The highest level that a monster's lists ask for, so that every skill, talent and item a monster can have is
 /// open to it.
@@ -269,6 +276,64 @@ TEST_P(CatalogueSweep, TheProfessorTellsOfTheDungeonAndTheBossOnTheMap) {
                                      }}});
         if (!reached) break;
     }
+}
+
+/// A player after the first fights whose Cindercub has the points for two more levels: the first brings a skill and an
+/// item, the second a talent. (The masteries that a level opens are marked new, not announced.)
+void trainee(devserver::Call& call) {
+    devserver::players::afterTutorial(call);
+    call.player.name = std::string(sweep::LONGEST_NAME);
+    call.player.trainingPoints["Cindercub"] = 5'000;
+    call.player.balances["free"] = 20'000;
+}
+
+TEST_P(CatalogueSweep, TrainingAnnouncesEachKindOfThingThatTheNewLevelUnlocks) {
+    game.startAs(trainee);
+    ASSERT_TRUE(game.waitForScreen("home"));
+    ASSERT_TRUE(home());
+    gui::MonsterDetailsScreen* details = nullptr;
+    ASSERT_TRUE(visit(
+        {{"monster details", [&] {
+              auto* collection = open<gui::MonsterCollectionScreen>("HOME_MONSTER_COLLECTION_BUTTON");
+              if (!collection ||
+                  !until([collection] { return !collection->grid().dataProvider().empty(); }, "the collection"))
+                  return false;
+              settle();
+              game.tap("MONSTER_COLLECTION_PROVIDER_Cindercub", WAIT_MS);
+              if (!until([collection] { return collection->frame().visible(); }, "the frame")) return false;
+              details = open<gui::MonsterDetailsScreen>("MONSTER_SELECTION_FRAME_DETAILS_BUTTON");
+              return details && until([details] { return details->upgradeButton().visible(); }, "the train button");
+          }}}));
+    // Each kind of thing unlocked is looked at once, its banner in the middle of the screen with the thing learnt.
+    std::set<std::string> announced;
+    std::deque<std::string> names;
+    const auto bannerOfANewKind = [&] {
+        const auto* overlay = game.findAnywhere<gui::MonsterEquipmentUnlockOverlayAnimation>();
+        if (!overlay || !overlay->equipment() || announced.contains(overlay->equipment()->kind())) return false;
+        const auto* animation = overlay->animation();
+        return animation && animation->unlocked() && animation->unlocked()->alpha() > 0.99 && overlay->alpha() > 0.99;
+    };
+    const auto banner = [&] {
+        if (!until(bannerOfANewKind, "the banner of a kind not yet announced")) return false;
+        announced.insert(game.findAnywhere<gui::MonsterEquipmentUnlockOverlayAnimation>()->equipment()->kind());
+        return true;
+    };
+    const auto overlayShown = [this] { return game.findAnywhere<gui::MonsterEquipmentUnlockOverlayAnimation>(); };
+    for (int training = 0; training < MOST_TRAININGS; ++training) {
+        settle();
+        support::tap(support::centerOf(details->upgradeButton()));
+        if (!until(overlayShown, "the first banner")) break;
+        // The banners come one after another; each of a kind not yet announced is a stop.
+        while (overlayShown()) {
+            if (!bannerOfANewKind()) {
+                advance(50);
+                continue;
+            }
+            names.push_back("unlock banner " + std::to_string(names.size() + 1));
+            if (!visit({{names.back().c_str(), banner, UNLOCK_SETTLE_MS}})) break;
+        }
+    }
+    EXPECT_EQ(announced, (std::set<std::string>{"item", "skill", "talent"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Everywhere, CatalogueSweep, sweep::everywhere(), sweep::caseName);

@@ -38,7 +38,14 @@ struct KnownFault {
     std::string_view reason;
 };
 // An entry names its stop (empty for any), the fault's kind, the control and why it is left (std::to_array).
-constexpr std::array<KnownFault, 0> KNOWN_FAULTS{};
+constexpr auto KNOWN_FAULTS = std::to_array<KnownFault>({
+    {"decoration 1_1_1", support::LayoutFaultKind::Overlap, "Button 'home-continent'",
+     "the map rests where the player dragged it to reach the observatory, a view that the map never takes by itself; "
+     "the buttons over the map's rim cover the rim of every view"},
+    {"decoration 1_2_1", support::LayoutFaultKind::Overlap, "PushDecorator 'home-avatar'",
+     "the map rests where the player dragged it to reach the lighthouse, a view that the map never takes by itself; "
+     "the buttons over the map's rim cover the rim of every view"},
+});
 
 const KnownFault* knownFault(const std::string& stop, const support::LayoutFault& fault) {
     for (const KnownFault& known : KNOWN_FAULTS) {

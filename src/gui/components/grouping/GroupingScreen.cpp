@@ -392,6 +392,7 @@ void GroupingScreen::draw() {
     if (cover_) cover_->setSize(actualWidth(), actualHeight());
     fitBanner();
     fitHeader();
+    if (fitFightButton()) invalidate(Invalid::Layout);
     keepMarkClearOfIcon();
     // The screen may settle at its final height after the first layout; a footer at rest follows the bottom edge.
     if (!firstLayout_ && !footerAway_ && !combatStarted_ && footerPlacedFor_ != actualHeight()) {
@@ -424,6 +425,18 @@ void GroupingScreen::fitBanner() {
     const double scale = std::clamp(room / wide, BANNER_MIN_SCALE, 1.0);
     if (banner_->scaleX() != scale) banner_->setScale(scale);
     if (banner_->actualWidth() != wide) banner_->setWidth(wide * scale);
+}
+
+bool GroupingScreen::fitFightButton() {
+    if (!fight_ || !converts_ || footer_->actualWidth() <= 0 || converts_->x() <= 0) return false;
+    // The button stands in the middle, between the formula's button and the lists of products. A long label, as the
+    // one that names the place to finish first, is drawn smaller rather than run over either of them.
+    const double left = EDGE + FORMULA_SIZE + EDGE;
+    const double right = footer_->actualWidth() - converts_->x() + EDGE;
+    const double room = footer_->actualWidth() - 2 * std::max(left, right);
+    if (room <= 0 || fight_->button().maxWidth() == room) return false;
+    fight_->button().setMaxWidth(room);
+    return true;
 }
 
 void GroupingScreen::fitHeader() {

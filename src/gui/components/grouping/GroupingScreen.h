@@ -113,6 +113,7 @@ private:
     void fitPanels();
     void fitBanner();
     void fitHeader();
+    bool fitFightButton();
     Ref<DropDownLayerList> productList(const std::string& icon);
     void checkIn();
     void checkInComplete();
