@@ -73,17 +73,6 @@ void collector(devserver::Call& call) {
 
 class CatalogueSweep : public sweep::LayoutSweep {
 protected:
-    /// Taps the control until its callout shows: the first tap may only take away a callout already shown.
-    bool calloutOn(display::DisplayObject& origin) {
-        for (int taps = 0; taps < 2; ++taps) {
-            support::tap(support::centerOf(origin));
-            settle();
-            const auto* shown = game.find<controls::Callout>();
-            if (shown && shown->origin() == &origin) return true;
-        }
-        return false;
-    }
-
     /// Walks each place of the continent on show as a player reads of it: a stage, dungeon or boss on its grouping
     /// screen, its name on the banner and its description in the callout of its picture; a decoration in the callout
     /// that a tap on the map gives.
@@ -125,16 +114,6 @@ protected:
             if (decoration->interactive()) place(*decoration, false);
         }
         walk(trips);
-    }
-
-    /// Until the story shows a slide that takes a tap.
-    bool storyWaits() {
-        return until(
-            [this] {
-                auto* story = game.find<gui::StoryScreen>();
-                return story && story->block() == 0 && story->bubble().visible();
-            },
-            "the story to take a tap");
     }
 
 private:

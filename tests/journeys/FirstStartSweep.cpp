@@ -41,15 +41,6 @@ constexpr double LEVEL_POP_MS = 1500;
 
 class FirstStartSweep : public sweep::LayoutSweep {
 protected:
-    /// Until the story shows a slide that takes a tap.
-    bool storyWaits() {
-        return until(
-            [this] {
-                auto* story = game.find<gui::StoryScreen>();
-                return story && story->block() == 0 && story->bubble().visible();
-            },
-            "the story to take a tap");
-    }
     /// Taps the story on to its next slide.
     bool tapTheStory() {
         if (!storyWaits()) return false;

@@ -12,11 +12,13 @@
 #include "gui/components/chest/ChestOpeningScreen.h"
 #include "gui/components/popups/NeedMoreCashPopup.h"
 #include "gui/components/screens/combat/CombatOverScreen.h"
+#include "gui/components/story/StoryScreen.h"
 #include "gui/components/tutorial/ITutorialComponent.h"
 #include "gui/components/tutorial/TellBubbleComponent.h"
 #include "gui/components/tutorial/TutorialScreen.h"
 #include "kernel/time/ClockUtils.h"
 #include "kernel/utils/Languages.h"
+#include "platform/controls/Callout.h"
 #include "platform/controls/PopUpManager.h"
 #include "platform/native/desktop/desktop.h"
 #include "platform/runtime/Device.h"
@@ -332,6 +334,25 @@ bool LayoutSweep::tapTheFirst(const std::string& prefix) {
     if (found.empty()) return false;
     support::tap(support::centerOf(*found.front()));
     return true;
+}
+
+bool LayoutSweep::calloutOn(display::DisplayObject& origin) {
+    for (int taps = 0; taps < 2; ++taps) {
+        support::tap(support::centerOf(origin));
+        settle();
+        const auto* shown = game.find<controls::Callout>();
+        if (shown && shown->origin() == &origin) return true;
+    }
+    return false;
+}
+
+bool LayoutSweep::storyWaits() {
+    return until(
+        [this] {
+            auto* story = game.find<gui::StoryScreen>();
+            return story && story->block() == 0 && story->bubble().visible();
+        },
+        "the story to take a tap");
 }
 
 const std::vector<const char*>& languageTags() {

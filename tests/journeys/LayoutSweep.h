@@ -87,6 +87,10 @@ protected:
 
     /// Taps the first tutorial part whose highlight id starts so; false when there is none.
     bool tapTheFirst(const std::string& prefix);
+    /// Taps the control until its callout shows: the first tap may only take away a callout already shown.
+    bool calloutOn(display::DisplayObject& origin);
+    /// Until the story shows a slide that takes a tap.
+    bool storyWaits();
 
     support::Monkey& monkey() { return monkey_; }
 

@@ -127,16 +127,6 @@ TEST_P(ReturningPlayerSweep, EveryScreenAndPopupShowsItsTextsWhole) {
         const double top = section->boundsIn(nullptr).y;
         return top >= view.y - 1 && top < view.bottom();
     };
-    // The first tap may only take away a callout already shown.
-    const auto calloutOn = [this](display::DisplayObject& origin) {
-        for (int taps = 0; taps < 2; ++taps) {
-            support::tap(support::centerOf(origin));
-            settle();
-            const auto* shown = game.find<controls::Callout>();
-            if (shown && shown->origin() == &origin) return true;
-        }
-        return false;
-    };
     const auto combatMonsterShown = [this] {
         auto* popup = game.waitFor<gui::CombatMonsterPopup>(WAIT_MS);
         return popup && until([popup] { return !popup->sections().empty(); }, "its sections");
