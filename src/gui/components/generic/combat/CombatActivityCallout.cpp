@@ -153,27 +153,32 @@ void CombatActivityCallout::addFacts(const kernel::ICombatActivityVO& activity, 
         const auto line = fact(
             "combatRarity",
             nonEmpty(kernel::localizedFor("ui", "rarity_" + std::to_string(rarity->value()), activity.activityKind())));
-        if (line) left->add<Label>("callout", *line);
+        if (line) addFact(*left, *line);
     }
     const int damage = activity.activityDamage();
     if (damage > 0 || (expanded && expanded->activityDamage() > 0)) {
-        left->add<Label>("callout",
-                         changedValueText("combatDamage", damage, expanded ? expanded->activityDamage() : -1));
+        addFact(*left, changedValueText("combatDamage", damage, expanded ? expanded->activityDamage() : -1));
     }
     if (const auto element = activity.element()) {
         const auto line = fact("combatElement", valueText("ui", "element_" + std::to_string(element->value())));
-        if (line) right->add<Label>("callout", *line);
+        if (line) addFact(*right, *line);
     }
     // A consumable counts what the player holds rather than uses per fight: its kind may word the line apart.
     const int charges = activity.activityCharges();
     if (charges > 0 || (expanded && expanded->activityCharges() > 0)) {
-        right->add<Label>("callout",
-                          changedValueText("combatCharges", charges, expanded ? expanded->activityCharges() : -1,
-                                           activity.activityKind()));
+        addFact(*right, changedValueText("combatCharges", charges, expanded ? expanded->activityCharges() : -1,
+                                         activity.activityKind()));
     }
     if (activity.activityCooldownMax() > 0 || (expanded && expanded->activityCooldownMax() > 0)) {
-        right->add<Label>("callout", cooldownText(activity));
+        addFact(*right, cooldownText(activity));
     }
+}
+
+void CombatActivityCallout::addFact(LayoutGroup& column, const std::string& text) {
+    // A fact that a language words longer than the callout is wide breaks into lines rather than run past its edge.
+    auto line = column.add<Label>("callout", text);
+    line->setWordWrap(true);
+    line->setMaxWidth(WIDTH);
 }
 
 void CombatActivityCallout::draw() {

@@ -25,6 +25,7 @@ protected:
 private:
     void addHeader(const kernel::ICombatActivityVO& activity);
     void addFacts(const kernel::ICombatActivityVO& activity, const kernel::MonsterVO& monster);
+    void addFact(LayoutGroup& column, const std::string& text);
     void addSeparator();
     void stackFactsWhereTheyMeet();
 
