@@ -10,10 +10,12 @@
 #include "gui/components/collection/MonsterCollectionScreen.h"
 #include "gui/components/common/ResourceButton.h"
 #include "gui/components/details/MonsterDetailsScreen.h"
+#include "gui/components/details/MonsterPopup.h"
 #include "gui/components/details/detailsWidgets.h"
 #include "gui/components/equipment/MonsterEquipmentDetailsComponent.h"
 #include "gui/components/equipment/MonsterEquipmentListComponent.h"
 #include "gui/components/equipment/MonsterEquipmentUnlockAnimation.h"
+#include "gui/components/grouping/GroupingOpponentMonsterProvider.h"
 #include "gui/components/grouping/GroupingScreen.h"
 #include "gui/components/home/HomeScreen.h"
 #include "gui/components/lists/ItemRendererList.h"
@@ -22,6 +24,7 @@
 #include "gui/components/map/MapScreen.h"
 #include "gui/components/monster/CollectionEntry.h"
 #include "gui/components/story/StoryScreen.h"
+#include "gui/components/tutorial/ITutorialComponent.h"
 #include "gui/components/tutorial/TellBubbleComponent.h"
 #include "journeys/LayoutSweep.h"
 #include "kernel/vo/equipment/MonsterEquipmentVO.h"
@@ -109,7 +112,38 @@ protected:
         };
         for (const auto& [key, stage] : continent->stages) place(*stage, true);
         for (const auto& [key, dungeon] : continent->dungeons) place(*dungeon, true);
-        for (const auto& [key, boss] : continent->bosses) place(*boss, true);
+        for (const auto& [key, boss] : continent->bosses) {
+            place(*boss, true);
+            // The boss is no monster of the collection: its popup on the grouping screen tells what it is.
+            trips.back().push_back(
+                {"boss", [this] {
+                     // The boss stands among its wild monsters: the player taps each card until the popup is
+                     // the boss's. The first tap may only take the place's callout away.
+                     const std::string prefix =
+                         std::string(gui::GroupingOpponentMonsterProvider::HIGHLIGHT_PREFIX) + "_";
+                     const auto cards = game.findAll([&prefix](display::DisplayObject& object) {
+                         const auto* part = dynamic_cast<gui::ITutorialComponent*>(&object);
+                         return part && part->highlightId().starts_with(prefix);
+                     });
+                     for (display::DisplayObject* card : cards) {
+                         for (int taps = 0; taps < 2 && !game.find<gui::MonsterPopup>(); ++taps) {
+                             support::tap(support::centerOf(*card));
+                             settle();
+                         }
+                         auto* popup = game.find<gui::MonsterPopup>();
+                         if (!popup || !popup->monster()) continue;
+                         if (popup->monster()->sku().find("Boss") != std::string::npos)
+                             return until([popup] { return popup->sections().size() > 1; }, "its equipment");
+                         game.pressBack();
+                         until([this] { return !game.find<gui::MonsterPopup>(); }, "the popup to close");
+                     }
+                     return false;
+                 }});
+            trips.back().push_back({"boss story", [this] {
+                                        auto* popup = game.find<gui::MonsterPopup>();
+                                        return popup && calloutOn(popup->infoIcon());
+                                    }});
+        }
         for (const auto& [key, decoration] : continent->decorations) {
             if (decoration->interactive()) place(*decoration, false);
         }
