@@ -487,36 +487,30 @@ struct KnownCover {
 /// Why the views after a surrender leave what they leave.
 struct WhyCovered {
     static constexpr const char* HIGH =
-        "The sixth stage lies high on the map: its marker holds the view at the top of the map's range, so that the "
-        "places below come down to the row of buttons, or those at the left to the column of buttons.";
+        "The sixth stage lies high on the map, and its marker higher still: no view that the map may take for it "
+        "keeps the marker clear of the counters at the top and the places below clear of the row of buttons, or those "
+        "at the left clear of the column of buttons.";
     static constexpr const char* MARKER_UP =
-        "The marker stands high above its place, and the places below it hold the view down, so that the marker runs "
-        "under the counters or beyond the top of the view.";
+        "The marker stands high above its place near the top of the map: the views that keep the places in view clear "
+        "of the buttons leave the marker under the counters at the top or beyond the top of the view.";
     static constexpr const char* CROWDED =
-        "The places lie closer together than the room between the controls: the view that keeps the place, its marker "
-        "and those beside it clear leaves one farther off under a control.";
+        "The places lie closer together than the room between the controls: no view that the map may take for the "
+        "place keeps the place, its marker and those beside it clear and one farther off as well.";
 };
 constexpr KnownCover KNOWN_COVERS[] = {
     {"a surrender at s_1_1_6", "16x9", "the decoration 1_1_1", WhyCovered::HIGH},
     {"a surrender at s_1_1_6", "16x9", "the dungeon 1_1_1", WhyCovered::HIGH},
-    {"a surrender at s_1_1_7", "16x9", "the stage 1_1_6", WhyCovered::CROWDED},
     {"a surrender at s_1_1_7", "16x9", "the player's marker", WhyCovered::MARKER_UP},
     {"a surrender at b_1_1_1", "16x9", "the stage 1_1_6", WhyCovered::CROWDED},
     {"a surrender at b_1_1_1", "16x9", "the player's marker", WhyCovered::MARKER_UP},
-    {"a surrender at s_1_1_6", "4x3", "the decoration 1_1_1", WhyCovered::HIGH},
-    {"a surrender at s_1_1_6", "4x3", "the dungeon 1_1_1", WhyCovered::HIGH},
     {"a surrender at s_1_1_6", "4x3", "the player's marker", WhyCovered::HIGH},
     {"a surrender at s_1_1_7", "4x3", "the stage 1_1_5", WhyCovered::CROWDED},
     {"a surrender at s_1_1_7", "4x3", "the dungeon 1_1_1", WhyCovered::CROWDED},
-    {"a surrender at d_1_1_1", "4x3", "the stage 1_1_6", WhyCovered::CROWDED},
-    {"a surrender at b_1_1_1", "4x3", "the stage 1_1_7", WhyCovered::CROWDED},
-    {"a surrender at b_1_1_1", "4x3", "the dungeon 1_1_1", WhyCovered::CROWDED},
     {"a surrender at b_1_1_1", "4x3", "the player's marker", WhyCovered::MARKER_UP},
     {"a surrender at s_1_1_6", "20x9", "the spot 1_1_1", WhyCovered::HIGH},
     {"a surrender at s_1_1_6", "20x9", "the pin of spot 1_1_1", WhyCovered::HIGH},
     {"a surrender at s_1_1_7", "20x9", "the decoration 1_1_1", WhyCovered::CROWDED},
     {"a surrender at b_1_1_1", "20x9", "the stage 1_1_7", WhyCovered::CROWDED},
-    {"a surrender at b_1_1_1", "20x9", "the stage 1_1_5", WhyCovered::CROWDED},
 };
 
 /// Fails on a cover found that the known covers do not name for the view and the shape, and on one that they name and

@@ -116,22 +116,33 @@ void AvatarLocator::stopTweens() {
     tween::killTweensOf(*shadow_);
 }
 
-Rect AvatarLocator::reachIn(const DisplayObject* space) const {
-    Rect box = localBounds();
-    if (arrow_) {
-        const Rect arrow = arrow_->boundsIn(this);
-        const Rect resting{arrow.x, arrow.y - arrow_->y(), arrow.width, arrow.height};
-        box = box.united(resting).united({resting.x, resting.y + BOB_HEIGHT, resting.width, resting.height});
-    }
-    // The shadow slides aside as the arrow rises.
-    if (shadow_) {
-        const Rect shadow = shadow_->boundsIn(this);
-        for (const Point at : {SHADOW_REST, SHADOW_BOB}) {
-            box = box.united(
-                {shadow.x + at.x - shadow_->x(), shadow.y + at.y - shadow_->y(), shadow.width, shadow.height});
+std::array<Rect, 2> AvatarLocator::bobIn(const DisplayObject* space) const {
+    std::array<Rect, 2> ends;
+    const Point shadowAt[] = {SHADOW_REST, SHADOW_BOB};
+    for (std::size_t end = 0; end < ends.size(); ++end) {
+        Rect box;
+        if (arrow_) {
+            const Rect arrow = arrow_->boundsIn(this);
+            box = {arrow.x, arrow.y - arrow_->y() + (end == 0 ? 0 : BOB_HEIGHT), arrow.width, arrow.height};
         }
+        // The shadow slides aside as the arrow rises.
+        if (shadow_) {
+            const Rect shadow = shadow_->boundsIn(this);
+            const Rect moved{shadow.x + shadowAt[end].x - shadow_->x(), shadow.y + shadowAt[end].y - shadow_->y(),
+                             shadow.width, shadow.height};
+            box = box.isEmpty() ? moved : box.united(moved);
+        }
+        ends[end] = matrixTo(space).map(box);
     }
-    return matrixTo(space).map(box);
+    return ends;
+}
+
+Rect AvatarLocator::reachIn(const DisplayObject* space) const {
+    Rect box = matrixTo(space).map(localBounds());
+    for (const Rect& end : bobIn(space)) {
+        if (!end.isEmpty()) box = box.united(end);
+    }
+    return box;
 }
 
 void AvatarLocator::bob() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "assets/AtlasImage.h"
 #include "gui/toolkit.h"
 
@@ -27,6 +29,9 @@ public:
     /// The box that the marker takes in the space over the whole of its bob, where the bob lifts it and where it
     /// sinks back, whatever the moment.
     Rect reachIn(const DisplayObject* space) const;
+    /// The boxes that the arrow and its shadow take in the space where the bob rests and where it lifts the arrow
+    /// highest, whatever the moment.
+    std::array<Rect, 2> bobIn(const DisplayObject* space) const;
     DisplayObject& shadow() const { return *shadow_; }
 
     Signal<> onTriggered;

@@ -351,13 +351,18 @@ Point MapScreen::scrollFor(const LocationVO& place) {
 
     // The place's own markers, with the pin where it stands there; then those of every other place and spot pin.
     std::vector<Rect> own;
-    if (const auto marker = markerOf(place)) own.push_back(*marker);
+    const std::optional<Rect> icon = markerOf(place);
+    if (icon) own.push_back(*icon);
     if (locatorLocation_ == &place && locator_->alpha() > 0) {
+        // Where the bob rests and where it lifts the pin highest: each must show, for the player looks for it at any
+        // moment.
         const auto& at = locatorLocation_->properties();
-        const Rect pin = reachOf(*locator_);
-        own.push_back({pin.x + (at.positionX - locator_->x()) * viewScale_,
-                       pin.y + (at.positionY - AvatarLocator::HEIGHT - locator_->y()) * viewScale_, pin.width,
-                       pin.height});
+        for (const Rect& pin : locator_->bobIn(this)) {
+            own.push_back(
+                {pin.x + horizontalScrollPosition() + (at.positionX - locator_->x()) * viewScale_,
+                 pin.y + verticalScrollPosition() + (at.positionY - AvatarLocator::HEIGHT - locator_->y()) * viewScale_,
+                 pin.width, pin.height});
+        }
     }
     if (own.empty()) return start;
     enum class Role {
@@ -395,24 +400,28 @@ Point MapScreen::scrollFor(const LocationVO& place) {
         if (pin->visible() && pin->alpha() > 0) add(contentBox(*pin));
     }
 
-    // A margin keeps a marker off a control's rim.
+    // A margin keeps a marker off a control's rim where the view can.
     constexpr double MARGIN = 6;
     struct Covered {
         Rect box;
+        Rect rim;
         bool takesTaps;
     };
     std::vector<Covered> covered;
     for (const Cover& cover : covers_) {
-        if (cover.control && shownOnStage(*cover.control))
-            covered.push_back({cover.control->boundsIn(this).inflated(MARGIN, MARGIN), cover.takesTaps});
+        if (cover.control && shownOnStage(*cover.control)) {
+            const Rect box = cover.control->boundsIn(this);
+            covered.push_back({box, box.inflated(MARGIN, MARGIN), cover.takesTaps});
+        }
     }
     const Size view = viewSize();
     // Markers near the place under a button (or, for the place's own, out of the view); the place's own under a
-    // counter; places farther off under a button; markers near the place under a counter; and the distance moved. A
-    // view that leaves them all clear moves no further: the map keeps its look wherever it can.
-    using Cost = std::tuple<int, int, int, int, double>;
+    // counter; places farther off under a button; markers near the place under a counter; markers on a control's rim;
+    // and the distance moved. A view that leaves them all clear moves no further: the map keeps its look wherever it
+    // can.
+    using Cost = std::tuple<int, int, int, int, int, double>;
     const auto costAt = [&](Point scroll) {
-        Cost cost{0, 0, 0, 0, std::hypot(scroll.x - start.x, scroll.y - start.y)};
+        Cost cost{0, 0, 0, 0, 0, std::hypot(scroll.x - start.x, scroll.y - start.y)};
         for (const Marker& marker : markers) {
             const Rect box{marker.box.x - scroll.x, marker.box.y - scroll.y, marker.box.width, marker.box.height};
             // The place itself must be in view. Another that lies mostly beyond the view's edge reads as lying beyond
@@ -424,27 +433,59 @@ Point MapScreen::scrollFor(const LocationVO& place) {
                 continue;
             }
             if (share < 0.25) continue;
-            const auto covers = [&box](const Covered& cover) { return cover.box.intersects(box); };
-            const auto byButton = [&covers](const Covered& cover) { return cover.takesTaps && covers(cover); };
-            if (std::ranges::any_of(covered, byButton)) {
-                ++(marker.role == Role::Far ? std::get<2>(cost) : std::get<0>(cost));
-            } else if (marker.role != Role::Far && std::ranges::any_of(covered, covers)) {
+            // Whether a button, or any control, lies over the marker, or over its rim.
+            const auto under = [&](bool buttonsOnly, bool orTheRim) {
+                return std::ranges::any_of(covered, [&](const Covered& cover) {
+                    return (cover.takesTaps || !buttonsOnly) && (orTheRim ? cover.rim : cover.box).intersects(box);
+                });
+            };
+            const bool far = marker.role == Role::Far;
+            if (under(true, false)) {
+                ++(far ? std::get<2>(cost) : std::get<0>(cost));
+            } else if (!far && under(false, false)) {
                 ++(marker.role == Role::Own ? std::get<1>(cost) : std::get<3>(cost));
+            } else if (under(far, true)) {
+                ++std::get<4>(cost);
             }
         }
         return cost;
     };
-    constexpr double STEP = 2;
     Point best = start;
     Cost bestCost = costAt(start);
-    for (double across = -MOST_NUDGE; across <= MOST_NUDGE; across += STEP) {
-        for (double down = -MOST_NUDGE; down <= MOST_NUDGE; down += STEP) {
-            const Point scroll = inRange({start.x + across, start.y + down});
-            if (const Cost cost = costAt(scroll); cost < bestCost) {
-                best = scroll;
-                bestCost = cost;
+    const auto showsIconWhole = [&](Point scroll) {
+        return !icon || shareWithin({icon->x - scroll.x, icon->y - scroll.y, icon->width, icon->height},
+                                    {0, 0, view.width, view.height}) >= 1;
+    };
+    // Every step from the origin by offsets between the two corners, clamped to the scroll range; one far off only
+    // where it shows the place's icon whole.
+    const auto search = [&](Point origin, Point least, Point most, double step, bool farOff) {
+        for (double across = least.x; across <= most.x; across += step) {
+            for (double down = least.y; down <= most.y; down += step) {
+                const Point scroll = inRange({origin.x + across, origin.y + down});
+                if (farOff && !showsIconWhole(scroll)) continue;
+                if (const Cost cost = costAt(scroll); cost < bestCost) {
+                    best = scroll;
+                    bestCost = cost;
+                }
             }
         }
+    };
+    constexpr double STEP = 2;
+    search(start, {-MOST_NUDGE, -MOST_NUDGE}, {MOST_NUDGE, MOST_NUDGE}, STEP, false);
+    // Where no view near the centring keeps the markers out from under the controls, the map looks twice as far,
+    // coarsely and then finely around the best view found: a place high or low on the map, or at its side, may need
+    // the view moved farther to keep those beside it clear. A view so far off is taken only where it shows the place's
+    // icon whole and leaves fewer markers under the controls, not to keep a rim clear.
+    const auto underControls = [](const Cost& cost) {
+        return std::tuple{std::get<0>(cost), std::get<1>(cost), std::get<2>(cost), std::get<3>(cost)};
+    };
+    if (const auto nearby = underControls(bestCost); nearby > std::tuple{0, 0, 0, 0}) {
+        const Point nearest = best;
+        constexpr double COARSE = 4 * STEP;
+        constexpr double FARTHEST = 2 * MOST_NUDGE;
+        search(start, {-FARTHEST, -FARTHEST}, {FARTHEST, FARTHEST}, COARSE, true);
+        search(best, {-COARSE, -COARSE}, {COARSE, COARSE}, STEP, true);
+        if (!(underControls(bestCost) < nearby)) best = nearest;
     }
     return best;
 }

@@ -63,7 +63,8 @@ public:
     /// How far, in points, the markers of another place may lie from those of the place scrolled to and still count
     /// as near it: the stage before and the stage after it, on this map's paths.
     static constexpr double NEAR = 80;
-    /// The farthest, in points along either axis, that the view moves from the place's centring to clear its markers.
+    /// How far, in points along either axis, the view is first moved from the place's centring to clear its markers.
+    /// Where no view so near keeps them out from under the controls, it may move up to twice as far.
     static constexpr double MOST_NUDGE = 60;
 
     /// Whether the view was last chosen to show a spot that was asked for, as a tip does, rather than the player's
