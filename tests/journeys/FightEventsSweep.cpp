@@ -224,7 +224,7 @@ protected:
         });
         if (mate == reserve->data().end()) return false;
         // Held, since the drawer lays its cards out anew as it opens.
-        const Ref<Object> card = *mate;
+        const Ref<Object> card = *mate;  // NOLINT(performance-unnecessary-copy-initialization)
         const std::string sent = dynamic_cast<const kernel::CombatMonsterVO&>(*card).monster->sku();
         const display::Rect stage{0, 0, game.stage()->stageWidth(), game.stage()->stageHeight()};
         support::tap(reserve->boundsIn(nullptr).intersection(stage).center());
