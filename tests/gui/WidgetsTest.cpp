@@ -1,4 +1,5 @@
 #include <numbers>
+#include <tuple>
 
 #include "gui/GUINotifications.h"
 #include "gui/components/common/BalanceComponent.h"
@@ -89,22 +90,40 @@ TEST_F(WidgetsTest, TheHeaderShowsTheUserAndLeadsBackAndToTheShop) {
     EXPECT_EQ(backs, 1);
 }
 
-/// The header's count keeps its plain digits, while the sentence of its callout writes the number as the language
-/// does; it once read "Du hast 12345 Münzen" in German.
+/// The header's count and the sentence of its callout write the number as the language does; the callout once read
+/// "Du hast 12345 Münzen" in German, and the count "12345" in every language.
 TEST_F(WidgetsTest, ABalancesCalloutWritesItsNumberInTheFormOfTheLanguage) {
     user->getBalance(CurrencyE::FREE).setAmount(12345);
-    const std::pair<const char*, const char*> cases[] = {
-        {"de_DE", "Du hast 12.345 Münzen."},
-        {"fr_FR", "Tu as 12\u202F345 pièces."},
-        {"en_US", "You have 12,345 coins."},
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"de_DE", "12.345", "Du hast 12.345 Münzen."},
+        {"fr_FR", "12\u202F345", "Tu as 12\u202F345 pièces."},
+        {"en_US", "12,345", "You have 12,345 coins."},
     };
-    for (const auto& [locale, sentence] : cases) {
+    for (const auto& [locale, shown, sentence] : cases) {
         SCOPED_TRACE(locale);
         support::addBuiltTexts(locale, "callouts");
         kernel::ResourceManager::getInstance().setLocaleChain({locale, "en_US"});
         const auto screen = showScreen();
-        EXPECT_EQ(screen->freeBalance().shownText(), "12345");
+        EXPECT_EQ(screen->freeBalance().shownText(), shown);
         EXPECT_TRUE(screen->freeBalance().callout().starts_with(sentence)) << screen->freeBalance().callout();
+        screen->removeFromParent();
+        screen->dispose();
+    }
+}
+
+/// The widest count that the header writes whole, grouped as each language groups it, stays inside its frame.
+TEST_F(WidgetsTest, TheWidestGroupedBalanceFitsItsFrame) {
+    user->getBalance(CurrencyE::FREE).setAmount(999999);
+    user->getBalance(CurrencyE::PREMIUM).setAmount(999999);
+    for (const char* locale : {"de_DE", "el_GR", "fr_FR", "lt_LT", "en_US"}) {
+        SCOPED_TRACE(locale);
+        support::addBuiltTexts(locale);
+        kernel::ResourceManager::getInstance().setLocaleChain({locale, "en_US"});
+        const auto screen = showScreen();
+        EXPECT_EQ(screen->freeBalance().shownText(), kernel::StringUtils::formatNumber(999999));
+        const auto faults = support::findLayoutFaults(*stage, support::BundleKeys());
+        EXPECT_TRUE(faults.empty()) << support::describe(faults);
+        screenshot(std::string("widest-balance-") + locale);
         screen->removeFromParent();
         screen->dispose();
     }
@@ -268,13 +287,13 @@ TEST_F(WidgetsTest, ProgressBarTextsFollowTheProportionText) {
     for (const auto& [current, max, pre, post, displayMax, text, fill] : {
              Case{7, none, "", "", true, "7", 0},
              Case{7, none, "A", "", true, "A 7", 0},
-             Case{999, 1000, "", "", true, "999/1000", 0.99},
+             Case{999, 1000, "", "", true, "999/1,000", 0.99},
              Case{5, 0, "", "", true, "5/0", 0},
              Case{30, 20, "", "", true, "30/20", 1},
              Case{45, 100, "", "%", false, "45%", 0.45},
              Case{45, 100, "", "%", true, "45/100%", 0.45},
              Case{12345, 20000, "", "", true, "12.3k/20.0k", 0.61},
-             Case{12345, 20000, "", "", false, "12345", 0.61},
+             Case{12345, 20000, "", "", false, "12,345", 0.61},
              Case{1500000, none, "", "", true, "1.5M", 0},
          }) {
         auto bar = make<ProgressBarComponent>(false, displayMax);

@@ -34,15 +34,8 @@ std::string grouped(const std::string& digits, const Language& form) {
     return result;
 }
 
-std::string inUnitsOf(double unit, const std::string& key, double input) {
-    const double tenths = numbers::round(input / (unit / 10));
-    return localized("ui", key, {numbers::toFixed(tenths / 10, 1)});
-}
-
-}  // namespace
-
-std::string StringUtils::formatNumber(double value) {
-    const std::string plain = numbers::toShownText(value);
+/// The plain digits of `value` ("-1234.5") with the group and decimal marks of the player's language.
+std::string withMarks(double value, const std::string& plain) {
     // NaN, the infinities and numbers written with an exponent have no digits to group.
     if (!std::isfinite(value) || plain.find('e') != std::string::npos) return plain;
     const Language& form = numberForm();
@@ -53,6 +46,17 @@ std::string StringUtils::formatNumber(double value) {
     std::string text = (negative ? "-" : "") + grouped(whole, form);
     if (point != std::string::npos) text += std::string(form.decimalMark) + magnitude.substr(point + 1);
     return text;
+}
+
+std::string inUnitsOf(double unit, const std::string& key, double input) {
+    const double tenths = numbers::round(input / (unit / 10));
+    return localized("ui", key, {withMarks(tenths, numbers::toFixed(tenths / 10, 1))});
+}
+
+}  // namespace
+
+std::string StringUtils::formatNumber(double value) {
+    return withMarks(value, numbers::toShownText(value));
 }
 
 std::string StringUtils::formatPercent(double value) {
@@ -84,7 +88,7 @@ std::string StringUtils::shortenThousand(double input) {
 
 std::string StringUtils::shortenMillion(double input) {
     if (input > 999'999) return inUnitsOf(1'000'000, "overMillion", input);
-    return numbers::toText(numbers::round(input));
+    return formatNumber(numbers::round(input));
 }
 
 }  // namespace kernel

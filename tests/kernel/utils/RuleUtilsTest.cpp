@@ -1,3 +1,5 @@
+#include <array>
+
 #include "kernel/resources/ResourceManager.h"
 #include "kernel/utils/ArrayUtils.h"
 #include "kernel/utils/BalanceUtils.h"
@@ -58,10 +60,56 @@ TEST_F(RuleUtilsTest, ListsAndLargeNumbersAreWordedByTheBundle) {
     EXPECT_EQ(StringUtils::buildList({"a", "b", "c"}), "a, b and c");
     EXPECT_EQ(StringUtils::buildList({"a"}), "a");
 
-    const std::pair<int, std::string> cases[] = {{9999, "9999"},   {10000, "10.0k"},    {12250, "12.3k"},
-                                                 {12350, "12.4k"}, {999999, "1000.0k"}, {1250000, "1.3M"}};
+    const std::pair<int, std::string> cases[] = {{9999, "9,999"},  {10000, "10.0k"},     {12250, "12.3k"},
+                                                 {12350, "12.4k"}, {999999, "1,000.0k"}, {1250000, "1.3M"}};
     for (const auto& [number, expected] : cases) EXPECT_EQ(StringUtils::shortenThousand(number), expected);
-    EXPECT_EQ(StringUtils::shortenMillion(999999), "999999");
+    EXPECT_EQ(StringUtils::shortenMillion(999999), "999,999");
+}
+
+/// A balance or a bar, shortened or not, writes its digits with the marks of the language: the header once read
+/// "20000" in Greek and "1.5 mln" in Polish.
+TEST_F(RuleUtilsTest, ShortenedNumbersTakeTheFormOfTheLanguage) {
+    addTexts("ui", "overThousand={0}k\noverMillion={0}M");
+    const std::string nbsp = "\xC2\xA0";
+    const std::string narrow = "\xE2\x80\xAF";
+    static constexpr double values[] = {999, 9999, 10000, 12250, 999999, 1250000};
+    struct Case {
+        const char* locale;
+        std::array<std::string, std::size(values)> thousand;
+        std::array<std::string, std::size(values)> million;
+    };
+    const Case cases[] = {
+        {"en_US",
+         {"999", "9,999", "10.0k", "12.3k", "1,000.0k", "1.3M"},
+         {"999", "9,999", "10,000", "12,250", "999,999", "1.3M"}},
+        {"de_DE",
+         {"999", "9.999", "10,0k", "12,3k", "1.000,0k", "1,3M"},
+         {"999", "9.999", "10.000", "12.250", "999.999", "1,3M"}},
+        {"el_GR",
+         {"999", "9.999", "10,0k", "12,3k", "1.000,0k", "1,3M"},
+         {"999", "9.999", "10.000", "12.250", "999.999", "1,3M"}},
+        {"fr_FR",
+         {"999", "9" + narrow + "999", "10,0k", "12,3k", "1" + narrow + "000,0k", "1,3M"},
+         {"999", "9" + narrow + "999", "10" + narrow + "000", "12" + narrow + "250", "999" + narrow + "999", "1,3M"}},
+        {"pl_PL",
+         {"999", "9999", "10,0k", "12,3k", "1000,0k", "1,3M"},
+         {"999", "9999", "10" + nbsp + "000", "12" + nbsp + "250", "999" + nbsp + "999", "1,3M"}},
+        {"lt_LT",
+         {"999", "9" + nbsp + "999", "10,0k", "12,3k", "1" + nbsp + "000,0k", "1,3M"},
+         {"999", "9" + nbsp + "999", "10" + nbsp + "000", "12" + nbsp + "250", "999" + nbsp + "999", "1,3M"}},
+    };
+    auto& texts = ResourceManager::getInstance();
+    std::vector<std::string> locales;
+    for (const Language& language : languages()) locales.emplace_back(language.locale);
+    texts.setLocales(locales);
+    for (const auto& [locale, thousand, million] : cases) {
+        texts.setLocaleChain({locale, "en_US"});
+        for (std::size_t i = 0; i < std::size(values); ++i) {
+            SCOPED_TRACE(std::string(locale) + " " + numbers::toText(values[i]));
+            EXPECT_EQ(StringUtils::shortenThousand(values[i]), thousand[i]);
+            EXPECT_EQ(StringUtils::shortenMillion(values[i]), million[i]);
+        }
+    }
 }
 
 /// Numbers in sentences take the grouping and the decimal mark of the language; Spanish, Polish and Portuguese group
