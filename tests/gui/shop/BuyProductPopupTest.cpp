@@ -25,12 +25,16 @@ class BuyProductPopupTest : public support::GuiFixture {
 protected:
     BuyProductPopupTest() { messages->watch(KernelNotifications::BUY_PRODUCT_CHECK); }
 
-    /// A product of one item for each amount.
-    static Ref<ProductVO> product(const std::string& tag, std::vector<int> amounts, CurrencyE currency) {
+    /// A product of one item for each amount: medi-packs, or the things named in `ids` ("free" for coins).
+    static Ref<ProductVO> product(const std::string& tag, std::vector<int> amounts, CurrencyE currency,
+                                  const std::vector<std::string>& ids = {}) {
         auto vo = make<ProductVO>("sku_" + tag);
         vo->setTag(tag);
         vo->setPrice(make<BalanceVO>(currency, 40).get());
-        for (int amount : amounts) vo->addItem(*make<ProductItemVO>("functionalitem", "MediPack_Small", amount));
+        for (std::size_t i = 0; i < amounts.size(); ++i) {
+            const std::string id = i < ids.size() ? ids[i] : "MediPack_Small";
+            vo->addItem(*make<ProductItemVO>(id == "free" ? "currency" : "functionalitem", id, amounts[i]));
+        }
         return vo;
     }
 
@@ -48,6 +52,7 @@ TEST_F(BuyProductPopupTest, TheQuestionAndAmountFollowTheTagAndTheTotal) {
         std::vector<int> amounts;
         std::string key;
         bool amountShown;
+        std::vector<std::string> ids = {};
     };
     const Case cases[] = {
         {"functionalitem", {1, 2}, "buyProductQuestion_x", true},
@@ -55,11 +60,14 @@ TEST_F(BuyProductPopupTest, TheQuestionAndAmountFollowTheTagAndTheTotal) {
         {"functionalitem", {1}, "buyProductQuestion_1", false},
         {"bundle", {1, 2}, "buyProductQuestion_1", true},
         {"bundle", {1}, "buyProductQuestion_1", false},
+        // Orbs, medi-packs and coins add up to no count of any of them: the pack shows no "x1010".
+        {"bundle", {5, 5, 1000}, "buyProductQuestion_1", false, {"Convert_Large", "MediPack_Large", "free"}},
+        {"bundle", {5, 5}, "buyProductQuestion_1", true, {"Convert_Large", "Convert_Large"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tag + " " + c.key);
         const auto popup = make<BuyProductPopup>();
-        popup->setProduct(product(c.tag, c.amounts, CurrencyE::FREE).get());
+        popup->setProduct(product(c.tag, c.amounts, CurrencyE::FREE, c.ids).get());
         EXPECT_EQ(popup->questionKey(), c.key);
         EXPECT_EQ(popup->amountLabel()->visible(), c.amountShown);
         popup->remove(false);

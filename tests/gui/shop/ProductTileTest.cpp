@@ -63,6 +63,28 @@ TEST_F(ProductTileTest, ShowsTheBundlesWholeAmountAndIsTheRewardsSourceOnlyWhile
     animator->abort();
 }
 
+TEST_F(ProductTileTest, TheBandCountsOnlyAPackOfOneKind) {
+    struct Case {
+        std::vector<std::pair<std::string, int>> items;
+        std::string amount;
+    };
+    const Case cases[] = {
+        {{{"Convert_Large", 1}, {"Convert_Large", 2}}, "3"},
+        {{{"Convert_Large", 1}}, "1"},
+        // Orbs, medi-packs and coins add up to no count of any of them: the band shows no "1010".
+        {{{"Convert_Large", 5}, {"MediPack_Large", 5}, {"free", 1000}}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        product->removeItems();
+        for (const auto& [id, amount] : c.items) {
+            product->addItem(*make<ProductItemVO>(id == "free" ? "currency" : "functionalitem", id, amount));
+        }
+        product->radio.execute();
+        EXPECT_EQ(tile->amountText(), c.amount);
+    }
+}
+
 TEST_F(ProductTileTest, CountsARunningCooldownDownInThePriceAtEveryTick) {
     const auto cooldown = TimerVO::countdown(90);
     product->items().front()->cooldownTimer = cooldown;

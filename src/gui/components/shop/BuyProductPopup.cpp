@@ -31,11 +31,7 @@ void BuyProductPopup::setProduct(kernel::ProductVO* product) {
 }
 
 int BuyProductPopup::total() const {
-    int sum = 0;
-    if (product_) {
-        for (const auto& item : product_->items()) sum += item->amount();
-    }
-    return sum;
+    return product_ ? product_->stockAmounts() : 0;
 }
 
 std::string BuyProductPopup::questionKey() const {
@@ -82,9 +78,11 @@ void BuyProductPopup::redraw() {
         picture = first.atlasName() + "/" + first.textureName();
     }
     icon_->setTextureName(picture);
+    // The amounts of different things add up to no count of anything: a mixed pack shows none beside its picture.
+    const bool amountShown = sum != 1 && product_->ofOneKind();
     amountLabel_->setText(localized("ui", "buyAmount", {sum}));
-    amountLabel_->setVisible(sum != 1);
-    amountLabel_->setIncludeInLayout(sum != 1);
+    amountLabel_->setVisible(amountShown);
+    amountLabel_->setIncludeInLayout(amountShown);
     const bool onSale = product_->price() && product_->sales().hasActive();
     saleLabel_->setText(
         onSale ? localized("ui", "saleSaving",

@@ -73,11 +73,11 @@ void DefaultProductProvider::destructor() {
 }
 
 int DefaultProductProvider::total() const {
-    int sum = 0;
-    if (product_) {
-        for (const auto& item : product_->items()) sum += item->amount();
-    }
-    return sum;
+    return product_ ? product_->stockAmounts() : 0;
+}
+
+std::string DefaultProductProvider::amountText() const {
+    return amount_ && amount_->visible() ? amount_->text() : std::string();
 }
 
 bool DefaultProductProvider::bestDealShown() const {
@@ -209,7 +209,11 @@ void DefaultProductProvider::updateFrg() {
 }
 
 void DefaultProductProvider::updateLabels() {
-    if (amount_) amount_->setText(std::to_string(total()));
+    if (amount_) {
+        // The band counts one thing; the amounts of a mixed pack's different things add up to no count of any.
+        amount_->setText(std::to_string(total()));
+        amount_->setVisible(product_->ofOneKind());
+    }
     // A running cooldown is counted down in the price label; without one nothing is listened to.
     watchCooldown(nullptr);
     const kernel::TimerVO* cooldown = product_->cooldownTimer();

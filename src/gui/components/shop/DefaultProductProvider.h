@@ -46,6 +46,8 @@ public:
     std::string saleText() const;
     /// The sum of the amounts of the product's items.
     int total() const;
+    /// The amount in the name band as it reads; empty while none is shown.
+    std::string amountText() const;
     AnimationSourceGroup* source() const { return source_; }
 
 protected:

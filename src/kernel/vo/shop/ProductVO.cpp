@@ -1,5 +1,7 @@
 #include "kernel/vo/shop/ProductVO.h"
 
+#include <algorithm>
+
 #include "kernel/resources/ResourceManager.h"
 #include "kernel/time/TimerVO.h"
 
@@ -58,6 +60,12 @@ int ProductVO::stockAmounts() const {
     int sum = 0;
     for (const auto& item : items_) sum += item->amount();
     return sum;
+}
+
+bool ProductVO::ofOneKind() const {
+    return std::ranges::all_of(items_, [this](const auto& item) {
+        return item->type() == items_.front()->type() && item->id() == items_.front()->id();
+    });
 }
 
 std::int64_t ProductVO::currentStockAmounts() const {

@@ -41,6 +41,8 @@ public:
     void removeItems();
     bool isBundle() const override { return items_.size() > 1; }
     int stockAmounts() const override;
+    /// Whether all its items are the same thing (one type, one id), so that their amounts add up to a count of it.
+    bool ofOneKind() const;
     std::int64_t currentStockAmounts() const override;
 
     /// Whether any of the four locks forbids a purchase: the bought amount, a level, a stock limit or a cooldown.
