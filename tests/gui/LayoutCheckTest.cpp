@@ -9,6 +9,7 @@
 #include "gui/components/popout/DropDownLayerList.h"
 #include "kernel/resources/ResourceManager.h"
 #include "platform/controls/Button.h"
+#include "platform/controls/Callout.h"
 #include "platform/controls/ImageLoader.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/LayoutGroup.h"
@@ -237,7 +238,8 @@ public:
 /// A screen that is laid out well: texts side by side, texts on their plates, a ribbon on a button, a text on its
 /// shadow, a picture whose empty border reaches over the edge, a tile of a list with its text inside and its "New!"
 /// tag half out of its upper edge, a short text on the pill that its list item draws beneath it, a short word on its
-/// tab, a ribbon within its tile's corner, and a field that scrolls a long name typed into it.
+/// tab, a ribbon within its tile's corner, a field that scrolls a long name typed into it, and a short line in its
+/// callout's frame.
 TEST_F(LayoutCheckTest, FindsNothingInASoundLayout) {
     label(*root, "Level 3", 10, 10);
     label(*root, "Rank", 100, 10);
@@ -280,6 +282,11 @@ TEST_F(LayoutCheckTest, FindsNothingInASoundLayout) {
     field->setPosition(10, 200);
     field->setSize(60, 20);
     field->setText("A name typed longer than its field");
+    auto callout = root->add<controls::Callout>();
+    callout->setBackgroundSkin(make<display::Quad>(10, 10, 0x203040).get());
+    callout->setPosition(100, 226);
+    callout->setSize(90, 22);
+    label(*callout, "Ready", 8, 4);
     EXPECT_EQ(faults(), std::vector<support::LayoutFault>{}) << describe(faults());
 }
 
@@ -329,6 +336,18 @@ TEST_F(LayoutCheckTest, NamesTheControlOfEachPlantedFault) {
              tile->setSize(50, 40);
              test.label(*tile, LONG_TEXT, 2, 10)->setName("charges");
              return "Label 'charges'";
+         }},
+        {"a line that its group lets grow past the callout's frame, within its own label",
+         LayoutFaultKind::TextOverflow,
+         [](LayoutCheckTest& test, LayoutGroup& root) {
+             auto callout = root.add<controls::Callout>();
+             callout->setBackgroundSkin(make<display::Quad>(10, 10, 0x203040).get());
+             callout->setPosition(20, 20);
+             callout->setSize(90, 60);
+             auto facts = callout->add<LayoutGroup>();
+             facts->setPosition(8, 8);
+             test.label(*facts, LONG_TEXT, 0, 0)->setName("cooldown");
+             return "Label 'cooldown'";
          }},
         {"a text cut off by a clip", LayoutFaultKind::TextCutOff,
          [](LayoutCheckTest& test, LayoutGroup& root) {

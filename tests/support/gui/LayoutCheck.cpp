@@ -27,6 +27,7 @@
 #include "kernel/vo/world/DecorationVO.h"
 #include "kernel/vo/world/LocationVO.h"
 #include "platform/controls/Button.h"
+#include "platform/controls/Callout.h"
 #include "platform/controls/ImageLoader.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Panel.h"
@@ -515,6 +516,28 @@ private:
         return owners;
     }
 
+    /// The callout that holds a text, and the part of its frame within the rim.
+    struct Bubble {
+        const controls::Callout* callout;
+        Rect inner;
+    };
+
+    /// A callout stretches its frame around its content and sizes itself to the content's box: a text that its content
+    /// lets grow past that box crosses the frame, though it stays within its label, and even on the stage.
+    static std::optional<Bubble> bubbleOf(const display::TextField& field) {
+        for (const DisplayObject* step = field.parent(); step; step = step->parent()) {
+            const auto* callout = dynamic_cast<const controls::Callout*>(step);
+            if (!callout) continue;
+            const DisplayObject* skin = callout->backgroundSkin();
+            if (!skin || !shown(*skin)) return std::nullopt;
+            // The skin is stretched to the callout's box; its rim is drawn at the callout's scale.
+            const Rect inner = withinTheRim(*callout, frameBox(*skin));
+            if (isEmpty(inner)) return std::nullopt;
+            return Bubble{callout, inner};
+        }
+        return std::nullopt;
+    }
+
     /// The object that a player knows a text by: its label, or the text itself.
     static const DisplayObject& textControl(const display::TextField& field) {
         if (field.parent() && dynamic_cast<const controls::Label*>(field.parent())) return *field.parent();
@@ -548,6 +571,12 @@ private:
                                 format(ownerBox)));
                 return;
             }
+        }
+        if (const auto bubble = bubbleOf(field); bubble && !holds(bubble->inner, letters)) {
+            add(LayoutFaultKind::TextOverflow, control,
+                fmt::format("its letters {} cross the frame of the callout that holds them, {} within the rim {}",
+                            format(letters), pathOf(*bubble->callout), format(bubble->inner)));
+            return;
         }
         if (const DisplayObject* frame = frameOf(field, letters); frame && !holdsOnItsFace(frameBox(*frame), letters)) {
             add(LayoutFaultKind::TextOverflow, control,

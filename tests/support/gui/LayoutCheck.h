@@ -1,12 +1,12 @@
 #pragma once
 
-// Finds what a player would see as a broken layout on whatever the stage shows: a text that runs out of its control
-// or of the pill or the tab that its list item draws beneath it, or is cut off; two sibling controls that lie over one
-// another, two cards of one kind that hide each other's edges, and a control over a mark of the map that no scroll
-// uncovers, or over the player's marker or a place next to it where the map rests; a bundle key or a missing texture
-// shown instead of content; anything drawn beyond the stage's edges; what a popup's footer shows on the popup's
-// frame, a price tag on the rim of its card's frame, and a drop-down's row on the rim of its list's background; a
-// fight's floating text left over a screen after the fight's; and what a list's tile draws out of it.
+// Finds what a player would see as a broken layout on whatever the stage shows: a text that runs out of its control,
+// of the pill or the tab that its list item draws beneath it or of the frame of its callout, or is cut off; two sibling
+// controls that lie over one another, two cards of one kind that hide each other's edges, and a control over a mark of
+// the map that no scroll uncovers, or over the player's marker or a place next to it where the map rests; a bundle key
+// or a missing texture shown instead of content; anything drawn beyond the stage's edges; what a popup's footer shows
+// on the popup's frame, a price tag on the rim of its card's frame, and a drop-down's row on the rim of its list's
+// background; a fight's floating text left over a screen after the fight's; and what a list's tile draws out of it.
 
 #include <optional>
 #include <set>
