@@ -103,6 +103,25 @@ TEST_F(TextReadingTest, ReadsEachTextInReadingOrderWithItsKeyAndFillers) {
     EXPECT_EQ(counted.bundle, "read");
 }
 
+// Where several keys made the very words shown, the control may show any of them: the latest is named and the others
+// beside it. A text that only passes its filler on reads as the filler, and the filler's own key fills it.
+TEST_F(TextReadingTest, CreditsEveryKeyThatMadeTheWordsShown) {
+    addTexts("grades", "clock=Not bad\nfloating=Not bad\nwhole={0}\nkit=Rift Kit");
+    const support::TextRecorder recorder;
+    label(localized("grades", "clock"), 10, 10);
+    label(localized("grades", "floating"), 10, 40);
+    label(localized("grades", "whole", {localized("grades", "kit")}), 10, 70);
+    settle();
+
+    const std::vector<support::ReadText> read = recorder.read(*stage);
+    expectRead(read, {{"Not bad", TextSource::Key, "floating"},
+                      {"Not bad", TextSource::Key, "floating"},
+                      {"Rift Kit", TextSource::Key, "whole", {{"Rift Kit", "grades", "kit"}}}});
+    EXPECT_EQ(read[0].alike, (std::vector<Filler>{{"Not bad", "grades", "clock"}}));
+    EXPECT_EQ(read[2].alike, (std::vector<Filler>{{"Rift Kit", "grades", "kit"}}));
+    EXPECT_THAT(toJson(read[0]).dump(), testing::HasSubstr("clock"));
+}
+
 // A popup's texts come before those of the screen below it, which its frame hides where it lies over them.
 TEST_F(TextReadingTest, ReadsThePopupOnTopFirstAndNothingUnderItsFrame) {
     const support::TextRecorder recorder;
@@ -174,9 +193,9 @@ TEST_F(TextReadingTest, ReadsTheBattleLogsLinesForThePlayer) {
 TEST_F(TextReadingTest, CountsEachCountedTextOfTheLanguageFilledAsAScreenFilledIt) {
     support::addBuiltTexts("pl_PL");
     kernel::ResourceManager::getInstance().setLocaleChain({"pl_PL", "en_US"});
-    const auto stemOf = [](const runtime::Json& table, const std::string& stem) {
+    const auto stemOf = [](const runtime::Json& table, const std::string& stem, const std::string& bundle = "ui") {
         for (const runtime::Json& each : table.items()) {
-            if (each["bundle"].text() == "ui" && each["stem"].text() == stem) return each;
+            if (each["bundle"].text() == bundle && each["stem"].text() == stem) return each;
         }
         return runtime::Json();
     };
@@ -201,6 +220,23 @@ TEST_F(TextReadingTest, CountsEachCountedTextOfTheLanguageFilledAsAScreenFilledI
     const std::pair<std::size_t, const char*> forms[] = {
         {0, "chargesLeft"}, {2, "chargesLeft_few"}, {5, "chargesLeft"}, {6, "chargesLeft_few"}};
     for (const auto& [row, key] : forms) EXPECT_EQ(charges["rows"][row]["key"].text(), key) << row;
+
+    // A key whose last part only looks like a form names a thing by its id ("currency_1", the currency with id 1), or
+    // one of the game's words ("experiencePoints_other"); each is read as the text that it is, counted where it has
+    // forms of its own.
+    const runtime::Json table = support::countedTexts("pl_PL", {});
+    const std::pair<const char*, const char*> lookAlikes[] = {{"callouts", "currency"},
+                                                              {"ui", "needMoreCashTitle"},
+                                                              {"ui", "wantMoreCashQuestion"},
+                                                              {"ui", "experiencePoints"}};
+    for (const auto& [bundle, stem] : lookAlikes) EXPECT_TRUE(stemOf(table, stem, bundle).isNull()) << stem;
+    const runtime::Json gems = stemOf(table, "currency_1", "callouts");
+    ASSERT_EQ(gems["rows"].size(), std::size(support::COUNTS));
+    for (const runtime::Json& row : gems["rows"].items()) {
+        ASSERT_EQ(row["counts"].size(), 1U);
+        EXPECT_FALSE(row["text"].text().empty()) << row.dump();
+    }
+    EXPECT_EQ(gems["rows"][1]["key"].text(), "currency_1_one");
 }
 
 TEST_F(TextReadingTest, CountedTextsReadTheShownTextsOfARecorderThatGoesOnRecording) {

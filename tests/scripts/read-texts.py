@@ -12,11 +12,12 @@ from pathlib import Path
 SCRIPT = Path(__file__).resolve().parents[2] / "scripts" / "read-texts"
 
 
-def text(shown, source="key", bundle="ui", key="", fillers=(), pieces=(), holder="HomeScreen", stem="", counts=()):
+def text(shown, source="key", bundle="ui", key="", fillers=(), pieces=(), holder="HomeScreen", stem="", counts=(),
+         alike=()):
     return {"shown": shown, "source": source, "bundle": bundle if key else "", "key": key, "stem": stem,
             "counts": list(counts), "fillers": [dict(zip(("value", "bundle", "key"), f)) for f in fillers],
             "pieces": [dict(zip(("value", "bundle", "key"), p)) for p in pieces], "path": f"Shell > {holder} > Label",
-            "holder": holder}
+            "holder": holder, "alike": [dict(zip(("value", "bundle", "key"), a)) for a in alike]}
 
 
 def line(shown, key, about, fillers):
@@ -52,7 +53,7 @@ CASES = {
     "ReturningPlayerSweep.EveryScreen": {
         "case": "ReturningPlayerSweep.EveryScreen", "whole": False,
         "stops": [{"stop": "shop", "screenshot": "journey-ReturningPlayerSweep.EveryScreen-01-shop.png", "texts": [
-            text("Sklep", key="shopTitle", holder="ShopScreen"),
+            text("Sklep", key="shopTitle", holder="ShopScreen", alike=[("Sklep", "ui", "shopTab")]),
             text("Umiejętności : 4", "joined in code", key="skills", pieces=[("Umiejętności", "ui", "skills")],
                  holder="ShopScreen"),
             text("45%", "made in code", holder="ShopScreen"),
@@ -90,9 +91,9 @@ CASES = {
 }
 
 BUNDLES = {
-    "en_US/ui.properties": "hello=Hello, {0}!\nreward=Reward\nshopTitle=Shop\nskills=Skills\nloading=Loading\n"
+    "en_US/ui.properties": "hello=Hello, {0}!\nreward=Reward\nshopTitle=Shop\nshopTab=Shop\nskills=Skills\nloading=Loading\n"
                            "days_1=1 day\ndays_X={0} days\nunused=Never seen\ntime_MS={0} min {1} s\n",
-    "pl_PL/ui.properties": "hello=Witaj, {0}!\nreward=Nagroda\nshopTitle=Sklep\nskills=Umiejętności\n"
+    "pl_PL/ui.properties": "hello=Witaj, {0}!\nreward=Nagroda\nshopTitle=Sklep\nshopTab=Sklep\nskills=Umiejętności\n"
                            "loading=Wczytywanie\ndays_1=1 dzień\ndays_X={0} dni\ndays_few={0} dni z rzędu\n",
     "pl_PL/monsters/monsters.properties": "title_gloomoth=Gloomoth\ntitle_sproutle=Sproutle\n"
                                           "title_fluffin=Fluffin\n",
@@ -172,7 +173,7 @@ def main():
            and "| 1 | Ani Gloomoth, ani Sproutle nie ma przewagi żywiołu. | `battlelog/elementEqual` |" in intro,
            "the lines written after a walk's last stop close the walk")
     unshown = page.split("## Texts that no stop showed")[1]
-    for key in ("hello", "reward", "shopTitle", "skills", "title_gloomoth", "title_sproutle", "wildAppears", "dodges",
+    for key in ("hello", "reward", "shopTitle", "shopTab", "skills", "title_gloomoth", "title_sproutle", "wildAppears", "dodges",
                 "elementEqual", "title_dailyBonusAvailable"):
         expect(f"| `{key}` |" not in unshown, f"{key}, shown or filling a text shown, is not among the unshown")
     expect("| `loading` | Wczytywanie | made, never on show at a stop |" in unshown,

@@ -193,20 +193,27 @@ TextRecorder::~TextRecorder() {
 void TextRecorder::add(const kernel::MadeText& text) {
     const auto [making, isNew] = byMaking_.try_emplace(makingOf(text), made_.size());
     if (isNew) made_.push_back(text);
-    byText_[normalizedText(text.text)] = making->second;
+    std::vector<std::size_t>& alike = byText_[normalizedText(text.text)];
+    std::erase(alike, making->second);
+    alike.push_back(making->second);
 }
 
-const kernel::MadeText* TextRecorder::madeAs(const std::string& normalized) const {
+const kernel::MadeText* TextRecorder::madeAs(const std::string& normalized, const kernel::MadeText* besides) const {
     const auto found = byText_.find(normalized);
-    return found == byText_.end() ? nullptr : &made_[found->second];
+    if (found == byText_.end()) return nullptr;
+    for (auto index = found->second.rbegin(); index != found->second.rend(); ++index) {
+        if (&made_[*index] != besides) return &made_[*index];
+    }
+    return nullptr;
 }
 
 std::vector<Filler> TextRecorder::fillersOf(const kernel::MadeText& text) const {
     std::vector<Filler> fillers;
     for (const std::string& parameter : text.parameters) {
         Filler& filler = fillers.emplace_back(Filler{parameter, {}, {}});
-        const kernel::MadeText* from = isNumber(parameter) ? nullptr : madeAs(normalizedText(parameter));
-        if (from && from != &text) {
+        // A text that only passes its filler on ("{0}") reads as the filler: the filler's own key made those words.
+        const kernel::MadeText* from = isNumber(parameter) ? nullptr : madeAs(normalizedText(parameter), &text);
+        if (from) {
             filler.bundle = from->bundle;
             filler.key = from->key;
         }
@@ -227,6 +234,12 @@ ReadText TextRecorder::traced(const std::string& shown) const {
     };
     if (const kernel::MadeText* made = madeAs(normal)) {
         take(*made, TextSource::Key);
+        std::set<std::pair<std::string, std::string>> named{{made->bundle, made->key}};
+        for (const std::size_t index : byText_.at(normal)) {
+            const kernel::MadeText& other = made_[index];
+            if (named.insert({other.bundle, other.key}).second)
+                read.alike.push_back({other.text, other.bundle, other.key});
+        }
         return read;
     }
     if (normal.ends_with(ELLIPSIS)) {
@@ -381,15 +394,17 @@ runtime::Json toJson(const ReadText& text) {
                                   {"counts", toJson(text.counts)},
                                   {"fillers", toJson(text.fillers)},
                                   {"pieces", toJson(text.pieces)},
+                                  {"alike", toJson(text.alike)},
                                   {"path", text.path},
                                   {"holder", text.holder}});
 }
 
 namespace {
 
-/// The forms that end a counted text's key, one for each count ("turns_1", "ready_X_few").
+/// The forms that end a counted text's key, one for each count, as the game picks them ("turns_1", "ready_X_few"):
+/// "1" for exactly one, a plural category of the language other than "other", and "X" for any count.
 bool isForm(std::string_view part) {
-    static const std::set<std::string_view> forms = {"1", "X", "zero", "one", "two", "few", "many", "other"};
+    static const std::set<std::string_view> forms = {"1", "X", "zero", "one", "two", "few", "many"};
     return forms.contains(part);
 }
 
@@ -426,25 +441,26 @@ std::vector<BuiltBundle> builtBundles(const std::string& locale) {
     return bundles;
 }
 
-/// The counted texts of the bundles: a key whose last parts are forms belongs to one, if one of its forms names a
-/// count other than exactly one, or if the stem stands alone as the text for any count.
+/// The counted texts of the bundles. A key whose last parts are forms belongs to one where the bundle also has the
+/// text that the game falls back to for those counts: the stem with "X" for each count, or the stem alone. Of the
+/// stems that a key could have, the one with the most counts is taken: so "ready_X_few" is "ready" at two counts,
+/// while "currency_1_few" is "currency_1" at one, the currency with id 1, where no "currency" text stands.
 std::vector<CountedStem> countedStems(const std::vector<BuiltBundle>& bundles) {
     std::vector<CountedStem> stems;
     std::set<std::pair<std::string, std::string>> seen;
     for (const BuiltBundle& bundle : bundles) {
         for (const auto& [key, text] : bundle.texts) {
-            std::vector<std::string> parts = text::split(key, "_");
-            std::size_t forms = 0;
-            bool anyCount = false;
-            while (parts.size() > forms + 1 && isForm(parts[parts.size() - 1 - forms])) {
-                anyCount = anyCount || parts[parts.size() - 1 - forms] != "1";
-                ++forms;
+            const std::vector<std::string> parts = text::split(key, "_");
+            std::size_t most = 0;
+            while (parts.size() > most + 1 && isForm(parts[parts.size() - 1 - most])) ++most;
+            for (std::size_t forms = most; forms > 0; --forms) {
+                const std::string stem = text::join(std::vector(parts.begin(), parts.end() - forms), "_");
+                std::string anyCount = stem;
+                for (std::size_t i = 0; i < forms; ++i) anyCount += "_X";
+                if (!bundle.texts.contains(anyCount) && !bundle.texts.contains(stem)) continue;
+                if (seen.insert({bundle.id, stem}).second) stems.push_back({bundle.id, stem, forms});
+                break;
             }
-            if (forms == 0) continue;
-            parts.resize(parts.size() - forms);
-            const std::string stem = text::join(parts, "_");
-            if (!anyCount && !bundle.texts.contains(stem)) continue;
-            if (seen.insert({bundle.id, stem}).second) stems.push_back({bundle.id, stem, forms});
         }
     }
     return stems;

@@ -65,6 +65,9 @@ struct ReadText {
     std::vector<Filler> fillers;
     /// For `Joined`, every bundle text found inside it, in the order in which they stand.
     std::vector<Filler> pieces;
+    /// For `Key`, the other keys that made the very same words, the first made first: the control may show any of
+    /// them, so each counts as shown.
+    std::vector<Filler> alike;
     /// The control, as a layout fault names it.
     std::string path;
     /// The class of the screen, popup, tip or callout that holds it.
@@ -74,7 +77,7 @@ struct ReadText {
 };
 
 /// Keeps each distinct text that the locale service makes while it lives, to tell where a text on the stage came
-/// from. The latest of several bundle texts that read alike is taken for them.
+/// from. The latest of several bundle texts that read alike is taken for them, and the others are named beside it.
 class TextRecorder {
 public:
     TextRecorder();
@@ -94,13 +97,14 @@ public:
 
 private:
     void add(const kernel::MadeText& text);
-    const kernel::MadeText* madeAs(const std::string& normalized) const;
+    const kernel::MadeText* madeAs(const std::string& normalized, const kernel::MadeText* besides = nullptr) const;
     std::vector<Filler> fillersOf(const kernel::MadeText& text) const;
 
     std::vector<kernel::MadeText> made_;
-    /// By the bundle, key and filler, and by the text as compared (`normalizedText`), the index in `made_`.
+    /// By the bundle, key and filler, the index in `made_`; by the text as compared (`normalizedText`), the index of
+    /// each text made so, the latest last.
     std::unordered_map<std::string, std::size_t> byMaking_;
-    std::unordered_map<std::string, std::size_t> byText_;
+    std::unordered_map<std::string, std::vector<std::size_t>> byText_;
     Callback<kernel::MadeText> onMade_;
 };
 
