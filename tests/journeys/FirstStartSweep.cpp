@@ -295,6 +295,19 @@ TEST_P(FirstStartSweep, TheTipsOfTheFirstTrainingAndTheFirstSpotShowTheirTextsWh
                  << "the tip lies over the Train button";
              return true;
          }},
+        // The player taps the button that the tip names; the tip takes the touch and turns to the one on the skills
+        // and talents that a monster learns as it grows.
+        {"training tip skills",
+         [&] {
+             auto* tutorial = game.findAnywhere<gui::TutorialScreen>();
+             auto* collection = game.find<gui::MonsterCollectionScreen>();
+             const auto* train = collection ? collection->frame().upgradeButton() : nullptr;
+             if (!tutorial || !train) return false;
+             const std::string before = tutorial->bubble().description();
+             support::tap(support::centerOf(*train));
+             advance(20);
+             return tutorialShows(false, before) && tutorialStandsStill();
+         }},
     });
 }
 

@@ -19,6 +19,9 @@ constexpr double BUTTON_GAP = ResourceButton::STACKED_GAP;
 constexpr double ROOM_FOR_ONE = 30;
 constexpr double ROOM_FOR_TWO = ROOM_FOR_ONE + MonsterCollectionFrame::BUTTON_HEIGHT + BUTTON_GAP - 5;
 constexpr double ROOM_FOR_NONE = 5;
+/// How far a primary button's pulse carries the tags on its right edge outwards, beyond the inset that keeps them
+/// within the card's frame while the button is at rest.
+constexpr double PULSE_ROOM = 3;
 
 bool isOwn(const kernel::MonsterVO& monster) {
     return monster.ownership == kernel::OwnershipE::USER;
@@ -87,7 +90,7 @@ Ref<ResourceButton> MonsterCollectionFrame::button(Ref<ResourceButton>& held, co
     if (!held) {
         held = make<TutorialResourceButton>(highlightId);
         held->setHeight(BUTTON_HEIGHT);
-        held->setTagsOverhang(-TAGS_WITHIN_BUTTON);
+        held->setTagsOverhang(-TAGS_WITHIN_BUTTON - PULSE_ROOM);
         held->on(TRIGGERED).add(bind(this, [this, id] { onAction.execute(id); }));
     }
     held->setStyleName(style);
