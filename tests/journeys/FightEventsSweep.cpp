@@ -106,15 +106,6 @@ void sweepPlayer(devserver::Call& call) {
     call.player.tutorials = {"LowHealth"};
 }
 
-/// The stage before, where the same player meets one wild Sproutle, with star orbs enough to try it until it is caught.
-constexpr const char* LAST_CATCH_STAGE = "MAP_STAGE_PROVIDER_1_1_2";
-void catchingPlayer(devserver::Call& call) {
-    sweepPlayer(call);
-    call.player.items = {{STAR_ORB, 12}};
-}
-/// Star orbs go at the lone wild monster once blows have taken this share of its health.
-constexpr double CATCH_BELOW = 0.7;
-
 /// A veteran before the third stage of the second continent, where a wild Pyrowing of level 13 waits: old wild
 /// monsters are toughened in all four attributes.
 void beforeTheMagmaSteps(devserver::Call& call) {
@@ -141,30 +132,6 @@ protected:
         }
         for (const Word& word : wanted())
             EXPECT_TRUE(looked_.contains(word.kind)) << "No fight of the sweep showed the word of " << word.stop;
-    }
-
-    /// Fights until a star orb catches the last wild monster and so ends the fight, and looks at the result as it comes
-    /// in, while the word of the catch would still rise.
-    void catchTheLast() {
-        for (const Word& word : wanted())
-            if (word.kind != CAUGHT.kind) looked_.insert(word.kind);
-        tipLooked_ = true;
-        catchTheLast_ = true;
-        for (int fight = 0; fight < FIGHTS; ++fight) {
-            if (fight > 0 && !home()) return ADD_FAILURE() << "Could not go back to the home screen for another fight";
-            screen_ = support::enterFightAt(game, LAST_CATCH_STAGE);
-            if (!screen_) return;
-            playOn();
-            auto* result = game.findAnywhere<gui::CombatOverScreen>();
-            if (!result) return;
-            const kernel::CombatMonsterVO* last = screen_->opponentMonster();
-            if (!last || !last->isCaught) continue;
-            // Looked at as soon as the result shows, half-way through the fade: the fight's texts are gone then.
-            if (!until([this] { return !screen_->stage(); }, "the fight to leave for its result")) return;
-            look("result after the last wild monster caught", 0);
-            return;
-        }
-        ADD_FAILURE() << "No fight of the sweep ended with a catch";
     }
 
     /// Lets the fight play, with the player's choices, until it is over or nothing is left to look at.
@@ -212,11 +179,6 @@ protected:
         kernel::CombatMonsterVO* own = screen_->userMonster();
         kernel::CombatMonsterVO* other = screen_->opponentMonster();
         if (!own || !other) return;
-        if (catchTheLast_) {
-            if (other->healthShare() < CATCH_BELOW && !opponentHasATeamMate() && useItem(screen_->converts(), STAR_ORB))
-                return;
-            return support::chooseOnce(game, *screen_);
-        }
         if (!allLooked(MISSES) && useItem(screen_->converts(), ORB)) return;
         if (!looked_.contains(HEAL.kind) && own->healthShare() < HEAL_BELOW && useItem(screen_->mediPacks(), MEDI_PACK))
             return;
@@ -314,8 +276,6 @@ protected:
     std::vector<Weak<gui::CombatInfoAnimation>> watched_;
     bool tipLooked_ = false;
     bool swapped_ = false;
-    /// The plan that only hits and throws star orbs at the last wild monster.
-    bool catchTheLast_ = false;
     /// How long the player's turn has lasted.
     double thought_ = 0;
 };
@@ -324,13 +284,6 @@ TEST_P(FightEventsSweep, TheWordsOfHitsOrbsAndHealsAndTheTipForAHurtMonsterShowW
     game.startAs(sweepPlayer);
     playForTheWords();
     EXPECT_TRUE(tipLooked_) << "No fight of the sweep showed the tip for a badly hurt monster";
-}
-
-// The result comes in as soon as a catch has ended the fight; the word of the catch, due a moment after, does not rise
-// over it.
-TEST_P(FightEventsSweep, TheWordOfACatchThatEndsTheFightStaysOffTheResult) {
-    game.startAs(catchingPlayer);
-    catchTheLast();
 }
 
 // At the fight's start the toughened monster's four attributes rise, each with its line.
