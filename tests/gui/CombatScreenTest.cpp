@@ -4,7 +4,6 @@
 #include "gui/components/core/LayerList.h"
 #include "gui/components/core/LayoutGroupCallout.h"
 #include "gui/components/generic/combat/ActionComponent.h"
-#include "gui/components/generic/combat/AnimatedCombatInfoComponent.h"
 #include "gui/components/generic/combat/CombatActivityCallout.h"
 #include "gui/components/generic/combat/monsterStatus/MonsterStatusComponent.h"
 #include "gui/components/generic/monster/providers/CombatMonsterProviders.h"
@@ -301,34 +300,6 @@ TEST_F(CombatScreenTest, SurrenderAsksFirstAndConfirmsNothingOnceASideIsBeaten) 
     ASSERT_EQ(questions.size(), 2u);
     EXPECT_TRUE(questions[0].confirmNote.has_value());
     EXPECT_FALSE(questions[1].confirmNote.has_value());
-}
-
-// The fight's texts lie in a layer over every screen, and the fight leaves the stage half-way through the fade to its
-// result: they end with it, the one that rises, the one that waits behind it and the word of a catch due a moment
-// later, as when the catch of the last wild monster ends the fight. Back on the stage, as for a rematch, it shows texts
-// again.
-TEST_F(CombatScreenTest, TheFightsTextsEndWhenItLeavesTheStageAndNoneComesUntilItIsBack) {
-    AnimatedCombatInfoComponent& info = screen->info();
-    layers->interactionLayer().addChild(info);
-    const auto playing = [&info] { return static_cast<int>(info.playing().size()); };
-    info.addInfo(kernel::CombatInfoTypeE::CRITICAL_HIT, CombatMonsterVO::OPPONENT_SLOT, 0, {"45"}, 2000);
-    info.addInfo(kernel::CombatInfoTypeE::DAMAGE, CombatMonsterVO::OPPONENT_SLOT, 0, {"12"}, 2000);
-    info.addInfo(kernel::CombatInfoTypeE::CONVERT_SUCCESS, CombatMonsterVO::OPPONENT_SLOT, 0.6, {}, 2000);
-    advance(300);
-    ASSERT_EQ(playing(), 1);
-
-    screen->removeFromParent();
-    EXPECT_EQ(playing(), 0);
-    info.addInfo(kernel::CombatInfoTypeE::DAMAGE, CombatMonsterVO::PLAYER_SLOT, 0, {"7"}, 2000);
-    for (int step = 0; step < 40; ++step) {
-        advance(100);
-        ASSERT_EQ(playing(), 0) << "after " << (step + 1) * 100 << " ms";
-    }
-
-    layers->screenLayer().addChild(*screen);
-    info.addInfo(kernel::CombatInfoTypeE::DAMAGE, CombatMonsterVO::PLAYER_SLOT, 0, {"7"}, 2000);
-    advance(300);
-    EXPECT_EQ(playing(), 1);
 }
 
 // The screen stack pops the screen above only once the fight has answered, be its atlases still held (a screen came

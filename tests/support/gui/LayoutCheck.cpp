@@ -230,10 +230,8 @@ public:
         scrolled = scrollsOf(object, scrolled);
 
         if (const auto* screens = dynamic_cast<const gui::ScreenLayer*>(&object)) {
-            // Until half-way through the fade to the next screen the fight is what shows, under the darkening cover,
-            // and the next one is not drawn: only then does the fight leave the stage.
-            inAFight = std::ranges::any_of(screens->children(),
-                                           [](const auto& child) { return is<gui::CombatScreen>(*child); });
+            const DisplayObject* active = screens->activeScreen();
+            inAFight = active && is<gui::CombatScreen>(*active);
         }
         if (is<gui::CombatInfoAnimation>(object)) fightTexts.push_back(&object);
         if (const auto* field = dynamic_cast<const display::TextField*>(&object)) checkText(*field, clip, scrolled);

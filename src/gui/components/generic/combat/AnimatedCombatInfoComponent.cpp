@@ -199,17 +199,8 @@ void AnimatedCombatInfoComponent::clear() {
     locks_.clear();
 }
 
-void AnimatedCombatInfoComponent::close() {
-    clear();
-    closed_ = true;
-}
-
-void AnimatedCombatInfoComponent::reopen() {
-    closed_ = false;
-}
-
 void AnimatedCombatInfoComponent::enqueue(Stored stored) {
-    if (disposed_ || closed_) return;
+    if (disposed_) return;
     const std::string link = stored.link;
     storage_.push_back(std::move(stored));
     if (locks_[link]) return;

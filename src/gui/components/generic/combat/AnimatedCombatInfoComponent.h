@@ -85,9 +85,6 @@ public:
     /// Ends the texts that play and drops those that wait, as when the fight's screen goes: a text of the fight would
     /// stand over the next screen.
     void clear();
-    /// Ends the texts as `clear` does and starts none until `reopen`, while the fight's screen is off the stage.
-    void close();
-    void reopen();
 
 protected:
     void initialize() override;
@@ -123,7 +120,6 @@ private:
     std::vector<Ref<CombatInfoAnimation>> playing_;
     std::vector<Weak<CombatInfoAnimation>> killOnClick_;
     bool disposed_ = false;
-    bool closed_ = false;
     /// Counts the clears, so that a text added with a delay before one does not come after it.
     int clears_ = 0;
     Weak<display::Stage> listened_;

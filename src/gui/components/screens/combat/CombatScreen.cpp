@@ -240,15 +240,10 @@ void CombatScreen::addedToStage() {
     LayoutGroupLocaled::addedToStage();
     stage()->onEnterFrame.add(bind(this, &CombatScreen::keepPanelsClear));
     keepPanelsClear();
-    if (info_) info_->reopen();
 }
 
 void CombatScreen::removedFromStage() {
     stage()->onEnterFrame.remove(bind(this, &CombatScreen::keepPanelsClear));
-    // The texts lie in a layer over every screen. The fight leaves the stage half-way through the fade to the screen
-    // after it, the result above all: they go with it, and a text still due, such as the word of the catch that ended
-    // the fight, does not rise over what comes in.
-    if (info_) info_->close();
     LayoutGroupLocaled::removedFromStage();
 }
 
