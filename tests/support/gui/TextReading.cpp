@@ -454,7 +454,8 @@ std::vector<CountedStem> countedStems(const std::vector<BuiltBundle>& bundles) {
             std::size_t most = 0;
             while (parts.size() > most + 1 && isForm(parts[parts.size() - 1 - most])) ++most;
             for (std::size_t forms = most; forms > 0; --forms) {
-                const std::string stem = text::join(std::vector(parts.begin(), parts.end() - forms), "_");
+                const std::string stem =
+                    text::join(std::vector(parts.begin(), parts.end() - static_cast<std::ptrdiff_t>(forms)), "_");
                 std::string anyCount = stem;
                 for (std::size_t i = 0; i < forms; ++i) anyCount += "_X";
                 if (!bundle.texts.contains(anyCount) && !bundle.texts.contains(stem)) continue;
