@@ -1,5 +1,6 @@
 #include "devserver/players.h"
 #include "devserver/rules/Call.h"
+#include "devserver/rules/monsters.h"
 #include "gui/components/screens/combat/CombatOverScreen.h"
 #include "gui/components/screens/combat/CombatScreen.h"
 #include "gui/components/tutorial/TellBubbleComponent.h"
@@ -10,7 +11,8 @@
 #include "support/journey/fights.h"
 
 // What the result of a fight says of a win: at a stage, the tip on stars that the first star of a place raises over
-// it and the line of a monster met in the fight and not caught.
+// it and the line of a monster met in the fight and not caught; at a dungeon, the clock of its rest beside the lines,
+// with its hint.
 
 namespace {
 
@@ -67,6 +69,26 @@ TEST_P(ResultSweep, AFirstStarTellsOfStarsAndTheMonsterMetIsNamed) {
                     game.find("COMBAT_REWARD_monster_Zapkit") != nullptr;
          }},
     });
+}
+
+/// A veteran whose dungeon is ready for another fight, where the draw of the player's seed brings a wild Gloomoth, new
+/// to the player, and a Thornback: the player's own Thornback, in the team, earns training points from the fight.
+void dungeonReady(devserver::Call& call) {
+    constexpr int LEVEL = 12;
+    devserver::players::veteran(call);
+    call.player.name = std::string(sweep::LONGEST_NAME);
+    devserver::addMonster(call, "Thornback", LEVEL);
+    call.player.offense = {"Cindercub", "Shellsurge", "Thornback"};
+}
+
+// The dungeon rests after a win: its result counts the rest down beside the lines, and says why.
+TEST_P(ResultSweep, AWinAtADungeonCountsItsRestDown) {
+    game.startAs(dungeonReady);
+    ASSERT_TRUE(game.waitForScreen("home"));
+    visit({{"dungeon rests", [&] {
+                auto* over = support::winFightAt(game, "MAP_DUNGEON_PROVIDER_1_1_1");
+                return over && over->cooldownShown() && game.find("COMBAT_REWARD_trainingpoints_Thornback") != nullptr;
+            }}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Everywhere, ResultSweep, sweep::everywhere(), sweep::caseName);

@@ -15,6 +15,7 @@
 #include "kernel/messages/KernelNotifications.h"
 #include "kernel/resources/ResourceManager.h"
 #include "kernel/sound/SoundManager.h"
+#include "kernel/time/TimerVO.h"
 #include "kernel/vo/chest/ChamberSlotVO.h"
 #include "kernel/vo/chest/ChestVO.h"
 #include "kernel/vo/combat/CombatResultVO.h"
@@ -22,6 +23,7 @@
 #include "kernel/vo/user/PersonVO.h"
 #include "kernel/vo/user/UserVO.h"
 #include "kernel/vo/world/ContinentVO.h"
+#include "kernel/vo/world/DungeonVO.h"
 #include "kernel/vo/world/StageVO.h"
 #include "kernel/vo/world/WorldVO.h"
 #include "platform/runtime/Audio.h"
@@ -624,6 +626,32 @@ TEST_P(CombatOverOnEveryShapeTest, ALongMonsterNameStaysOnItsStrip) {
         EXPECT_LE(text.x + text.width, strip.x + strip.width + 1e-6);
     }
     screenshot(fmt::format("combat-over-long-name-{}", GetParam()));
+}
+
+/// A dungeon's rest stands beside the lines, in their clipped column: at 4:3 its hint, as wide as it was on its own,
+/// ran past the column, whose clip cut the hint and the clock at the screen's edge.
+TEST_P(CombatOverOnEveryShapeTest, ADungeonsRestAndItsHintStayWithinTheColumnOfLines) {
+    const auto world = make<kernel::WorldVO>("1");
+    const auto continent = make<kernel::ContinentVO>(world.get(), "1_1");
+    result->location = make<kernel::DungeonVO>(*continent, "1_1_1");
+    result->timer = kernel::TimerVO::countdown(600);
+    show(true);
+    advance(8000);
+    ASSERT_TRUE(screen->done());
+    ASSERT_TRUE(screen->cooldownShown());
+    const display::Rect column = screen->lines().front()->parent()->boundsIn(nullptr);
+    std::vector<display::DisplayObject*> open{screen->cooldown()};
+    for (std::size_t next = 0; next < open.size(); ++next) {
+        if (const auto* container = dynamic_cast<display::Container*>(open[next])) {
+            for (const auto& child : container->children()) open.push_back(child.get());
+        }
+        const display::Rect box = open[next]->boundsIn(nullptr);
+        if (box.width <= 0) continue;
+        SCOPED_TRACE(open[next]->name());
+        EXPECT_GE(box.x, column.x - 1e-6);
+        EXPECT_LE(box.right(), column.right() + 1e-6);
+    }
+    screenshot(fmt::format("combat-over-dungeon-{}", GetParam()));
 }
 
 /// The scale at which the stage draws a display object.

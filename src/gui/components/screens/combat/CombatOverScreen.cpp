@@ -274,10 +274,22 @@ void CombatOverScreen::fitLines() {
     // A fight that brings many lines makes a column taller than the room above the buttons: it shrinks to fit.
     if (!linesPart_ || !body_) return;
     linesPart_->validate();
+    fitCooldownHint();
     const double room = body_->actualHeight();
     const double needed = linesPart_->actualHeight();
     const double scale = room > 0 && needed > room ? room / needed : 1;
     if (scale != linesPart_->scaleX()) linesPart_->setScale(scale);
+}
+
+void CombatOverScreen::fitCooldownHint() {
+    // Beside the lines, the rest's hint breaks into lines as narrow as the column: at 4:3 the column is narrower than
+    // the hint's own width, and its clip cut the hint and the clock above it at the screen's edge.
+    if (!cooldownHint_ || !cooldown_ || cooldown_->parent() != linesPart_.get()) return;
+    const double room = linesPart_->actualWidth() - LINES_LEFT;
+    const double width = room > 0 ? std::min(HINT_WIDTH, room) : HINT_WIDTH;
+    if (numbers::same(width, cooldownHint_->width())) return;
+    cooldownHint_->setWidth(width);
+    linesPart_->validate();
 }
 
 void CombatOverScreen::fitRewardRow() {
@@ -409,9 +421,10 @@ void CombatOverScreen::showCooldown() {
     clock_ = row->add<ClockComponent>("large_bold");
     clock_->setEntities(2);
     clock_->setTimer(timer_);
-    auto hint = cooldown_->add<MultiLineLabel>("small_bold", HAlign::Center, VAlign::Top);
-    hint->setWidth(HINT_WIDTH);
-    hint->setText(localized("ui", "cooldownHint_" + (result_->location ? result_->location->kind() : "stage")));
+    cooldownHint_ = cooldown_->add<MultiLineLabel>("small_bold", HAlign::Center, VAlign::Top);
+    cooldownHint_->setWidth(HINT_WIDTH);
+    cooldownHint_->setText(
+        localized("ui", "cooldownHint_" + (result_->location ? result_->location->kind() : "stage")));
     if (isStage(result_->location)) {
         left_->addChild(*cooldown_);
     } else {

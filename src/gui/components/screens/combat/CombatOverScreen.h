@@ -21,6 +21,7 @@ class ChamberSlotComponent;
 class ClockComponent;
 class CombatOverRewardLine;
 class MonsterCardComponent;
+class MultiLineLabel;
 class PrimaryDecorator;
 class TutorialButton;
 class UnlockOverlayAnimation;
@@ -73,6 +74,8 @@ public:
     /// Whether touches still skip the reveal, or are kept from the buttons.
     bool skipLayerShown() const { return skipLayer_ && skipLayer_->parent(); }
     bool cooldownShown() const { return cooldown_ && cooldown_->parent(); }
+    /// The location's rest, its clock over its hint; null where the location does not rest.
+    LayoutGroup* cooldown() const { return cooldown_; }
     bool againHighlighted() const;
     /// Whether the chest pulses, asking to be tapped.
     bool chestHighlighted() const;
@@ -91,6 +94,7 @@ protected:
 private:
     bool canBuild() const;
     void fitLines();
+    void fitCooldownHint();
     void fitRewardRow();
     void build();
     void showLocation();
@@ -211,6 +215,7 @@ private:
     Ref<ChamberSlotComponent> chest_;
     Ref<PrimaryDecorator> chestDecorator_;
     Ref<LayoutGroup> cooldown_;
+    Ref<MultiLineLabel> cooldownHint_;
     Ref<ClockComponent> clock_;
     Ref<display::MovieClip> clockMovie_;
     Ref<kernel::TimerVO> timer_;
