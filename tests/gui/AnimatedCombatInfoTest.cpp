@@ -1,4 +1,8 @@
 #include "gui/components/generic/combat/AnimatedCombatInfoComponent.h"
+#include "gui/controller/combat/CombatCommands.h"
+#include "gui/model/ValueProxy.h"
+#include "kernel/combat/AnimatedCombatInfo.h"
+#include "kernel/messages/combatMessages.h"
 #include "kernel/vo/combat/CombatMonsterVO.h"
 #include "platform/controls/Label.h"
 #include "support/gui/GuiFixture.h"
@@ -226,6 +230,136 @@ TEST_F(AnimatedCombatInfoTest, ClearingEndsTheTextsThatPlayWaitOrAreToCome) {
     raise(CombatInfoTypeE::DAMAGE, CombatMonsterVO::PLAYER_SLOT);
     advance(300);
     EXPECT_EQ(playing(), 1);
+}
+
+/// Those who wait for the texts to play out hear of it as the last text due ends: at once when none is due, else once
+/// the one that plays has risen, the last of those that wait their turn over one monster, and one still to come after
+/// its delay; a clear ends them all at once.
+TEST_F(AnimatedCombatInfoTest, TellsWhenTheTextsDueHavePlayedOut) {
+    const std::string own = CombatMonsterVO::PLAYER_SLOT;
+    struct Case {
+        const char* name;
+        std::function<void()> raise;
+        bool clear;
+        int shownBefore;
+    };
+    const std::vector<Case> cases{
+        {"none", [] {}, false, 0},
+        {"one rising",
+         [&] {
+             raise(CombatInfoTypeE::DODGE, own);
+             advance(300);
+         },
+         false, 1},
+        {"three over one monster",
+         [&] {
+             for (int i = 0; i < 3; ++i) raise(CombatInfoTypeE::DAMAGE, own);
+         },
+         false, 3},
+        {"one after its delay",
+         [&] { info->addInfo(CombatInfoTypeE::CONVERT_SUCCESS, own, 0.6, {}, numbers::NOT_SET); }, false, 1},
+        {"cleared",
+         [&] {
+             raise(CombatInfoTypeE::DAMAGE, own);
+             info->addInfo(CombatInfoTypeE::DODGE, own, 1, {}, numbers::NOT_SET);
+             advance(300);
+         },
+         true, 0},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        each.raise();
+        double ms = 0;
+        std::optional<double> told;
+        int playingWhenTold = -1;
+        std::vector<Ref<CombatInfoAnimation>> seen;
+        info->afterTheTexts(unowned([&] {
+            told = ms;
+            playingWhenTold = playing();
+        }));
+        if (each.clear) info->clear();
+        for (; ms < 8000 && !told; ms += 25) {
+            for (auto* text : info->playing())
+                if (std::ranges::find(seen, Ref<CombatInfoAnimation>(text)) == seen.end()) seen.emplace_back(text);
+            advance(25);
+        }
+        ASSERT_TRUE(told.has_value());
+        EXPECT_EQ(playingWhenTold, 0);
+        EXPECT_EQ(static_cast<int>(seen.size()), each.shownBefore);
+        if (each.shownBefore == 0) EXPECT_EQ(*told, 0) << "told at once";
+        // Nothing comes after it.
+        advance(3000);
+        EXPECT_EQ(playing(), 0);
+    }
+}
+
+/// A module of the GUI's own that ends a fight as the GUI does.
+class FightEndModule final : public mvc::Module {
+public:
+    FightEndModule() : Module("MODULE_FIGHT_END") {}
+
+private:
+    void onInit() override {
+        joinScope(mvc::KERNEL_SCOPE);
+        mapProxy<ValueProxy>();
+        mapKernel<CombatOverCommand>(kernel::KernelNotifications::COMBAT_OVER);
+    }
+};
+
+class FightEndTest : public AnimatedCombatInfoTest {
+protected:
+    FightEndTest() { kernel::AnimatedCombatInfo::instance().addComponent(info.get()); }
+    ~FightEndTest() override { kernel::AnimatedCombatInfo::instance().killComponent(); }
+};
+
+/// The word of a catch that ends the fight is asked for with a delay and rises only after the end: the result comes in
+/// once it has risen whole, as it comes at once after a fight that leaves no text due. Texts that go on and on hold the
+/// result back no longer than the longest wait.
+TEST_F(FightEndTest, TheResultComesInOnceTheFightsTextsHavePlayedOut) {
+    const std::string other = CombatMonsterVO::OPPONENT_SLOT;
+    auto& relay = kernel::AnimatedCombatInfo::instance();
+    struct Case {
+        const char* name;
+        std::function<void()> raise;
+        /// How many texts rise at once before the result, or none when the wait ends first.
+        std::optional<int> risen;
+    };
+    const std::vector<Case> cases{
+        {"none due", [] {}, 0},
+        {"the word of the catch",
+         [&] { relay.addInfo(CombatInfoTypeE::CONVERT_SUCCESS, other, 0.6, {}, numbers::NOT_SET); }, 1},
+        {"texts without end",
+         [&] {
+             for (int i = 0; i < 12; ++i) relay.addInfo(CombatInfoTypeE::DAMAGE, other, 0, {"7"});
+         },
+         std::nullopt},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const auto fightEnd = make<FightEndModule>();
+        messages->watchInside(*fightEnd, GUINotifications::ADD_SCREEN);
+        each.raise();
+        messages->sendKernel(kernel::KernelNotifications::COMBAT_OVER,
+                             std::string(kernel::CombatOverReason::OPPONENT_DEFEATED));
+        double ms = 0;
+        int risen = 0;
+        for (; ms < 12'000 && messages->count(GUINotifications::ADD_SCREEN) == 0; ms += 25) {
+            risen = std::max(risen, playing());
+            advance(25);
+        }
+        ASSERT_EQ(messages->count(GUINotifications::ADD_SCREEN), 1);
+        if (each.risen) {
+            EXPECT_EQ(playing(), 0) << "a text of the fight rises as the result comes in";
+            EXPECT_EQ(risen, *each.risen) << "the texts rose before the result";
+            if (*each.risen == 0) EXPECT_LE(ms, 100) << "the result waits for nothing";
+        } else {
+            EXPECT_GE(ms, CombatOverCommand::LONGEST_WAIT_MS);
+            EXPECT_LE(ms, CombatOverCommand::LONGEST_WAIT_MS + 100);
+        }
+        info->clear();
+        messages->clear();
+        fightEnd->dispose();
+    }
 }
 
 }  // namespace

@@ -22,6 +22,11 @@ void AnimatedCombatInfo::addInfo(std::optional<CombatInfoTypeE> info, const std:
     }
 }
 
+void AnimatedCombatInfo::afterTheTexts(const Callback<>& then) {
+    if (component_) return component_->afterTheTexts(then);
+    then();
+}
+
 void AnimatedCombatInfo::addComponent(IAnimatedCombatInfoComponent* component) {
     component_ = component;
     for (const auto& request : std::exchange(waiting_, {})) {

@@ -17,6 +17,9 @@ public:
     /// in milliseconds, or NaN for the view's own.
     virtual void addInfo(CombatInfoTypeE info, const std::string& link, double delay,
                          const std::vector<std::string>& params, double specificDuration) = 0;
+    /// Calls back once every text asked for so far has played out, those still to come after their delay included;
+    /// at once when none is due. A view that plays nothing has nothing to wait for.
+    virtual void afterTheTexts(const Callback<>& then) { then(); }
 };
 
 /// Relays floating texts from the combat rules and the scene to their view. They wait while none is attached.
@@ -27,6 +30,10 @@ public:
     /// A request without `info` is dropped.
     void addInfo(std::optional<CombatInfoTypeE> info, const std::string& link, double delay = 0,
                  const std::vector<std::string>& params = {}, double specificDuration = numbers::NOT_SET);
+
+    /// Calls back once the attached view has played out the texts due; at once without a view, since the texts that
+    /// wait for one come only with the next fight.
+    void afterTheTexts(const Callback<>& then);
 
     void addComponent(IAnimatedCombatInfoComponent* component);
     void killComponent() { component_.reset(); }

@@ -5,6 +5,7 @@
 #include "gui/model/ValueProxy.h"
 #include "gui/view/combat/CombatOverScreenMediator.h"
 #include "gui/view/minigames/MiniGameCommands.h"
+#include "kernel/combat/AnimatedCombatInfo.h"
 #include "kernel/vo/combat/TurnActionResultVO.h"
 #include "kernel/vo/world/CombatLocationVO.h"
 #include "kernel/vo/world/ContinentVO.h"
@@ -34,7 +35,17 @@ void CombatOverCommand::execute(const std::string&) {
         screen->setContinentId(values.combatLocation->continent()->id());
     }
     screen->setTutorial(values.tutorialActive);
-    add<CombatOverScreenMediator>(CombatOverScreenMediator::SCREEN_ID, *screen);
+    screen_ = screen;
+    // The texts lie over every screen and would rise over the result as it comes in: it waits until they have played
+    // out, though not for ever.
+    longestWait_ = runtime::setTimeout(bind(this, &CombatOverCommand::show), LONGEST_WAIT_MS);
+    kernel::AnimatedCombatInfo::instance().afterTheTexts(bind(this, &CombatOverCommand::show));
+}
+
+void CombatOverCommand::show() {
+    if (!screen_) return;
+    longestWait_.cancel();
+    add<CombatOverScreenMediator>(CombatOverScreenMediator::SCREEN_ID, *std::exchange(screen_, nullptr));
 }
 
 void CombatReplayCommand::execute() {

@@ -5,8 +5,11 @@
 #include "gui/controller/core/ShowAtlasScreenCommand.h"
 #include "kernel/vo/item/UseFunctionalItemVO.h"
 #include "platform/mvc/Command.h"
+#include "platform/runtime/EventLoop.h"
 
 namespace gui {
+
+class CombatOverScreen;
 
 /// Passes a turn's result on inside the GUI, with each plain node of its animation tree.
 class AttackResponseReceivedCommand final : public mvc::Command<kernel::TurnActionResultVO*> {
@@ -20,10 +23,20 @@ public:
     void execute() override {}
 };
 
-/// Ends a fight's turn mappings and shows the combat-over screen, once per fight.
+/// Ends a fight's turn mappings and shows the combat-over screen, once per fight, after the fight's floating texts:
+/// the word of a catch that ended the fight is due only a moment after its end, and the player reads it whole.
 class CombatOverCommand final : public ShowAtlasScreenCommand<std::string> {
 public:
+    /// How long the result waits at most for the fight's texts to play out.
+    static constexpr double LONGEST_WAIT_MS = 8000;
+
     void execute(const std::string& reason) override;
+
+private:
+    void show();
+
+    Ref<CombatOverScreen> screen_;
+    runtime::Timer longestWait_;
 };
 
 /// Gives a rematch the turn mappings that the end of the previous fight took away.

@@ -152,6 +152,7 @@ void AnimatedCombatInfoComponent::dispose() {
     storage_.clear();
     locks_.clear();
     killOnClick_.clear();
+    afterTexts_.clear();
     for (const auto& animation : std::vector(playing_)) animation->dispose();
     playing_.clear();
     LayoutGroupLocaled::dispose();
@@ -161,14 +162,29 @@ void AnimatedCombatInfoComponent::addInfo(kernel::CombatInfoTypeE info, const st
                                           const std::vector<std::string>& params, double specificDuration) {
     Stored stored{info, link, params, specificDuration};
     if (delay > 0) {
+        ++delayed_;
         runtime::setTimeout(bind(this,
                                  [this, stored, clears = clears_] {
-                                     if (clears == clears_) enqueue(stored);
+                                     if (clears != clears_) return;
+                                     --delayed_;
+                                     enqueue(stored);
+                                     tellIfPlayedOut();
                                  }),
                             delay * 1000);
         return;
     }
     enqueue(std::move(stored));
+}
+
+void AnimatedCombatInfoComponent::afterTheTexts(const Callback<>& then) {
+    if (disposed_) return;
+    afterTexts_.push_back(then);
+    tellIfPlayedOut();
+}
+
+void AnimatedCombatInfoComponent::tellIfPlayedOut() {
+    if (textsDue()) return;
+    for (const Callback<>& then : std::exchange(afterTexts_, {})) then();
 }
 
 void AnimatedCombatInfoComponent::setLinkPosition(const std::string& link, Point point) {
@@ -189,6 +205,7 @@ std::vector<CombatInfoAnimation*> AnimatedCombatInfoComponent::playing() const {
 
 void AnimatedCombatInfoComponent::clear() {
     ++clears_;
+    delayed_ = 0;
     // Dropped first, so that the spots which the ended texts free start nothing.
     storage_.clear();
     killOnClick_.clear();
@@ -197,6 +214,7 @@ void AnimatedCombatInfoComponent::clear() {
         completed(animation.get());
     }
     locks_.clear();
+    tellIfPlayedOut();
 }
 
 void AnimatedCombatInfoComponent::enqueue(Stored stored) {
@@ -304,6 +322,7 @@ void AnimatedCombatInfoComponent::completed(CombatInfoAnimation* animation) {
     // A text ended by a tap frees its spot at once.
     animation->leaveItsSpot();
     animation->dispose();
+    tellIfPlayedOut();
 }
 
 bool AnimatedCombatInfoComponent::beganOnAText(const TouchEvent& event) const {

@@ -76,6 +76,8 @@ public:
 
     void addInfo(kernel::CombatInfoTypeE info, const std::string& link, double delay,
                  const std::vector<std::string>& params, double specificDuration) override;
+    /// Texts that a clear ends count as played out; a disposal calls back no more.
+    void afterTheTexts(const Callback<>& then) override;
     /// Where the monster of a link stands, in layout units.
     void setLinkPosition(const std::string& link, Point point);
     /// Empty until the monster's place is known.
@@ -110,6 +112,9 @@ private:
     /// Where the text may pulse at that height, at x or beside the text in its way; empty while it must wait.
     std::optional<double> freeSpot(CombatInfoAnimation& animation, double x, double y);
     void completed(CombatInfoAnimation* animation);
+    bool textsDue() const { return delayed_ > 0 || !storage_.empty() || !playing_.empty(); }
+    /// Calls back those who wait for the texts to play out, once none is due.
+    void tellIfPlayedOut();
     void tapped(TouchEvent& event);
     bool beganOnAText(const TouchEvent& event) const;
     void listenToStage(bool listen);
@@ -122,6 +127,9 @@ private:
     bool disposed_ = false;
     /// Counts the clears, so that a text added with a delay before one does not come after it.
     int clears_ = 0;
+    /// The texts added with a delay since the last clear that have not yet joined the queue.
+    int delayed_ = 0;
+    std::vector<Callback<>> afterTexts_;
     Weak<display::Stage> listened_;
 };
 
