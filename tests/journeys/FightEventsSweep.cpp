@@ -106,6 +106,16 @@ void sweepPlayer(devserver::Call& call) {
     call.player.tutorials = {"LowHealth"};
 }
 
+/// The stage before, where the same player meets a lone wild monster, with star orbs enough to try it until it is
+/// caught.
+constexpr const char* LAST_CATCH_STAGE = "MAP_STAGE_PROVIDER_1_1_2";
+void catchingPlayer(devserver::Call& call) {
+    sweepPlayer(call);
+    call.player.items = {{STAR_ORB, 12}};
+}
+/// Star orbs go at the lone wild monster once blows have taken this share of its health.
+constexpr double CATCH_BELOW = 0.7;
+
 /// A veteran before the third stage of the second continent, where a wild Pyrowing of level 13 waits: old wild
 /// monsters are toughened in all four attributes.
 void beforeTheMagmaSteps(devserver::Call& call) {
@@ -132,6 +142,32 @@ protected:
         }
         for (const Word& word : wanted())
             EXPECT_TRUE(looked_.contains(word.kind)) << "No fight of the sweep showed the word of " << word.stop;
+    }
+
+    /// Fights until a star orb catches the last wild monster and so ends the fight, looks at the word of the catch, and
+    /// at the result as it comes in after it.
+    void catchTheLast() {
+        for (const Word& word : wanted())
+            if (word.kind != CAUGHT.kind) looked_.insert(word.kind);
+        tipLooked_ = true;
+        catchTheLast_ = true;
+        for (int fight = 0; fight < FIGHTS; ++fight) {
+            if (fight > 0 && !home()) return ADD_FAILURE() << "Could not go back to the home screen for another fight";
+            screen_ = support::enterFightAt(game, LAST_CATCH_STAGE);
+            if (!screen_) return;
+            playOn();
+            // The plan's last word may have come before the result.
+            if (!game.waitFor<gui::CombatOverScreen>(WAIT_MS)) return;
+            const kernel::CombatMonsterVO* last = screen_->opponentMonster();
+            if (!last || !last->isCaught) continue;
+            // The word of the catch has risen before the result comes in; the result is looked at as soon as it shows,
+            // half-way through the fade, where no text of the fight may stand over it.
+            EXPECT_TRUE(looked_.contains(CAUGHT.kind)) << "The word of the catch that ended the fight never showed";
+            if (!until([this] { return !screen_->stage(); }, "the fight to leave for its result")) return;
+            look("result after the last wild monster caught", 0);
+            return;
+        }
+        ADD_FAILURE() << "No fight of the sweep ended with a catch";
     }
 
     /// Lets the fight play, with the player's choices, until it is over or nothing is left to look at.
@@ -179,6 +215,11 @@ protected:
         kernel::CombatMonsterVO* own = screen_->userMonster();
         kernel::CombatMonsterVO* other = screen_->opponentMonster();
         if (!own || !other) return;
+        if (catchTheLast_) {
+            if (other->healthShare() < CATCH_BELOW && !opponentHasATeamMate() && useItem(screen_->converts(), STAR_ORB))
+                return;
+            return support::chooseOnce(game, *screen_);
+        }
         if (!allLooked(MISSES) && useItem(screen_->converts(), ORB)) return;
         if (!looked_.contains(HEAL.kind) && own->healthShare() < HEAL_BELOW && useItem(screen_->mediPacks(), MEDI_PACK))
             return;
@@ -276,6 +317,8 @@ protected:
     std::vector<Weak<gui::CombatInfoAnimation>> watched_;
     bool tipLooked_ = false;
     bool swapped_ = false;
+    /// The plan that only hits and throws star orbs at the last wild monster.
+    bool catchTheLast_ = false;
     /// How long the player's turn has lasted.
     double thought_ = 0;
 };
@@ -284,6 +327,13 @@ TEST_P(FightEventsSweep, TheWordsOfHitsOrbsAndHealsAndTheTipForAHurtMonsterShowW
     game.startAs(sweepPlayer);
     playForTheWords();
     EXPECT_TRUE(tipLooked_) << "No fight of the sweep showed the tip for a badly hurt monster";
+}
+
+// When a catch ends the fight, the word of the catch rises whole before the result comes in, and no text of the fight
+// stands over the result.
+TEST_P(FightEventsSweep, TheWordOfACatchThatEndsTheFightStaysOffTheResult) {
+    game.startAs(catchingPlayer);
+    catchTheLast();
 }
 
 // At the fight's start the toughened monster's four attributes rise, each with its line.
