@@ -7,19 +7,17 @@
 #include "gui/components/common/ClockComponent.h"
 #include "gui/components/common/LevelComponent.h"
 #include "gui/components/common/LevelXpComponent.h"
-#include "gui/components/core/DisplayLayers.h"
 #include "gui/components/decorators/PrimaryDecorator.h"
 #include "gui/components/map/CombatLocationPreviewIcon.h"
 #include "gui/components/monster/MonsterCardComponent.h"
-#include "gui/components/monster/unlock/LocationMonsterUnlockAnimation.h"
 #include "gui/components/popups/AutoLogoutPopup.h"
+#include "gui/components/screens/combat/CombatOverReveal.h"
 #include "gui/components/screens/combat/CombatOverRewardLine.h"
 #include "gui/components/text/MultiLineLabel.h"
 #include "gui/components/tutorial/TutorialButton.h"
 #include "gui/components/tutorial/TutorialComponents.h"
 #include "gui/components/tutorial/TutorialLayoutGroup.h"
 #include "kernel/enums/MonsterEnums.h"
-#include "kernel/sound/SoundManager.h"
 #include "kernel/time/TimerVO.h"
 #include "kernel/utils/RewardAnimator.h"
 #include "kernel/utils/StringUtils.h"
@@ -32,7 +30,6 @@
 #include "kernel/vo/world/CombatLocationVO.h"
 #include "kernel/vo/world/ContinentVO.h"
 #include "kernel/vo/world/StageVO.h"
-#include "platform/display/Filter.h"
 #include "platform/display/FrameScheduler.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Quad.h"
@@ -43,8 +40,6 @@ namespace {
 
 constexpr double BACKDROP_ALPHA = 0.7;
 constexpr double BACKDROP_SECONDS = 1;
-constexpr double BAR_HEIGHT = 30;
-constexpr double BAR_SECONDS = 0.5;
 constexpr double HINT_WIDTH = 200;
 constexpr double FADE_SECONDS = 0.25;
 constexpr double LOCATION_SCALE = 2.0 / 3;
@@ -59,23 +54,14 @@ constexpr double CHEST_PADDING_BOTTOM = 18;
 constexpr double CARD_GAP = 4;
 constexpr double CLOCK_ICON = 22;
 constexpr double CLOCK_FPS = 30;
-constexpr double TRAINING_SECONDS = 0.5;
 constexpr double HEADER_FADE_SECONDS = 0.35;
-/// The header's count runs a second per level gained, and one and a half more.
-constexpr double XP_EXTRA_SECONDS = 1.5;
 constexpr double COOLDOWN_GAP = 20;
 constexpr double LINES_LEFT = 10;
 /// Room kept free at each side of the row of cards, for the corners of their frames.
 constexpr double ROW_SIDE = 5;
-constexpr std::uint32_t GLOW_COLOUR = 0xFFFFFF;
-constexpr double GLOW_BLUR = 2;
 
 bool isStage(const kernel::CombatLocationVO* location) {
     return location && location->kind() == kernel::StageVO::KIND;
-}
-
-bool hasSku(const kernel::MonsterList& monsters, const std::string& sku) {
-    return std::ranges::any_of(monsters, [&sku](const auto& monster) { return monster->sku() == sku; });
 }
 
 std::string titleOf(const std::string& sku) {
@@ -100,11 +86,6 @@ public:
 private:
     std::function<Ref<Control>()> drawing_;
 };
-
-/// The lines that reward the stage, as against the header, a card or the chest.
-bool bringsProgress(const std::string& kind) {
-    return kind != "xp" && kind != "monster" && kind != "trainingpoints" && kind != "chest";
-}
 
 double locationScale(const kernel::CombatLocationVO& location) {
     return isStage(&location) && !location.locked() ? OPEN_STAGE_SCALE : LOCATION_SCALE;
@@ -197,15 +178,9 @@ void CombatOverScreen::initialize() {
 
 void CombatOverScreen::dispose() {
     if (skipLayer_) skipLayer_->onTouch.remove(bind(this, &CombatOverScreen::tapped));
-    for (const auto& step : steps_) {
-        if (step.starts) step.starts->kill();
-    }
-    if (xpCompletion_) xpCompletion_->kill();
+    if (reveal_) reveal_->dispose();
     if (xp_) tween::killTweensOf(*xp_);
     shownPerson_ = nullptr;
-    tween::killTweensOf(*this);
-    waitingProgress_.clear();
-    moving_.reset();
     if (timer_) timer_->onComplete.remove(bind(this, &CombatOverScreen::killTimer));
     if (clock_) clock_->setTimer(nullptr);
     if (clockMovie_) display::FrameScheduler::instance().remove(*clockMovie_);
@@ -219,7 +194,7 @@ void CombatOverScreen::dispose() {
     }
     cards_.clear();
     lines_.clear();
-    steps_.clear();
+    reveal_ = nullptr;
     onChest.dispose();
     if (locationIcon_) tween::killTweensOf(*locationIcon_);
     if (result_ && result_->location) tween::killTweensOf(*result_->location);
@@ -310,7 +285,7 @@ void CombatOverScreen::build() {
     for (const auto& opponent : result.opponents) {
         if (!opponent->isCatchable()) continue;
         const std::string& sku = opponent->sku();
-        const bool caughtNow = !result.trainingPoints.contains(sku) && hasSku(result.monsters, sku);
+        const bool caughtNow = !result.trainingPoints.contains(sku) && fightBrought(result, sku);
         (!lists::contains(result.userMonsterSkus, sku) || caughtNow ? fresh : owned).push_back(sku);
     }
 
@@ -340,7 +315,7 @@ void CombatOverScreen::build() {
                 {kernel::StringUtils::formatNumber(details.challenge)}, locationPart_);
     }
     for (const auto& sku : fresh) {
-        const int amount = hasSku(result.monsters, sku) ? 1 : 0;
+        const int amount = fightBrought(result, sku) ? 1 : 0;
         addLine("monster", "hud/icons/icon_quorbits", "hud/icons_grey/icon_quorbits", amount, {titleOf(sku)},
                 cardOf(sku), sku);
     }
@@ -476,323 +451,23 @@ bool CombatOverScreen::chestHighlighted() const {
     return chestDecorator_ && chestDecorator_->active();
 }
 
+void CombatOverScreen::setChestHighlighted(bool highlighted) {
+    if (chestDecorator_) chestDecorator_->setActive(highlighted);
+}
+
+bool CombatOverScreen::progressRunning() const {
+    return reveal_ && reveal_->progressRunning();
+}
+
+bool CombatOverScreen::done() const {
+    return content_ == Content::Skipped || (content_ == Content::Built && (!reveal_ || reveal_->over()));
+}
+
 MonsterCardComponent* CombatOverScreen::cardOf(const std::string& sku) const {
     for (const auto& card : cards_) {
         if (card->name() == sku) return card;
     }
     return nullptr;
-}
-
-std::vector<DisplayObject*> CombatOverScreen::fadingParts() const {
-    std::vector<DisplayObject*> parts;
-    for (auto* part : std::initializer_list<DisplayObject*>{locationIcon_, cardRow_, chestHolder_, cooldown_}) {
-        if (part) parts.push_back(part);
-    }
-    return parts;
-}
-
-void CombatOverScreen::planSteps() {
-    // The parts fade in together; the step is over when the first of them has faded, in the same frame as the rest.
-    steps_.push_back({.animate =
-                          [this](double) {
-                              const auto parts = fadingParts();
-                              if (parts.empty()) return stepOver(0);
-                              const Callback<> over = bind(this, [this] { stepOver(0); });
-                              for (auto* part : parts) {
-                                  tween::to(*part, FADE_SECONDS, {tween::alpha(1)},
-                                            {.onComplete = part == parts.front() ? over : Callback<>()});
-                              }
-                          },
-                      .end =
-                          [this] {
-                              for (auto* part : fadingParts()) {
-                                  tween::killTweensOf(*part);
-                                  part->setAlpha(1);
-                              }
-                          }});
-    // A line starts after those above it in the column; the cooldown, when it stands there, takes a line's time too.
-    const std::vector<std::optional<ProgressMove>> moves = planProgress();
-    const auto& children = linesPart_->children();
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        const Ref<CombatOverRewardLine> line = dynamic_cast<CombatOverRewardLine*>(children[i].get());
-        if (!line) continue;
-        const std::size_t index = steps_.size();
-        addLineStep(line, double(i) * LINE_SECONDS);
-        if (const auto& move = moves[i]) {
-            progressMoves_[index] = *move;
-            // The monster that the star unlocks shows from the moment the star is gained until it has left.
-            if (move->star && !tutorial_ && result_->unlockedMonster.find(move->stars)) {
-                progressMoves_[index].unlockStep = steps_.size();
-                steps_.push_back({.animate = [](double) {},
-                                  .end =
-                                      [this, unlock = steps_.size()] {
-                                          if (auto* overlay = unlocks_[unlock].get()) overlay->leave();
-                                      }});
-            }
-        }
-    }
-    // Then the bar rises from below the edge into its place.
-    const std::size_t bar = steps_.size();
-    steps_.push_back({.start = double(children.size()) * LINE_SECONDS,
-                      .animate =
-                          [this, bar](double delay) {
-                              tween::to(*buttonBar_, BAR_SECONDS,
-                                        {tween::alpha(1), tween::y(buttonBar_->y() - BAR_HEIGHT)},
-                                        {.delay = delay, .onComplete = bind(this, [this, bar] { stepOver(bar); })});
-                          },
-                      .end =
-                          [this] {
-                              tween::killTweensOf(*buttonBar_);
-                              buttonBar_->setAlpha(1);
-                              buttonBar_->setLayoutData({.right = 0, .bottom = 0, .left = 0});
-                          }});
-}
-
-void CombatOverScreen::addLineStep(const Ref<CombatOverRewardLine>& line, double start) {
-    const std::size_t index = steps_.size();
-    line->onDone.add(
-        bind(this, [this, index](int, const std::string&, display::DisplayObject*) { lineLanded(index); }));
-    steps_.push_back({.start = start,
-                      .animate =
-                          [this, index, line](double delay) {
-                              steps_[index].starts = tween::delayedCall(delay, bind(this, [line] { line->animate(); }));
-                          },
-                      .end = [this, index] { endLine(index); },
-                      .line = line});
-}
-
-void CombatOverScreen::stepOver(std::size_t index) {
-    if (endStep(index) && allStepsOver()) settle();
-}
-
-bool CombatOverScreen::endStep(std::size_t index) {
-    if (index >= steps_.size() || steps_[index].over) return false;
-    steps_[index].over = true;
-    steps_[index].end();
-    return true;
-}
-
-bool CombatOverScreen::done() const {
-    return content_ == Content::Skipped || (content_ == Content::Built && allStepsOver());
-}
-
-bool CombatOverScreen::allStepsOver() const {
-    return std::ranges::all_of(steps_, &Step::over);
-}
-
-void CombatOverScreen::lineLanded(std::size_t index) {
-    const CombatOverRewardLine& line = *steps_[index].line;
-    const int amount = line.amount();
-    const std::string& kind = line.kind();
-    auto* target = line.target();
-    if (amount <= 0) return stepOver(index);
-    // What a reward reached keeps shining.
-    if (target) target->setFilter(make<display::GlowFilter>(GLOW_COLOUR, 1, GLOW_BLUR).get());
-    auto* card = dynamic_cast<MonsterCardComponent*>(target);
-    if (kind == "monster") {
-        kernel::SoundManager::instance().playFX("resource_gained_monster", kernel::SoundManager::GUI_GROUP);
-    } else if (kind == "trainingpoints") {
-        kernel::SoundManager::instance().playFX("resource_gained_trainingBook", kernel::SoundManager::GUI_GROUP);
-        if (card) return trainCard(index, *card);
-    } else if (kind == "chest") {
-        kernel::SoundManager::instance().playFX("resource_gained_chest", kernel::SoundManager::GUI_GROUP);
-    } else if (kind == "xp") {
-        countXp(index);
-        kernel::SoundManager::instance().playFX("resource_gained_xp", kernel::SoundManager::GUI_GROUP);
-        return;
-    } else if (progressMoves_.contains(index)) {
-        waitingProgress_.push_back(index);
-        if (!moving_) runProgress();
-        return;
-    }
-    stepOver(index);
-}
-
-void CombatOverScreen::endLine(std::size_t index) {
-    if (const auto& starts = steps_[index].starts) starts->kill();
-    const Ref<CombatOverRewardLine> line = steps_[index].line;
-    line->abort();
-    if (line->amount() <= 0) return;
-    if (line->kind() == "xp") return endXp();
-    if (progressMoves_.contains(index)) return endProgress(index);
-    reward(*line);
-}
-
-void CombatOverScreen::reward(const CombatOverRewardLine& line) {
-    auto* card = dynamic_cast<MonsterCardComponent*>(line.target());
-    if (line.kind() == "monster") {
-        if (!card) return;
-        card->modularRarityAtlas = "hud/bkg";
-        card->setMonsterHidden(false);
-        card->setMonsterLocked(false);
-    } else if (line.kind() == "trainingpoints") {
-        if (card) endTraining(*card);
-    } else if (line.kind() == "chest") {
-        if (chestHolder_) chestHolder_->setIsEnabled(true);
-        if (chest_) chest_->setSlot(slot_);
-        // A chest that found no free chamber slot asks to be tapped.
-        if (chestDecorator_ && slot_ && slot_->id() < 0) chestDecorator_->setActive(true);
-    }
-}
-
-void CombatOverScreen::trainCard(std::size_t index, MonsterCardComponent& card) {
-    card.setMonsterLocked(false);
-    const auto* change = result_->trainingPoints.find(card.name());
-    if (!change || !change->max || *change->max <= 0 || !card.monster()) return stepOver(index);
-    const double progress = std::min(1.0, double(change->after) / *change->max);
-    tween::to(
-        *card.monster(), TRAINING_SECONDS,
-        {tween::property<&kernel::MonsterVO::trainingProgress, &kernel::MonsterVO::setTrainingProgress>(progress)},
-        {.onComplete = bind(this, [this, index] { stepOver(index); })});
-}
-
-void CombatOverScreen::endTraining(MonsterCardComponent& card) {
-    card.setMonsterLocked(false);
-    showTrained(card);
-}
-
-void CombatOverScreen::showTrained(MonsterCardComponent& card) {
-    const auto* change = result_->trainingPoints.find(card.name());
-    auto* monster = card.monster();
-    if (!change || !change->max || *change->max <= 0 || !monster) return;
-    tween::killTweensOf(*monster);
-    monster->setTrainingProgress(std::min(1.0, double(change->after) / *change->max));
-}
-
-void CombatOverScreen::countXp(std::size_t index) {
-    if (!xp_ || !shownPerson_ || !result_->postPerson) return stepOver(index);
-    const auto gained = static_cast<double>(std::int64_t{result_->postPerson->level()} - shownPerson_->level());
-    xpStep_ = index;
-    xp_->onFilled.add(bind(this, [this] {
-        if (xpStep_) stepOver(*xpStep_);
-    }));
-    xp_->initRewardAnimation(kernel::AnimatedRewardE::USER_PROGRESS);
-    shownPerson_->setXp(result_->postPerson->xp());
-    shownPerson_->setLevel(result_->postPerson->level());
-    xp_->startRewardAnimation(0);
-    // The count unfreezes the header a while after the bar has filled, also when the reveal is over by then.
-    xpCompletion_ = tween::delayedCall(gained + XP_EXTRA_SECONDS, bind(this, [this] {
-                                           if (xp_) xp_->completeRewardAnimation(false);
-                                       }));
-    if (!xp_->isFilling()) stepOver(index);
-}
-
-void CombatOverScreen::endXp() {
-    if (!xp_ || !shownPerson_ || !result_->postPerson) return;
-    shownPerson_->setXp(result_->postPerson->xp());
-    shownPerson_->setLevel(result_->postPerson->level());
-    // A header that still fills, or has not begun to, stands at its end at once, forced, rather than fill on under
-    // buttons that take taps; one that has filled keeps its completion to come.
-    if (!xpCompletion_ || xp_->isFilling()) {
-        if (xpCompletion_) xpCompletion_->kill();
-        xp_->completeRewardAnimation(true);
-    }
-}
-
-std::vector<std::optional<CombatOverScreen::ProgressMove>> CombatOverScreen::planProgress() const {
-    const auto& children = linesPart_->children();
-    std::vector<std::optional<ProgressMove>> moves(children.size());
-    auto* stage = dynamic_cast<kernel::StageVO*>(result_->location.get());
-    if (!stage) return moves;
-    const auto* after = dynamic_cast<kernel::StageVO*>(result_->original.get());
-    int stars = stage->stars();
-    int progress = stage->starProgress();
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        const auto* line = dynamic_cast<const CombatOverRewardLine*>(children[i].get());
-        if (!line || line->amount() <= 0 || !bringsProgress(line->kind())) continue;
-        int target = progress + line->amount();
-        // The progress cannot pass what the stage really has once the copy holds all its stars.
-        if (after && stars == after->stars()) target = std::min(target, after->starProgress());
-        ProgressMove move{.border = stage->getStarProgressBorder(stars), .stars = stars, .progress = target};
-        // At most one star for each amount.
-        if (target > move.border) {
-            move.star = true;
-            move.stars = ++stars;
-            move.progress = target - move.border;
-        }
-        progress = move.progress;
-        moves[i] = move;
-    }
-    return moves;
-}
-
-void CombatOverScreen::runProgress() {
-    auto* stage = dynamic_cast<kernel::StageVO*>(result_->location.get());
-    if (!stage || waitingProgress_.empty()) return;
-    const std::size_t index = waitingProgress_.front();
-    waitingProgress_.pop_front();
-    moving_ = index;
-    const ProgressMove& move = progressMoves_.at(index);
-    const int amount = steps_[index].line->amount();
-    kernel::SoundManager::instance().playFX("combat_over_stage_xp_gain", kernel::SoundManager::GUI_GROUP);
-    const Callback<> moved = bind(this, [this, index] { progressMoved(index); });
-    if (!move.star) return moveProgress(move.progress, LINE_SECONDS, moved);
-    const double toBorder = double(move.border - stage->starProgress()) / amount * LINE_SECONDS;
-    moveProgress(move.border, toBorder, bind(this, [this, index, toBorder, moved] {
-                     gainStar(index);
-                     moveProgress(progressMoves_.at(index).progress, LINE_SECONDS - toBorder, moved);
-                 }));
-}
-
-void CombatOverScreen::progressMoved(std::size_t index) {
-    moving_.reset();
-    stepOver(index);
-    runProgress();
-}
-
-void CombatOverScreen::moveProgress(double to, double seconds, const Callback<>& then) {
-    tween::to(*this, seconds,
-              {tween::property<&CombatOverScreen::shownProgress, &CombatOverScreen::setShownProgress>(to)},
-              {.onComplete = then});
-}
-
-void CombatOverScreen::gainStar(std::size_t index) {
-    auto* stage = dynamic_cast<kernel::StageVO*>(result_->location.get());
-    if (!stage) return;
-    kernel::SoundManager::instance().playFX("combat_over_stage_star_gain", kernel::SoundManager::GUI_GROUP);
-    stage->setStars(stage->stars() + 1);
-    stage->setStarProgress(0);
-    if (const auto unlock = progressMoves_.at(index).unlockStep) showUnlock(*stage, *unlock);
-}
-
-void CombatOverScreen::endProgress(std::size_t index) {
-    std::erase(waitingProgress_, index);
-    if (moving_ == index) {
-        tween::killTweensOf(*this);
-        moving_.reset();
-    }
-    if (auto* stage = dynamic_cast<kernel::StageVO*>(result_->location.get())) {
-        const ProgressMove& move = progressMoves_.at(index);
-        stage->setStars(move.stars);
-        stage->setStarProgress(move.progress);
-    }
-}
-
-void CombatOverScreen::showUnlock(kernel::StageVO& stage, std::size_t step) {
-    const auto* monster = result_->unlockedMonster.find(stage.stars());
-    auto* layer = overlayLayer();
-    if (!monster || !*monster || !layer) return stepOver(step);
-    const auto overlay = make<StageMonsterUnlockOverlayAnimation>(*layer, stage, **monster);
-    overlay->onGone.add(bind(this, [this, step] { stepOver(step); }));
-    unlocks_[step] = overlay;
-}
-
-display::Container* CombatOverScreen::overlayLayer() const {
-    for (auto* above = parent(); above; above = above->parent()) {
-        if (auto* layers = dynamic_cast<DisplayLayers*>(above)) return &layers->interactionLayer();
-    }
-    return nullptr;
-}
-
-double CombatOverScreen::shownProgress() const {
-    const auto* stage = dynamic_cast<kernel::StageVO*>(result_ ? result_->location.get() : nullptr);
-    return stage ? stage->starProgress() : 0;
-}
-
-void CombatOverScreen::setShownProgress(double progress) {
-    // The stage counts whole points only.
-    if (auto* stage = dynamic_cast<kernel::StageVO*>(result_ ? result_->location.get() : nullptr))
-        stage->setStarProgress(numbers::toInt32(progress));
 }
 
 void CombatOverScreen::killTimer() {
@@ -824,12 +499,28 @@ void CombatOverScreen::addLine(const std::string& kind, const std::string& icon,
     lines_.push_back(line);
 }
 
+std::vector<Ref<DisplayObject>> CombatOverScreen::fadingParts() const {
+    std::vector<Ref<DisplayObject>> parts;
+    for (auto* part : std::initializer_list<DisplayObject*>{locationIcon_, cardRow_, chestHolder_, cooldown_}) {
+        if (part) parts.emplace_back(part);
+    }
+    return parts;
+}
+
 void CombatOverScreen::reveal() {
     const bool skipped = std::exchange(content_, Content::Built) == Content::Skipped;
-    planSteps();
+    reveal_ = make<CombatOverReveal>(*this, CombatOverReveal::Parts{.lines = linesPart_,
+                                                                    .fading = fadingParts(),
+                                                                    .buttonBar = buttonBar_,
+                                                                    .xp = xp_,
+                                                                    .person = shownPerson_,
+                                                                    .chestHolder = chestHolder_,
+                                                                    .tutorial = tutorial_});
+    reveal_->onOver.add(bind(this, &CombatOverScreen::settle));
+    reveal_->plan();
     // A skip that came before the content skips the reveal as soon as the content is there.
-    if (skipped) return skip();
-    for (Step& step : steps_) step.animate(step.start);
+    if (skipped) return reveal_->skip();
+    reveal_->run();
 }
 
 void CombatOverScreen::settle() {
@@ -864,46 +555,7 @@ void CombatOverScreen::abortAnimations() {
         content_ = Content::Skipped;
         return;
     }
-    skip();
-}
-
-void CombatOverScreen::skip() {
-    // What the tap found of the looks that a skip keeps.
-    struct Look {
-        bool hidden;
-        bool locked;
-        std::string frame;
-    };
-    std::vector<Look> looks;
-    for (const auto& card : cards_) {
-        looks.push_back({card->monsterHidden(), card->monsterLocked(), card->modularRarityAtlas});
-    }
-    const bool chestPulsed = chestHighlighted();
-    for (std::size_t index = 0; index < steps_.size(); ++index) endStep(index);
-
-    // Where a skip ends otherwise than the whole reveal. No line lands, so nothing lights up and nothing sounds.
-    for (std::size_t i = 0; i < cards_.size(); ++i) {
-        MonsterCardComponent& card = *cards_[i];
-        // A card keeps its frame: the colours of a catch come with watching it land.
-        card.modularRarityAtlas = looks[i].frame;
-        // The cards of the monsters that the fight added or trained show free, whether or not their line had come;
-        // the others stay as the tap found them.
-        const bool freed = hasSku(result_->monsters, card.name());
-        card.setMonsterHidden(!freed && looks[i].hidden);
-        card.setMonsterLocked(!freed && looks[i].locked);
-        // Every card with a training record shows where the fight took it, with a line of its own or without.
-        showTrained(card);
-    }
-    // A chest pulses only once the player has seen it arrive; its holder takes part also without a chest.
-    if (chestDecorator_) chestDecorator_->setActive(chestPulsed);
-    if (chestHolder_) chestHolder_->setIsEnabled(true);
-    // The location shows itself as the fight left it, rather than as far as the lines had taken it.
-    const auto& after = result_->original;
-    if (auto* icon = dynamic_cast<CombatLocationPreviewIcon*>(locationIcon_.get());
-        icon && after && result_->location && after->kind() == result_->location->kind()) {
-        icon->setCombatLocation(after.get());
-    }
-    settle();
+    reveal_->skip();
 }
 
 void CombatOverScreen::chestTapped() {
