@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <deque>
+#include <functional>
 
 #include "devserver/players.h"
 #include "devserver/rules/Call.h"
+#include "devserver/rules/monsters.h"
 #include "devserver/state/GameConfig.h"
 #include "gui/components/collection/MonsterCollectionFrame.h"
 #include "gui/components/collection/MonsterCollectionScreen.h"
@@ -57,15 +59,19 @@ constexpr std::size_t LUCK_TILE = 3;
 /// The catch item that the bag has run out of.
 constexpr const char* SPENT_ITEM = "Convert_Large";
 
+/// The orb that a new player is given for the first fight; it stays in the bag when that fight ends before the catch.
+constexpr const char* FIRST_FIGHT_ORB = "Convert_Tutorial";
+
 /// A veteran whose fighter wears an attack, a boost with a cooldown, a heal that waits until its health is down and
 /// leaves the fourth slot empty, with a talent that sharpens its eye for the whole fight; the bag holds no more of the
-/// best orb.
+/// best orb, and still holds the orb of the first fight.
 void calloutPlayer(devserver::Call& call) {
     devserver::players::veteran(call);
     call.player.name = std::string(sweep::LONGEST_NAME);
     call.player.monsters["Cindercub"].skills = {"Tackle", "Rally", "Mend", ""};
     call.player.monsters["Cindercub"].talent = "KeenEye";
     call.player.items[SPENT_ITEM] = 0;
+    call.player.items[FIRST_FIGHT_ORB] = 1;
 }
 
 class CalloutSweep : public sweep::LayoutSweep {
@@ -140,9 +146,10 @@ protected:
         return monsterPopup();
     }
 
-    /// The slot of the catch item that the bag has run out of, in the opened drop-down.
-    std::optional<display::Point> spentItemSlot() {
-        auto* list = screen().converts().dropList();
+    /// The slot of the first item that `wanted` picks, in the group's opened drop-down.
+    std::optional<display::Point> itemSlot(gui::BaseGroupedFunctionalItemsComponent& group,
+                                           const std::function<bool(const kernel::FunctionalItemVO&)>& wanted) {
+        auto* list = group.dropList();
         if (!list) return std::nullopt;
         if (!list->opened()) {
             support::tap(support::centerOf(list->button()));
@@ -151,11 +158,57 @@ protected:
         }
         for (const auto& entry : list->list().data()) {
             auto* item = dynamic_cast<kernel::CombatFunctionalItemVO*>(entry.get());
-            if (!item || !item->item() || item->item()->amount() > 0) continue;
+            if (!item || !item->item() || !wanted(*item->item())) continue;
             const auto bounds = list->list().getBoundsOf(*entry);
             if (bounds) return list->list().localToGlobal(bounds->center());
         }
         return std::nullopt;
+    }
+
+    /// The slot of the catch item that the bag has run out of.
+    std::optional<display::Point> spentItemSlot() {
+        return itemSlot(screen().converts(), [](const kernel::FunctionalItemVO& item) { return item.amount() <= 0; });
+    }
+
+    /// Slides the group's drop-down shut, which takes away the callouts of its slots.
+    bool closeDropDown(gui::BaseGroupedFunctionalItemsComponent& group) {
+        auto* list = group.dropList();
+        if (!list || !list->opened()) return true;
+        support::tap(support::centerOf(list->button()));
+        return until([list] { return !list->opened() && !list->animating(); }, "the drop-down to close");
+    }
+
+    /// The whole card of the item, from a long press on its slot; the drop-down opens afresh, so that the card of the
+    /// item before has gone.
+    bool itemCard(gui::BaseGroupedFunctionalItemsComponent& group, const std::string& id) {
+        if (!closeDropDown(screen().converts()) || !closeDropDown(screen().mediPacks())) return false;
+        settle();
+        const auto slot = itemSlot(group, [&id](const kernel::FunctionalItemVO& item) { return item.id == id; });
+        return slot && longPress<gui::CombatActivityCallout>(*slot);
+    }
+
+    /// Waits while the turn that the player has chosen plays, until the player may choose again.
+    bool nextTurn() {
+        auto& fight = screen();
+        return until([&fight] { return !fight.enabled(); }, "the turn to begin") &&
+               until([&fight] { return fight.enabled(); }, "the player's next turn");
+    }
+
+    /// Chooses the skill of the action bar's slot and waits for the player's next turn.
+    bool useSlot(int slot) {
+        game.tap("COMBAT_ACTION_PROVIDER_" + std::to_string(slot), WAIT_MS);
+        return nextTurn();
+    }
+
+    /// The popup of the monster in the arena on that side.
+    gui::CombatMonsterPopup* arenaCard(display::DisplayObject& status) {
+        if (!closePopup()) return nullptr;
+        settle();
+        for (int taps = 0; taps < 2 && !game.find<gui::CombatMonsterPopup>(); ++taps) {
+            support::tap(support::centerOf(status));
+            settle();
+        }
+        return monsterPopup();
     }
 };
 
@@ -186,21 +239,14 @@ TEST_P(CalloutSweep, TheCalloutsOfAFightTellWhatEachThingIs) {
              const auto slot = spentItemSlot();
              return slot && longPress<gui::CombatActivityCallout>(*slot);
          }},
+        {"great orb callout", [&] { return itemCard(screen().converts(), "Convert_Medium"); }},
+        {"first fight's orb callout", [&] { return itemCard(screen().converts(), FIRST_FIGHT_ORB); }},
         // The boost is used, the opponent answers, and the boost's slot counts the turns until it is ready.
         {"skill on cooldown",
          [&] {
-             auto* list = screen().converts().dropList();
-             if (list && list->opened()) {
-                 support::tap(support::centerOf(list->button()));
-                 until([list] { return !list->opened() && !list->animating(); }, "the drop-down to close");
-             }
+             if (!closeDropDown(screen().converts())) return false;
              settle();
-             game.tap("COMBAT_ACTION_PROVIDER_" + std::to_string(COOLDOWN_SLOT), WAIT_MS);
-             auto& fight = screen();
-             if (!until([&fight] { return !fight.enabled(); }, "the turn to begin") ||
-                 !until([&fight] { return fight.enabled(); }, "the player's next turn"))
-                 return false;
-             return tapSlot(COOLDOWN_SLOT);
+             return useSlot(COOLDOWN_SLOT) && tapSlot(COOLDOWN_SLOT);
          }},
         {"skill on cooldown callout",
          [&] {
@@ -228,21 +274,27 @@ TEST_P(CalloutSweep, TheCalloutsOfAFightTellWhatEachThingIs) {
         {"fighter power", [&] { return calloutOn(popup->power()); }},
         {"fighter rarity", [&] { return calloutOn(popup->rarityIcon()); }},
         {"fighter element", [&] { return calloutOn(popup->elementIcon()); }},
-        // A team mate waiting on the bench.
+        // A team mate waiting on the bench, an uncommon water monster, and the rare air monster beside it.
         {"bench owner",
          [&] {
              popup = benchCard(screen().userReserveList(), 0);
              return popup && calloutOn(popup->ownerIcon());
          }},
-        // The wild monster in the arena.
+        {"bench element", [&] { return calloutOn(popup->elementIcon()); }},
+        {"bench rarity", [&] { return calloutOn(popup->rarityIcon()); }},
+        {"second bench element",
+         [&] {
+             popup = benchCard(screen().userReserveList(), 1);
+             return popup && calloutOn(popup->elementIcon());
+         }},
+        {"second bench rarity", [&] { return calloutOn(popup->rarityIcon()); }},
+        // The wild monster in the arena, young enough that its talent holds back its blows.
         {"wild owner",
          [&] {
-             if (!closePopup()) return false;
-             settle();
-             support::tap(support::centerOf(screen().opponentStatus()));
-             popup = monsterPopup();
+             popup = arenaCard(screen().opponentStatus());
              return popup && calloutOn(popup->ownerIcon());
          }},
+        {"wild talent", [&] { return calloutOnTile(popup->effectsList(), 0); }},
     });
 }
 
@@ -309,6 +361,121 @@ TEST_P(CalloutSweep, TheCalloutsOfAWildTeamTellWhoWaits) {
              return popup && calloutOn(popup->ownerIcon());
          }},
         {"wild bench element", [&] { return calloutOn(popup->elementIcon()); }},
+    });
+}
+
+/// The action bar's slots, as the boss fighter below wears its skills.
+constexpr int SCREECH_SLOT = 1;
+constexpr int STORM_SLOT = 2;
+constexpr int MEND_SLOT = 3;
+/// Enough turns for the heal's second use, with the waits between.
+constexpr int MOST_TURNS = 8;
+
+/// A veteran come back hurt to the rift: its fighter, half its health gone, wears a debuff, an attack that leaves the
+/// opponent shocked and a heal; the team's third is the epic monster that the player adopted.
+void bossPlayer(devserver::Call& call) {
+    devserver::players::veteran(call);
+    devserver::addMonster(call, "Magmaul", call.player.level);
+    call.player.offense = {"Stormowl", "Cindercub", "Magmaul"};
+    call.player.monsters["Stormowl"].skills = {"Screech", "EyeOfTheStorm", "Mend", ""};
+    devserver::setHealth(call, "Stormowl", devserver::maxHealth(call, "Stormowl") / 2.0);
+}
+
+TEST_P(CalloutSweep, TheCalloutsOfTheBossFightTellWhatHealsAndWhatLasts) {
+    game.startAs(bossPlayer);
+    ASSERT_TRUE(game.waitForScreen("home"));
+    ASSERT_TRUE(home());
+    gui::CombatScreen* fight = nullptr;
+    gui::CombatMonsterPopup* popup = nullptr;
+    visit({
+        {"boss fight",
+         [&] {
+             fight = support::enterFightAt(game, "MAP_BOSS_PROVIDER_1_1_1");
+             return fight && until([fight] { return fight->enabled(); }, "the player's turn");
+         }},
+        // The hurt fighter's medi-packs, each told whole by a long press.
+        {"medi-pack callout", [&] { return itemCard(fight->mediPacks(), "MediPack_Small"); }},
+        {"great medi-pack callout", [&] { return itemCard(fight->mediPacks(), "MediPack_Medium"); }},
+        {"star medi-pack callout", [&] { return itemCard(fight->mediPacks(), "MediPack_Large"); }},
+        // The opponent, screeched at and shocked, shows both lasting effects.
+        {"boss opponent weakened",
+         [&] {
+             if (!closeDropDown(fight->mediPacks())) return false;
+             settle();
+             if (!useSlot(SCREECH_SLOT) || !useSlot(STORM_SLOT)) return false;
+             popup = arenaCard(fight->opponentStatus());
+             return popup != nullptr;
+         }},
+        {"opponent wounds", [&] { return calloutOnTile(popup->effectsList(), 0); }},
+        {"opponent weaker blows", [&] { return calloutOnTile(popup->effectsList(), 1); }},
+        {"neutral opponent element", [&] { return calloutOn(popup->elementIcon()); }},
+        // The boss itself waits on the opponent's bench.
+        {"boss rarity",
+         [&] {
+             popup = benchCard(fight->opponentReserveList(), 0);
+             return popup && calloutOn(popup->rarityIcon());
+         }},
+        {"epic team mate rarity",
+         [&] {
+             popup = benchCard(fight->userReserveList(), 1);
+             return popup && calloutOn(popup->rarityIcon());
+         }},
+        // With every skill used or waiting, the only way on is to skip the turn.
+        {"nothing left to do",
+         [&] {
+             if (!closePopup()) return false;
+             settle();
+             if (!useSlot(MEND_SLOT)) return false;
+             return until([this] { return game.find("COMBAT_SKIP_BUTTON") != nullptr; }, "the skip button");
+         }},
+        // The team plays on, a heal first whenever one may be used, until the fighter's heal has no use left in this
+        // fight; by then the boss has come in and bitten, which the log tells by its skill's name. The slot's action
+        // is made afresh for each turn, and a team mate that comes in wears its heal elsewhere.
+        {"heal used up",
+         [&] {
+             const auto heal = [](const kernel::ActionVO& action) { return action.uid == "Mend"; };
+             const auto healSlot = [fight, &heal]() -> std::optional<int> {
+                 const auto& actions = fight->actions();
+                 const auto mend = std::ranges::find_if(actions, [&heal](const auto& action) { return heal(*action); });
+                 if (mend == actions.end()) return std::nullopt;
+                 return static_cast<int>(mend - actions.begin()) + 1;
+             };
+             const auto usedUp = [fight, &healSlot] {
+                 const auto slot = healSlot();
+                 return slot && fight->actions().at(*slot - 1)->availableCount() == 0;
+             };
+             for (int turns = 0; turns < MOST_TURNS && !usedUp(); ++turns) {
+                 support::chooseOnce(game, *fight, heal);
+                 if (!nextTurn()) return false;
+             }
+             return usedUp() && tapSlot(*healSlot());
+         }},
+    });
+}
+
+/// The veteran a level on, who has beaten the boss and the first two stages of the isles beyond it.
+void islesPlayer(devserver::Call& call) {
+    devserver::players::veteran(call);
+    call.player.level += 1;
+    call.player.locations["b1_1_1"].defeated = true;
+    for (const char* stage : {"1_2_1", "1_2_2"}) call.player.locations[stage] = {.stars = 1, .defeated = true};
+    call.player.lastLocation = "1_2_2";
+}
+
+TEST_P(CalloutSweep, TheCalloutsOfAnOldWildMonsterTellWhatTheRiftChanged) {
+    game.startAs(islesPlayer);
+    ASSERT_TRUE(game.waitForScreen("home"));
+    ASSERT_TRUE(home());
+    gui::CombatScreen* fight = nullptr;
+    gui::CombatMonsterPopup* popup = nullptr;
+    visit({
+        {"isles fight", [&] { return (fight = support::enterFightAt(game, "MAP_STAGE_PROVIDER_1_2_3")) != nullptr; }},
+        // The wild monster is old enough that its talent has raised its figures for this fight.
+        {"old wild health",
+         [&] {
+             popup = arenaCard(fight->opponentStatus());
+             return popup && calloutOnTile(popup->attributesList(), 0);
+         }},
     });
 }
 
