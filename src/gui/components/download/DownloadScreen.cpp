@@ -10,7 +10,8 @@ namespace {
 
 constexpr double STRIP_HEIGHT = 16;
 constexpr double STRIP_MARGIN = 5;
-constexpr double LIST_WIDTH = 200;
+/// Room for the longest row that a language writes, a failed load's with its percentage, on the narrowest stage.
+constexpr double LIST_WIDTH = 240;
 constexpr double LIST_HEIGHT = 100;
 constexpr double LIST_BOTTOM = 25;
 constexpr double ROW_GAP = 5;

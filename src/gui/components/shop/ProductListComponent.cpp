@@ -64,7 +64,8 @@ void ProductListComponent::arrange() {
     const double width = shownColumns_ * tileWidth_ + GAP * (shownColumns_ - 1);
     headerBar_->setSize(width / 2, HEADER_HEIGHT);
     list_->setWidth(width);
-    hint_->setWidth(width / 2);
+    // The hint stands in the middle of where the tiles would, and may take their width.
+    hint_->setMaxWidth(width);
     const auto count = static_cast<double>(list_->data().size());
     const int rows = std::max(numbers::toInt32(std::ceil(count / shownColumns_)), 1);
     const double height = rowsHeight(empty_ ? predictedRows_ : rows);
