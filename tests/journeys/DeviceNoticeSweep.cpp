@@ -5,6 +5,8 @@
 #include "gui/components/chest/ChestPopup.h"
 #include "gui/components/core/LayerList.h"
 #include "gui/components/core/LayoutGroupCallout.h"
+#include "gui/components/download/DownloadScreen.h"
+#include "gui/components/download/FileDownloadComponent.h"
 #include "gui/components/popups/NeedMoreCashPopup.h"
 #include "gui/components/settings/SettingsPopup.h"
 #include "gui/components/settings/SliderComponent.h"
@@ -13,6 +15,7 @@
 #include "gui/components/shop/ShopScreen.h"
 #include "gui/components/splash/SplashScreen.h"
 #include "journeys/LayoutSweep.h"
+#include "kernel/resources/ResourceManager.h"
 #include "kernel/vo/common/SettingsVO.h"
 #include "kernel/vo/shop/ProductVO.h"
 #include "platform/controls/Callout.h"
@@ -31,6 +34,11 @@ namespace {
 using sweep::WAIT_MS;
 
 constexpr int HOUR = 3600;
+/// The failures in a row after which the game's files come: the game waits longer after each, and the last wait is
+/// long enough for a look at the row.
+constexpr int GAME_FILES_FAILURES = 8;
+/// More requests for the gem packs than the game makes before it gives up on the device's store.
+constexpr int STORE_FAILURES = 100;
 
 /// A veteran whose bonus of the third day in a row waits, with an uncommon chest an hour from unlocked, a legendary one
 /// that waits for its turn, and the gems' meteorite refilling.
@@ -193,10 +201,53 @@ TEST_P(DeviceNoticeSweep, AStartThatCannotReachTheServerAndThenNeedsAnUpdate) {
             }}});
 }
 
+// At the first start the game's files fail to load a few times, which their row says while the game waits to try
+// again; then they come, and the row says that they are being installed.
+TEST_P(DeviceNoticeSweep, TheGameFilesFailToLoadAtTheStartAndThenInstall) {
+    // One of the packs of the game's files waits on the network, so that the start holds its list.
+    constexpr auto GAME_FILES = "content/*bootstrap_*.zip";
+    server.injectFault(devserver::Fault::stall(), GAME_FILES);
+    for (int failure = 0; failure < GAME_FILES_FAILURES; ++failure)
+        server.injectFault(devserver::Fault::fail(), GAME_FILES);
+    game.startAs(devserver::players::afterTutorial);
+    gui::DownloadScreen* downloads = nullptr;
+    // Whether a row of the list begins with the text of that name, as the game fills it for the game's files.
+    const auto rowSays = [&](const char* pattern) {
+        const kernel::ResourceManager& texts = kernel::ResourceManager::getInstance();
+        const auto title = texts.findString("startup", "title_bootstrap");
+        const auto begins = texts.findString("generic", pattern, {title.value_or("")});
+        return title && begins &&
+               !game.findAll([&begins](display::DisplayObject& object) {
+                        const auto* row = dynamic_cast<gui::FileDownloadComponent*>(&object);
+                        return row && row->text().starts_with(*begins);
+                    })
+                    .empty();
+    };
+    visit({{"game files that fail to load",
+            [&] {
+                downloads = game.waitFor<gui::DownloadScreen>(WAIT_MS);
+                if (!downloads ||
+                    !until([&] { return rowSays("downLoadFailed") && downloads->strip()->boundsIn(nullptr).width > 0; },
+                           "the failure"))
+                    return false;
+                // A load that takes long opens the list by itself; else the player opens it with a tap on the bar.
+                if (!downloads->listShown()) support::tap(support::centerOf(*downloads->strip()));
+                return until([&] { return downloads->listAlpha() >= 1; }, "the list");
+            }},
+           // Installing takes a few turns of the game, and the row goes once it is done.
+           {"game files installing", [&] { return until([&] { return rowSays("installProgress"); }, "the install"); },
+            0}});
+    server.releaseStalled();
+    EXPECT_TRUE(game.waitForScreen("home", WAIT_MS) && home());
+}
+
 // In the shop the player holds a finger on the explorer's pack, whose callout says what it is, taps the pack of the
 // rift, whose popup asks whether to buy it, reads the callouts of the coins for gems, and buys orbs for more coins than
-// are left, which the game offers to make up with gems.
+// are left, which the game offers to make up with gems. The device's store does not answer: its section waits for the
+// gem packs while the game asks again, and says that there are none once it gives up.
 TEST_P(DeviceNoticeSweep, ThePacksOfTheShop) {
+    native::desktop().billing->productFailures = STORE_FAILURES;
+    log.expect("failed to load products");
     game.startAs(shortOfCoins);
     ASSERT_TRUE(game.waitForScreen("home") && home());
     gui::ShopScreen* shop = nullptr;
@@ -235,12 +286,18 @@ TEST_P(DeviceNoticeSweep, ThePacksOfTheShop) {
                                     {"CoinChest", "callout of the chest of coins"},
                                     {"CoinVault", "callout of the vault of coins"}})
         coins.push_back({stop, [&, product = sku] { return calloutOf(tileOf(product, "currency")); }});
-    visit({{"pack's callout in the shop",
+    const auto storeInSight = [&] {
+        shop->selectTagExternal(gui::ShopScreen::STORE_TAG);
+        settle(gui::ShopScreen::SCROLL_SECONDS * 1000);
+        return shop->billingList().boundsIn(nullptr).intersects(shop->scroller().boundsIn(nullptr));
+    };
+    visit({{"shop store waiting for the device's store",
             [&] {
                 shop = open<gui::ShopScreen>("home-shop");
                 return shop && until([shop] { return shop->section("bundle") != nullptr; }, "the packs") &&
-                       calloutOf(tileOf("StarterKit", "bundle"));
+                       storeInSight() && !shop->billingList().hasProducts();
             }},
+           {"pack's callout in the shop", [&] { return calloutOf(tileOf("StarterKit", "bundle")); }},
            {"buying a pack", [&] {
                 const auto tile = tileOf("RiftKit", "bundle");
                 if (!tile) return false;
@@ -250,6 +307,18 @@ TEST_P(DeviceNoticeSweep, ThePacksOfTheShop) {
     // A tap on a monster that the player owns already says why it cannot be bought again.
     coins.push_back(
         {"callout of a monster owned already", [&] { return calloutOf(tileOf("AdoptZapkit", "monster"), false); }});
+    // The device's store has given up by now. A tap on the empty section takes the callout of the tile before away.
+    coins.push_back({"shop store with nothing from the device's store", [&] {
+                         if (!storeInSight()) return false;
+                         support::tap(support::centerOf(shop->billingList()));
+                         return until(
+                             [this, shop] {
+                                 const auto& store = shop->billingList();
+                                 return store.hasProducts() && store.list().data().empty() &&
+                                        !game.find<controls::Callout>();
+                             },
+                             "the store to give up");
+                     }});
     // The coins for gems, each with its callout; then orbs for coins that the player lacks, which gems make up for.
     coins.push_back({"need more coins, made up with gems", [&] {
                          const auto tile = tileOf("SmallOrbs", "functionalitem");

@@ -46,12 +46,19 @@ struct MiniGame {
     const char* id;
     /// How much of the bubble the player grows, where the game has one.
     double clicked = CLICKED_SHARE;
+    /// The side that the player has chosen, which picks the symbols to tap and the help that names them; -1 for none.
+    int side = -1;
+    /// Only the help is looked at, where the play is that of a game before.
+    bool helpOnly = false;
 };
-constexpr MiniGame GAMES[] = {{"rapid clicking", "Cindercub", "rapidclicking"},
-                              {"timing", "Puddlefin", "timing"},
-                              {"whack-a-mole", "Sproutle", "whackamole"},
-                              {"drawing", "Zapkit", "drawing"},
-                              {"rapid clicking well", "Cindercub", "rapidclicking", CLICKED_WELL_SHARE}};
+constexpr int EVOLUTION_SIDE = 1;
+constexpr MiniGame GAMES[] = {
+    {"rapid clicking", "Cindercub", "rapidclicking"},
+    {"timing", "Puddlefin", "timing"},
+    {"whack-a-mole", "Sproutle", "whackamole"},
+    {"drawing", "Zapkit", "drawing"},
+    {"rapid clicking well", "Cindercub", "rapidclicking", CLICKED_WELL_SHARE},
+    {"whack-a-mole on the evolution side", "Sproutle", "whackamole", CLICKED_SHARE, EVOLUTION_SIDE, true}};
 
 bool wrote(const gui::BaseMiniGameScreen& screen, std::string_view line) {
     return std::ranges::any_of(screen.history(),
@@ -65,6 +72,7 @@ devserver::Game::Setup sweepPlayer(const MiniGame& first) {
         for (const MiniGame& played : GAMES) support::addMiniGameMonster(call, played.monster);
         call.player.offense = {first.monster};
         call.player.unseenMiniGames = {first.id};
+        call.player.side = first.side;
     };
 }
 
@@ -93,6 +101,7 @@ protected:
             server.editPlayer([&played](devserver::Player& player) {
                 player.offense = {played.monster};
                 player.unseenMiniGames = {played.id};
+                player.side = played.side;
             });
             game.restart();
         }
@@ -101,12 +110,13 @@ protected:
 
     std::vector<Stop> stopsOf(const MiniGame& played) {
         const std::string name = played.name;
+        Stop help{names_.emplace_back(name + " help").c_str(), [this, &played] {
+                      tutorial_ = support::chooseMiniGame(game, *screen_, played.id, WAIT_MS);
+                      return tutorial_ != nullptr;
+                  }};
+        if (played.helpOnly) return {help};
         return {
-            {names_.emplace_back(name + " help").c_str(),
-             [this, &played] {
-                 tutorial_ = support::chooseMiniGame(game, *screen_, played.id, WAIT_MS);
-                 return tutorial_ != nullptr;
-             }},
+            help,
             {names_.emplace_back(name + " go").c_str(),
              [this] {
                  if (!tutorial_->actionButton()) return false;
@@ -218,13 +228,14 @@ protected:
     std::deque<std::string> names_;
 };
 
-// Two or three games a case, so that each case stays short.
+// Two or three games a case, so that each case stays short. The whack-a-mole's help names the symbols of the
+// player's side, so it is read again on the other side.
 TEST_P(MiniGameSweep, TheTappingGamesShowTheirHelpPlayAndResultWhole) {
     playEach({GAMES[0], GAMES[1], GAMES[4]});
 }
 
 TEST_P(MiniGameSweep, TheWhackingAndDrawingGamesShowTheirHelpPlayAndResultWhole) {
-    playEach({GAMES[2], GAMES[3]});
+    playEach({GAMES[2], GAMES[5], GAMES[3]});
 }
 
 INSTANTIATE_TEST_SUITE_P(Everywhere, MiniGameSweep, sweep::everywhere(), sweep::caseName);

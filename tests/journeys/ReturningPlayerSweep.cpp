@@ -249,7 +249,21 @@ TEST_P(ReturningPlayerSweep, EveryScreenAndPopupShowsItsTextsWhole) {
                                  "the products");
           }},
          // The screen scrolls to a section as it does when another screen sends the player there; the stop is
-         // reached once the section's top shows in the shop's scroller. The player has Zapkit, whose tile says so.
+         // reached once the section's top shows in the shop's scroller. The player has Zapkit, whose tile says so,
+         // and has bought the kit that is sold once, whose tile says so too once it is in sight.
+         {"shop packs with the kit bought",
+          [&] {
+              auto* bundles = shop->section("bundle");
+              if (!scrolledTo("bundle", bundles)) return false;
+              auto& list = bundles->list();
+              const display::Rect view = shop->scroller().boundsIn(nullptr);
+              return std::ranges::any_of(list.data(), [&](const Ref<Object>& entry) {
+                  const auto* product = dynamic_cast<kernel::ProductVO*>(entry.get());
+                  if (!product || product->sku() != "StarterKit") return false;
+                  const auto bounds = list.getBoundsOf(*product);
+                  return bounds && view.contains(list.localToGlobal(bounds->center()));
+              });
+          }},
          {"shop monsters", [&] { return scrolledTo("monster", shop->section("monster")); }},
          {"shop store", [&] { return scrolledTo(gui::ShopScreen::STORE_TAG, &shop->billingList()); }},
          {"shop items", [&] { return scrolledTo("functionalitem", shop->section("functionalitem")); }},
@@ -313,7 +327,17 @@ TEST_P(ReturningPlayerSweep, EveryScreenAndPopupShowsItsTextsWhole) {
               support::tap(support::centerOf(game.find<gui::ChestPopup>()->startButton()));
               auto* opening = game.waitFor<gui::ChestOpeningScreen>(WAIT_MS);
               return opening && until([opening] { return opening->card().reward() != nullptr; }, "the first card");
-          }}},
+          }},
+         // The back key does not leave a chest half opened: a strip says how the opening ends.
+         {"chest opening after the back key",
+          [&] {
+              auto* opening = game.find<gui::ChestOpeningScreen>();
+              if (!opening) return false;
+              game.pressBack();
+              return until([opening] { return opening->backHintShown(); }, "the hint");
+          },
+          // The hint fades in, and stays a while before it fades out.
+          500}},
         {{"grouping",
           [&] {
               game.dragIntoReach("MAP_STAGE_PROVIDER_1_1_1");
