@@ -206,7 +206,7 @@ TEST_F(TextReadingTest, CountsEachCountedTextOfTheLanguageFilledAsAScreenFilledI
                                  {"3", "Cindercub"},
                                  "Punkty treningu (Cindercub): 3"};
 
-    const runtime::Json alone = stemOf(support::countedTexts("pl_PL", {}), "combatReward_trainingpoints");
+    const runtime::Json alone = stemOf(support::countedTexts("pl_PL", {}), "chargesLeft");
     EXPECT_EQ(alone["filled"].text(), "with the counts alone");
     const runtime::Json filled = stemOf(support::countedTexts("pl_PL", {shown}), "combatReward_trainingpoints");
     EXPECT_EQ(filled["filled"].text(), "as shown");
@@ -215,6 +215,29 @@ TEST_F(TextReadingTest, CountsEachCountedTextOfTheLanguageFilledAsAScreenFilledI
     EXPECT_EQ(at22["counts"][0].number(), 22);
     EXPECT_EQ(at22["key"].text(), "combatReward_trainingpoints");
     EXPECT_THAT(at22["text"].text(), testing::AllOf(testing::HasSubstr("22"), testing::HasSubstr("Cindercub")));
+
+    // A text that no screen made, whose caller fills more than its counts, is filled as the caller fills it, with
+    // real content of the language: no placeholder is left raw, nor holds a count that is not one.
+    const runtime::Json whole = support::countedTexts("pl_PL", {});
+    kernel::ResourceManager& texts = kernel::ResourceManager::getInstance();
+    const std::string clover = texts.getString("continent_1_1", "title_stage_1_1_2");
+    const std::string thornback = texts.getString("monsters_monsters", "title_Thornback");
+    const std::string sproutle = texts.getString("monsters_monsters", "title_Sproutle");
+    const std::tuple<const char*, const char*, std::vector<std::string>> fillings[] = {
+        {"callouts", "combatMonsterLockedByStars_x_x", {clover, thornback}},
+        {"callouts", "enoughTrainingPoints", {sproutle}},
+        {"callouts", "needTrainingPoints", {sproutle, "(0/22)"}},
+        {"ui", "combatReward_trainingpoints", {sproutle}}};
+    for (const auto& [bundle, stem, parts] : fillings) {
+        const runtime::Json counted = stemOf(whole, stem, bundle);
+        EXPECT_EQ(counted["filled"].text(), "as the game fills it") << stem;
+        ASSERT_EQ(counted["rows"].size(), std::size(support::COUNTS)) << stem;
+        const std::string at22 = counted["rows"][std::size(support::COUNTS) - 1]["text"].text();
+        EXPECT_THAT(at22, testing::Not(testing::ContainsRegex("\\{[0-9]"))) << stem;
+        EXPECT_THAT(at22, testing::HasSubstr("22")) << stem;
+        for (const std::string& part : parts) EXPECT_THAT(at22, testing::HasSubstr(part)) << stem;
+    }
+    EXPECT_EQ(stemOf(whole, "combatMonsterLockedByStars_x_x", "callouts")["content"].size(), 2U);
 
     const runtime::Json charges = stemOf(support::countedTexts("pl_PL", {}), "chargesLeft");
     const std::pair<std::size_t, const char*> forms[] = {

@@ -32,6 +32,13 @@ def counted(filled, text_at_two):
                       {"counts": [2], "key": "days_few", "text": text_at_two}]}]
 
 
+# A counted text that no stop made, filled as its caller fills it.
+STARS = {"bundle": "callouts", "stem": "stars", "filled": "as the game fills it",
+         "as": "a hidden opponent", "content": [{"placeholder": 1, "text": "Fluffin", "bundle": "monsters_monsters",
+                                                 "key": "title_fluffin"}],
+         "rows": [{"counts": [2], "key": "stars_few", "text": "2 gwiazdki dla Fluffin"}]}
+
+
 # Written as the sweeps write them, whose names sort otherwise than a player meets their places: the test program
 # lists the intro before the downloads.
 ORDER = ["Everywhere/FirstStartSweep.TheIntro/shape16x9_pl", "Everywhere/FirstStartSweep.TheDownloads/shape16x9_pl",
@@ -48,7 +55,7 @@ CASES = {
         "case": "MiniGameSweep.TheTappingGames", "whole": True,
         "stops": [{"stop": "tapping help", "screenshot": "journey-MiniGameSweep.TheTappingGames-01-tapping-help.png",
                    "texts": []}],
-        "made": [], "counted": counted("with the counts alone", "2 dni"),
+        "made": [], "counted": counted("with the counts alone", "2 dni") + [STARS],
     },
     "ReturningPlayerSweep.EveryScreen": {
         "case": "ReturningPlayerSweep.EveryScreen", "whole": False,
@@ -152,6 +159,10 @@ def main():
     expect("stopped short" in stopped, "a walk that did not end says so")
     expect("| 2 | `days_few` | 2 dni z rzędu |" in page and "| 2 | `days_few` | 2 dni |" not in page,
            "the counted table is the one filled as a screen filled it")
+    stars = page.split("### `callouts/stars`, filled as the game fills it")[1].split("###")[0]
+    expect("Filled for a hidden opponent: {1} = Fluffin (`monsters_monsters/title_fluffin`)." in stars
+           and "| 2 | `stars_few` | 2 gwiazdki dla Fluffin |" in stars,
+           "a counted text that no stop made names what fills its other placeholders")
     in_code = page.split("## Texts made or joined in code")[1].split("## Counted texts")[0]
     expect("| 45% | made in code | Shell > ShopScreen > Label | ReturningPlayerSweep.EveryScreen, 1. shop |" in in_code
            and "Umiejętności : 4" in in_code and "Witaj" not in in_code and "| 2 dni" not in in_code,

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <set>
 
@@ -14,6 +15,7 @@
 #include "gui/components/text/ScrollLabel.h"
 #include "kernel/combat/BattleLog.h"
 #include "kernel/resources/ResourceBundle.h"
+#include "kernel/utils/StringUtils.h"
 #include "platform/controls/Control.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -486,6 +488,89 @@ std::vector<std::string> refilled(const kernel::MadeText* made, const std::vecto
     return values;
 }
 
+/// A title of the built bundles that fills a placeholder, named for the page.
+struct Title {
+    int placeholder;
+    const char* bundle;
+    const char* key;
+};
+
+/// How the game fills a counted text that no stop made: its callers' values, from the counts and from real content
+/// of the language. The numbers are written as the caller writes them.
+struct KnownFilling {
+    const char* bundle;
+    const char* stem;
+    /// Where the content comes from, for the page.
+    const char* as;
+    std::vector<Title> titles;
+    /// Every placeholder's value, with the titles' placeholders left empty.
+    std::function<std::vector<std::string>(const std::vector<double>&)> values;
+};
+
+std::string grouped(double value) {
+    return kernel::StringUtils::formatNumber(value);
+}
+
+/// The counted texts whose placeholders are more than their counts. Each is filled as its caller fills it, for a real
+/// monster and place of the content: Thornback is the discovery of the third star at Clover Hills.
+const std::vector<KnownFilling>& knownFillings() {
+    static const std::vector<KnownFilling> fillings = {
+        {"callouts",
+         "combatMonsterLockedByStars_x_x",
+         "a hidden opponent of a stage where no star is won yet",
+         {{2, "continent_1_1", "title_stage_1_1_2"}, {3, "monsters_monsters", "title_Thornback"}},
+         [](const std::vector<double>& counts) {
+             const std::string stars = numbers::toText(counts.at(0));
+             return std::vector<std::string>{stars, stars, "", ""};
+         }},
+        {"callouts",
+         "enoughTrainingPoints",
+         "the training points of a monster that has all it needs",
+         {{0, "monsters_monsters", "title_Sproutle"}},
+         [](const std::vector<double>& counts) {
+             const std::string needed = grouped(counts.at(0));
+             return std::vector<std::string>{"", grouped(0), needed, needed, needed};
+         }},
+        {"callouts",
+         "needTrainingPoints",
+         "the training points of a monster that has none of those it needs",
+         {{0, "monsters_monsters", "title_Sproutle"}},
+         [](const std::vector<double>& counts) {
+             return std::vector<std::string>{"", grouped(counts.at(0)), grouped(0), grouped(counts.at(0)), grouped(0)};
+         }},
+        {"ui",
+         "combatReward_trainingpoints",
+         "the result of a fight that trained a monster",
+         {{1, "monsters_monsters", "title_Sproutle"}},
+         [](const std::vector<double>& counts) {
+             return std::vector<std::string>{numbers::toText(counts.at(0)), ""};
+         }},
+    };
+    return fillings;
+}
+
+const KnownFilling* knownFilling(const std::string& bundle, const std::string& stem) {
+    const auto& fillings = knownFillings();
+    const auto found = std::ranges::find_if(
+        fillings, [&](const KnownFilling& filling) { return filling.bundle == bundle && filling.stem == stem; });
+    return found == fillings.end() ? nullptr : &*found;
+}
+
+/// Whether a form of the counted text, in the locale's own bundle, has a placeholder beyond its counts.
+bool fillsMoreThanItsCounts(const std::vector<BuiltBundle>& bundles, const CountedStem& stem) {
+    static const std::regex placeholder(R"(\{(\d+)\})");
+    for (const BuiltBundle& bundle : bundles) {
+        if (bundle.id != stem.bundle) continue;
+        for (const auto& [key, text] : bundle.texts) {
+            if (key != stem.stem && !key.starts_with(stem.stem + "_")) continue;
+            for (std::sregex_iterator at(text.begin(), text.end(), placeholder), end; at != end; ++at) {
+                if (std::stoul((*at)[1].str()) >= stem.counts) return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 runtime::Json countedTexts(const std::string& locale, const std::vector<kernel::MadeText>& shown) {
@@ -525,6 +610,26 @@ runtime::Json countedTexts(const std::string& locale, const std::vector<kernel::
         });
         const kernel::MadeText* filler = latest == made.rend() ? nullptr : &*latest;
         const std::vector<double> base = filler ? filler->counts : std::vector<double>(stem.counts, 2);
+        const KnownFilling* known = filler ? nullptr : knownFilling(stem.bundle, stem.stem);
+        // A title's text, and its key for the page.
+        std::vector<std::pair<int, std::string>> titles;
+        runtime::Json content = runtime::Json::array();
+        if (known) {
+            for (const Title& title : known->titles) {
+                const std::string text = resources.getString(title.bundle, title.key);
+                titles.emplace_back(title.placeholder, text);
+                content.push(runtime::Json::object({{"placeholder", title.placeholder},
+                                                    {"text", text},
+                                                    {"bundle", std::string(title.bundle)},
+                                                    {"key", std::string(title.key)}}));
+            }
+        }
+        const auto valuesAt = [&](const std::vector<double>& counts) {
+            if (!known) return refilled(filler, counts);
+            std::vector<std::string> values = known->values(counts);
+            for (const auto& [placeholder, text] : titles) values.at(static_cast<std::size_t>(placeholder)) = text;
+            return values;
+        };
         runtime::Json rows = runtime::Json::array();
         std::set<std::vector<double>> done;
         for (std::size_t position = 0; position < base.size(); ++position) {
@@ -534,14 +639,20 @@ runtime::Json countedTexts(const std::string& locale, const std::vector<kernel::
                 if (!done.insert(counts).second) continue;
                 chosen.clear();
                 const std::string text = resources.getCountedString(stem.bundle, stem.stem, counts,
-                                                                    kernel::TextParameters(refilled(filler, counts)));
+                                                                    kernel::TextParameters(valuesAt(counts)));
                 rows.push(runtime::Json::object({{"counts", toJson(counts)}, {"key", chosen}, {"text", text}}));
             }
         }
-        table.push(runtime::Json::object({{"bundle", stem.bundle},
-                                          {"stem", stem.stem},
-                                          {"filled", filler ? "as shown" : "with the counts alone"},
-                                          {"rows", rows}}));
+        std::string filled = filler ? "as shown" : known ? "as the game fills it" : "with the counts alone";
+        if (!filler && !known && fillsMoreThanItsCounts(own, stem))
+            filled += "; its other placeholders cannot be known";
+        runtime::Json entry =
+            runtime::Json::object({{"bundle", stem.bundle}, {"stem", stem.stem}, {"filled", filled}, {"rows", rows}});
+        if (known) {
+            entry.set("as", std::string(known->as));
+            entry.set("content", content);
+        }
+        table.push(entry);
     }
     kernel::ResourceManager::onTextMade.remove(listener);
     return table;
