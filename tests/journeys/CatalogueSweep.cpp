@@ -305,18 +305,11 @@ TEST_P(CatalogueSweep, TrainingAnnouncesEachKindOfThingThatTheNewLevelUnlocks) {
     ASSERT_TRUE(game.waitForScreen("home"));
     ASSERT_TRUE(home());
     gui::MonsterDetailsScreen* details = nullptr;
-    ASSERT_TRUE(visit(
-        {{"monster details", [&] {
-              auto* collection = open<gui::MonsterCollectionScreen>("HOME_MONSTER_COLLECTION_BUTTON");
-              if (!collection ||
-                  !until([collection] { return !collection->grid().dataProvider().empty(); }, "the collection"))
-                  return false;
-              settle();
-              game.tap("MONSTER_COLLECTION_PROVIDER_Cindercub", WAIT_MS);
-              if (!until([collection] { return collection->frame().visible(); }, "the frame")) return false;
-              details = open<gui::MonsterDetailsScreen>("MONSTER_SELECTION_FRAME_DETAILS_BUTTON");
-              return details && until([details] { return details->upgradeButton().visible(); }, "the train button");
-          }}}));
+    ASSERT_TRUE(visit({{"monster details", [&] {
+                            details = detailsOf("Cindercub");
+                            return details &&
+                                   until([details] { return details->upgradeButton().visible(); }, "the train button");
+                        }}}));
     // Each kind of thing unlocked is looked at once, its banner in the middle of the screen with the thing learnt.
     std::set<std::string> announced;
     std::deque<std::string> names;

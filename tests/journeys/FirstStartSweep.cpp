@@ -167,22 +167,9 @@ TEST_P(FirstStartSweep, TheDownloadsTheNameAndTheTutorialsAtHomeShowTheirTextsWh
     // The core pack waits on the network, so that the splash lists what it loads.
     server.injectFault(devserver::Fault::stall(), "content/*core_*.zip");
     game.startAs(settingOut);
-    gui::DownloadScreen* downloads = nullptr;
     gui::ChangeNamePopup* name = nullptr;
     visit({
-        {"downloads",
-         [&] {
-             downloads = game.waitFor<gui::DownloadScreen>(WAIT_MS);
-             // The strip over the splash's bar opens the list once there are rows and the strip has its place.
-             const auto ready = [&] {
-                 return game.findAnywhere<gui::FileDownloadComponent>() &&
-                        downloads->strip()->boundsIn(nullptr).width > 0;
-             };
-             if (!downloads || !until(ready, "a row")) return false;
-             // A load that takes long opens the list by itself; else the player opens it with a tap on the bar.
-             if (!downloads->listShown()) support::tap(support::centerOf(*downloads->strip()));
-             return until([&] { return downloads->listAlpha() >= 1; }, "the list");
-         }},
+        {"downloads", [&] { return downloadsListed(); }},
         {"setting out team",
          [&] {
              server.releaseStalled();

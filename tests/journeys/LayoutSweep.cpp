@@ -10,6 +10,12 @@
 #include <string_view>
 
 #include "gui/components/chest/ChestOpeningScreen.h"
+#include "gui/components/collection/MonsterCollectionFrame.h"
+#include "gui/components/collection/MonsterCollectionScreen.h"
+#include "gui/components/details/MonsterDetailsScreen.h"
+#include "gui/components/download/DownloadScreen.h"
+#include "gui/components/download/FileDownloadComponent.h"
+#include "gui/components/lists/ItemRendererList.h"
 #include "gui/components/popups/NeedMoreCashPopup.h"
 #include "gui/components/screens/combat/CombatOverScreen.h"
 #include "gui/components/story/StoryScreen.h"
@@ -334,6 +340,27 @@ bool LayoutSweep::tapTheFirst(const std::string& prefix) {
     if (found.empty()) return false;
     support::tap(support::centerOf(*found.front()));
     return true;
+}
+
+gui::MonsterDetailsScreen* LayoutSweep::detailsOf(const std::string& sku) {
+    auto* collection = open<gui::MonsterCollectionScreen>("HOME_MONSTER_COLLECTION_BUTTON");
+    if (!collection || !until([collection] { return !collection->grid().dataProvider().empty(); }, "the collection"))
+        return nullptr;
+    settle();
+    game.tap("MONSTER_COLLECTION_PROVIDER_" + sku, WAIT_MS);
+    if (!until([collection] { return collection->frame().visible(); }, "the frame")) return nullptr;
+    return open<gui::MonsterDetailsScreen>("MONSTER_SELECTION_FRAME_DETAILS_BUTTON");
+}
+
+bool LayoutSweep::downloadsListed() {
+    auto* downloads = game.waitFor<gui::DownloadScreen>(WAIT_MS);
+    // The strip over the splash's bar opens the list once there are rows and the strip has its place.
+    const auto ready = [&] {
+        return game.findAnywhere<gui::FileDownloadComponent>() && downloads->strip()->boundsIn(nullptr).width > 0;
+    };
+    if (!downloads || !until(ready, "a row")) return false;
+    if (!downloads->listShown()) support::tap(support::centerOf(*downloads->strip()));
+    return until([&] { return downloads->listAlpha() >= 1; }, "the list");
 }
 
 bool LayoutSweep::calloutOn(display::DisplayObject& origin) {

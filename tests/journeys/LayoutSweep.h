@@ -19,6 +19,10 @@
 // own, derived from `LayoutSweep` and instantiated over `everywhere()`, for the places that one setup of the player
 // reaches.
 
+namespace gui {
+class MonsterDetailsScreen;
+}
+
 namespace sweep {
 
 /// Windows as small as keep each shape, for the software renderer's time goes with the pixels; the stage is as many
@@ -91,6 +95,12 @@ protected:
     bool calloutOn(display::DisplayObject& origin);
     /// Until the story shows a slide that takes a tap.
     bool storyWaits();
+    /// Opens the details screen of one of the player's monsters as a player does, from its card in the collection
+    /// and the details button of its frame; null where a step fails.
+    gui::MonsterDetailsScreen* detailsOf(const std::string& sku);
+    /// Until the splash lists its downloads: a long load opens the list by itself, else a tap on the strip over the
+    /// splash's bar opens it once there are rows.
+    bool downloadsListed();
 
     support::Monkey& monkey() { return monkey_; }
 

@@ -15,6 +15,7 @@
 #include "gui/components/decorators/PushDecorator.h"
 #include "gui/components/equipment/MonsterEquipmentDetailsComponent.h"
 #include "gui/components/generic/combat/AnimatedCombatInfoComponent.h"
+#include "gui/components/grouping/GroupingCollectionComponent.h"
 #include "gui/components/map/LocationIconProvider.h"
 #include "gui/components/map/MapLocators.h"
 #include "gui/components/map/MapScreen.h"
@@ -69,6 +70,8 @@ constexpr MeantToOverlap MEANT_TO_OVERLAP[] = {
     {is<gui::DropDownLayerList>, "An opened drop-down list lies over what stands below it, as a menu does."},
     {is<gui::SelectionFrame>, "The frame of a chosen monster opens over the grid or the team that it was chosen in."},
     {is<gui::MonsterEquipmentDetailsComponent>, "The card of an equipment opens over the details, as a popup would."},
+    {is<gui::GroupingCollectionComponent>,
+     "The drawer of the player's monsters slides in over the team on its dark back, as a popup would."},
     {is<gui::AvatarLocator>, "The player's marker stands on the place of the map where the player is."},
 };
 

@@ -566,9 +566,12 @@ void GroupingScreen::slideFooter(bool away) {
     if (away) {
         footer_->setTouchable(false);
         skip_->setIsEnabled(false);
-        tween::to(*footer_, VERTICAL_DURATION, {tween::y(actualHeight())});
+        // Below the edge it is hidden as well, so that no part of its buttons is still drawn along the edge.
+        tween::to(*footer_, VERTICAL_DURATION, {tween::y(actualHeight())},
+                  {.onComplete = bind(this, [this] { footer_->setVisible(false); })});
         return;
     }
+    footer_->setVisible(true);
     tween::to(*footer_, VERTICAL_DURATION, {tween::y(actualHeight() - footer_->height())},
               {.onComplete = bind(this, [this] {
                    if (combatStarted_) return;
