@@ -32,6 +32,8 @@
 #include "gui/components/tutorial/TutorialLayoutGroup.h"
 #include "gui/components/tutorial/TutorialResourceButton.h"
 #include "journeys/LayoutSweep.h"
+#include "kernel/combatEffects/CombatEffect.h"
+#include "kernel/combatEffects/interfaces/ICombatEffect.h"
 #include "kernel/vo/combat/ActionVO.h"
 #include "kernel/vo/combat/CombatFunctionalItemVO.h"
 #include "kernel/vo/equipment/MonsterEquipmentVO.h"
@@ -95,6 +97,21 @@ protected:
         if (!list || list->data().size() <= place) return false;
         const auto bounds = list->getBoundsOf(*list->data().at(place));
         return bounds && calloutAt(list->localToGlobal(bounds->center()));
+    }
+
+    /// Taps the popup's tile of the effect that came from that skill or talent until its callout shows; the order of
+    /// the tiles follows the fight's draws.
+    bool calloutOnEffectFrom(gui::LayerList* list, std::string_view source) {
+        if (!list) return false;
+        const auto& tiles = list->data();
+        const auto from = [source](const Ref<Object>& tile) {
+            auto* effect = dynamic_cast<kernel::ICombatEffect*>(tile.get());
+            return effect && std::ranges::any_of(effect->sources(), [source](const Ref<kernel::CombatEffect>& each) {
+                       return each->sourceId() == source;
+                   });
+        };
+        const auto tile = std::ranges::find_if(tiles, from);
+        return tile != tiles.end() && calloutOnTile(list, static_cast<std::size_t>(tile - tiles.begin()));
     }
 
     bool tapSlot(int slot) {
@@ -294,7 +311,7 @@ TEST_P(CalloutSweep, TheCalloutsOfAFightTellWhatEachThingIs) {
              popup = arenaCard(screen().opponentStatus());
              return popup && calloutOn(popup->ownerIcon());
          }},
-        {"wild talent", [&] { return calloutOnTile(popup->effectsList(), 0); }},
+        {"wild talent", [&] { return calloutOnEffectFrom(popup->effectsList(), "Evil_Talent"); }},
     });
 }
 
@@ -397,17 +414,22 @@ TEST_P(CalloutSweep, TheCalloutsOfTheBossFightTellWhatHealsAndWhatLasts) {
         {"medi-pack callout", [&] { return itemCard(fight->mediPacks(), "MediPack_Small"); }},
         {"great medi-pack callout", [&] { return itemCard(fight->mediPacks(), "MediPack_Medium"); }},
         {"star medi-pack callout", [&] { return itemCard(fight->mediPacks(), "MediPack_Large"); }},
-        // The opponent, screeched at and shocked, shows both lasting effects.
-        {"boss opponent weakened",
+        // The fighter heals itself first, and its heal waits.
+        {"heal waits",
          [&] {
              if (!closeDropDown(fight->mediPacks())) return false;
              settle();
+             return useSlot(MEND_SLOT) && tapSlot(MEND_SLOT);
+         }},
+        // The opponent, screeched at and shocked, shows both lasting effects.
+        {"boss opponent weakened",
+         [&] {
              if (!useSlot(SCREECH_SLOT) || !useSlot(STORM_SLOT)) return false;
              popup = arenaCard(fight->opponentStatus());
              return popup != nullptr;
          }},
-        {"opponent wounds", [&] { return calloutOnTile(popup->effectsList(), 0); }},
-        {"opponent weaker blows", [&] { return calloutOnTile(popup->effectsList(), 1); }},
+        {"opponent wounds", [&] { return calloutOnEffectFrom(popup->effectsList(), "EyeOfTheStorm"); }},
+        {"opponent weaker blows", [&] { return calloutOnEffectFrom(popup->effectsList(), "Screech"); }},
         {"neutral opponent element", [&] { return calloutOn(popup->elementIcon()); }},
         // The boss itself waits on the opponent's bench.
         {"boss rarity",
@@ -415,24 +437,30 @@ TEST_P(CalloutSweep, TheCalloutsOfTheBossFightTellWhatHealsAndWhatLasts) {
              popup = benchCard(fight->opponentReserveList(), 0);
              return popup && calloutOn(popup->rarityIcon());
          }},
+        // The boss's card lists its skills; a tap on one tells what it does.
+        {"boss skill",
+         [&] {
+             auto* skills = popup->actionsList();
+             if (!skills) return false;
+             const auto& tiles = skills->data();
+             const auto devour = std::ranges::find_if(tiles, [](const Ref<Object>& tile) {
+                 const auto* action = dynamic_cast<const kernel::ActionVO*>(tile.get());
+                 return action && action->uid == "Devour";
+             });
+             return devour != tiles.end() && calloutOnTile(skills, static_cast<std::size_t>(devour - tiles.begin()));
+         }},
         {"epic team mate rarity",
          [&] {
              popup = benchCard(fight->userReserveList(), 1);
              return popup && calloutOn(popup->rarityIcon());
          }},
-        // With every skill used or waiting, the only way on is to skip the turn.
-        {"nothing left to do",
+        // The team plays on, a heal first whenever one may be used, until the fighter's heal has no use left in this
+        // fight. The slot's action is made afresh for each turn, and a team mate that comes in wears its heal
+        // elsewhere.
+        {"heal used up",
          [&] {
              if (!closePopup()) return false;
              settle();
-             if (!useSlot(MEND_SLOT)) return false;
-             return until([this] { return game.find("COMBAT_SKIP_BUTTON") != nullptr; }, "the skip button");
-         }},
-        // The team plays on, a heal first whenever one may be used, until the fighter's heal has no use left in this
-        // fight; by then the boss has come in and bitten, which the log tells by its skill's name. The slot's action
-        // is made afresh for each turn, and a team mate that comes in wears its heal elsewhere.
-        {"heal used up",
-         [&] {
              const auto heal = [](const kernel::ActionVO& action) { return action.uid == "Mend"; };
              const auto healSlot = [fight, &heal]() -> std::optional<int> {
                  const auto& actions = fight->actions();
@@ -449,6 +477,16 @@ TEST_P(CalloutSweep, TheCalloutsOfTheBossFightTellWhatHealsAndWhatLasts) {
                  if (!nextTurn()) return false;
              }
              return usedUp() && tapSlot(*healSlot());
+         }},
+        // With every skill used up or waiting, the only way on is to skip the turn.
+        {"nothing left to do",
+         [&] {
+             const auto skipShown = [this] { return game.find("COMBAT_SKIP_BUTTON") != nullptr; };
+             for (int turns = 0; turns < MOST_TURNS && !skipShown(); ++turns) {
+                 support::chooseOnce(game, *fight);
+                 if (!nextTurn()) return false;
+             }
+             return skipShown();
          }},
     });
 }

@@ -91,7 +91,7 @@ CASES = {
         ],
         "battleLogAfterTheLastStop": [line("Ani Gloomoth, ani Sproutle nie ma przewagi żywiołu.", "elementEqual",
                                            "neutral", [("Gloomoth", "", ""), ("Sproutle", "", "")])],
-        "made": [{"bundle": "ui", "key": "hello"}],
+        "made": [{"bundle": "ui", "key": "hello"}, {"bundle": "generic", "key": "tutorialBubbleWaitForContinue"}],
         "counted": counted("as shown", "2 dni z rzędu"),
         "durations": [{"seconds": 185, "units": 2, "bundle": "ui", "key": "time_MS", "text": "3 min 05 s"}],
     },
@@ -109,6 +109,7 @@ BUNDLES = {
                                   "usesItem={0} używa: {1}.\n"
                                   "healsOther={0} zostaje uleczony o {1}.\n",
     "pl_PL/callouts.properties": "actionPassive=Ta umiejętność działa sama.\n",
+    "pl_PL/generic.properties": "tutorialBubbleWaitForContinue=*Gra będzie kontynuowana automatycznie\n",
     "pl_PL/notifications.properties": "title_dailyBonusAvailable=Dzienny bonus czeka\n",
     "pl_PL/news.properties": "title_welcome=Witaj na Orbisie\n",
 }
@@ -189,6 +190,9 @@ def main():
         expect(f"| `{key}` |" not in unshown, f"{key}, shown or filling a text shown, is not among the unshown")
     expect("| `loading` | Wczytywanie | made, never on show at a stop |" in unshown,
            "a text made but never on show says so, in the language")
+    expect("| `tutorialBubbleWaitForContinue` | *Gra będzie kontynuowana automatycznie | made, never on show at a "
+           "stop: no slide of the content's tutorials" in unshown,
+           "a text made in a control that the content never shows gives the reason after saying so")
     expect("| `unused` | Never seen |  |" in unshown, "a key that the language lacks shows the English")
     expect("| `days_1` | 1 dzień | in the counted table |" in unshown, "a counted form read only in the table says so")
     expect("| `title_fluffin` | Fluffin |" in unshown, "the bundles of sub-folders count")
