@@ -69,7 +69,11 @@ bool wrote(const gui::BaseMiniGameScreen& screen, std::string_view line) {
 devserver::Game::Setup sweepPlayer(const MiniGame& first) {
     return [first](devserver::Call& call) {
         devserver::players::afterTutorial(call);
-        for (const MiniGame& played : GAMES) support::addMiniGameMonster(call, played.monster);
+        // A game whose help alone is read brings no monster, so that the collection and with it the fights' draws
+        // stay those of the games played.
+        for (const MiniGame& played : GAMES) {
+            if (!played.helpOnly) support::addMiniGameMonster(call, played.monster);
+        }
         call.player.offense = {first.monster};
         call.player.unseenMiniGames = {first.id};
         call.player.side = first.side;
@@ -235,7 +239,7 @@ TEST_P(MiniGameSweep, TheTappingGamesShowTheirHelpPlayAndResultWhole) {
 }
 
 TEST_P(MiniGameSweep, TheWhackingAndDrawingGamesShowTheirHelpPlayAndResultWhole) {
-    playEach({GAMES[2], GAMES[5], GAMES[3]});
+    playEach({GAMES[2], GAMES[3], GAMES[5]});
 }
 
 INSTANTIATE_TEST_SUITE_P(Everywhere, MiniGameSweep, sweep::everywhere(), sweep::caseName);
