@@ -176,9 +176,13 @@ Simulation::Duration Simulation::nextStop(Duration end, bool withFrames) const {
 /// Does all that can be done without time passing, and returns whether the condition came to hold.
 bool Simulation::awaitTransfers(const std::function<bool()>& condition, RealTime deadline) {
     int turnsWithoutNews = 0;
-    while (!condition()) {
+    while (true) {
         const RealTime realNow = RealClock::now();
+        // The transfers are looked at before the condition. A server of the test takes a request and holds its reply
+        // back in one step, on its own thread, so a reply that is held back here has its request seen by the
+        // condition, and time cannot go on past the moment at which the request came.
         const std::optional<std::string> awaited = awaitedWork();
+        if (condition()) return true;
         if (awaited) {
             guardAgainstHang(*awaited, lastNews_);
         } else {
@@ -194,7 +198,6 @@ bool Simulation::awaitTransfers(const std::function<bool()>& condition, RealTime
             std::this_thread::sleep_for(POLL_PERIOD);
         }
     }
-    return true;
 }
 
 void Simulation::guardAgainstHang(const std::string& awaited, RealTime since) const {

@@ -268,6 +268,27 @@ TEST_F(LoadTest, OnlyAReplyThatTheServerHoldsBackLetsTimeGoOnAndOneThatNeverCome
     }
 }
 
+TEST_F(LoadTest, ARequestThatArrivesAsItsReplyIsHeldBackIsSeenBeforeTimeGoesOn) {
+    server.serve("/held", {.delivery = Delivery::Stalled});
+    get("/held")->start();
+    bool firstLook = true;
+    // The first look finds nothing, and the server takes the request and holds its reply back right after it, which a
+    // loaded machine may do at any moment.
+    const auto arrived = [&] {
+        const bool seen = !server.requests().empty();
+        if (std::exchange(firstLook, false)) {
+            while (server.requests().empty()) {
+                HttpClient::instance().moveQuietly();
+                std::this_thread::yield();
+            }
+        }
+        return seen;
+    };
+
+    ASSERT_TRUE(runUntil(arrived));
+    EXPECT_EQ(runtime::now(), 0);
+}
+
 TEST_F(LoadTest, AQueueIsSerialAndCanBePausedAndReorderedFromACallback) {
     for (const auto* path : {"/b", "/c"}) server.serve(path, {});
     LoadQueue& queue = LoadQueue::named("q", 1, true);
