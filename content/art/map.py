@@ -218,11 +218,11 @@ def terrain(continent):
         x, y = rng.uniform(0, width), rng.uniform(0, height)
         body.append(f'<path d="M{x:.1f} {y:.1f}q4 -2 8 0" fill="none" {stroke("#ffffff", 0.8, 0.25)}/>')
 
-    def blob(cx, cy, rx, ry, wobble, points=28):
+    def blob(cx, cy, rx, ry, wobble, points=28, source=None):
         coords = []
         for i in range(points):
             angle = 2 * math.pi * i / points
-            factor = 1 + rng.uniform(-wobble, wobble)
+            factor = 1 + (source or rng).uniform(-wobble, wobble)
             coords.append((cx + rx * factor * math.cos(angle), cy + ry * factor * math.sin(angle)))
         path = f"M{coords[0][0]:.1f} {coords[0][1]:.1f}"
         for i in range(points):
@@ -234,6 +234,20 @@ def terrain(continent):
     islands = [(width * 0.5, height * 0.52, width * 0.47, height * 0.44)] if not volcanic else [
         (width * 0.3, height * 0.55, width * 0.27, height * 0.38), (width * 0.72, height * 0.45, width * 0.25,
                                                                      height * 0.36)]
+    # A location set out by the coast stands on a cape of its own, drawn first, so that the island's beach joins it.
+    # Its shape draws on a generator of its own, so that the rest of the island looks as it did.
+    half = (PLATE[0] * 0.35 / 2, PLATE[1] * 0.35 * 0.35)
+    for entry in continent["location"]:
+        x, y = (entry["at"][0] + half[0]) * sx, (entry["at"][1] + half[1]) * sy
+        if any(((x - cx) / (rx * 0.92)) ** 2 + ((y - cy) / (ry * 0.88)) ** 2 < 1 for cx, cy, rx, ry in islands):
+            continue
+        cape = random.Random(f'{continent["id"]} {entry["kind"]} {entry["number"]}')
+        # Reaching from the island's middle out past the location.
+        cx, cy = islands[0][0], islands[0][1]
+        mx, my = x + (x - cx) * 0.04, y + (y - cy) * 0.04
+        shore = blob(mx, my, 44, 34, 0.1, source=cape)
+        body.append(f'<path d="{shore}" fill="#f0dc9a" {stroke(dark("#f0dc9a", 0.4), 1)}/>')
+        body.append(f'<path d="{blob(mx, my, 36, 27, 0.08, source=cape)}" fill="{shaded(land.lstrip("#"))}"/>')
     for cx, cy, rx, ry in islands:
         coast = blob(cx, cy, rx, ry, 0.08)
         body.append(f'<path d="{coast}" fill="#f0dc9a" {stroke(dark("#f0dc9a", 0.5), 1.2)} '
@@ -277,7 +291,6 @@ def terrain(continent):
             body.append(circle(x, y, 1.2, rng.choice(["#ffd23a", "#ff5fb4", "#ffffff"]), 'opacity="0.85"'))
 
     # The road from location to location, through each icon's middle.
-    half = (PLATE[0] * 0.35 / 2, PLATE[1] * 0.35 * 0.35)
     points = [((entry["at"][0] + half[0]) * sx, (entry["at"][1] + half[1]) * sy) for entry in continent["location"]]
     if points:
         road = f"M{points[0][0]:.1f} {points[0][1]:.1f}" + "".join(

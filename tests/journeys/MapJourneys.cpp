@@ -490,26 +490,13 @@ struct WhyCovered {
         "At 4:3 the seventh stage has the dungeon right below it and the eighth stage below to its right, nearer than "
         "the room between the counters and the row of buttons: the views that keep those clear of the buttons leave "
         "the marker, which stands above its place, under the counters.";
-    static constexpr const char* BOSS_HIGH =
-        "The Rift stands high at the map's right edge, above and to the right of the eighth stage, and may lie no "
-        "lower: "
-        "at 4:3 the daily bonus's button would cover it in the returning player's view. The views that keep its "
-        "marker clear of the counters leave the places below it or far to its left under the buttons, and those "
-        "that keep them clear leave the marker under the counters.";
     static constexpr const char* WIDE =
         "At 20:9 the view of the sixth stage reaches as far left as the first spot, and the views that keep the spot "
         "out from under the column of buttons leave the places below the sixth stage under the row of buttons.";
 };
 constexpr KnownCover KNOWN_COVERS[] = {
-    {"a surrender at b_1_1_1", "16x9", "the stage 1_1_6", WhyCovered::BOSS_HIGH},
-    {"a surrender at b_1_1_1", "16x9", "the player's marker", WhyCovered::BOSS_HIGH},
     {"a surrender at s_1_1_7", "4x3", "the player's marker", WhyCovered::CROWDED},
-    {"a surrender at b_1_1_1", "4x3", "the dungeon 1_1_1", WhyCovered::BOSS_HIGH},
-    {"a surrender at b_1_1_1", "4x3", "the player's marker", WhyCovered::BOSS_HIGH},
     {"a surrender at s_1_1_6", "20x9", "the spot 1_1_1", WhyCovered::WIDE},
-    {"a surrender at b_1_1_1", "20x9", "the stage 1_1_5", WhyCovered::BOSS_HIGH},
-    {"a surrender at b_1_1_1", "20x9", "the stage 1_1_6", WhyCovered::BOSS_HIGH},
-    {"a surrender at b_1_1_1", "20x9", "the stage 1_1_7", WhyCovered::BOSS_HIGH},
 };
 
 /// Fails on a cover found that the known covers do not name for the view and the shape, and on one that they name and
